@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/ecs/entity.h"
+
+namespace hx {
+
+/// What a pool must know about the records it stores.
+struct RecordType {
+    const std::type_info* info = nullptr;
+    size_t size = 0;
+    void (*destroy)(void* record) = nullptr;
+
+    template <class T>
+    static RecordType Of() {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        return {&typeid(T), sizeof(T), [](void* record) { static_cast<T*>(record)->~T(); }};
+    }
+
+    /// Every type that the program stores on entities; complete before main starts.
+    static const std::vector<RecordType>& All();
+    static size_t Register(RecordType type);
+};
+
+/// The place of T in RecordType::All.
+template <class T>
+inline const size_t RECORD_ID = RecordType::Register(RecordType::Of<T>());
+
+/// All records of one type, listed in the order in which they were added. A record never moves, and a removed one
+/// keeps its storage until the next Sweep, so references survive whatever a rule does to the world meanwhile.
+class RecordPool {
+public:
+    /// `record` is null where one has been removed since the last sweep.
+    struct Member {
+        Entity entity;
+        void* record = nullptr;
+    };
+
+    explicit RecordPool(RecordType type) : _type(type) {}
+    RecordPool(RecordPool&&) = default;
+    ~RecordPool();
+
+    void* Find(Entity entity) const {
+        if (entity.index >= _slots.size()) return nullptr;
+        const Slot& slot = _slots[entity.index];
+        return slot.version == entity.version ? slot.record : nullptr;
+    }
+
+    /// Throws when the entity has no record here.
+    void* Get(Entity entity) const {
+        void* record = Find(entity);
+        if (!record) ThrowMissing(entity);
+        return record;
+    }
+
+    const std::vector<Member>& Members() const { return _members; }
+    size_t Count() const { return _members.size() - _removed.size(); }
+
+    /// Lists an entity that has no record here, and returns the raw storage in which the caller must build it.
+    void* Insert(Entity entity);
+    void Remove(Entity entity);
+
+    /// Destroys the removed records and closes the gaps they left in Members.
+    void Sweep();
+
+private:
+    struct Slot {
+        void* record = nullptr;
+        uint32_t version = 0;
+        uint32_t position = 0;
+    };
+
+    [[noreturn]] void ThrowMissing(Entity entity) const;
+    void AddPage();
+
+    RecordType _type;
+    std::vector<Slot> _slots;
+    std::vector<Member> _members;
+    std::vector<void*> _removed;
+    std::vector<void*> _vacant;
+    std::vector<std::unique_ptr<std::byte[]>> _pages;
+};
+
+/// Random access to the records of one type; `Lookup<const T>` only reads. It stays valid as long as its world.
+template <class T>
+class Lookup {
+public:
+    Lookup() = default;
+    explicit Lookup(const RecordPool& pool) : _pool(&pool) {}
+
+    bool Has(Entity entity) const { return _pool->Find(entity) != nullptr; }
+    T* TryGet(Entity entity) const { return static_cast<T*>(_pool->Find(entity)); }
+
+    /// The record itself, not a copy. Throws when the entity is null, gone or without one.
+    T& operator[](Entity entity) const { return *static_cast<T*>(_pool->Get(entity)); }
+
+private:
+    const RecordPool* _pool = nullptr;
+};
+
+}  // namespace hx

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace hx {
+
+/// Points on a plane, sorted into square cells. It is rebuilt whole, into the same arrays, whenever they have moved.
+class PointGrid {
+public:
+    void Rebuild(std::span<const Vec2> points);
+
+    /// The indices of the points, cell by cell; within a cell they keep their order.
+    const std::vector<uint32_t>& Order() const { return _order; }
+
+    /// Calls `visit(begin, end)` with the stretches of Order that cover the square of half-width `reach`.
+    template <class Visit>
+    void EachStretch(Vec2 center, float reach, Visit&& visit) const {
+        if (_order.empty()) return;
+        const int firstColumn = Column(center.x - reach);
+        const int lastColumn = Column(center.x + reach);
+        const int lastRow = Row(center.y + reach);
+        for (int row = Row(center.y - reach); row <= lastRow; ++row) {
+            visit(_cellStarts[row * _columns + firstColumn], _cellStarts[row * _columns + lastColumn + 1]);
+        }
+    }
+
+private:
+    void FitCells(std::span<const Vec2> points);
+    int Column(float x) const { return CellAt(x - _origin.x, _columns); }
+    int Row(float y) const { return CellAt(y - _origin.y, _rows); }
+
+    /// Whatever lies outside the grid, or is no number, falls into a border cell.
+    int CellAt(float offset, int cellCount) const {
+        const float cell = offset * _cellsPerUnit;
+        if (!(cell > 0)) return 0;
+        return cell < static_cast<float>(cellCount) ? static_cast<int>(cell) : cellCount - 1;
+    }
+
+    Vec2 _origin{0, 0};
+    float _cellsPerUnit = 1;
+    int _columns = 1;
+    int _rows = 1;
+    std::vector<uint32_t> _cellOfPoint;
+    std::vector<uint32_t> _cellStarts;
+    std::vector<uint32_t> _order;
+};
+
+}  // namespace hx
