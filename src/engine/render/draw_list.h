@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/look.h"
+#include "engine/render/mesh.h"
+
+namespace hx {
+
+/// A vertex as the graphics device takes it; see content/shaders/sprite.frag.
+struct DeviceVertex {
+    /// The 16-bit fields are fixed-point numbers in which this is 1.
+    static constexpr float ONE = 4096;
+
+    Vec2 clipPosition;
+    Vec2 uv;
+    /// Premultiplied factors of the texel's four channels.
+    std::array<int16_t, 4> multiply;
+    /// The colour added where the texel covers, and the batch's texture slot.
+    std::array<int16_t, 4> addAndSlot;
+    /// Grey and midtone lift.
+    std::array<int16_t, 2> tone;
+};
+
+/// What a batch does with the shaped masks.
+enum class MaskStep {
+    /// Draws colour inside all of them.
+    None,
+    /// Adds its triangles as a further mask.
+    Push,
+    /// Takes the innermost mask away.
+    Pop,
+};
+
+/// The triangles of one draw call.
+struct Batch {
+    static constexpr int COLOR_SLOTS = 6;
+    static constexpr int COVERAGE_SLOTS = 2;
+
+    /// `Sprite`, `Night` or `Cutout`; the other shadings only shape geometry.
+    Shading shading = Shading::Sprite;
+    /// The colour slots come first.
+    std::array<std::shared_ptr<const Texture>, COLOR_SLOTS + COVERAGE_SLOTS> textures;
+    /// The uniforms of a veil.
+    std::array<Vec4, 2> parameters{};
+    /// In screen pixels.
+    std::optional<Rect> clip;
+    MaskStep maskStep = MaskStep::None;
+    /// How many masks are in force before this batch.
+    int maskDepth = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
+/// One frame's drawing, back to front, gathered into as few batches as its textures and clips allow. It is plain data:
+/// building it needs no graphics device.
+class DrawList {
+public:
+    /// Empties the list, keeping its memory, and sets the screen view.
+    void Clear();
+
+    /// From now on world positions go through this orthographic view-projection matrix.
+    void SetView(const Mat4& worldToClip);
+    /// From now on world positions are screen pixels, y up.
+    void SetScreenView();
+
+    void Draw(const Mesh& mesh, const Mat4& toWorld, const Look& look = {});
+    /// For geometry that changes every frame and is not worth a mesh. Quads off the screen are left out.
+    void DrawQuads(const Texture& texture, std::span<const Quad> quads, const Mat4& toWorld, const Look& look = {});
+
+    /// Confines drawing to a rectangle of screen pixels, within the clips already pushed. Each change costs a batch.
+    void PushClip(const Rect& screenRect);
+    void PopClip();
+
+    /// Confines drawing to where `shape` is at least half opaque. Dearer than a clip, and its edge is not smoothed.
+    void PushMask(const Mesh& shape, const Mat4& toWorld);
+    void PopMask();
+
+    std::span<const DeviceVertex> Vertices() const { return _vertices; }
+    std::span<const uint32_t> Indices() const { return _indices; }
+    std::span<const Batch> Batches() const { return _batches; }
+    int DrawCalls() const { return static_cast<int>(_batches.size()); }
+
+    Color background{0, 0, 0, 1};
+
+private:
+    /// Makes the last batch one that can take this drawing, and returns the texture's slot in it.
+    int PrepareBatch(const Texture& texture, const Look& look);
+    void AddIndices(std::span<const uint32_t> indices, uint32_t firstVertex);
+
+    Mat4 _worldToClip{1};
+    std::vector<Rect> _clips;
+    bool _clipChanged = false;
+    std::vector<DeviceVertex> _vertices;
+    std::vector<uint32_t> _indices;
+    std::vector<Batch> _batches;
+};
+
+}  // namespace hx

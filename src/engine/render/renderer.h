@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/assets/asset.h"
+#include "engine/render/material.h"
+#include "engine/scene/behaviour.h"
+
+namespace hx {
+
+class Camera;
+class DrawList;
+struct Look;
+
+/// Back to front; the values are the layers' ids. Only `Terrian` and `Default` take the scene's light and weather.
+enum class SortingLayer : int { Terrian = -1, Default = 0, Bullet = 1, HPBar = 2, DamageNumber = 3 };
+
+/// What a renderer draws with.
+struct DrawContext {
+    DrawList& list;
+    const Camera& camera;
+    const Look& look;
+};
+
+/// A component that cameras draw while it is enabled: by sorting layer, then by sorting order, then far to near.
+/// A subclass that overrides `Describe`, `OnEnable` or `OnDisable` calls this class's too.
+class Renderer : public Behaviour {
+public:
+    void Describe(Fields& fields) override;
+
+    /// May be null, which draws plainly.
+    const AssetPtr<Material>& SharedMaterial() const { return _material; }
+    void SetMaterial(AssetPtr<Material> material);
+    /// This renderer's own copy of its material, made on first use. Never null.
+    const std::shared_ptr<Material>& OwnMaterial();
+
+    /// Values that win over the material's, for this renderer alone. Setting one leaves the others as they are.
+    ShaderValues& Overrides() { return _overrides; }
+    const ShaderValues& Overrides() const { return _overrides; }
+
+    /// The part of the object's own plane that holds the drawing, for culling; none when it is not known.
+    virtual std::optional<Rect> LocalBounds() const { return std::nullopt; }
+    /// Called only when in view, and several times in a frame when outlined. It must not change the scene.
+    virtual void Draw(const DrawContext& context) = 0;
+
+    SortingLayer sortingLayer = SortingLayer::Default;
+    int sortingOrder = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    AssetPtr<Material> _material;
+    std::shared_ptr<Material> _ownMaterial;
+    ShaderValues _overrides;
+};
+
+}  // namespace hx

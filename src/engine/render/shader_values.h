@@ -1,0 +1,89 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace hx {
+
+/// Names a shader value. The enumerators are the values that the engine's effects read (content/README.md gives their
+/// names and meanings); `ShaderPropertyId` hands out further ids for any other name.
+enum class ShaderProperty : int {
+    MainColor,
+    MainColorIntensity,
+    OverlayColor,
+    OverlayIntensity,
+    Highlight,
+    Alpha,
+    Fade,
+    BattleEffectAlpha,
+    Saturation,
+    ColorizeEnable,
+    Hue,
+    RemapMin,
+    RemapMid,
+    RemapMax,
+    ColorLerp,
+    LerpColor,
+    OutlineEnable,
+    OutlineColor,
+    OutlineWidth,
+    Clip,
+    Clip2,
+    TrailColor,
+    Angle,
+    ScaleX,
+    MainTiling,
+    UvSpeed,
+    Circle1,
+    Circle2,
+    TwoCircles,
+    CutoutRect,
+    BorderPixel,
+    WeatherEffectEnable,
+    WeatherExposure,
+    WeatherSaturation,
+    SkyEffectEnable,
+    SkyColor,
+    ColorBalanceMidtone,
+    GroundTint,
+    EffectTime,
+    Count,
+};
+
+/// The id of a name such as "_OverlayColor"; the same name always gives the same id.
+ShaderProperty ShaderPropertyId(std::string_view name);
+
+/// A small set of shader values. Every value is four floats: a float is the first, a colour is (r, g, b, a).
+class ShaderValues {
+public:
+    struct Entry {
+        ShaderProperty id;
+        Vec4 value;
+    };
+
+    /// The values that all materials see; they belong to the running engine.
+    static ShaderValues& Global();
+
+    void SetFloat(ShaderProperty id, float value) { SetVector(id, Vec4(value, 0, 0, 0)); }
+    void SetColor(ShaderProperty id, const Color& value) { SetVector(id, Vec4(value.r, value.g, value.b, value.a)); }
+    void SetVector(ShaderProperty id, const Vec4& value);
+
+    float GetFloat(ShaderProperty id, float fallback = 0) const;
+    Color GetColor(ShaderProperty id) const;
+    Vec4 GetVector(ShaderProperty id, const Vec4& fallback = Vec4(0)) const;
+
+    /// A keyword is a float of that name, 1 or 0.
+    void SetKeyword(std::string_view keyword, bool enabled);
+    bool IsKeywordEnabled(std::string_view keyword) const;
+
+    void Clear() { _entries.clear(); }
+    std::span<const Entry> Entries() const { return _entries; }
+
+private:
+    std::vector<Entry> _entries;
+};
+
+}  // namespace hx

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/asset.h"
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace hx {
+
+/// The margins of a sprite that keep their size when it is drawn sliced, in pixels.
+struct SpriteBorder {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+/// How a sprite's picture is measured and anchored.
+struct SpriteLayout {
+    Vec2 size{1, 1};
+    Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+    SpriteBorder border;
+};
+
+struct Image32;
+
+/// A picture with a size, a pivot and a border. It stays compressed, and takes no room in an atlas, until it is drawn.
+class Sprite final : public Asset {
+public:
+    Sprite() = default;
+    /// `image` is premultiplied, and may have any number of texels for each pixel of the layout.
+    Sprite(const SpriteLayout& layout, const Image32& image);
+
+    /// One opaque white pixel, for untextured shapes.
+    static const Sprite& White();
+
+    /// In design pixels.
+    Vec2 Size() const { return _layout.size; }
+    /// As a fraction of the size, from the bottom left.
+    Vec2 Pivot() const { return _layout.pivot; }
+    float PixelsPerUnit() const { return _layout.pixelsPerUnit; }
+    const SpriteBorder& Border() const { return _layout.border; }
+    /// The rectangle that the sprite covers around its pivot, in world units.
+    Rect LocalRect() const;
+
+    /// Where the picture lies in the atlases. It never moves once asked for.
+    const TextureRegion& Region() const;
+
+private:
+    SpriteLayout _layout;
+    Int2 _texelSize{0, 0};
+    std::shared_ptr<const std::string> _compressed;
+    mutable TextureRegion _region;
+};
+
+}  // namespace hx
