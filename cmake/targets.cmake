@@ -1,0 +1,40 @@
+file(CONFIGURE OUTPUT generated/empty.cpp CONTENT "")
+set(EMPTY_SOURCE ${PROJECT_BINARY_DIR}/generated/empty.cpp)
+
+# Makes a library that only holds a precompiled header, for other targets to reuse.
+function(hexmarch_precompiled name)
+    add_library(${name} OBJECT ${EMPTY_SOURCE})
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    # The compiled header holds its own path. With a checksum of its sources, ccache can serve several checkouts.
+    set(checksums "")
+    foreach(header ${ARGN})
+        file(SHA1 ${header} checksum)
+        string(APPEND checksums ${checksum})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+    endforeach()
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${checksums}")
+endfunction()
+
+hexmarch_precompiled(precompiled ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+
+# Finds the sources under the folders, apart from the entry points of programs.
+function(hexmarch_sources result)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# An object library, because components and assets register themselves: an archive would drop them unreferenced.
+function(hexmarch_library name)
+    hexmarch_sources(sources ${ARGN})
+    add_library(${name} OBJECT ${EMPTY_SOURCE} ${sources})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+function(hexmarch_program name)
+    cmake_parse_arguments(PROGRAM "" "" "SOURCES;LIBRARIES" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${PROGRAM_SOURCES} ${EMPTY_SOURCE})
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${PROGRAM_LIBRARIES})
+endfunction()

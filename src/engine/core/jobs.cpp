@@ -1,0 +1,52 @@
+#include "engine/core/jobs.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <mutex>
+
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
+namespace hx {
+namespace {
+
+/// Empty when jobs run on the calling thread alone.
+std::unique_ptr<tbb::task_arena>& Arena() {
+    static auto arena = std::make_unique<tbb::task_arena>();
+    return arena;
+}
+
+}  // namespace
+
+void ParallelFor(size_t count, size_t batchSize, const std::function<void(size_t, size_t)>& job) {
+    batchSize = std::max<size_t>(batchSize, 1);
+    const size_t batchCount = (count + batchSize - 1) / batchSize;
+
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    size_t failedBatch = batchCount;
+    const auto runBatch = [&](size_t batch) {
+        try {
+            job(batch * batchSize, std::min(count, (batch + 1) * batchSize));
+        } catch (...) {
+            const std::scoped_lock lock(failureMutex);
+            if (batch > failedBatch) return;
+            failedBatch = batch;
+            failure = std::current_exception();
+        }
+    };
+
+    if (batchCount > 1 && Arena()) {
+        Arena()->execute([&] { tbb::parallel_for(size_t{0}, batchCount, runBatch); });
+    } else {
+        for (size_t batch = 0; batch < batchCount; ++batch) runBatch(batch);
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+void SetJobThreadCount(int count) {
+    Arena() = count == 1 ? nullptr : std::make_unique<tbb::task_arena>(count > 0 ? count : tbb::task_arena::automatic);
+}
+
+}  // namespace hx

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <memory>
+
+namespace hx {
+
+/// Something that can be destroyed while handles to it remain. It is always held by a std::shared_ptr, whose memory
+/// may outlast the destruction: IsDestroyed tells the two apart.
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() { *_isAlive = false; }
+
+    bool IsDestroyed() const { return !*_isAlive; }
+
+protected:
+    /// From now on every Ref to this object tests false.
+    void MarkDestroyed() { *_isAlive = false; }
+
+private:
+    template <class>
+    friend class Ref;
+
+    std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
+};
+
+namespace detail {
+[[noreturn]] void ThrowDeadReference(bool wasSet, const char* context);
+}
+
+/// A weak handle to an Object, or to an interface that an Object implements.
+/// It tests false once the target is destroyed, and throws when followed then.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+
+    template <class U>
+        requires std::convertible_to<U*, T*>
+    Ref(U* target) : _target(target), _isAlive(target ? AsObject(*target)._isAlive : nullptr) {}
+
+    template <class U>
+        requires std::convertible_to<U*, T*>
+    Ref(U& target) : Ref(&target) {}
+
+    template <class U>
+        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
+    Ref(const Ref<U>& other) : _target(other.Get()), _isAlive(other._isAlive) {}
+
+    explicit operator bool() const { return _isAlive && *_isAlive; }
+
+    /// Null when empty or destroyed. The pointer is good until the end of the frame: do not store it.
+    T* Get() const { return *this ? _target : nullptr; }
+
+    T* operator->() const {
+        if (!*this) detail::ThrowDeadReference(_isAlive != nullptr, __PRETTY_FUNCTION__);
+        return _target;
+    }
+    T& operator*() const { return *operator->(); }
+
+    /// Empty unless the target is a U.
+    template <class U>
+    Ref<U> As() const {
+        return Ref<U>(dynamic_cast<U*>(Get()));
+    }
+
+    /// A handle to a destroyed object equals an empty one.
+    bool operator==(const Ref& other) const { return Get() == other.Get(); }
+
+private:
+    template <class>
+    friend class Ref;
+
+    template <class U>
+    static const Object& AsObject(const U& target) {
+        if constexpr (std::derived_from<U, Object>) {
+            return target;
+        } else {
+            return dynamic_cast<const Object&>(target);
+        }
+    }
+
+    T* _target = nullptr;
+    std::shared_ptr<const bool> _isAlive;
+};
+
+}  // namespace hx
