@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset.h"
+
+namespace hx {
+
+class FontFace;
+class Sprite;
+
+/// A list of font files that stand in for each other: a character comes from the first that has it. A file is opened
+/// only when all those before it have failed, so a large one costs nothing until its script is shown.
+class Font final : public Asset {
+public:
+    /// The font of labels that name none.
+    static constexpr std::string_view DEFAULT_LOCATION = "Assets/Package/Font/Main.asset";
+
+    void Describe(Fields& fields) override;
+
+    const FontFace& PrimaryFace() const;
+    /// Null when no file has the character.
+    const FontFace* FaceFor(char32_t code) const;
+    /// The picture of a `<sprite name>` tag; null when there is none.
+    std::shared_ptr<Sprite> InlineSprite(const std::string& name) const;
+
+    /// Locations of the files.
+    std::vector<std::string> faces;
+    /// Where the pictures of sprite tags lie.
+    std::string spriteFolder;
+    /// A BCP 47 tag that picks the regional forms of Han characters.
+    std::string language;
+
+private:
+    const FontFace& Face(size_t index) const;
+
+    mutable std::vector<std::shared_ptr<const FontFace>> _opened;
+};
+
+}  // namespace hx

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+namespace hx {
+
+/// The coverage of one glyph, a byte for each pixel, with the top row first.
+struct GlyphBitmap {
+    Int2 size{0, 0};
+    Int2 topLeft{0, 0};  ///< From the pen, y up.
+    std::vector<uint8_t> coverage;
+};
+
+/// One opened font file.
+class FontFace {
+public:
+    /// The em, in pixels, at which the shaper sees every face; large, so that rounding does not show.
+    static constexpr int SHAPING_SIZE = 512;
+
+    /// Throws when the bytes are not a scalable font.
+    explicit FontFace(std::string file);
+
+    bool Has(char32_t code) const;
+
+    /// Draws a glyph with an em of `pixelSize`, fattened on every side by `outline` pixels.
+    GlyphBitmap Rasterize(uint32_t glyph, int pixelSize, float outline) const;
+
+    FT_FaceRec_* Handle() const { return _face.get(); }
+
+private:
+    struct Release {
+        void operator()(FT_LibraryRec_* library) const;
+        void operator()(FT_FaceRec_* face) const;
+    };
+
+    std::string _file;
+    std::unique_ptr<FT_LibraryRec_, Release> _library;
+    std::unique_ptr<FT_FaceRec_, Release> _face;
+};
+
+}  // namespace hx

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/mesh.h"
+#include "engine/ui/ui_behaviour.h"
+
+namespace hx {
+
+class Material;
+
+/// A widget that draws a mesh in its rectangle and catches the pointers over it. The mesh is kept until the graphic is
+/// marked dirty, resized or recoloured.
+class Graphic : public UIBehaviour {
+public:
+    void Describe(Fields& fields) override;
+
+    const Color& GetColor() const { return _color; }
+    void SetColor(const Color& color);
+    void SetAlpha(float alpha);
+    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    /// Null is the plain material.
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool isTarget) { _raycastTarget = isTarget; }
+
+    void SetVerticesDirty() { _meshDirty = true; }
+    /// Rebuilt first when dirty.
+    const Mesh& CurrentMesh();
+
+    void Paint(DrawList& list, const PaintState& state) override;
+    bool CatchesPointer(Vec2 screenPoint) const override;
+    void OnRectResized() override { SetVerticesDirty(); }
+
+protected:
+    /// Fills the empty `mesh` in local space, in the graphic's colour.
+    virtual void OnPopulateMesh(Mesh& mesh) = 0;
+
+private:
+    Color _color{1, 1, 1, 1};
+    std::shared_ptr<Material> _material;
+    bool _raycastTarget = true;
+    Mesh _mesh;
+    bool _meshDirty = true;
+};
+
+}  // namespace hx

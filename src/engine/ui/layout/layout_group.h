@@ -1,0 +1,107 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/ui_behaviour.h"
+
+namespace hx {
+
+/// Places the active children of its object.
+class LayoutGroup : public UIBehaviour, public ILayoutElement {
+public:
+    void Describe(Fields& fields) override;
+
+    const Padding& GetPadding() const { return _padding; }
+    void SetPadding(const Padding& padding);
+
+    virtual void Arrange(Axis axis) = 0;
+    /// Notes which children take part, and tells whether they have changed.
+    bool CollectChildren();
+
+    int LayoutPriority() const override { return 1; }
+    void OnRectResized() override { MarkForRebuild(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    const std::vector<Ref<RectTransform>>& Children() const { return _children; }
+    void MarkForRebuild();
+    /// The length inside the padding.
+    float Room(Axis axis) const;
+    /// How far from the left or top edge something of this length starts, once padded and aligned.
+    float StartOffset(Axis axis, float length) const;
+    /// Gives a child its length, starting at `offset` from the left or top edge.
+    static void PlaceChild(RectTransform& child, Axis axis, float offset, float length);
+
+private:
+    Padding _padding;
+    Alignment _alignment = Alignment::Center;
+    std::vector<Ref<RectTransform>> _children;
+};
+
+/// Lines its children up along one axis. They keep their own sizes unless it is told to control them.
+class LinearLayoutGroup : public LayoutGroup {
+public:
+    void Describe(Fields& fields) override;
+
+    float Spacing() const { return _spacing; }
+    void SetSpacing(float spacing);
+    bool ChildControlWidth() const { return _controlWidth; }
+    void SetChildControlWidth(bool control);
+
+    LayoutSize Measure(Axis axis) override;
+    void Arrange(Axis axis) override;
+
+protected:
+    explicit LinearLayoutGroup(Axis along) : _along(along) {}
+
+private:
+    LayoutSize MeasureChild(const RectTransform& child, Axis axis) const;
+    void ArrangeAlong();
+    void ArrangeAcross(Axis axis);
+
+    Axis _along;
+    float _spacing = 0;
+    bool _controlWidth = false;
+    bool _controlHeight = false;
+    bool _expandWidth = false;
+    bool _expandHeight = false;
+};
+
+class HorizontalLayoutGroup final : public LinearLayoutGroup {
+public:
+    HorizontalLayoutGroup() : LinearLayoutGroup(HORIZONTAL) {}
+};
+
+class VerticalLayoutGroup final : public LinearLayoutGroup {
+public:
+    VerticalLayoutGroup() : LinearLayoutGroup(VERTICAL) {}
+};
+
+/// Fills rows of equal cells from the top left; with a fixed number of rows, it fills columns instead.
+class GridLayoutGroup final : public LayoutGroup {
+public:
+    void Describe(Fields& fields) override;
+
+    Vec2 CellSize() const { return _cellSize; }
+    Vec2 Spacing() const { return _spacing; }
+
+    LayoutSize Measure(Axis axis) override;
+    void Arrange(Axis axis) override;
+
+private:
+    /// Columns and rows in use.
+    Int2 Counts() const;
+    float Length(Axis axis) const;
+
+    Vec2 _cellSize{100, 100};
+    Vec2 _spacing{0, 0};
+    /// With neither set, a row holds as many cells as fit.
+    int _columns = 0;
+    int _rows = 0;
+};
+
+}  // namespace hx

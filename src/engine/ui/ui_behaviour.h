@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "engine/ui/rect_transform.h"
+
+namespace hx {
+
+class DrawList;
+
+/// What an object inherits from those above it while the canvas is drawn.
+struct PaintState {
+    Mat4 toScreen{1};
+    float alpha = 1;
+    float brightness = 1;
+    float grey = 0;
+};
+
+/// A behaviour on an object with a rect transform, which takes part in drawing the canvas and in its hit tests.
+class UIBehaviour : public Behaviour {
+public:
+    /// Throws when the object has a plain transform.
+    RectTransform& GetRectTransform() const;
+
+    /// Changes how this object and those below it are drawn.
+    virtual void AdjustPaint(PaintState& /*state*/) const {}
+    virtual void Paint(DrawList& /*list*/, const PaintState& /*state*/) {}
+    virtual void BeforeChildren(DrawList& /*list*/, const PaintState& /*state*/) {}
+    virtual void AfterChildren(DrawList& /*list*/) {}
+
+    /// Whether a pointer at this point hits this very object.
+    virtual bool CatchesPointer(Vec2 /*screenPoint*/) const { return false; }
+    /// Whether a pointer at this point may hit this object and those below it at all.
+    virtual bool AdmitsPointer(Vec2 /*screenPoint*/) const { return true; }
+
+    virtual void OnRectResized() {}
+};
+
+}  // namespace hx
