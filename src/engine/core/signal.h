@@ -90,9 +90,10 @@ public:
         for (const auto& slot : std::exchange(_slots, {})) slot->isConnected = false;
     }
 
-    bool HasHandlers() const {
-        return std::ranges::any_of(_slots, [](const auto& slot) { return slot->IsLive(); });
+    size_t HandlerCount() const {
+        return std::ranges::count_if(_slots, [](const auto& slot) { return slot->IsLive(); });
     }
+    bool HasHandlers() const { return HandlerCount() > 0; }
 
     /// Handlers connected meanwhile wait for the next time. An exception is logged and stops no other handler.
     void Raise(Args... arguments) const {

@@ -1,0 +1,81 @@
+#include <limits>
+
+#include <gmock/gmock.h>
+
+#include "ui/framework/binding/observable_list.h"
+#include "ui/framework/binding/observable_property.h"
+
+namespace hx {
+namespace {
+
+using testing::ElementsAre;
+using Numbers = ObservableList<int>;
+
+TEST(ObservableProperty, AnnouncesOnlyRealChangesUnlessForced) {
+    constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+    ObservableProperty<float> property(1);
+    std::vector<std::string> seen;
+    const Connection connection = property.ValueChanged.Connect([&] { seen.push_back(property.ToString()); });
+
+    for (const float value : {1.f, 2.f, 2.f, NOT_A_NUMBER, NOT_A_NUMBER, 3.f}) property.SetValue(value);
+    property.ForceValue(3);
+    property.ClearEvent();
+    property.SetValue(4);
+
+    EXPECT_THAT(seen, ElementsAre("2", ToText(NOT_A_NUMBER), "3", "3"));
+}
+
+TEST(ObservableList, DescribesEachChangeAfterItsPropertyChanges) {
+    Numbers list({1, 2, 3});
+    std::string heard;
+    const Connection properties = list.PropertyChanged.Connect([&](std::string_view name) { heard += name; });
+    const Connection changes = list.CollectionChanged.Connect([&](const Numbers::Change& change) {
+        heard += Format(" {0} +{1}@{2} -{3}@{4}", change.Action, change.NewItems.size(), change.NewStartingIndex,
+                        change.OldItems.size(), change.OldStartingIndex);
+    });
+    const auto take = [&] { return std::exchange(heard, {}); };
+
+    list.Move(2, 0);
+    EXPECT_EQ(take(), "Item[] Move +1@0 -1@2");
+    list.Set(1, 1);
+    EXPECT_EQ(take(), "Item[] Replace +1@1 -1@1");
+    list.InsertRange(1, {7, 3});
+    EXPECT_EQ(take(), "CountItem[] Add +2@1 -0@-1");
+    EXPECT_TRUE(list.Remove(3));
+    EXPECT_EQ(take(), "CountItem[] Remove +0@-1 -1@0");
+    EXPECT_FALSE(list.Remove(9));
+    EXPECT_THROW(list.Move(0, 4), Error);
+    EXPECT_THROW(list.Insert(5, 0), Error);
+    EXPECT_THROW(list.RemoveRange(3, 2), Error);
+    EXPECT_EQ(take(), "");
+    EXPECT_THAT(list.Items(), ElementsAre(7, 3, 1, 2));
+    list.Clear();
+    EXPECT_EQ(take(), "CountItem[] Reset +0@-1 -0@-1");
+}
+
+TEST(ObservableList, OnlyASoleHandlerMayChangeTheList) {
+    Numbers list;
+    int refusals = 0;
+    const Connection echo = list.CollectionChanged.Connect([&](const Numbers::Change& change) {
+        try {
+            if (change.NewItems[0] > 0) list.Add(-change.NewItems[0]);
+        } catch (const Error&) {
+            ++refusals;
+        }
+    });
+    list.Add(1);
+    const Connection second = list.CollectionChanged.Connect([](const Numbers::Change&) {});
+    list.Add(2);
+
+    EXPECT_THAT(list.Items(), ElementsAre(1, -1, 2));
+    EXPECT_EQ(refusals, 1);
+}
+
+TEST(ObservableList, AWalkFailsOnceTheListChanges) {
+    static_assert(std::ranges::forward_range<Numbers>);
+    Numbers list({1, 2});
+    EXPECT_THROW(for (const int item : list) list.Remove(item), Error);
+}
+
+}  // namespace
+}  // namespace hx
