@@ -22,6 +22,14 @@ using ExpressionReference = std::shared_ptr<const Expression>;
 
 namespace config_errors {
 [[noreturn]] void ThrowMissingRecord(std::string_view asset, int id);
+[[noreturn]] void ThrowNullReference();
+}  // namespace config_errors
+
+/// What a baked record points to; throws for a reference that its row left empty.
+template <class T>
+const T& Follow(const T* reference) {
+    if (!reference) config_errors::ThrowNullReference();
+    return *reference;
 }
 
 /// Adds to a battle table's row its baked record: the read-only form that the battle uses, in which ids of other tables
