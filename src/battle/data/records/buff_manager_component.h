@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "config/battle/attribute_type.h"
+#include "config/battle/battle_enums.h"
+#include "engine/ecs/entity.h"
+
+namespace hx {
+
+class World;
+struct ActionFlow;
+struct BuffComponent;
+struct BuffTemplateData;
+struct ComponentLookupContainer;
+
+/// A unit's buffs, and what their coming and going leaves to recompute.
+struct BuffManagerComponent {
+    /// In the order added.
+    std::vector<Entity> allBuffs;
+    std::vector<AttributeType> attributeNeedUpdateEachFrame;
+    /// May hold duplicates.
+    std::vector<AttributeType> attributeNeedUpdateThisFrame;
+    std::vector<Entity> modifyAttributeBuffs;
+    std::vector<Entity> modifyBehaviourBuffs;
+    bool modifyBehaviourDirty = false;
+    bool modifyBuffDirty = false;
+
+    /// Applies a buff to `unit`, the owner of this record. The unit may be immune to it, resist it, spend it against a
+    /// buff that it counteracts, or have its own of that kind refreshed; otherwise a buff entity is made at once.
+    void AddBuff(Entity unit, int buffUniqueId, const ActionFlow& flow, const ComponentLookupContainer& lookup);
+
+    /// Ends a buff at once. Its entity is marked for recycling, or loses its `BuffComponent` and fades out.
+    void RemoveBuff(Entity buffEntity, const BuffComponent& buff, const ComponentLookupContainer& lookup);
+
+    /// Finds the first buff that was created from that template.
+    bool TryGetBuff(int buffUniqueId, Entity& buffEntity, const ComponentLookupContainer& lookup) const;
+
+    void MarkUpdateAttributeThisFrame(AttributeType attributeType) {
+        attributeNeedUpdateThisFrame.push_back(attributeType);
+    }
+    void UpdateAttributeNeedUpdateEachFrame(AttributeType attributeType, bool isAdd);
+    /// Lists the attribute for every frame exactly while one of its buffs asks for that.
+    void UpdateAttributeModifyEachFrame(AttributeType attributeType, const ComponentLookupContainer& lookup);
+    void AddModifyAttributeBuff(Entity buffEntity, const BuffTemplateData& buffTemplateData);
+    void AddModifyBehaviourBuff(Entity buffEntity);
+    void RemoveModifyBehaviourBuff(Entity buffEntity);
+
+    /// Replaces `values` by the `attributeNum` of each buff that changes the attribute, in list order.
+    void FilterBuffsWithAttributeType(AttributeType attributeType, const ComponentLookupContainer& lookup,
+                                      std::vector<float>& values) const;
+
+    /// Requests the marker that follows the flow's special target. Throws for any other kind of alert.
+    static void CreateAlertIfNeed(World& world, Entity buffEntity, const ActionFlow& flow, AlertType alertType,
+                                  int alertId);
+
+private:
+    void RefreshBuff(Entity unit, Entity buffEntity, const BuffTemplateData& applied, const ActionFlow& flow,
+                     const ComponentLookupContainer& lookup);
+    void CreateBuff(Entity unit, const BuffTemplateData& applied, const ActionFlow& flow,
+                    const ComponentLookupContainer& lookup);
+    Entity LastOfKind(int buffId, const ComponentLookupContainer& lookup) const;
+};
+
+}  // namespace hx

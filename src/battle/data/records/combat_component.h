@@ -1,0 +1,119 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/data/records/behaviour_bits.h"
+#include "engine/ecs/entity.h"
+
+namespace hx {
+
+class World;
+struct AbilityComponent;
+
+/// A unit's fighting state: its target, what it may do, and whose turn it is among its skills.
+///
+/// Skills that play an animation cannot overlap. One of them is "prepared" (`wantTriggerSkillId`) and may fire; the
+/// others wait in `skillTriggerQueue`, where skills go ahead of the basic attack. Only the main thread uses the queue.
+struct CombatComponent {
+    /// The bits of a unit that no buff restricts. ResistPoison lies outside them.
+    static constexpr int ENABLED_BEHAVIOUR_BIT = 0xFFFF;
+
+    RoleType roleType{};
+    bool isPlayer = false;
+    bool isAlive = true;
+    /// Dead, but about to come back.
+    bool isReviving = false;
+    /// A cast by the player may break the prepared skill.
+    bool canBreak = true;
+    int behaviourBit = ENABLED_BEHAVIOUR_BIT;
+    bool hasDebuff = false;
+    Entity targetEntity;
+
+    /// The basic attack, melee or ranged.
+    int meleeAttackSkillId = 0;
+    float meleeAttackRange = 0;
+    SkillType attackType{};
+    SkillTargetSelectType attackTargetSelectType{};
+    SkillTargetSelectTrendType targetSelectTrendType{};
+    bool attackTypeIsDamage = false;
+    bool attackTargetSelectTypeIsEnemy = false;
+
+    /// The reach of the prepared skill: 0 for the basic attack, -1 when nothing is prepared.
+    float skillAttackRange = 0;
+    float attackRangeAddRate = 0;
+    int wantTriggerSkillId = 0;
+    /// The skill whose timeline is running.
+    int processingSkillId = 0;
+    std::vector<Entity> skillTriggerQueue;
+
+    bool beAttackThisFrame = false;
+    HurtDamageCounterType beAttackHurtDamageCounterType{};
+
+    bool isEliteOrBoss() const { return roleType == RoleType::MonsterElite || isBoss(); }
+    bool isBoss() const { return roleType == RoleType::MonsterBoss; }
+    bool hasTargetEntity() const { return static_cast<bool>(targetEntity); }
+    bool isDead() const { return !isAlive; }
+    /// Dead for good.
+    bool isHollyDead() const { return !isAlive && !isReviving; }
+    bool canBeTarget() const { return isAlive && CanBeSelect(); }
+    bool attackTypeIsMelee() const { return attackType == SkillType::MeleeAttack; }
+    float AttackRange() const {
+        return (skillAttackRange > 0 ? skillAttackRange : meleeAttackRange) * (1 + attackRangeAddRate);
+    }
+    void MarkDead() { isAlive = false; }
+
+    bool CanDo(BehaviourType behaviourType) const { return behaviour::CanDo(behaviourType, behaviourBit); }
+    void Ban(int behaviourTypeBit) { behaviourBit &= ~behaviourTypeBit; }
+    void ResolveBan(BehaviourType behaviourType) { behaviourBit |= static_cast<int>(behaviourType); }
+    bool CanAttack() const { return behaviour::CanAttack(behaviourBit); }
+    bool CanUseSkill() const { return behaviour::CanUseSkill(behaviourBit); }
+    bool CanMove() const { return behaviour::CanMove(behaviourBit); }
+    bool CanChangeTarget() const { return behaviour::CanChangeTarget(behaviourBit); }
+    bool CanAnimationUpdate() const { return behaviour::CanAnimationUpdate(behaviourBit); }
+    bool CanDodgeResist() const { return behaviour::CanDodgeResist(behaviourBit); }
+    bool CanBeSelect() const { return behaviour::CanBeSelect(behaviourBit); }
+    bool CanCollision() const { return behaviour::CanCollision(behaviourBit); }
+    bool CanResistPoison() const { return behaviour::CanResistPoison(behaviourBit); }
+    bool CanIgnoreArmorReduction() const { return behaviour::CanIgnoreArmorReduction(behaviourBit); }
+    bool IsInvisibility() const { return behaviour::IsInvisibility(behaviourBit); }
+    bool IsIgnoreAttackDistance() const { return behaviour::IsIgnoreAttackDistance(behaviourBit); }
+    bool CanSplatter() const { return behaviour::CanSplatter(behaviourBit); }
+    bool CanSplit() const { return behaviour::CanSplit(behaviourBit); }
+    bool CanBounce() const { return behaviour::CanBounce(behaviourBit); }
+    bool CanPenetration() const { return behaviour::CanPenetration(behaviourBit); }
+
+    /// An unlock with another skill's id does nothing.
+    bool isProcessingSkill() const { return processingSkillId != 0; }
+    void LockProcessingSkill(int skillId) { processingSkillId = skillId; }
+    void UnlockProcessingSkill(int skillId);
+
+    bool IsImmuneNegativeBuff() const { return _ImmuneNegativeBuffSkillId != 0 || _isForceImmuneNegativeBuff; }
+    void LockImmuneNegativeBuff(int skillId) { _ImmuneNegativeBuffSkillId = skillId; }
+    void UnlockImmuneNegativeBuff(int skillId);
+    void ForceImmuneNegativeBuff() { _isForceImmuneNegativeBuff = true; }
+    void ForceUnImmuneNegativeBuff() { _isForceImmuneNegativeBuff = false; }
+
+    /// Hands a skill's turn and locks to the row that replaces it, so that the run's end still releases them.
+    void ReplaceSkillId(int oldSkillId, int newSkillId);
+
+    bool IsWantTriggerSkill() const { return wantTriggerSkillId != 0; }
+    bool WantTriggerSkillIsAttack() const { return IsWantTriggerSkill() && wantTriggerSkillId == meleeAttackSkillId; }
+
+    /// Asks for the skill's turn, and queues it if another has it. True when it may fire now. A skill without an
+    /// animation, and one that the player casts, needs no turn and is marked `forceTrigger`.
+    bool WantTriggerSkill(const World& world, Entity skillEntity, AbilityComponent& ability);
+    void PrepareForTriggerSkill(AbilityComponent& ability);
+    /// Gives the turn to the head of the queue, or to nobody.
+    void PrepareForNextSkill(const World& world);
+    /// Leaves the abilities' `alreadyInQueue` to the caller.
+    void ClearSkillTriggerQueue();
+
+    int _ImmuneNegativeBuffSkillId = 0;
+    bool _isForceImmuneNegativeBuff = false;
+
+private:
+    void InsertSkill(const World& world, Entity skillEntity, AbilityComponent& ability);
+    void _InsertSkillBeforeAttack(const World& world, Entity skillEntity, AbilityComponent& ability);
+};
+
+}  // namespace hx

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/ecs/system.h"
+
+namespace hx {
+
+/// Decides when and how a fight ends, plays the timed sequence that closes it, and hands the result to the scene.
+class SettlementSystem final : public System {
+public:
+    enum class BattleProgress { NotEnd, Win, Lose };
+
+    /// Seconds into the closing sequence.
+    static constexpr float TIME_RESET_SLOW_TIME = 1.0f;
+    static constexpr float TIME_WAIT_DEATH_ANIM = 1.5f;
+    static constexpr float TIME_WAIT_COLLECT_FRUIT = 2.0f;
+    static constexpr float TIME_WAIT_COLLECT_FRUIT_ADD_TEXT = 2.2f;
+    static constexpr float TIME_SEND_RESULT = 2.3f;
+
+    /// It keeps the last outcome until the next fight's first check.
+    static BattleProgress CurrentProgress() { return _currentProgress; }
+
+    /// Imposes an outcome on the running fight.
+    static void SetBattleProgress(BattleProgress progress);
+
+    /// A developer's shortcut: leaves the losing side at 1 HP and ends the waves. The tutorial is simply won.
+    static void ForceWinLose(bool isWin);
+
+    /// Forgets that the loot was collected.
+    void Reset() { _collectFinished = false; }
+
+    void OnUpdate() override;
+
+private:
+    void OnCreate() override;
+
+    void CheckEnd();
+    BattleProgress JudgeFight() const;
+    void PlayNightFade();
+
+    void StepSequence();
+    bool IsLootUnderWay() const;
+    void BeginSequence(bool isWin);
+    void FinishCollecting();
+    void Finish();
+
+    static inline bool _forceEnd = false;
+    static inline BattleProgress _forceProgress = BattleProgress::NotEnd;
+    static inline BattleProgress _currentProgress = BattleProgress::NotEnd;
+
+    /// In unscaled time.
+    float _processTime = 0;
+    bool _collectFinished = false;
+    bool _isPlayedNightFadeIn = false;
+};
+
+}  // namespace hx

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "battle/presentation/bone_component.h"
+#include "engine/core/ref.h"
+
+namespace hx {
+
+class SkeletonAnimation;
+
+/// The named bones of one unit's skeleton, and the control bone at which its arms aim.
+struct BoneRefComponent {
+    /// A bone's index in the skeleton, or `NO_BONE`.
+    static constexpr int NO_BONE = -1;
+
+    Ref<SkeletonAnimation> skeleton;
+    /// By `BoneType`.
+    std::array<int, BONE_TYPE_COUNT> bones{};
+    int controlBone = NO_BONE;
+    Vec2 controlBoneOriginPos{0};
+    Vec2 centerPos{0};
+    Vec2 controlPosOffset{0};
+
+    /// A bone named for the skin wins over the one with the plain name.
+    void Load(SkeletonAnimation& animation, std::string_view skin);
+
+    /// Aims at a point `radius` from the centre bone, until `ResetControlPosition`.
+    void SetControlPosition(Vec2 dir, float radius);
+    /// Applies the last aim again.
+    void SetControlPosition();
+    void ResetControlPosition();
+};
+
+}  // namespace hx
