@@ -63,7 +63,7 @@ Completion::~Completion() {
 }
 
 void Completion::Finish() {
-    _isDone = true;
+    _isDone = !_isAbandoned;
     for (Continuation& waiter : std::exchange(_waiters, {})) waiter.Resume();
 }
 

@@ -1,0 +1,125 @@
+#include "engine/assets/package.h"
+
+#include "engine/core/bytes.h"
+#include "engine/core/files.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/waits.h"
+
+namespace hx {
+namespace {
+
+struct DefaultPackage final : EngineService {
+    std::shared_ptr<Package> package;
+};
+
+Task<AssetPtr<Asset>> LoadNextFrame(std::shared_ptr<Package> package, std::string location) {
+    co_await NextFrame();
+    co_return package->LoadAny(location);
+}
+
+Task<> AwaitLoad(std::optional<Task<AssetPtr<Asset>>> load) {
+    if (load) co_await *load;
+}
+
+}  // namespace
+
+Task<> AssetHandle::Loaded() const { return AwaitLoad(_load); }
+
+Package& Package::Default() {
+    if (!HasDefault()) throw Error("No asset package is open");
+    return *Engine::Service<DefaultPackage>().package;
+}
+
+bool Package::HasDefault() { return Engine::Exists() && Engine::Service<DefaultPackage>().package; }
+
+void Package::SetDefault(std::shared_ptr<Package> package) {
+    Engine::Service<DefaultPackage>().package = std::move(package);
+}
+
+Package::Package(std::filesystem::path folder, Decryption decryption)
+    : _folder(std::move(folder)), _decryption(std::move(decryption)) {
+    const std::filesystem::path file = _folder / MANIFEST_FILE;
+    const std::string bytes = ReadFile(file);
+    try {
+        for (Manifest::Bundle& listing : Manifest::Decode(bytes).bundles) {
+            for (size_t i = 0; i < listing.entries.size(); ++i) {
+                _entries[listing.entries[i].location] = {listing.entries[i].kind, _bundles.size(), i};
+            }
+            _bundles.push_back({std::move(listing)});
+        }
+    } catch (const Error& error) {
+        throw Error("The manifest {0} is damaged: {1}", file.string(), error.what());
+    }
+}
+
+void Package::Add(const std::string& location, std::string_view kind, std::string bytes) {
+    const auto shared = std::make_shared<const std::string>(std::move(bytes));
+    _entries[location] = {std::string(kind), _bundles.size()};
+    _bundles.push_back({.bytes = shared, .assets = {*shared}});
+}
+
+std::string_view Package::KindOf(std::string_view location) const {
+    const auto found = _entries.find(location);
+    return found == _entries.end() ? std::string_view() : found->second.kind;
+}
+
+std::vector<std::string> Package::Locations(std::string_view prefix) const {
+    std::vector<std::string> locations;
+    for (auto at = _entries.lower_bound(prefix); at != _entries.end() && at->first.starts_with(prefix); ++at) {
+        locations.push_back(at->first);
+    }
+    return locations;
+}
+
+AssetPtr<Asset> Package::LoadAny(std::string_view location) {
+    const auto found = _entries.find(location);
+    if (found == _entries.end()) return nullptr;
+    Entry& entry = found->second;
+    if (entry.asset) return entry.asset;
+
+    const detail::AssetDecoder decode = detail::FindAssetDecoder(entry.kind);
+    if (!decode) throw Error("{0} is of the unknown kind \"{1}\"", location, entry.kind);
+    if (std::exchange(entry.isDecoding, true)) throw Error("{0} refers to itself", location);
+    try {
+        const std::shared_ptr<Asset> asset = decode(Source(location));
+        asset->_location = location;
+        entry.asset = asset;
+    } catch (...) {
+        entry.isDecoding = false;
+        throw;
+    }
+    return entry.asset;
+}
+
+AssetHandle Package::LoadHandle(std::string_view location) {
+    const Promise<AssetPtr<Asset>> load;
+    load.Resolve(LoadAny(location));
+    return AssetHandle(load.GetTask());
+}
+
+AssetHandle Package::LoadAsync(std::shared_ptr<Package> package, std::string location) {
+    return AssetHandle(LoadNextFrame(std::move(package), std::move(location)));
+}
+
+AssetSource Package::Source(std::string_view location) {
+    const auto found = _entries.find(location);
+    if (found == _entries.end()) throw Error("The package has no {0}", location);
+    Bundle& bundle = _bundles[found->second.bundle];
+    if (!bundle.bytes) Open(bundle);
+    return {found->first, bundle.assets[found->second.index], bundle.bytes};
+}
+
+void Package::Open(Bundle& bundle) const {
+    const std::filesystem::path file = _folder / bundle.listing.file;
+    try {
+        const auto bytes = std::make_shared<const std::string>(_decryption(file));
+        if (Crc32(*bytes) != bundle.listing.crc) throw Error("The checksum is wrong");
+        bundle.assets = DecodeBundle(*bytes);
+        if (bundle.assets.size() != bundle.listing.entries.size()) throw Error("It does not match the manifest");
+        bundle.bytes = bytes;
+    } catch (const std::exception& error) {
+        throw Error("The bundle {0} is damaged: {1}", file.string(), error.what());
+    }
+}
+
+}  // namespace hx

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/assets/bundle.h"
+#include "engine/core/task.h"
+
+namespace hx {
+
+/// A share in a loaded asset, or in one that is on its way. Copies count as further shares.
+class AssetHandle {
+public:
+    AssetHandle() = default;
+    explicit AssetHandle(Task<AssetPtr<Asset>> load) : _load(std::move(load)) {}
+
+    bool IsValid() const { return _load.has_value(); }
+    bool IsDone() const { return !_load || _load->IsDone(); }
+    /// Fails as the load does.
+    Task<> Loaded() const;
+    void Release() { _load.reset(); }
+
+    /// Empty until the load is done, and when the location holds no T.
+    template <class T = Asset>
+    AssetPtr<T> Get() const {
+        return _load && _load->IsDone() ? std::dynamic_pointer_cast<const T>(_load->Result()) : nullptr;
+    }
+
+private:
+    std::optional<Task<AssetPtr<Asset>>> _load;
+};
+
+/// The content of a game, by location. An asset is decoded at its first load and kept while the package is open.
+class Package {
+public:
+    /// Reads a bundle file and undoes its scrambling.
+    using Decryption = std::function<std::string(const std::filesystem::path& bundleFile)>;
+
+    /// The package in which documents look up the assets that they name. Throws when there is none.
+    static Package& Default();
+    static bool HasDefault();
+    /// It lasts until it is replaced or the engine ends.
+    static void SetDefault(std::shared_ptr<Package> package);
+
+    /// An empty package, to be filled with Add.
+    Package() = default;
+    /// Reads the folder's manifest. Throws an error that names it when it is missing or damaged.
+    Package(std::filesystem::path folder, Decryption decryption);
+
+    /// Adds an asset from memory, in place of any other at its location.
+    void Add(const std::string& location, std::string_view kind, std::string bytes);
+
+    bool Contains(std::string_view location) const { return _entries.contains(location); }
+    /// Empty for a missing location.
+    std::string_view KindOf(std::string_view location) const;
+    /// In alphabetical order.
+    std::vector<std::string> Locations(std::string_view prefix = {}) const;
+
+    /// Empty for a missing location. A damaged bundle throws an error that names it.
+    AssetPtr<Asset> LoadAny(std::string_view location);
+
+    /// Also empty when the location holds another kind of asset.
+    template <class T>
+    AssetPtr<T> Load(std::string_view location) {
+        return std::dynamic_pointer_cast<const T>(LoadAny(location));
+    }
+
+    AssetHandle LoadHandle(std::string_view location);
+    /// Never done before the next frame, even for a cached asset. Loads finish in the order of their requests.
+    static AssetHandle LoadAsync(std::shared_ptr<Package> package, std::string location);
+
+    /// The packed bytes, for assets that put off their heavy part. Throws for a missing location.
+    AssetSource Source(std::string_view location);
+
+private:
+    struct Bundle {
+        Manifest::Bundle listing;
+        std::shared_ptr<const std::string> bytes;
+        std::vector<std::string_view> assets;
+    };
+
+    struct Entry {
+        std::string kind;
+        size_t bundle = 0;
+        size_t index = 0;
+        AssetPtr<Asset> asset;
+        bool isDecoding = false;
+    };
+
+    void Open(Bundle& bundle) const;
+
+    std::filesystem::path _folder;
+    Decryption _decryption;
+    std::vector<Bundle> _bundles;
+    std::map<std::string, Entry, std::less<>> _entries;
+};
+
+}  // namespace hx

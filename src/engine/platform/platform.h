@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/date_time.h"
+#include "engine/platform/input_event.h"
+
+namespace hx {
+
+/// The size of the virtual screen, whatever the window's.
+inline constexpr int SCREEN_WIDTH = 1080;
+inline constexpr int SCREEN_HEIGHT = 2160;
+
+/// Everything that the frame loop takes from the machine. A test supplies its own, and so owns time, chance and input.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    /// Waits until the next frame is due, and returns the seconds since the last one began.
+    virtual float BeginFrame() = 0;
+    /// What the player did since the last call.
+    virtual std::vector<InputEvent> PollInput() = 0;
+
+    virtual DateTime UtcNow() const = 0;
+    /// Time since some fixed moment; it never jumps.
+    virtual TimeSpan Uptime() const = 0;
+    virtual uint64_t RandomSeed() const = 0;
+
+    /// Where saves and preferences go.
+    virtual std::filesystem::path DataFolder() const = 0;
+    /// Where the packed content lies.
+    virtual std::filesystem::path PackageFolder() const = 0;
+
+    virtual void SetTargetFrameRate(int /*framesPerSecond*/) {}
+    virtual void KeepScreenAwake() {}
+    virtual void Vibrate(int /*milliseconds*/) {}
+};
+
+}  // namespace hx

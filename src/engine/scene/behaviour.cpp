@@ -1,0 +1,67 @@
+#include "engine/scene/behaviour.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text_utils.h"
+#include "engine/scene/behaviour_runner.h"
+#include "engine/scene/waits.h"
+
+namespace hx {
+
+void Behaviour::SetEnabled(bool isEnabled) {
+    _isEnabled = isEnabled;
+    RefreshActivity();
+}
+
+void Behaviour::Invoke(float seconds, std::function<void()> action) { InvokeLater(seconds, std::move(action)); }
+
+Task<> Behaviour::InvokeLater(float seconds, std::function<void()> action) {
+    const unsigned generation = _invokeGeneration;
+    co_await Wait(seconds);
+    if (!IsDestroyed() && generation == _invokeGeneration) action();
+}
+
+void Behaviour::StopAllRoutines() {
+    for (const auto& routine : _routines) routine->isStopped = true;
+    _routines.clear();
+}
+
+void Behaviour::Adopt(std::shared_ptr<CoroutineState> routine) {
+    routine->isStopped = _isTornDown || !GetObject().IsActiveInHierarchy();
+    std::erase_if(_routines, [](const auto& other) { return !other->handle; });
+    _routines.push_back(std::move(routine));
+}
+
+void Behaviour::RefreshActivity() {
+    // Asked anew at each step, because any hook may deactivate or destroy the object.
+    const auto isObjectActive = [this] { return !_isTornDown && GetObject().IsActiveInHierarchy(); };
+    if (isObjectActive() && !std::exchange(_isAwake, true)) Call(&Behaviour::Awake, "Awake");
+    if (!isObjectActive()) StopAllRoutines();
+    SetRunning(_isEnabled && isObjectActive());
+}
+
+void Behaviour::TearDown() {
+    _isTornDown = true;
+    SetRunning(false);
+    StopAllRoutines();
+    if (_isAwake) Call(&Behaviour::OnDestroy, "OnDestroy");
+}
+
+void Behaviour::SetRunning(bool isRunning) {
+    if (std::exchange(_isRunning, isRunning) == isRunning) return;
+    if (isRunning) {
+        Engine::Service<BehaviourRunner>().Add(*this);
+        Call(&Behaviour::OnEnable, "OnEnable");
+    } else {
+        Call(&Behaviour::OnDisable, "OnDisable");
+    }
+}
+
+void Behaviour::Call(void (Behaviour::*hook)(), std::string_view hookName) {
+    try {
+        (this->*hook)();
+    } catch (...) {
+        Log::Exception(Format("{0}.{1}", TypeName(typeid(*this)), hookName), std::current_exception());
+    }
+}
+
+}  // namespace hx

@@ -1,0 +1,28 @@
+#include "engine/scene/component.h"
+
+#include "engine/core/text_utils.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+
+namespace hx {
+
+GameObject& Component::GetObject() const {
+    if (!_object) throw Error("This {0} has no object: it is destroyed, or still being made", TypeName(typeid(*this)));
+    return *_object;
+}
+
+Transform& Component::GetTransform() const { return GetObject().GetTransform(); }
+
+const std::string& Component::Name() const { return GetObject().name; }
+
+void Component::Destroy() {
+    Engine::Current().AtFrameEnd([self = Ref<Component>(this)] {
+        if (self) self->DestroyImmediate();
+    });
+}
+
+void Component::DestroyImmediate() {
+    if (_object) _object->RemoveComponent(*this);
+}
+
+}  // namespace hx

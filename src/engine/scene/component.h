@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/fields.h"
+#include "engine/core/ref.h"
+
+namespace hx {
+
+class GameObject;
+class Transform;
+
+/// A part of a game object, which owns it. A plain component is data; one that acts is a Behaviour.
+class Component : public Object {
+public:
+    /// Lists what a template can set and a clone copies. An override calls its base first.
+    virtual void Describe(Fields& /*fields*/) {}
+
+    /// These three throw once the component is destroyed.
+    GameObject& GetObject() const;
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+
+    /// Removes this component alone, at the end of the frame.
+    void Destroy();
+    void DestroyImmediate();
+
+private:
+    friend class GameObject;
+    using Object::MarkDestroyed;
+
+    /// Called whenever the object may have been activated or deactivated.
+    virtual void RefreshActivity() {}
+    /// Called once before the destruction, while every reference still holds.
+    virtual void TearDown() {}
+
+    GameObject* _object = nullptr;
+    bool _isDying = false;
+};
+
+}  // namespace hx

@@ -1,0 +1,177 @@
+#include "engine/scene/transform.h"
+
+#include <algorithm>
+
+#include "engine/core/text_utils.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/game_object.h"
+
+namespace hx {
+namespace {
+
+Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
+    for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] == 0 ? 0 : value[axis] / divisor[axis];
+    return value;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Transform);
+
+void Transform::Describe(Fields& fields) {
+    fields("position", _position)("rotation", _rotation)("scale", _scale);
+    MarkMoved();
+}
+
+void Transform::SetLocalPosition(Vec3 position) {
+    if (std::exchange(_position, position) != position) MarkMoved();
+}
+
+void Transform::SetLocalRotation(Quat rotation) {
+    if (std::exchange(_rotation, rotation) != rotation) MarkMoved();
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+    if (std::exchange(_scale, scale) != scale) MarkMoved();
+}
+
+void Transform::SetPosition(Vec3 position) {
+    const Transform* parent = Parent();
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+Quat Transform::Rotation() const {
+    const Transform* parent = Parent();
+    return parent ? parent->Rotation() * _rotation : _rotation;
+}
+
+void Transform::SetRotation(Quat rotation) {
+    const Transform* parent = Parent();
+    SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
+}
+
+Vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _scale : _scale; }
+
+const Mat4& Transform::LocalToWorld() const {
+    if (_isMoved) {
+        const Mat4 local = Compose(LocalPosition(), _rotation, _scale);
+        _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
+        _isMoved = false;
+    }
+    return _localToWorld;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    const Transform* parent = Parent();
+    const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+    return DivideOrZero(Rotate(Inverse(_rotation), inParent - LocalPosition()), _scale);
+}
+
+void Transform::MarkMoved() {
+    // Whatever lies below a moved transform is marked already.
+    if (std::exchange(_isMoved, true)) return;
+    for (const auto& child : _children) child->GetTransform().MarkMoved();
+}
+
+Transform* Transform::Parent() const { return _parent && !_parent->GetObject()._isSceneRoot ? _parent : nullptr; }
+
+void Transform::SetParent(const Ref<Transform>& parent, bool keepWorldPose) {
+    GameObject& object = GetObject();
+    Transform& newParent = parent ? *parent : object.Top().GetTransform();
+    if (object._isDying || &newParent == _parent) return;
+    if (newParent.IsChildOf(*this)) throw Error("{0} cannot become a child of itself", Path());
+
+    const Vec3 position = Position();
+    const Quat rotation = Rotation();
+    const Vec3 scale = LossyScale();
+    AttachTo(newParent);
+    if (keepWorldPose) {
+        SetPosition(position);
+        SetRotation(rotation);
+        SetLocalScale(DivideOrZero(scale, newParent.LossyScale()));
+    }
+    object.RefreshActivity();
+}
+
+void Transform::AttachTo(Transform& parent) {
+    auto object = std::static_pointer_cast<GameObject>(GetObject().shared_from_this());
+    Detach();
+    _parent = &parent;
+    parent._children.push_back(std::move(object));
+    MarkMoved();
+    OnParentChanged();
+    parent.OnChildrenChanged();
+}
+
+std::shared_ptr<GameObject> Transform::Detach() {
+    if (!_parent) return nullptr;
+    const auto place = _parent->_children.begin() + SiblingIndex();
+    std::shared_ptr<GameObject> object = std::move(*place);
+    _parent->_children.erase(place);
+    std::exchange(_parent, nullptr)->OnChildrenChanged();
+    return object;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsChildOf(ancestor));
+}
+
+Transform& Transform::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) throw Error("{0} has no child {1}", Path(), index);
+    return _children[index]->GetTransform();
+}
+
+std::vector<Ref<Transform>> Transform::Children() const {
+    std::vector<Ref<Transform>> children;
+    children.reserve(_children.size());
+    for (const auto& child : _children) children.emplace_back(child->GetTransform());
+    return children;
+}
+
+Ref<Transform> Transform::Find(std::string_view path) const {
+    Transform* current = &GetTransform();
+    for (const std::string_view name : Split(path, '/')) {
+        const auto found = std::ranges::find(current->_children, name, &GameObject::name);
+        if (found == current->_children.end()) return nullptr;
+        current = &(*found)->GetTransform();
+    }
+    return current;
+}
+
+Ref<Transform> Transform::FindDescendant(std::string_view name) const {
+    std::vector<const Transform*> queue{this};
+    for (size_t next = 0; next < queue.size(); ++next) {
+        for (const auto& child : queue[next]->_children) {
+            if (child->name == name) return child->GetTransform();
+            queue.push_back(&child->GetTransform());
+        }
+    }
+    return nullptr;
+}
+
+std::string Transform::Path() const {
+    const Transform* parent = Parent();
+    return parent ? parent->Path() + "/" + Name() : Name();
+}
+
+int Transform::SiblingIndex() const {
+    if (!_parent) return 0;
+    const auto& siblings = _parent->_children;
+    const auto place = std::ranges::find(siblings, &GetObject(), [](const auto& sibling) { return sibling.get(); });
+    return static_cast<int>(place - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    const int from = SiblingIndex();
+    const int to = Clamp(index, 0, _parent->ChildCount() - 1);
+    if (from == to) return;
+
+    auto& siblings = _parent->_children;
+    std::shared_ptr<GameObject> object = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + from);
+    siblings.insert(siblings.begin() + to, std::move(object));
+    _parent->OnChildrenChanged();
+}
+
+}  // namespace hx
