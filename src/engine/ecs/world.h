@@ -198,6 +198,7 @@ private:
         if ((others && ...)) visit(entity, first, *others...);
     }
 
+    static size_t BatchCount(size_t count) { return (count + BATCH_SIZE - 1) / BATCH_SIZE; }
     static void InBatches(size_t count, const std::function<void(size_t begin, size_t end)>& work);
     static Entity FirstOwner(const RecordPool& pool);
     Entity NewEntity();

@@ -1,0 +1,74 @@
+#include "engine/ecs/record_pool.h"
+
+#include <algorithm>
+
+#include "engine/core/error.h"
+#include "engine/core/type_name.h"
+
+namespace hx {
+namespace {
+
+constexpr size_t PAGE_BYTES = 32768;
+
+std::vector<RecordType>& Registry() {
+    static std::vector<RecordType> types;
+    return types;
+}
+
+}  // namespace
+
+const std::vector<RecordType>& RecordType::All() { return Registry(); }
+
+size_t RecordType::Register(RecordType type) {
+    Registry().push_back(type);
+    return Registry().size() - 1;
+}
+
+RecordPool::~RecordPool() {
+    Sweep();
+    for (const Member& member : _members) _type.destroy(member.record);
+}
+
+void* RecordPool::Insert(Entity entity) {
+    if (_vacant.empty()) AddPage();
+    void* record = _vacant.back();
+    _vacant.pop_back();
+    if (entity.index >= _slots.size()) _slots.resize(entity.index + 1);
+    _slots[entity.index] = {record, entity.version, static_cast<uint32_t>(_members.size())};
+    _members.push_back({entity, record});
+    return record;
+}
+
+void RecordPool::Remove(Entity entity) {
+    void* record = Find(entity);
+    if (!record) return;
+    _members[_slots[entity.index].position].record = nullptr;
+    _slots[entity.index] = {};
+    _removed.push_back(record);
+}
+
+void RecordPool::Sweep() {
+    if (_removed.empty()) return;
+    std::erase_if(_members, [](const Member& member) { return member.record == nullptr; });
+    for (uint32_t position = 0; position < _members.size(); ++position) {
+        _slots[_members[position].entity.index].position = position;
+    }
+    for (void* record : _removed) {
+        _type.destroy(record);
+        _vacant.push_back(record);
+    }
+    _removed.clear();
+}
+
+void RecordPool::ThrowMissing(Entity entity) const {
+    throw Error("Entity {0}:{1} has no {2}", entity.index, entity.version, TypeName(*_type.info));
+}
+
+void RecordPool::AddPage() {
+    const size_t capacity = std::max<size_t>(PAGE_BYTES / _type.size, 1);
+    std::byte* page = _pages.emplace_back(std::make_unique<std::byte[]>(capacity * _type.size)).get();
+    // Last place first, so that records added one after another lie one after another.
+    for (size_t place = capacity; place-- > 0;) _vacant.push_back(page + place * _type.size);
+}
+
+}  // namespace hx

@@ -1,0 +1,98 @@
+#include "engine/ecs/world.h"
+
+#include <algorithm>
+
+#include "engine/core/error.h"
+#include "engine/core/jobs.h"
+#include "engine/core/log.h"
+#include "engine/core/type_name.h"
+#include "engine/ecs/command_buffer.h"
+#include "engine/ecs/local_transform.h"
+#include "engine/ecs/system.h"
+
+namespace hx {
+
+World::World()
+    : _entities(1),  // index 0 is the null entity's
+      _simulation(std::make_unique<SystemGroup>(*this)),
+      _lateSimulation(std::make_unique<SystemGroup>(*this)),
+      _endOfSimulation(std::make_unique<CommandBuffer>(*this)) {
+    _pools.reserve(RecordType::All().size());
+    for (const RecordType& type : RecordType::All()) _pools.emplace_back(type);
+}
+
+World::~World() = default;
+
+Entity World::NewEntity() {
+    auto index = static_cast<uint32_t>(_entities.size());
+    if (_freeIndices.empty()) {
+        _entities.emplace_back();
+    } else {
+        index = _freeIndices.back();
+        _freeIndices.pop_back();
+    }
+    EntityState& state = _entities[index];
+    state = {.version = std::max(state.version + 1, 1U), .exists = true};
+    return {index, state.version};
+}
+
+void World::Destroy(Entity entity) {
+    if (!Exists(entity)) return;
+    for (RecordPool& pool : _pools) pool.Remove(entity);
+    _entities[entity.index].exists = false;
+    _freeIndices.push_back(entity.index);
+}
+
+std::vector<Entity> World::AllEntities() const {
+    std::vector<Entity> all;
+    for (uint32_t index = 0; index < _entities.size(); ++index) {
+        const EntityState& state = _entities[index];
+        if (state.exists && !state.belongsToSystem) all.push_back({index, state.version});
+    }
+    return all;
+}
+
+void World::Update(float deltaTime) {
+    _deltaTime = deltaTime;
+    _simulation->OnUpdate();
+    WriteBackTransforms(*this);
+    _lateSimulation->OnUpdate();
+    _endOfSimulation->Playback();
+    Sweep();
+}
+
+void World::Sweep() {
+    for (RecordPool& pool : _pools) pool.Sweep();
+}
+
+void World::InBatches(size_t count, const std::function<void(size_t begin, size_t end)>& work) {
+    if (count <= BATCH_SIZE) return work(0, count);
+    ParallelFor(BatchCount(count), [&](size_t batch) { work(batch * BATCH_SIZE, std::min((batch + 1) * BATCH_SIZE, count)); });
+}
+
+Entity World::FirstOwner(const RecordPool& pool) {
+    for (const RecordPool::Member& member : pool.Members()) {
+        if (member.record) return member.entity;
+    }
+    return {};
+}
+
+Entity World::Enlist(System& system) {
+    _systems.push_back(&system);
+    const Entity entity = NewEntity();
+    _entities[entity.index].belongsToSystem = true;
+    return entity;
+}
+
+void World::RequireExists(Entity entity) const {
+    if (!Exists(entity)) throw Error("Entity {0}:{1} does not exist", entity.index, entity.version);
+}
+
+System& World::FindSystem(const std::type_info& type) const {
+    for (System* system : _systems) {
+        if (typeid(*system) == type) return *system;
+    }
+    throw Error("The world has no {0}", TypeName(type));
+}
+
+}  // namespace hx

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/navigation/agent.h"
+#include "engine/navigation/point_grid.h"
+
+namespace hx {
+
+class World;
+struct LocalTransform;
+
+/// One step of all agents: each picks a velocity from how the others stood, all move, and those that overlap are
+/// pushed apart. It runs on one thread, in an order that follows from positions alone, and its arrays are reused.
+///
+/// A walker that gets no nearer first waits, then shoves straight on, and at last settles where it is. That is what
+/// brings a crowd to rest when there is no room for everyone at the destination.
+class Crowd {
+public:
+    void Step(const World& world, float seconds);
+
+private:
+    /// An agent's records, with what its neighbours read of it copied close together.
+    struct Member {
+        Vec2 position;
+        Vec2 velocity;
+        float radius;
+        NavigationLayers layers;
+        NavigationLayers collidesWith;
+        AgentBody* body;
+        LocalTransform* transform;
+        const AgentShape* shape;
+        const AgentSteering* steering;
+        const AgentSonarAvoid* avoidance;
+    };
+
+    /// Two agents that touch or nearly do.
+    struct Contact {
+        uint32_t first;
+        uint32_t second;
+
+        /// The part of an overlap that the first one gives way by.
+        float firstShare;
+    };
+
+    void Gather(const World& world);
+    void SortByCell();
+    void Steer(const Member& member, float seconds) const;
+    Vec2 AvoidOthers(const Member& member, Vec2 forward, float speed) const;
+    void Move(float seconds);
+    void FindContacts();
+    void PushApart(float seconds);
+    void SettleJams() const;
+
+    static float ShareOfPush(const Member& first, const Member& second);
+
+    std::vector<Member> _members;
+    std::vector<Member> _unsorted;
+    std::vector<Vec2> _positions;
+    std::vector<Contact> _contacts;
+    PointGrid _grid;
+    float _largestRadius = 0;
+};
+
+}  // namespace hx

@@ -1,0 +1,20 @@
+#include "engine/navigation/navigation_system.h"
+
+#include "engine/navigation/crowd.h"
+#include "engine/navigation/spatial_partition.h"
+
+namespace hx {
+
+NavigationSystem::NavigationSystem() : _crowd(std::make_unique<Crowd>()) {}
+
+NavigationSystem::~NavigationSystem() = default;
+
+void NavigationSystem::OnCreate() { GetWorld().Add(SystemEntity(), SpatialPartition(GetWorld())); }
+
+void NavigationSystem::OnUpdate() {
+    const float seconds = GetWorld().DeltaTime() * _timeFactor;
+    if (seconds > 0) _crowd->Step(GetWorld(), seconds);
+    GetWorld().Get<SpatialPartition>(SystemEntity()).Rebuild();
+}
+
+}  // namespace hx

@@ -1,0 +1,76 @@
+#include "engine/navigation/sonar.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <numbers>
+
+namespace hx {
+namespace {
+
+constexpr int HEADINGS = 32;
+constexpr float DEGREES_PER_HEADING = 360.0f / HEADINGS;
+
+/// How many headings further off the side already taken may lie and still win.
+constexpr int SIDE_LOYALTY = 4;
+
+/// The sideways speed from which an agent counts as having taken a side.
+constexpr float LEANING_SPEED = 0.05f;
+
+/// Each heading's components along and to the right of the straight way. Separate arrays let the compiler test
+/// several headings at once.
+struct HeadingTable {
+    std::array<float, HEADINGS> along{};
+    std::array<float, HEADINGS> right{};
+    std::array<uint32_t, HEADINGS> bit{};
+
+    HeadingTable() {
+        for (int heading = 0; heading < HEADINGS; ++heading) {
+            const double radians = 2 * std::numbers::pi * heading / HEADINGS;
+            along[heading] = static_cast<float>(std::cos(radians));
+            right[heading] = static_cast<float>(std::sin(radians));
+            bit[heading] = 1U << heading;
+        }
+    }
+};
+
+const HeadingTable TABLE;
+
+uint32_t FanBits(float degrees) {
+    if (!(degrees < 360)) return ~0U;
+    const int perSide = static_cast<int>(std::max(degrees, 0.0f) / 2 / DEGREES_PER_HEADING);
+    return std::rotr((2U << (2 * perSide)) - 1, perSide);
+}
+
+}  // namespace
+
+Sonar::Sonar(Vec2 forward, float fanDegrees)
+    : _forward(forward), _right(forward.y, -forward.x), _open(FanBits(fanDegrees)) {}
+
+void Sonar::AddObstacle(Vec2 offset, float clearance) {
+    const float along = Dot(offset, _forward);
+    const float right = Dot(offset, _right);
+    const float tangentLength = std::sqrt(std::max(Dot(offset, offset) - clearance * clearance, 0.0f));
+    uint32_t blocked = 0;
+    for (int heading = 0; heading < HEADINGS; ++heading) {
+        const bool runsInto = along * TABLE.along[heading] + right * TABLE.right[heading] > tangentLength;
+        blocked |= TABLE.bit[heading] & (0U - runsInto);
+    }
+    _open &= ~blocked;
+}
+
+std::optional<Sonar::Heading> Sonar::BestHeading(Vec2 velocity) const {
+    if (IsClosed()) return std::nullopt;
+    if (_open & 1U) return Heading{_forward, 0};
+
+    const int toRight = std::countr_zero(_open);
+    const int toLeft = std::countl_zero(_open) + 1;
+    const float lean = Dot(velocity, _right);
+    const int bias = (lean > LEANING_SPEED ? SIDE_LOYALTY : 0) - (lean < -LEANING_SPEED ? SIDE_LOYALTY : 0);
+    const int heading = toRight - bias <= toLeft ? toRight : HEADINGS - toLeft;
+    const auto steps = static_cast<float>(std::min(heading, HEADINGS - heading));
+    return Heading{_forward * TABLE.along[heading] + _right * TABLE.right[heading], steps * DEGREES_PER_HEADING};
+}
+
+}  // namespace hx
