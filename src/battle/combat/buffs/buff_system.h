@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+#include "battle/combat/xorshift32.h"
+#include "engine/ecs/system.h"
+
+namespace hx {
+
+/// Ages, fires and ends every buff, then rebuilds the attributes and behaviour bits of the units that hold them.
+class BuffSystem final : public System {
+public:
+    void OnUpdate() override;
+
+    /// Ends a buff at once. One that has ended already is left alone.
+    static void DestroyBuff(World& world, Entity buffEntity);
+
+private:
+    void OnCreate() override;
+    void UpdateBuff();
+
+    Xorshift32 _random;
+    std::vector<Entity> _endedBuffs;
+};
+
+}  // namespace hx

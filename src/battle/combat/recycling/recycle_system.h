@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/ecs/system.h"
+
+namespace hx {
+
+/// The one place where battle entities end: it tears down whatever is tagged with UnitRecycleEntity, and pools or
+/// destroys its scene object.
+class RecycleSystem final : public System {
+public:
+    void OnUpdate() override;
+
+    static void UpdateRecycle();
+
+    /// Wipes the battle: the next pass removes every entity.
+    static void CleanECS();
+    static void MarkRecycleAll();
+};
+
+}  // namespace hx

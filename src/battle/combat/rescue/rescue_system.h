@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ecs/system.h"
+
+namespace hx {
+
+/// Lets a hero who holds a scissor free the nearest captive by standing beside it. The captive then fights on as a
+/// partner, in the same scene object.
+class RescueSystem final : public System {
+public:
+    static constexpr float RescueDistanceSQ = 4;
+
+    void OnUpdate() override;
+
+    /// Progress per second.
+    static inline float RescuePartnerSpeed = 0.5f;
+};
+
+}  // namespace hx
