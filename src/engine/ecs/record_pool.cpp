@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/error.h"
-#include "engine/core/type_name.h"
+#include "engine/core/text_utils.h"
 
 namespace hx {
 namespace {

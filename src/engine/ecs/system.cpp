@@ -7,7 +7,7 @@ namespace hx {
 void SystemGroup::OnUpdate() {
     // By index: a system may add another while it runs.
     for (size_t index = 0; index < _members.size(); ++index) {
-        Guarded([&] { _members[index]->OnUpdate(); });
+        Guarded("A system's update", [&] { _members[index]->OnUpdate(); });
         _world->Sweep();
     }
 }

@@ -4,8 +4,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/jobs.h"
-#include "engine/core/log.h"
-#include "engine/core/type_name.h"
+#include "engine/core/text_utils.h"
 #include "engine/ecs/command_buffer.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/system.h"
@@ -66,8 +65,7 @@ void World::Sweep() {
 }
 
 void World::InBatches(size_t count, const std::function<void(size_t begin, size_t end)>& work) {
-    if (count <= BATCH_SIZE) return work(0, count);
-    ParallelFor(BatchCount(count), [&](size_t batch) { work(batch * BATCH_SIZE, std::min((batch + 1) * BATCH_SIZE, count)); });
+    ParallelFor(count, BATCH_SIZE, work);
 }
 
 Entity World::FirstOwner(const RecordPool& pool) {

@@ -21,8 +21,14 @@ constexpr int PUSH_ROUNDS = 4;
 constexpr float FASTEST_PUSH = 8;
 constexpr float LIGHTEST_MASS = 0.001f;
 
-/// An agent ahead is in the way only if the walker gains on it by this share of its own speed.
-constexpr float CLOSING_SHARE = 0.25f;
+/// An agent ahead is in the way unless it moves on at this share of the walker's speed.
+constexpr float PACE_SHARE = 0.5f;
+
+/// The widest turn, in degrees, that a walker makes for oncoming traffic.
+constexpr float WIDEST_SIDESTEP = 50;
+
+/// A walker that is shut in closes up by this share of the gap per second.
+constexpr float CLOSE_UP_RATE = 4;
 
 /// How much nearer a walker must get for that to count as progress.
 constexpr float PROGRESS_STEP = 0.1f;
@@ -32,7 +38,23 @@ constexpr float JOIN_AFTER = 0.75f;
 constexpr float SHOVE_AFTER = 2;
 constexpr float GIVE_UP_AFTER = 5;
 
+/// `&&` without its branches, which in a crowd the processor cannot predict.
+bool All(auto... conditions) { return (static_cast<int>(conditions) & ...) != 0; }
+
 Vec2 OnGround(Vec3 point) { return {point.x, point.z}; }
+
+/// Whether two courses are more than 120 degrees apart.
+bool AreOpposed(Vec2 course, Vec2 other) { return glm::dot(course, other) < -0.5f; }
+
+/// The direction across `axis` that lies nearer to `direction`. Two who meet head-on part this way, so that they slip
+/// past each other instead of locking.
+Vec2 Sideways(Vec2 direction, Vec2 axis) {
+    const Vec2 left = Normalize(Vec2(-axis.y, axis.x));
+    return glm::dot(direction, left) >= 0 ? left : -left;
+}
+
+/// For agents on the very same spot.
+Vec2 ArbitraryDirection(uint32_t key) { return {std::cos(static_cast<float>(key)), std::sin(static_cast<float>(key))}; }
 
 void Arrive(AgentBody& body) {
     body.Stop();
@@ -87,6 +109,7 @@ void Crowd::Gather(const World& world) {
             _largestRadius = std::max(_largestRadius, shape.radius);
             _members.push_back({.position = OnGround(transform.position),
                                 .velocity = OnGround(body.velocity),
+                                .course = body.isStopped ? Vec2(0) : Normalize(OnGround(body.destination - transform.position)),
                                 .radius = shape.radius,
                                 .layers = isSolid ? agent.layers : NavigationLayers::None,
                                 .collidesWith = isSolid && collider ? collider->layers : NavigationLayers::None,
@@ -99,6 +122,7 @@ void Crowd::Gather(const World& world) {
 }
 
 void Crowd::SortByCell() {
+    _near.resize(_members.size());
     _positions.clear();
     for (const Member& member : _members) _positions.push_back(member.position);
     _grid.Rebuild(_positions);
@@ -107,7 +131,19 @@ void Crowd::SortByCell() {
     for (const uint32_t index : _grid.Order()) _members.push_back(_unsorted[index]);
 }
 
-void Crowd::Steer(const Member& member, float seconds) const {
+template <class Test>
+std::span<const uint32_t> Crowd::FindNear(Vec2 center, float reach, const Test& accepts) {
+    size_t count = 0;
+    _grid.EachStretch(center, reach, [&](uint32_t begin, uint32_t end) {
+        for (uint32_t index = begin; index < end; ++index) {
+            _near[count] = index;
+            count += accepts(_members[index]);
+        }
+    });
+    return {_near.data(), count};
+}
+
+void Crowd::Steer(const Member& member, float seconds) {
     AgentBody& body = *member.body;
     if (body.isStopped || !member.steering) return;
     const AgentSteering& steering = *member.steering;
@@ -116,46 +152,46 @@ void Crowd::Steer(const Member& member, float seconds) const {
     if (!(body.remainingDistance > std::max(steering.stoppingDistance, 0.0f))) return Arrive(body);
     TrackProgress(body, seconds);
 
-    const Vec2 forward = toGoal / body.remainingDistance;
     const float brakingSpeed = steering.autoBraking ? body.remainingDistance * steering.acceleration : steering.speed;
     const float speed = std::max(0.0f, std::min(steering.speed, brakingSpeed));
     const bool avoids = body.useSonarAvoid && member.avoidance && member.radius > 0 &&
                         body.progress.stalledSeconds < SHOVE_AFTER;
-    const Vec2 wanted = avoids ? AvoidOthers(member, forward, speed) : forward * speed;
+    const Vec2 wanted = avoids ? AvoidOthers(member, speed) : member.course * speed;
 
     Vec2 velocity = member.velocity + (wanted - member.velocity) * std::min(steering.acceleration * seconds, 1.0f);
-    const bool wouldOvershoot = Dot(velocity, forward) * seconds > body.remainingDistance;
+    const bool wouldOvershoot = glm::dot(velocity, member.course) * seconds > body.remainingDistance;
     if (wouldOvershoot) velocity = toGoal / seconds;
     body.velocity = {velocity.x, 0, velocity.y};
 }
 
-Vec2 Crowd::AvoidOthers(const Member& member, Vec2 forward, float speed) const {
+Vec2 Crowd::AvoidOthers(const Member& member, float speed) {
+    const Vec2 forward = member.course;
     const AgentSonarAvoid& avoidance = *member.avoidance;
     const float remaining = member.body->remainingDistance;
-    const Vec2 straightVelocity = forward * speed;
     // The watched circle begins at the agent's back and reaches as far ahead as it looks.
     const float lead = std::max(avoidance.radius - member.radius, 0.0f) / 2;
     const Vec2 center = member.position + forward * lead;
     const float watched = lead + member.radius;
 
     Sonar sonar(forward, avoidance.angle);
-    _grid.EachStretch(center, watched + _largestRadius, [&](uint32_t begin, uint32_t end) {
-        for (uint32_t index = begin; index < end && !sonar.IsClosed(); ++index) {
-            const Member& other = _members[index];
-            const Vec2 fromCenter = other.position - center;
-            const float reach = watched + other.radius;
-            if (Dot(fromCenter, fromCenter) > reach * reach) continue;
-            if (&other == &member || !Overlap(avoidance.layers, other.layers)) continue;
-
-            const Vec2 offset = other.position - member.position;
-            const bool isBeyondGoal = Dot(offset, forward) >= remaining;
-            const bool keepsPace = Dot(straightVelocity - other.velocity, forward) < CLOSING_SHARE * speed;
-            if (!isBeyondGoal && !keepsPace) sonar.AddObstacle(offset, member.radius + other.radius);
-        }
-    });
+    bool meetsTraffic = false;
+    const auto isInTheWay = [&](const Member& other) {
+        const float reach = watched + other.radius;
+        return All(LengthSquared(other.position - center) <= reach * reach,
+                   glm::dot(other.position - member.position, forward) < remaining,
+                   glm::dot(other.velocity, forward) <= PACE_SHARE * speed, &other != &member,
+                   Overlap(avoidance.layers, other.layers));
+    };
+    for (const uint32_t index : FindNear(center, watched + _largestRadius, isInTheWay)) {
+        const Member& other = _members[index];
+        sonar.AddObstacle(other.position - member.position, member.radius + other.radius);
+        meetsTraffic |= AreOpposed(forward, other.course);
+    }
 
     const auto heading = sonar.BestHeading(member.velocity);
-    if (!heading) return Vec2(0);
+    // Going round an oncoming crowd only makes two walls; pressing on lets lanes form.
+    if (meetsTraffic && (!heading || heading->degreesOff > WIDEST_SIDESTEP)) return forward * speed;
+    if (!heading) return forward * std::min(speed, sonar.FreeDistance() * CLOSE_UP_RATE);
     const float detour = std::min(2 * heading->degreesOff / std::max(avoidance.maxAngle, 1.0f), 1.0f);
     return heading->direction * (speed * (1 - detour * detour));
 }
@@ -170,18 +206,15 @@ void Crowd::FindContacts() {
         const Member& member = _members[first];
         if (member.collidesWith == NavigationLayers::None) continue;
         // The larger of two finds the pair, so one giant does not widen everybody's search.
-        _grid.EachStretch(member.position, 2 * member.radius + CONTACT_GAP, [&](uint32_t begin, uint32_t end) {
-            for (uint32_t second = begin; second < end; ++second) {
-                const Member& other = _members[second];
-                if (other.radius > member.radius || (other.radius == member.radius && second <= first)) continue;
-                const Vec2 offset = other.position - member.position;
-                const float reach = member.radius + other.radius + CONTACT_GAP;
-                if (Dot(offset, offset) < reach * reach && Overlap(member.collidesWith, other.layers) &&
-                    Overlap(other.collidesWith, member.layers)) {
-                    _contacts.push_back({first, second, ShareOfPush(member, other)});
-                }
-            }
-        });
+        const auto isSmallerAndTouches = [&](const Member& other) {
+            const float reach = member.radius + other.radius + CONTACT_GAP;
+            return All(other.radius <= member.radius, !All(other.radius == member.radius, &other <= &member),
+                       LengthSquared(other.position - member.position) < reach * reach,
+                       Overlap(member.collidesWith, other.layers), Overlap(other.collidesWith, member.layers));
+        };
+        for (const uint32_t second : FindNear(member.position, 2 * member.radius + CONTACT_GAP, isSmallerAndTouches)) {
+            _contacts.push_back({first, second, ShareOfPush(member, _members[second])});
+        }
     }
 }
 
@@ -196,27 +229,26 @@ float Crowd::ShareOfPush(const Member& first, const Member& second) {
 }
 
 void Crowd::PushApart(float seconds) {
-    const float longestPush = FASTEST_PUSH * seconds;
     for (int round = 0; round < PUSH_ROUNDS; ++round) {
-        for (const Contact& contact : _contacts) {
-            Member& first = _members[contact.first];
-            Member& second = _members[contact.second];
-            const Vec2 offset = second.position - first.position;
-            const float apart = first.radius + second.radius;
-            const float nearest = apart - TOLERATED_OVERLAP;
-            if (Dot(offset, offset) >= nearest * nearest) continue;
-
-            const float distance = Length(offset);
-            // Two on the very same spot part in a direction that differs from pair to pair.
-            const auto angle = static_cast<float>(contact.first + 2 * contact.second);
-            const Vec2 away = distance > 0 ? offset / distance : Vec2(std::cos(angle), std::sin(angle));
-            const Vec2 push = away * std::min(apart - distance, longestPush);
-            first.position -= push * contact.firstShare;
-            second.position += push * (1 - contact.firstShare);
-            first.body->justCollided = true;
-            second.body->justCollided = true;
-        }
+        for (const Contact& contact : _contacts) PushApart(contact, FASTEST_PUSH * seconds);
     }
+}
+
+void Crowd::PushApart(const Contact& contact, float longestPush) {
+    Member& first = _members[contact.first];
+    Member& second = _members[contact.second];
+    const Vec2 offset = second.position - first.position;
+    const float distance = std::sqrt(LengthSquared(offset));
+    const float overlap = first.radius + second.radius - distance;
+    if (overlap < TOLERATED_OVERLAP) return;
+
+    Vec2 away = distance > 0 ? offset / distance : ArbitraryDirection(contact.first + 2 * contact.second);
+    if (AreOpposed(first.course, second.course)) away = Sideways(away, first.course - second.course);
+    const Vec2 push = away * std::min(overlap, longestPush);
+    first.position -= push * contact.firstShare;
+    second.position += push * (1 - contact.firstShare);
+    first.body->justCollided = true;
+    second.body->justCollided = true;
 }
 
 void Crowd::SettleJams() const {

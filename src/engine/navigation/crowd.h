@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/navigation/agent.h"
@@ -24,6 +25,8 @@ private:
     struct Member {
         Vec2 position;
         Vec2 velocity;
+        /// The straight way to its destination; zero while it stands.
+        Vec2 course;
         float radius;
         NavigationLayers layers;
         NavigationLayers collidesWith;
@@ -45,12 +48,17 @@ private:
 
     void Gather(const World& world);
     void SortByCell();
-    void Steer(const Member& member, float seconds) const;
-    Vec2 AvoidOthers(const Member& member, Vec2 forward, float speed) const;
+    void Steer(const Member& member, float seconds);
+    Vec2 AvoidOthers(const Member& member, float speed);
     void Move(float seconds);
     void FindContacts();
     void PushApart(float seconds);
+    void PushApart(const Contact& contact, float longestPush);
     void SettleJams() const;
+
+    /// The accepted members of the cells within `reach`; good until the next call.
+    template <class Test>
+    std::span<const uint32_t> FindNear(Vec2 center, float reach, const Test& accepts);
 
     static float ShareOfPush(const Member& first, const Member& second);
 
@@ -58,6 +66,7 @@ private:
     std::vector<Member> _unsorted;
     std::vector<Vec2> _positions;
     std::vector<Contact> _contacts;
+    std::vector<uint32_t> _near;
     PointGrid _grid;
     float _largestRadius = 0;
 };

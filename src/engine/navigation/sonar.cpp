@@ -49,24 +49,26 @@ Sonar::Sonar(Vec2 forward, float fanDegrees)
     : _forward(forward), _right(forward.y, -forward.x), _open(FanBits(fanDegrees)) {}
 
 void Sonar::AddObstacle(Vec2 offset, float clearance) {
-    const float along = Dot(offset, _forward);
-    const float right = Dot(offset, _right);
-    const float tangentLength = std::sqrt(std::max(Dot(offset, offset) - clearance * clearance, 0.0f));
+    const float along = glm::dot(offset, _forward);
+    const float right = glm::dot(offset, _right);
+    const float tangentLength = std::sqrt(std::max(LengthSquared(offset) - clearance * clearance, 0.0f));
     uint32_t blocked = 0;
     for (int heading = 0; heading < HEADINGS; ++heading) {
         const bool runsInto = along * TABLE.along[heading] + right * TABLE.right[heading] > tangentLength;
         blocked |= TABLE.bit[heading] & (0U - runsInto);
     }
     _open &= ~blocked;
+    const float gap = std::max(std::sqrt(LengthSquared(offset)) - clearance, 0.0f);
+    _freeDistance = std::min(_freeDistance, blocked & 1U ? gap : _freeDistance);
 }
 
 std::optional<Sonar::Heading> Sonar::BestHeading(Vec2 velocity) const {
-    if (IsClosed()) return std::nullopt;
+    if (_open == 0) return std::nullopt;
     if (_open & 1U) return Heading{_forward, 0};
 
     const int toRight = std::countr_zero(_open);
     const int toLeft = std::countl_zero(_open) + 1;
-    const float lean = Dot(velocity, _right);
+    const float lean = glm::dot(velocity, _right);
     const int bias = (lean > LEANING_SPEED ? SIDE_LOYALTY : 0) - (lean < -LEANING_SPEED ? SIDE_LOYALTY : 0);
     const int heading = toRight - bias <= toLeft ? toRight : HEADINGS - toLeft;
     const auto steps = static_cast<float>(std::min(heading, HEADINGS - heading));

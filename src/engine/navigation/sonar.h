@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -21,7 +22,8 @@ public:
     /// Strikes out the headings that pass within `clearance` of a point at `offset` from the agent.
     void AddObstacle(Vec2 offset, float clearance);
 
-    bool IsClosed() const { return _open == 0; }
+    /// About how far the agent can go straight on.
+    float FreeDistance() const { return _freeDistance; }
 
     /// The open heading nearest to the straight way, if any. It favours the side to which `velocity` already leans,
     /// so that an agent does not dither, and else the right, so that two who meet head-on pass each other.
@@ -33,6 +35,7 @@ private:
 
     /// One bit per heading: the lowest is straight on, and they go round clockwise.
     uint32_t _open;
+    float _freeDistance = std::numeric_limits<float>::max();
 };
 
 }  // namespace hx

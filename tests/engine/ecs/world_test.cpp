@@ -93,7 +93,7 @@ TEST_F(WorldTest, CommandsWaitForPlaybackAndSkipWhatIsGone) {
 
 TEST_F(WorldTest, AParallelWalkCreatesTheSameEntitiesOnAnyNumberOfThreads) {
     const auto run = [](int threads) {
-        const ThreadLimit limit(threads);
+        SetJobThreadCount(threads);
         World world;
         for (int value = 0; value < 5000; ++value) world.Create(Number{value});
         ParallelCommands(world, 1).Each<Number>([](CommandBuffer& commands, Entity, const Number& number) {
@@ -103,6 +103,7 @@ TEST_F(WorldTest, AParallelWalkCreatesTheSameEntitiesOnAnyNumberOfThreads) {
         return std::pair(world.Entities<Number>(), Numbers(world));
     };
     EXPECT_EQ(run(1), run(8));
+    SetJobThreadCount(0);
 }
 
 TEST_F(WorldTest, AFailingSystemEndsOnlyItsOwnUpdate) {

@@ -102,15 +102,16 @@ TEST(NavigationTest, OverlapsAreSharedByMassAndSparedStableAndBodilessAgents) {
 
 TEST(NavigationTest, ACrowdGathersRoundOnePointAndComesToRestAlikeOnAnyThreadCount) {
     const auto gather = [](int threads) {
-        const ThreadLimit limit(threads);
+        SetJobThreadCount(threads);
         Field field;
         for (int index = 0; index < 300; ++index) field.Walk(GridPlace(index, 20, 1.6f) - Vec3(0, 0, 8), Vec3(0));
         field.Run(20);
         field.ExpectAtRestAndApart();
-        for (const Vec3 position : field.Positions()) EXPECT_LT(Length(position), 13);
+        for (const Vec3 position : field.Positions()) EXPECT_LT(Length(position), 14);
         return field.Positions();
     };
     EXPECT_TRUE(gather(1) == gather(8));
+    SetJobThreadCount(0);
 }
 
 TEST(NavigationTest, TwoCrowdsPassThroughEachOther) {
@@ -122,9 +123,9 @@ TEST(NavigationTest, TwoCrowdsPassThroughEachOther) {
         walkers.push_back(field.Walk(south, north));
         walkers.push_back(field.Walk(north, south));
     }
-    field.Run(50);
+    field.Run(25);
     field.ExpectAtRestAndApart();
-    for (const Entity walker : walkers) EXPECT_LT(Length(field.Position(walker) - field.Body(walker).destination), 3);
+    for (const Entity walker : walkers) EXPECT_LT(Length(field.Position(walker) - field.Body(walker).destination), 1);
 }
 
 TEST(NavigationTest, ThePartitionFindsEveryLivingAgentWhoseCircleIsNear) {

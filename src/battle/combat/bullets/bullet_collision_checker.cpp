@@ -51,7 +51,7 @@ bool BulletCollisionChecker::CheckCollision(Vec3 bulletPosition, const BulletCol
 
 bool BulletCollisionChecker::CheckPosCircle(Vec2 position, Vec2 circlePosition, float radius) {
     const Vec2 offset = position - circlePosition;
-    return Dot(offset, offset) <= radius * radius;
+    return LengthSquared(offset) <= radius * radius;
 }
 
 bool BulletCollisionChecker::CheckCircleCircle(Vec2 position0, float radius0, Vec2 position1, float radius1) {
@@ -88,7 +88,7 @@ bool BulletCollisionChecker::CheckSectorCircle(Vec2 sectorPosition, float sector
 bool BulletCollisionChecker::CheckCircleLineIntersection(Vec2 circlePosition, float circleRadius, Vec2 lineStart,
                                                          Vec2 lineEnd) {
     const Vec2 line = lineEnd - lineStart;
-    const float share = Dot(circlePosition - lineStart, line) / Dot(line, line);
+    const float share = glm::dot(circlePosition - lineStart, line) / LengthSquared(line);
     const float clamped = std::isnan(share) ? 1 : std::clamp(share, 0.0f, 1.0f);
     return CheckPosCircle(lineStart + line * clamped, circlePosition, circleRadius);
 }
