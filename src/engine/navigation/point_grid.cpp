@@ -38,7 +38,7 @@ void PointGrid::Rebuild(std::span<const Vec2> points) {
 void PointGrid::FitCells(std::span<const Vec2> points) {
     Vec2 low(WORLD_LIMIT);
     Vec2 high(-WORLD_LIMIT);
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         if (!(std::abs(point.x) < WORLD_LIMIT && std::abs(point.y) < WORLD_LIMIT)) continue;
         low = {std::min(low.x, point.x), std::min(low.y, point.y)};
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+
+#include "battle/combat/loot/loot_ledger.h"
+#include "battle/data/records/exp_component.h"
+#include "config/journey/battle_event_template.h"
+#include "engine/ecs/system.h"
+
+namespace hx {
+
+/// Flies dropped loot to the hero, books it in the ledger, and applies the experience gained.
+class DropSystem final : public System {
+public:
+    using Singleton = LootLedger;
+
+    /// A copy of the hero's record, for the HUD.
+    static inline ExpComponent playerExp{.level = 1};
+
+    static void Reset();
+
+    /// Hands over what the day's event drops, and how often each limited drop id may roll.
+    static void SetEventDropId(int firstDropId, int eventDropId,
+                               std::span<const BattleEventTemplate::DropLimit_> dropLimits);
+
+    void OnUpdate() override;
+
+private:
+    void OnCreate() override;
+    void ApplyExp(LootLedger& ledger) const;
+};
+
+}  // namespace hx
