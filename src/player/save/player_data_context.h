@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace hx {
+
+struct PlayerInfo;
+
+/// The save file: the player's record as JSON, encrypted, inside a protocol-buffers byte array.
+class PlayerDataContext {
+public:
+    /// Null when there is no file. Throws on a damaged one, and leaves it as it is.
+    std::shared_ptr<PlayerInfo> Load() const;
+    /// Replaces the file in one step. A failed write is logged, and leaves the previous save whole.
+    void Save(PlayerInfo& playerInfo, bool saveRandomProgress) const;
+    /// Deletes the file, and with `isClearStorage` every preference too.
+    static void ClearData(bool isClearStorage);
+
+    /// The bytes of a save file.
+    static std::string Encode(PlayerInfo& playerInfo);
+    /// The record in the bytes of a save file; null when they hold an empty text. Throws on anything malformed.
+    static std::shared_ptr<PlayerInfo> Decode(std::string_view bytes);
+    /// The innermost step of `Decode`.
+    static std::shared_ptr<PlayerInfo> FromJson(std::string_view text);
+
+    static std::filesystem::path DataPath();
+    static std::string Key();
+
+    /// Goes into the file's name and the key, for a host that keeps one save for each device.
+    static inline std::string DeviceId;
+};
+
+}  // namespace hx

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/fields.h"
+
+namespace hx {
+
+/// A described record as JSON: records and maps are objects, enumerations numbers, dates ISO 8601 texts.
+std::string WriteJson(Field record);
+
+/// Fills a record from JSON. A member that is missing or null keeps its value, and an unknown one is skipped.
+/// Anything else that does not fit throws an error that names its place; the record is then half filled.
+void ReadJson(Field record, std::string_view text);
+
+}  // namespace hx
