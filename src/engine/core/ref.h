@@ -53,6 +53,8 @@ public:
     Ref(const Ref<U>& other) : _target(other.Get()), _isAlive(other._isAlive) {}
 
     explicit operator bool() const { return _isAlive && *_isAlive; }
+    /// Tells a handle whose target was destroyed from one that never had any.
+    bool WasSet() const { return _isAlive != nullptr; }
 
     /// Null when empty or destroyed. The pointer is good until the end of the frame: do not store it.
     T* Get() const { return *this ? _target : nullptr; }
