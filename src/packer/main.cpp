@@ -1,0 +1,61 @@
+#include <chrono>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "engine/platform/simulated_platform.h"
+#include "engine/scene/engine.h"
+#include "packer/pipeline/packing.h"
+
+namespace {
+
+using namespace hx;
+
+struct Options {
+    std::string content = "content";
+    std::string output;
+    std::string cache = "build/pack-cache";
+    bool keepGoing = false;
+};
+
+void ShowStep(std::string_view step) {
+    fmt::print(" {}", step);
+    std::fflush(stdout);
+}
+
+int Pack(const Options& options) {
+    const auto start = std::chrono::steady_clock::now();
+    SimulatedPlatform platform;
+    const Engine engine(platform);
+    PackContext context(options.content, options.cache);
+
+    fmt::print("Packing:");
+    RunPackSteps(context, ShowStep);
+    fmt::print("\n");
+
+    const std::vector<std::string> mistakes = context.Mistakes();
+    for (const std::string& mistake : mistakes) fmt::print(stderr, "{}\n", mistake);
+    if (!mistakes.empty() && !options.keepGoing) return EXIT_FAILURE;
+
+    if (!options.output.empty()) WritePackage(context, options.output);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    fmt::print("{} assets, {} mistakes, {:.1f} s\n", context.Assets().size(), mistakes.size(), elapsed.count());
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Options options;
+    CLI::App commandLine("Checks Hexmarch's content and packs it for the game.");
+    commandLine.add_option("--content", options.content, "The folder of the sources")->capture_default_str();
+    commandLine.add_option("--output", options.output, "The folder of the package; without it, only check");
+    commandLine.add_option("--cache", options.cache, "Where converted sources are kept")->capture_default_str();
+    commandLine.add_flag("--keep-going", options.keepGoing, "Report mistakes but go on, for work in progress");
+    CLI11_PARSE(commandLine, argc, argv);
+    return Pack(options);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "hexmarch-pack: {}\n", error.what());
+    return EXIT_FAILURE;
+}
