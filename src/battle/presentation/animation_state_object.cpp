@@ -1,0 +1,9 @@
+#include "battle/presentation/animation_state_object.h"
+
+namespace hx {
+
+REGISTER_ASSET(AnimationStateObject);
+
+void AnimationStateObject::Describe(Fields& fields) { fields("animationLengthInfos", animationLengthInfos); }
+
+}  // namespace hx

@@ -1,0 +1,137 @@
+#include "engine/animation/skeleton/skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/common.hpp>
+
+#include "engine/core/error.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite.h"
+
+namespace hx {
+namespace {
+
+constexpr float WEIGHT_THAT_SHOWS_PARTS = 0.5f;
+constexpr Bone ORIGIN;
+
+float DegreesOf(Vec2 direction) { return std::atan2(direction.y, direction.x) * RAD_TO_DEG; }
+
+Vec2 DirectionOf(float degrees) {
+    if (degrees == 0) return {1, 0};
+    return {std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD)};
+}
+
+}  // namespace
+
+float Bone::WorldRotation() const { return DegreesOf(axisX); }
+
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
+    : _data(std::move(data)),
+      _skin(&At(_data->skins, 0)),
+      _bones(_data->bones.size()),
+      _slots(_data->slots.size()),
+      _channels(_bones.size() * CHANNELS_PER_BONE) {
+    SetToSetupPose();
+}
+
+void Skeleton::SetSkin(std::string_view name) {
+    const SkinData* skin = name.empty() ? &_data->skins.front() : _data->FindSkin(name);
+    if (!skin) throw Error("The skeleton has no skin '{0}'", name);
+    _skin = skin;
+}
+
+void Skeleton::SetToSetupPose() {
+    for (size_t i = 0; i < _bones.size(); ++i) _bones[i].position = _data->bones[i].position;
+    for (size_t i = 0; i < _slots.size(); ++i) _slots[i].color = _data->slots[i].color;
+    ClearPose();
+    UpdateWorldTransform();
+}
+
+Bone* Skeleton::FindBone(std::string_view name) {
+    const int index = _data->BoneIndex(name);
+    return index == NO_INDEX ? nullptr : &_bones[index];
+}
+
+Slot* Skeleton::FindSlot(std::string_view name) {
+    const int index = _data->SlotIndex(name);
+    return index == NO_INDEX ? nullptr : &_slots[index];
+}
+
+void Skeleton::ClearPose() {
+    std::ranges::fill(_channels, 0.f);
+    for (size_t i = 0; i < _slots.size(); ++i) _slots[i].part = _data->slots[i].part;
+}
+
+void Skeleton::AddClip(const SkeletonClip& clip, float time, float weight) {
+    clip.AddPose(time, weight, _channels);
+    if (weight < WEIGHT_THAT_SHOWS_PARTS) return;
+    for (const PartKey& key : clip.partKeys) {
+        if (key.time > time) break;
+        _slots[key.slot].part = key.part;
+    }
+}
+
+void Skeleton::UpdateWorldTransform() {
+    for (size_t i = 0; i < _bones.size(); ++i) PlaceBone(i);
+}
+
+void Skeleton::PlaceBone(size_t index) {
+    using enum BoneChannel;
+    const BoneData& rest = _data->bones[index];
+    const Bone& parent = rest.parent == NO_INDEX ? ORIGIN : _bones[rest.parent];
+    const float* channels = &_channels[index * CHANNELS_PER_BONE];
+    const auto change = [channels](BoneChannel channel) { return channels[static_cast<int>(channel)]; };
+
+    Bone& bone = _bones[index];
+    bone.worldPosition = parent.ToWorld(bone.position + Vec2(change(X), change(Y)));
+    bone.alpha = parent.alpha * Clamp01(1 + change(Alpha));
+
+    float rotation = rest.rotation + change(Rotation);
+    if (rest.aimAt != NO_INDEX) rotation += DegreesOf(_bones[rest.aimAt].worldPosition - bone.worldPosition);
+    const Vec2 turn = DirectionOf(rotation);
+    bone.axisX = (parent.axisX * turn.x + parent.axisY * turn.y) * (rest.scale.x * (1 + change(ScaleX)));
+    bone.axisY = (parent.axisY * turn.x - parent.axisX * turn.y) * (rest.scale.y * (1 + change(ScaleY)));
+}
+
+std::optional<PosedPicture> Skeleton::PictureAt(int slot) const {
+    const Slot& shown = _slots[slot];
+    if (shown.part == NO_INDEX || _skin->pictures[shown.part] == NO_INDEX) return std::nullopt;
+    const Bone& bone = _bones[_data->slots[slot].bone];
+    const Color tint = color * shown.color.WithAlpha(shown.color.a * bone.alpha);
+    if (tint.a <= 0) return std::nullopt;
+
+    const SkeletonPicture& picture = _data->pictures[_skin->pictures[shown.part]];
+    const Vec2 corner = bone.ToWorld(picture.rect.Min());
+    const Vec2 across = bone.axisX * picture.rect.width;
+    const Vec2 up = bone.axisY * picture.rect.height;
+    return PosedPicture{&picture, {corner, corner + up, corner + up + across, corner + across}, tint};
+}
+
+Rect Skeleton::Bounds() const {
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (int slot = 0; slot < std::ssize(_slots); ++slot) {
+        const std::optional<PosedPicture> posed = PictureAt(slot);
+        if (!posed) continue;
+        for (const Vec2& corner : posed->corners) {
+            min = glm::min(min, corner);
+            max = glm::max(max, corner);
+        }
+    }
+    return min.x <= max.x ? Rect::FromCorners(min, max) : Rect{};
+}
+
+void Skeleton::AddToMesh(Mesh& mesh, float scale, const Color& tint) const {
+    for (int slot = 0; slot < std::ssize(_slots); ++slot) {
+        const std::optional<PosedPicture> posed = PictureAt(slot);
+        if (!posed) continue;
+        const TextureRegion& region = posed->picture->sprite->Region();
+        Quad quad = MakeQuad({}, region, posed->color * tint);
+        for (size_t i = 0; i < quad.size(); ++i) quad[i].position = Vec3(posed->corners[i] * scale, 0);
+        mesh.AddQuad(*region.texture, quad);
+    }
+}
+
+}  // namespace hx

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/skeleton/skeleton_data.h"
+
+namespace hx {
+
+class Mesh;
+
+/// A joint of one skeleton. "World" means the skeleton's own space, in which its object is the origin.
+struct Bone {
+    Vec2 ToWorld(Vec2 point) const { return worldPosition + axisX * point.x + axisY * point.y; }
+    /// The angle of the bone's x axis.
+    float WorldRotation() const;
+
+    /// In the parent's space. Clips move the bone from here and never change it, so what is written stays.
+    Vec2 position{0};
+
+    Vec2 worldPosition{0};
+    Vec2 axisX{1, 0};
+    Vec2 axisY{0, 1};
+    /// Its own times that of all its ancestors.
+    float alpha = 1;
+};
+
+/// What one skeleton shows at a place in its drawing order.
+struct Slot {
+    int part = NO_INDEX;
+    Color color;
+};
+
+/// A picture where the pose has put it.
+struct PosedPicture {
+    const SkeletonPicture* picture = nullptr;
+    /// Bottom left, top left, top right, bottom right.
+    std::array<Vec2, 4> corners;
+    Color color;
+};
+
+/// One instance of a cut-out figure: its skin and its pose. A pose is made by `ClearPose`, any number of `AddClip`s
+/// and `UpdateWorldTransform`, none of which allocates.
+class Skeleton {
+public:
+    explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+
+    const SkeletonData& Data() const { return *_data; }
+
+    /// An empty name is the default skin. Throws for an unknown one.
+    void SetSkin(std::string_view name);
+    const std::string& SkinName() const { return _skin->name; }
+
+    /// Forgets the pose, and what was written to bones and slots. The skin stays.
+    void SetToSetupPose();
+
+    /// In the order of the data's bones, so an index from `SkeletonData::BoneIndex` spares a search.
+    std::span<Bone> Bones() { return _bones; }
+    std::span<const Bone> Bones() const { return _bones; }
+    /// Null for an unknown name.
+    Bone* FindBone(std::string_view name);
+    Slot* FindSlot(std::string_view name);
+
+    void ClearPose();
+    /// Clips add up, each by its weight. Parts cannot be blended: the clip's are shown if it has half the weight.
+    void AddClip(const SkeletonClip& clip, float time, float weight);
+    void UpdateWorldTransform();
+
+    /// None when the slot is empty or fully transparent.
+    std::optional<PosedPicture> PictureAt(int slot) const;
+    /// The smallest rectangle around all that is shown.
+    Rect Bounds() const;
+    /// Appends what is shown, back to front, enlarged by `scale` and multiplied by `tint`.
+    void AddToMesh(Mesh& mesh, float scale, const Color& tint) const;
+
+    /// Multiplies every slot's colour.
+    Color color;
+
+private:
+    void PlaceBone(size_t index);
+
+    std::shared_ptr<const SkeletonData> _data;
+    const SkinData* _skin;
+    std::vector<Bone> _bones;
+    std::vector<Slot> _slots;
+    std::vector<float> _channels;
+};
+
+}  // namespace hx

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/animation/skeleton/skeleton_player.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace hx {
+
+/// Plays and draws a skeleton in its object's xy plane. An x scale of -1 mirrors it.
+class SkeletonAnimation final : public MeshRenderer, public SkeletonPlayer {
+public:
+    void Describe(Fields& fields) override;
+    std::optional<Rect> LocalBounds() const override;
+
+protected:
+    void Animate() override { Tick(); }
+    void RefreshMesh() override;
+};
+
+}  // namespace hx

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/animation/skeleton/skeleton_tracks.h"
+
+namespace hx {
+
+class Fields;
+
+/// What the components that show a skeleton share: the instance, its tracks and their clock. The skeleton is made when
+/// first needed and posed only when looked at, so it can be used before its object awakes and is cheap out of view.
+class SkeletonPlayer {
+public:
+    /// May be null, which shows nothing.
+    const AssetPtr<SkeletonData>& Data() const { return _data; }
+    /// Starts afresh with another figure, in its default skin and with empty tracks.
+    void SetData(AssetPtr<SkeletonData> data);
+    /// The skin that the template names.
+    const std::string& InitialSkinName() const { return _initialSkin; }
+
+    /// Makes the skeleton, with the template's skin and clip. One that exists is replaced only with `overwrite`.
+    void Initialize(bool overwrite);
+
+    /// In its present pose. Throws without data. The reference lasts until the skeleton is replaced.
+    Skeleton& GetSkeleton();
+    SkeletonTracks& Tracks();
+
+    /// Whether an `Animator` keeps the clock. Then `timeScale` and `frozen` have no effect.
+    bool IsDriven() const { return _isDriven; }
+    void SetDriven(bool isDriven) { _isDriven = isDriven; }
+
+    float timeScale = 1;
+    bool frozen = false;
+
+protected:
+    virtual ~SkeletonPlayer() = default;
+
+    void DescribeSkeleton(Fields& fields);
+    /// Moves the tracks on by this frame's time.
+    void Tick();
+
+private:
+    AssetPtr<SkeletonData> _data;
+    std::string _initialSkin{SkeletonData::DEFAULT_SKIN};
+    std::string _initialClip;
+    bool _loopInitialClip = true;
+
+    std::optional<Skeleton> _skeleton;
+    SkeletonTracks _tracks;
+    bool _isDriven = false;
+};
+
+}  // namespace hx
