@@ -13,6 +13,18 @@ namespace hx {
 inline constexpr int SCREEN_WIDTH = 1080;
 inline constexpr int SCREEN_HEIGHT = 2160;
 
+class DrawList;
+
+/// Where frames are shown.
+class Display {
+public:
+    virtual ~Display() = default;
+
+    virtual void Show(const DrawList& frame) = 0;
+    /// Real pixels for each pixel of the virtual screen.
+    virtual float PixelScale() const = 0;
+};
+
 /// Everything that the frame loop takes from the machine. A test supplies its own, and so owns time, chance and input.
 class Platform {
 public:
@@ -32,6 +44,9 @@ public:
     virtual std::filesystem::path DataFolder() const = 0;
     /// Where the packed content lies.
     virtual std::filesystem::path PackageFolder() const = 0;
+
+    /// Without one, the frame loop builds no frames.
+    virtual Display* GetDisplay() { return nullptr; }
 
     virtual void SetTargetFrameRate(int /*framesPerSecond*/) {}
     virtual void KeepScreenAwake() {}

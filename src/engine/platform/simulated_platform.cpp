@@ -3,12 +3,13 @@
 #include <cstdlib>
 
 #include "engine/core/error.h"
+#include "engine/platform/program_folder.h"
 
 namespace hx {
 
 namespace fs = std::filesystem;
 
-SimulatedPlatform::SimulatedPlatform() : packageFolder(fs::read_symlink("/proc/self/exe").parent_path() / "package") {
+SimulatedPlatform::SimulatedPlatform() : packageFolder(PackageBesideProgram()) {
     std::string name = (fs::temp_directory_path() / "hexmarch-XXXXXX").string();
     if (!mkdtemp(name.data())) throw Error("Cannot make the folder {0}", name);
     dataFolder = _temporaryFolder = name;

@@ -34,7 +34,7 @@ enum class MaskStep {
     None,
     /// Adds its triangles as a further mask.
     Push,
-    /// Takes the innermost mask away.
+    /// Draws the innermost mask's triangles again to take it away.
     Pop,
 };
 
@@ -92,11 +92,17 @@ public:
 private:
     /// Makes the last batch one that can take this drawing, and returns the texture's slot in it.
     int PrepareBatch(const Texture& texture, const Look& look);
-    void AddIndices(std::span<const uint32_t> indices, uint32_t firstVertex);
+    /// Starts a batch under the clips and masks in force.
+    Batch& OpenBatch();
+    /// `indices` count from the next vertex to be added.
+    void AddIndices(std::span<const uint32_t> indices);
 
     Mat4 _worldToClip{1};
     std::vector<Rect> _clips;
-    bool _clipChanged = false;
+    /// For each mask in force, the batches that pushed it.
+    std::vector<std::vector<Batch>> _masks;
+    MaskStep _maskStep = MaskStep::None;
+    bool _lastBatchIsOpen = false;
     std::vector<DeviceVertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;

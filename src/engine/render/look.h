@@ -13,10 +13,15 @@ namespace hx {
 struct Look {
     /// `overrides` win over the material's values; either may be null.
     static Look Of(const Material* material, const ShaderValues* overrides = nullptr);
+    /// What the weather, the sky and the time of day, as set in the global values, do to the scene.
+    static Look OfSceneLight(const ShaderValues& globals);
 
     /// The value from the overrides, else from the material, else `fallback`.
     Vec4 Value(ShaderProperty id, const Vec4& fallback = Vec4(0)) const;
 
+    void Tint(const Vec3& factor);
+    /// Puts the result under the scene's light.
+    void Light(const Look& light);
     /// Blends the result towards `color`; at 1 only the silhouette is left.
     void Overlay(const Vec3& color, float amount);
 

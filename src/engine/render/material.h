@@ -25,6 +25,11 @@ enum class Shading {
 /// A way of drawing, with its shader values. Loaded ones are shared: change only a `Clone`.
 class Material final : public Asset, public ShaderValues {
 public:
+    static constexpr std::string_view KIND = "Material";
+    static constexpr std::string_view EXTENSION = ".asset";
+
+    void Describe(Fields& fields);
+
     std::shared_ptr<Material> Clone() const;
 
     Shading shading = Shading::Sprite;

@@ -22,6 +22,7 @@ struct Vertex {
 
 /// Bottom left, top left, top right, bottom right.
 using Quad = std::array<Vertex, 4>;
+inline constexpr std::array<uint32_t, 6> QUAD_INDICES{0, 1, 2, 2, 3, 0};
 
 /// The quad that shows `region` over `rect` of the plane z = 0.
 Quad MakeQuad(const Rect& rect, const TextureRegion& region, const Color& color);

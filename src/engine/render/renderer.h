@@ -23,8 +23,8 @@ struct DrawContext {
     const Look& look;
 };
 
-/// A component that cameras draw while it is enabled: by sorting layer, then by sorting order, then far to near.
-/// A subclass that overrides `Describe`, `OnEnable` or `OnDisable` calls this class's too.
+/// A component that cameras draw while it is enabled: by sorting layer, then by sorting order, then in the order in
+/// which they were enabled. A subclass that overrides `Describe` or `OnEnable` calls this class's too.
 class Renderer : public Behaviour {
 public:
     void Describe(Fields& fields) override;
@@ -49,9 +49,11 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
+    friend class RenderSystem;
+
+    bool _isListed = false;
     AssetPtr<Material> _material;
     std::shared_ptr<Material> _ownMaterial;
     ShaderValues _overrides;

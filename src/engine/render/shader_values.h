@@ -8,6 +8,8 @@
 
 namespace hx {
 
+struct DataNode;
+
 /// Names a shader value. The enumerators are the values that the engine's effects read (content/README.md gives their
 /// names and meanings); `ShaderPropertyId` hands out further ids for any other name.
 enum class ShaderProperty : int {
@@ -67,8 +69,11 @@ public:
     /// The values that all materials see; they belong to the running engine.
     static ShaderValues& Global();
 
+    /// Takes a map from names to numbers, colours or lists of four numbers.
+    void Read(const DataNode& node);
+
     void SetFloat(ShaderProperty id, float value) { SetVector(id, Vec4(value, 0, 0, 0)); }
-    void SetColor(ShaderProperty id, const Color& value) { SetVector(id, Vec4(value.r, value.g, value.b, value.a)); }
+    void SetColor(ShaderProperty id, const Color& value) { SetVector(id, value.ToVec4()); }
     void SetVector(ShaderProperty id, const Vec4& value);
 
     float GetFloat(ShaderProperty id, float fallback = 0) const;

@@ -26,12 +26,22 @@ struct SpriteLayout {
     SpriteBorder border;
 };
 
+struct CompressedImage;
 struct Image32;
 
 /// A picture with a size, a pivot and a border. It stays compressed, and takes no room in an atlas, until it is drawn.
 class Sprite final : public Asset {
 public:
-    Sprite() = default;
+    static constexpr std::string_view KIND = "Sprite";
+    static constexpr std::string_view EXTENSION = ".png";
+    /// In texels: with its padding, the picture must fit a texture of 4096.
+    static constexpr int LARGEST_SIDE = 4080;
+
+    /// The packed form, which `Encode` makes.
+    static std::shared_ptr<Sprite> Decode(const AssetSource& source);
+    std::string Encode() const;
+
+    Sprite(const SpriteLayout& layout, CompressedImage image);
     /// `image` is premultiplied, and may have any number of texels for each pixel of the layout.
     Sprite(const SpriteLayout& layout, const Image32& image);
 
@@ -52,8 +62,7 @@ public:
 
 private:
     SpriteLayout _layout;
-    Int2 _texelSize{0, 0};
-    std::shared_ptr<const std::string> _compressed;
+    std::shared_ptr<const CompressedImage> _image;
     mutable TextureRegion _region;
 };
 

@@ -22,6 +22,11 @@ public:
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     /// In world units; a simple sprite has its own size instead.
     Vec2 size{1, 1};
+
+private:
+    Rect UnflippedRect() const;
+    void AddShape(Mesh& mesh, const Look& look) const;
+    void DrawBar(const DrawContext& context, const Mat4& toWorld) const;
 };
 
 }  // namespace hx

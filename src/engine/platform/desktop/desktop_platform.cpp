@@ -1,0 +1,83 @@
+#include "engine/platform/desktop/desktop_platform.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <thread>
+#include <utility>
+
+#include <SDL.h>
+
+#include "engine/core/error.h"
+#include "engine/platform/desktop/sdl_input.h"
+#include "engine/platform/desktop/sdl_window.h"
+#include "engine/platform/program_folder.h"
+
+namespace hx {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int DEFAULT_FRAME_RATE = 60;
+
+/// Follows the XDG base directory rules, by which a relative path counts as unset.
+fs::path UserDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && fs::path(dataHome).is_absolute()) return dataHome;
+
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw Error("There is nowhere to save: neither XDG_DATA_HOME nor HOME is set");
+    return fs::path(home) / ".local" / "share";
+}
+
+uint64_t UnpredictableSeed() {
+    std::random_device device;
+    return std::uniform_int_distribution<uint64_t>()(device);
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(const DesktopSettings& settings)
+    : _dataFolder(settings.dataFolder.empty() ? UserDataFolder() / settings.folderName : settings.dataFolder),
+      _seed(UnpredictableSeed()),
+      _window(std::make_unique<SdlWindow>(settings.title, settings.windowSize)),
+      _input(std::make_unique<SdlInput>()) {
+    SetTargetFrameRate(DEFAULT_FRAME_RATE);
+}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+float DesktopPlatform::BeginFrame() {
+    std::this_thread::sleep_until(_frameDue);
+    const Clock::time_point now = Clock::now();
+    // Counting from when this frame was due keeps the pace even; a late frame earns no burst of quick ones.
+    _frameDue = std::max(_frameDue + _framePeriod, now);
+    return std::chrono::duration<float>(now - std::exchange(_frameStart, now)).count();
+}
+
+std::vector<InputEvent> DesktopPlatform::PollInput() {
+    std::vector<InputEvent> events;
+    for (SDL_Event event; SDL_PollEvent(&event);) _input->Translate(event, _window->Size(), events);
+    return events;
+}
+
+DateTime DesktopPlatform::UtcNow() const {
+    return std::chrono::time_point_cast<TimeSpan>(std::chrono::system_clock::now());
+}
+
+TimeSpan DesktopPlatform::Uptime() const {
+    return std::chrono::duration_cast<TimeSpan>(Clock::now().time_since_epoch());
+}
+
+fs::path DesktopPlatform::PackageFolder() const { return PackageBesideProgram(); }
+
+Display* DesktopPlatform::GetDisplay() { return _window.get(); }
+
+void DesktopPlatform::SetTargetFrameRate(int framesPerSecond) {
+    const Clock::duration second = std::chrono::seconds(1);
+    _framePeriod = framesPerSecond > 0 ? second / framesPerSecond : Clock::duration::zero();
+}
+
+void DesktopPlatform::KeepScreenAwake() { SDL_DisableScreenSaver(); }
+
+}  // namespace hx

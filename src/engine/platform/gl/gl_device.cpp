@@ -1,0 +1,133 @@
+#include "engine/platform/gl/gl_device.h"
+
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+#include "engine/platform/letterbox.h"
+#include "engine/render/draw_list.h"
+
+namespace hx {
+namespace {
+
+constexpr int SPARE_COLOR_SIZE = 3 * Texture::ALIGNMENT;
+constexpr int SPARE_COVERAGE_SIZE = 4;
+constexpr GLuint ALL_STENCIL_BITS = 0xff;
+
+/// GL takes an offset into the bound buffer in the form of a pointer.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+void DescribeVertices() {
+    GLuint location = 0;
+    const auto attribute = [&location](GLint components, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, components, type, GL_FALSE, sizeof(DeviceVertex), BufferOffset(offset));
+    };
+    attribute(2, GL_FLOAT, offsetof(DeviceVertex, clipPosition));
+    attribute(2, GL_FLOAT, offsetof(DeviceVertex, uv));
+    attribute(4, GL_SHORT, offsetof(DeviceVertex, multiply));
+    attribute(4, GL_SHORT, offsetof(DeviceVertex, addAndSlot));
+    attribute(2, GL_SHORT, offsetof(DeviceVertex, tone));
+}
+
+void SetEnabled(GLenum capability, bool isEnabled) { (isEnabled ? glEnable : glDisable)(capability); }
+
+void ApplyClip(const std::optional<Rect>& clip, const Letterbox& box) {
+    SetEnabled(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) return;
+    const Int2 min(glm::round(box.ToSurface(clip->Min())));
+    const Int2 max(glm::round(box.ToSurface(clip->Max())));
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+/// The stencil buffer holds, for each pixel, the number of nested masks that it lies in.
+void ApplyMasks(MaskStep step, int depth) {
+    const bool drawsColor = step == MaskStep::None;
+    glColorMask(drawsColor, drawsColor, drawsColor, drawsColor);
+    SetEnabled(GL_STENCIL_TEST, !drawsColor || depth > 0);
+    glStencilFunc(GL_EQUAL, depth, ALL_STENCIL_BITS);
+    const GLenum change = step == MaskStep::Push ? GL_INCR : GL_DECR;
+    glStencilOp(GL_KEEP, GL_KEEP, drawsColor ? GL_KEEP : change);
+}
+
+void ClearSurface(const Color& background, const Letterbox& box, Int2 surfaceSize) {
+    ApplyMasks(MaskStep::None, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    if (box.size != surfaceSize) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.origin.x, box.origin.y, box.size.x, box.size.y);
+    }
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+GlDevice::GlDevice()
+    : _spareColor(std::make_shared<Texture>(Int2(SPARE_COLOR_SIZE), TextureFormat::Rgba)),
+      _spareCoverage(std::make_shared<Texture>(Int2(SPARE_COVERAGE_SIZE), TextureFormat::Coverage)) {
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    DescribeVertices();
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GlDevice::~GlDevice() {
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+}
+
+void GlDevice::Draw(const DrawList& list, Int2 surfaceSize) {
+    const Letterbox box(surfaceSize);
+    glViewport(box.origin.x, box.origin.y, box.size.x, box.size.y);
+    ClearSurface(list.background, box, surfaceSize);
+    UploadGeometry(list);
+
+    for (const Batch& batch : list.Batches()) {
+        ProgramFor(batch).Use(batch.parameters);
+        BindTextures(batch);
+        ApplyClip(batch.clip, box);
+        ApplyMasks(batch.maskStep, batch.maskDepth);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * sizeof(uint32_t)));
+    }
+    _textures.DropExpired();
+}
+
+void GlDevice::UploadGeometry(const DrawList& list) const {
+    const auto upload = [](GLenum target, GLuint buffer, auto elements) {
+        glBindBuffer(target, buffer);
+        glBufferData(target, static_cast<GLsizeiptr>(elements.size_bytes()), elements.data(), GL_STREAM_DRAW);
+    };
+    upload(GL_ARRAY_BUFFER, _vertexBuffer, list.Vertices());
+    upload(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, list.Indices());
+}
+
+void GlDevice::BindTextures(const Batch& batch) {
+    for (int slot = 0; slot < std::ssize(batch.textures); ++slot) {
+        const auto& spare = slot < Batch::COLOR_SLOTS ? _spareColor : _spareCoverage;
+        _textures.Bind(slot, batch.textures[slot] ? batch.textures[slot] : spare);
+    }
+}
+
+const GlProgram& GlDevice::ProgramFor(const Batch& batch) const {
+    if (batch.maskStep != MaskStep::None) return _mask;
+    switch (batch.shading) {
+        case Shading::Night: return _night;
+        case Shading::Cutout: return _cutout;
+        default: return _sprite;
+    }
+}
+
+}  // namespace hx

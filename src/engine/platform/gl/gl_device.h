@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/gl/gl_program.h"
+#include "engine/platform/gl/gl_textures.h"
+
+namespace hx {
+
+class DrawList;
+struct Batch;
+
+/// Plays draw lists into the surface of an OpenGL ES 3 context, which must be current whenever the device is used,
+/// made or destroyed.
+class GlDevice {
+public:
+    GlDevice();
+    ~GlDevice();
+
+    /// Draws the frame letterboxed, with black bars.
+    void Draw(const DrawList& list, Int2 surfaceSize);
+
+private:
+    void UploadGeometry(const DrawList& list) const;
+    void BindTextures(const Batch& batch);
+    const GlProgram& ProgramFor(const Batch& batch) const;
+
+    GlProgram _sprite{"sprite.frag"};
+    GlProgram _mask{"mask.frag"};
+    GlProgram _night{"night.frag"};
+    GlProgram _cutout{"cutout.frag"};
+    GlTextures _textures;
+    /// For the slots that a batch leaves free. They are of the same kinds as real pages, since a software driver
+    /// compiles a shader anew for each combination of kinds.
+    std::shared_ptr<const Texture> _spareColor;
+    std::shared_ptr<const Texture> _spareCoverage;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+};
+
+}  // namespace hx

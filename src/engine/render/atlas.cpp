@@ -1,0 +1,105 @@
+#include "engine/render/atlas.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <tuple>
+
+namespace hx {
+namespace {
+
+/// One texel of the smallest reduced copy, so that filtering never reaches a neighbour.
+constexpr int PADDING = Texture::ALIGNMENT;
+constexpr int LARGEST_SHARED_SIDE = 1200;
+constexpr int LARGEST_SHARED_AREA = 600 * 600;
+/// Shelf heights are multiples of this, so that pictures of similar heights can share one.
+constexpr int SHELF_STEP = 16;
+/// A picture may go on a shelf that is this much taller than itself.
+constexpr float SHELF_SLACK = 1.4f;
+
+int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
+
+Int2 CellSize(Int2 imageSize) {
+    return {RoundUp(imageSize.x + 2 * PADDING, Texture::ALIGNMENT),
+            RoundUp(imageSize.y + 2 * PADDING, Texture::ALIGNMENT)};
+}
+
+/// Fills the padding with the nearest edge texel, so that tiles and slices meet without a seam.
+Texture::Texels Padded(const Image32& image, Int2 cellSize) {
+    Image32 cell(cellSize, COLOR_CLEAR);
+    const int width = image.size.x;
+    for (int y = 0; y < cellSize.y; ++y) {
+        const int row = std::clamp(y - PADDING, 0, image.size.y - 1);
+        std::memcpy(cell.Pixel(PADDING, y), image.Pixel(0, row), static_cast<size_t>(width) * Image32::CHANNELS);
+        for (int x = 0; x < PADDING; ++x) std::memcpy(cell.Pixel(x, y), image.Pixel(0, row), Image32::CHANNELS);
+        for (int x = PADDING + width; x < cellSize.x; ++x) {
+            std::memcpy(cell.Pixel(x, y), image.Pixel(width - 1, row), Image32::CHANNELS);
+        }
+    }
+    return std::move(cell.bytes);
+}
+
+TextureRegion WriteCell(const std::shared_ptr<Texture>& texture, Int2 position,
+                        const std::shared_ptr<const CompressedImage>& image) {
+    const Int2 cellSize = CellSize(image->size);
+    texture->Write({position, cellSize, [image, cellSize] { return Padded(image->Expand(), cellSize); }});
+
+    const Vec2 topLeft = Vec2(position + PADDING) / Vec2(texture->Size());
+    const Vec2 bottomRight = topLeft + Vec2(image->size) / Vec2(texture->Size());
+    return {texture, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+}
+
+std::shared_ptr<Texture> MakeOwnTexture(Int2 cellSize) {
+    const auto avoidPowerOfTwo = [](int side) {
+        return std::has_single_bit(static_cast<unsigned>(side)) ? side + Texture::ALIGNMENT : side;
+    };
+    return std::make_shared<Texture>(Int2(avoidPowerOfTwo(cellSize.x), avoidPowerOfTwo(cellSize.y)),
+                                     TextureFormat::Rgba);
+}
+
+}  // namespace
+
+Atlas& Atlas::Shared() {
+    static Atlas atlas;
+    return atlas;
+}
+
+TextureRegion Atlas::Place(const std::shared_ptr<const CompressedImage>& image) {
+    const Int2 cellSize = CellSize(image->size);
+    if (std::max(cellSize.x, cellSize.y) > LARGEST_SHARED_SIDE || cellSize.x * cellSize.y > LARGEST_SHARED_AREA) {
+        return WriteCell(MakeOwnTexture(cellSize), {0, 0}, image);
+    }
+    if (const auto found = _placed.find(image); found != _placed.end()) return found->second;
+
+    Shelf& shelf = ShelfFor(cellSize);
+    const TextureRegion region = WriteCell(shelf.page, shelf.nextCell, image);
+    shelf.nextCell.x += cellSize.x;
+    _placed.emplace(image, region);
+    return region;
+}
+
+Atlas::Shelf& Atlas::ShelfFor(Int2 cellSize) {
+    const int height = RoundUp(cellSize.y, SHELF_STEP);
+    const auto found = std::find_if(_shelves.begin(), _shelves.end(), [&](const Shelf& shelf) {
+        const bool suitsHeight = shelf.height >= height && shelf.height <= height * SHELF_SLACK;
+        return suitsHeight && shelf.nextCell.x + cellSize.x <= PAGE_SIZE;
+    });
+    return found != _shelves.end() ? *found : OpenShelf(height);
+}
+
+Atlas::Shelf& Atlas::OpenShelf(int height) {
+    if (!_shelves.empty()) {
+        const Shelf last = _shelves.back();
+        const int top = last.nextCell.y + last.height;
+        if (top + height <= PAGE_SIZE) return _shelves.emplace_back(Shelf{last.page, {0, top}, height});
+    }
+    return _shelves.emplace_back(
+        Shelf{std::make_shared<Texture>(Int2(PAGE_SIZE), TextureFormat::Rgba), {0, 0}, height});
+}
+
+bool Atlas::ByContent::operator()(const std::shared_ptr<const CompressedImage>& left,
+                                  const std::shared_ptr<const CompressedImage>& right) const {
+    return std::tie(left->size.x, left->size.y, left->bytes) < std::tie(right->size.x, right->size.y, right->bytes);
+}
+
+}  // namespace hx

@@ -1,0 +1,211 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+#include "engine/core/error.h"
+#include "engine/platform/platform.h"
+
+namespace hx {
+namespace {
+
+/// Just inside what a fixed-point field can hold.
+constexpr float LARGEST_FIXED = 7.99f;
+
+int16_t ToFixed(float value) {
+    // In this order the comparisons also turn a value that is not a number into a valid one.
+    const float bounded = std::min(LARGEST_FIXED, std::max(-LARGEST_FIXED, value));
+    return static_cast<int16_t>(bounded * DeviceVertex::ONE);
+}
+
+/// Turns the vertices of one drawing into device vertices.
+class VertexEncoder {
+public:
+    VertexEncoder(const Mat4& worldToClip, const Mat4& toWorld, const Look& look) : _look(look) {
+        for (int axis = 0; axis < 4; ++axis) _toClip[axis] = Vec2(worldToClip * toWorld[axis]);
+        _last.tone = {ToFixed(look.grey), ToFixed(look.midtoneLift)};
+        SetColor(_color);
+    }
+
+    Vec2 Project(const Vec3& position) const {
+        return _toClip[0] * position.x + _toClip[1] * position.y + _toClip[2] * position.z + _toClip[3];
+    }
+
+    void Encode(std::span<const Vertex> vertices, int slot, std::vector<DeviceVertex>& target) {
+        _last.addAndSlot[3] = static_cast<int16_t>(slot);
+        for (const Vertex& vertex : vertices) {
+            if (vertex.color != _color) SetColor(vertex.color);
+            DeviceVertex& encoded = target.emplace_back(_last);
+            encoded.clipPosition = Project(vertex.position);
+            encoded.uv = vertex.uv;
+        }
+    }
+
+private:
+    void SetColor(const Color& color) {
+        _color = color;
+        const float alpha = Clamp01(color.a * _look.alpha);
+        const Vec3 multiply = Vec3(color.r, color.g, color.b) * _look.multiply * alpha;
+        for (int channel = 0; channel < 3; ++channel) {
+            _last.multiply[channel] = ToFixed(multiply[channel]);
+            _last.addAndSlot[channel] = ToFixed(_look.add[channel] * alpha);
+        }
+        // With premultiplied blending, colour without alpha is added light.
+        _last.multiply[3] = ToFixed(_look.additive ? 0 : alpha);
+    }
+
+    const Look& _look;
+    std::array<Vec2, 4> _toClip;
+    /// Neighbouring vertices mostly share their colour, so its encoding is kept.
+    Color _color{1, 1, 1, 1};
+    DeviceVertex _last{};
+};
+
+bool IsOnScreen(const Quad& quad, const VertexEncoder& encoder) {
+    Vec2 min = encoder.Project(quad[0].position);
+    Vec2 max = min;
+    for (const Vertex& vertex : std::span(quad).subspan(1)) {
+        const Vec2 corner = encoder.Project(vertex.position);
+        min = glm::min(min, corner);
+        max = glm::max(max, corner);
+    }
+    return min.x < 1 && min.y < 1 && max.x > -1 && max.y > -1;
+}
+
+/// The slot that holds the texture, taking a free one if need be; none when all of its kind are taken.
+std::optional<int> ClaimSlot(Batch& batch, const Texture& texture) {
+    const bool isColor = texture.Format() == TextureFormat::Rgba;
+    const int end = isColor ? Batch::COLOR_SLOTS : Batch::COLOR_SLOTS + Batch::COVERAGE_SLOTS;
+    for (int slot = isColor ? 0 : Batch::COLOR_SLOTS; slot < end; ++slot) {
+        if (!batch.textures[slot]) batch.textures[slot] = texture.shared_from_this();
+        if (batch.textures[slot].get() == &texture) return slot;
+    }
+    return std::nullopt;
+}
+
+std::array<Vec4, 2> NightParameters(const Look& look) {
+    const Vec4 first = look.Value(ShaderProperty::Circle1);
+    const bool hasSecond = look.Value(ShaderProperty::TwoCircles).x != 0;
+    return {first, hasSecond ? look.Value(ShaderProperty::Circle2) : first};
+}
+
+std::array<Vec4, 2> CutoutParameters(const Look& look) {
+    const Vec4 hole = look.Value(ShaderProperty::CutoutRect);
+    const float smallerSide = std::min(hole.z, hole.w);
+    const float frameDistance = std::max(look.Value(ShaderProperty::BorderPixel).x - smallerSide, 0.0f) / 2;
+    const bool hasHole = smallerSide > 1;
+    return {hole, Vec4(frameDistance, hasHole ? 1 : 0, SCREEN_WIDTH, SCREEN_HEIGHT)};
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    _clips.clear();
+    _masks.clear();
+    _maskStep = MaskStep::None;
+    _lastBatchIsOpen = false;
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    SetScreenView();
+}
+
+void DrawList::SetView(const Mat4& worldToClip) { _worldToClip = worldToClip; }
+
+void DrawList::SetScreenView() {
+    _worldToClip = Mat4(1);
+    _worldToClip[0].x = 2.0f / SCREEN_WIDTH;
+    _worldToClip[1].y = 2.0f / SCREEN_HEIGHT;
+    _worldToClip[3] = Vec4(-1, -1, 0, 1);
+}
+
+void DrawList::Draw(const Mesh& mesh, const Mat4& toWorld, const Look& look) {
+    VertexEncoder encoder(_worldToClip, toWorld, look);
+    const std::span<const Mesh::Section> sections = mesh.Sections();
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const Mesh::Section& section = sections[i];
+        const bool isLast = i + 1 == sections.size();
+        const size_t vertexEnd = isLast ? mesh.Vertices().size() : sections[i + 1].firstVertex;
+        const size_t indexEnd = isLast ? mesh.Indices().size() : sections[i + 1].firstIndex;
+
+        const int slot = PrepareBatch(*section.texture, look);
+        AddIndices(mesh.Indices().first(indexEnd).subspan(section.firstIndex));
+        encoder.Encode(mesh.Vertices().first(vertexEnd).subspan(section.firstVertex), slot, _vertices);
+    }
+}
+
+void DrawList::DrawQuads(const Texture& texture, std::span<const Quad> quads, const Mat4& toWorld, const Look& look) {
+    VertexEncoder encoder(_worldToClip, toWorld, look);
+    std::optional<int> slot;
+    for (const Quad& quad : quads) {
+        if (!IsOnScreen(quad, encoder)) continue;
+        if (!slot) slot = PrepareBatch(texture, look);
+        AddIndices(QUAD_INDICES);
+        encoder.Encode(quad, *slot, _vertices);
+    }
+}
+
+void DrawList::PushClip(const Rect& screenRect) {
+    const Rect outer = _clips.empty() ? Rect{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT} : _clips.back();
+    const Vec2 min = glm::max(outer.Min(), screenRect.Min());
+    const Vec2 size = glm::max(glm::min(outer.Max(), screenRect.Max()) - min, 0.0f);
+    _clips.push_back({min.x, min.y, size.x, size.y});
+    _lastBatchIsOpen = false;
+}
+
+void DrawList::PopClip() {
+    if (_clips.empty()) throw Error("No clip to pop");
+    _clips.pop_back();
+    _lastBatchIsOpen = false;
+}
+
+void DrawList::PushMask(const Mesh& shape, const Mat4& toWorld) {
+    const auto firstBatch = std::ssize(_batches);
+    _maskStep = MaskStep::Push;
+    Draw(shape, toWorld);
+    _maskStep = MaskStep::None;
+    _masks.emplace_back(_batches.begin() + firstBatch, _batches.end());
+    _lastBatchIsOpen = false;
+}
+
+void DrawList::PopMask() {
+    if (_masks.empty()) throw Error("No mask to pop");
+    for (Batch& undoing : _masks.back()) {
+        undoing.maskStep = MaskStep::Pop;
+        ++undoing.maskDepth;
+        _batches.push_back(std::move(undoing));
+    }
+    _masks.pop_back();
+    _lastBatchIsOpen = false;
+}
+
+int DrawList::PrepareBatch(const Texture& texture, const Look& look) {
+    const bool isVeil = look.shading == Shading::Night || look.shading == Shading::Cutout;
+    if (_lastBatchIsOpen && !isVeil && _maskStep == MaskStep::None) {
+        if (const std::optional<int> slot = ClaimSlot(_batches.back(), texture)) return *slot;
+    }
+
+    Batch& batch = OpenBatch();
+    _lastBatchIsOpen = !isVeil;
+    if (!isVeil) return *ClaimSlot(batch, texture);
+
+    batch.shading = look.shading;
+    batch.parameters = look.shading == Shading::Night ? NightParameters(look) : CutoutParameters(look);
+    return 0;
+}
+
+Batch& DrawList::OpenBatch() {
+    Batch& batch = _batches.emplace_back();
+    if (!_clips.empty()) batch.clip = _clips.back();
+    batch.maskStep = _maskStep;
+    batch.maskDepth = static_cast<int>(_masks.size());
+    batch.firstIndex = static_cast<uint32_t>(_indices.size());
+    return batch;
+}
+
+void DrawList::AddIndices(std::span<const uint32_t> indices) {
+    const auto firstVertex = static_cast<uint32_t>(_vertices.size());
+    for (const uint32_t index : indices) _indices.push_back(firstVertex + index);
+    _batches.back().indexCount += static_cast<uint32_t>(indices.size());
+}
+
+}  // namespace hx

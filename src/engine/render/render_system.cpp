@@ -1,0 +1,146 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/transform.h"
+
+namespace hx {
+namespace {
+
+/// An outline is the silhouette drawn this many times, shifted evenly around.
+constexpr int OUTLINE_COPIES = 8;
+constexpr float DEBUG_LINE_PIXELS = 3;
+/// In clip space: bounds leave out a renderer's outline.
+constexpr float CULLING_MARGIN = 0.02f;
+
+bool IsInView(const Renderer& renderer, const Mat4& worldToClip) {
+    const std::optional<Rect> bounds = renderer.LocalBounds();
+    if (!bounds) return true;
+
+    const Mat4& toWorld = renderer.GetTransform().LocalToWorld();
+    const Vec2 centre(worldToClip * (toWorld * Vec4(bounds->Center(), 0, 1)));
+    const Vec2 across(worldToClip * toWorld[0] * bounds->width);
+    const Vec2 upwards(worldToClip * toWorld[1] * bounds->height);
+    const Vec2 nearest = glm::abs(centre) - (glm::abs(across) + glm::abs(upwards)) / 2.0f;
+    return nearest.x < 1 + CULLING_MARGIN && nearest.y < 1 + CULLING_MARGIN;
+}
+
+int64_t LayerAndOrder(const Renderer& renderer) {
+    constexpr int64_t ORDERS_PER_LAYER = int64_t{1} << 32;
+    return static_cast<int>(renderer.sortingLayer) * ORDERS_PER_LAYER + renderer.sortingOrder;
+}
+
+}  // namespace
+
+void RenderSystem::OnPhase(FramePhase phase) {
+    Display* display = Engine::Current().GetPlatform().GetDisplay();
+    if (phase == FramePhase::Input) {
+        _debugLines.clear();
+        if (display) pixelScale = display->PixelScale();
+    } else if (phase == FramePhase::Draw) {
+        DropDisabledRenderers();
+        if (display) display->Show(BuildFrame());
+    }
+}
+
+const DrawList& RenderSystem::BuildFrame() {
+    _list.Clear();
+    _list.background = COLOR_BLACK;
+    if (const Ref<Camera> camera = MainCamera()) {
+        _list.background = camera->background;
+        DrawScene(*camera);
+        _list.SetScreenView();
+        DrawDebugLines(*camera);
+    }
+    drawingOverlay.Raise(_list);
+    return _list;
+}
+
+void RenderSystem::Add(Renderer& renderer) {
+    if (!std::exchange(renderer._isListed, true)) _renderers.emplace_back(renderer);
+}
+
+void RenderSystem::Add(Camera& camera) {
+    std::erase_if(_cameras, [&](const Ref<Camera>& listed) { return !listed || listed.Get() == &camera; });
+    _cameras.emplace_back(camera);
+}
+
+Ref<Camera> RenderSystem::MainCamera() const {
+    const auto found = std::find_if(_cameras.rbegin(), _cameras.rend(),
+                                    [](const Ref<Camera>& camera) { return camera && camera->IsActiveAndEnabled(); });
+    return found == _cameras.rend() ? nullptr : *found;
+}
+
+void RenderSystem::DrawDebugLine(const Vec3& from, const Vec3& to, const Color& color) {
+    _debugLines.push_back({from, to, color});
+}
+
+void RenderSystem::DropDisabledRenderers() {
+    std::erase_if(_renderers, [](const Ref<Renderer>& renderer) {
+        if (!renderer) return true;
+        renderer->_isListed = renderer->IsActiveAndEnabled();
+        return !renderer->_isListed;
+    });
+}
+
+void RenderSystem::DrawScene(const Camera& camera) {
+    const Mat4 worldToClip = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+    const Look light = Look::OfSceneLight(globals);
+    QueueRenderersInView(worldToClip);
+
+    _list.SetView(worldToClip);
+    for (const Queued& queued : _queue) {
+        Renderer& renderer = *queued.renderer;
+        Look look = Look::Of(renderer.SharedMaterial().get(), &renderer.Overrides());
+        if (renderer.sortingLayer <= SortingLayer::Default) look.Light(light);
+        Guarded("drawing a renderer", [&] {
+            if (look.outlineWidth > 0) DrawOutline(renderer, camera, look, worldToClip);
+            if (look.alpha > 0) renderer.Draw({_list, camera, look});
+        });
+    }
+}
+
+void RenderSystem::QueueRenderersInView(const Mat4& worldToClip) {
+    _queue.clear();
+    for (const Ref<Renderer>& listed : _renderers) {
+        Renderer* renderer = listed.Get();
+        if (renderer && renderer->IsActiveAndEnabled() && IsInView(*renderer, worldToClip)) {
+            _queue.push_back({LayerAndOrder(*renderer), renderer});
+        }
+    }
+    std::ranges::stable_sort(_queue, {}, &Queued::layerAndOrder);
+}
+
+void RenderSystem::DrawOutline(Renderer& renderer, const Camera& camera, const Look& look, const Mat4& worldToClip) {
+    Look silhouette = look;
+    silhouette.Overlay(look.outlineColor, 1);
+    const Mat4 projection = camera.ProjectionMatrix();
+    for (int copy = 0; copy < OUTLINE_COPIES; ++copy) {
+        const float angle = 2 * PI * static_cast<float>(copy) / OUTLINE_COPIES;
+        Mat4 shifted = worldToClip;
+        shifted[3] += projection * Vec4(std::cos(angle), std::sin(angle), 0, 0) * look.outlineWidth;
+        _list.SetView(shifted);
+        renderer.Draw({_list, camera, silhouette});
+    }
+    _list.SetView(worldToClip);
+}
+
+void RenderSystem::DrawDebugLines(const Camera& camera) {
+    for (const DebugLine& line : _debugLines) {
+        const Vec3 from(Vec2(camera.WorldToScreenPoint(line.from)), 0);
+        const Vec3 along = Vec3(Vec2(camera.WorldToScreenPoint(line.to)), 0) - from;
+        const Vec3 across = Normalize(Vec3(-along.y, along.x, 0)) * DEBUG_LINE_PIXELS;
+        const Mat4 toScreen(Vec4(along, 0), Vec4(across, 0), Vec4(VEC_FORWARD, 0), Vec4(from, 1));
+
+        const TextureRegion& white = Sprite::White().Region();
+        const Quad quad = MakeQuad({0, -0.5f, 1, 1}, white, line.color);
+        _list.DrawQuads(*white.texture, {&quad, 1}, toScreen);
+    }
+}
+
+}  // namespace hx

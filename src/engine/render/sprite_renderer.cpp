@@ -1,0 +1,103 @@
+#include "engine/render/sprite_renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/fields.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/transform.h"
+
+namespace hx {
+
+REGISTER_COMPONENT(SpriteRenderer);
+
+namespace {
+
+constexpr Vec4 DEFAULT_TRAIL_COLOR(1, 1, 1, 0.85f);
+constexpr float UP_DEGREES = 90;
+constexpr float FULL_TURN_DEGREES = 360;
+
+/// The one mesh in which all sprite renderers build their shapes, emptied.
+Mesh& ScratchMesh() {
+    thread_local Mesh mesh;
+    mesh.Clear();
+    return mesh;
+}
+
+}  // namespace
+
+void SpriteRenderer::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields("sprite", sprite)("color", color)("flipX", flipX)("flipY", flipY)("drawMode", drawMode)("size", size);
+}
+
+std::optional<Rect> SpriteRenderer::LocalBounds() const {
+    if (!sprite) return Rect{};
+    Rect rect = UnflippedRect();
+    if (flipX) rect.x = -rect.Max().x;
+    if (flipY) rect.y = -rect.Max().y;
+    return rect;
+}
+
+Rect SpriteRenderer::UnflippedRect() const {
+    if (drawMode == SpriteDrawMode::Simple) return sprite->LocalRect();
+    const Vec2 corner = -size * sprite->Pivot();
+    return Rect::FromCorners(corner, corner + size);
+}
+
+void SpriteRenderer::Draw(const DrawContext& context) {
+    if (!sprite || color.a <= 0) return;
+
+    Mat4 toWorld = GetTransform().LocalToWorld();
+    if (flipX) toWorld[0] = -toWorld[0];
+    if (flipY) toWorld[1] = -toWorld[1];
+
+    if (context.look.shading == Shading::Bar) {
+        DrawBar(context, toWorld);
+        return;
+    }
+    Mesh& mesh = ScratchMesh();
+    AddShape(mesh, context.look);
+    context.list.Draw(mesh, toWorld, context.look);
+}
+
+void SpriteRenderer::AddShape(Mesh& mesh, const Look& look) const {
+    const Rect rect = UnflippedRect();
+    if (look.shading == Shading::Fan) {
+        const float angle = look.Value(ShaderProperty::Angle, Vec4(FULL_TURN_DEGREES)).x;
+        mesh.AddSector(*sprite, rect, UP_DEGREES - angle / 2, angle, color);
+    } else if (look.shading == Shading::Chain) {
+        const float links =
+            look.Value(ShaderProperty::ScaleX, Vec4(1)).x * look.Value(ShaderProperty::MainTiling, Vec4(1)).x;
+        const float time = ShaderValues::Global().GetFloat(ShaderProperty::EffectTime);
+        const Vec2 scroll(time * look.Value(ShaderProperty::UvSpeed).x, 0);
+        mesh.AddTiled(*sprite, rect, {rect.width / links, rect.height}, scroll, color);
+    } else if (drawMode == SpriteDrawMode::Sliced) {
+        mesh.AddSliced(*sprite, rect, 1 / sprite->PixelsPerUnit(), color);
+    } else if (drawMode == SpriteDrawMode::Tiled) {
+        mesh.AddTiled(*sprite, rect, sprite->LocalRect().Size(), Vec2(0), color);
+    } else {
+        mesh.AddSprite(*sprite, rect, color);
+    }
+}
+
+void SpriteRenderer::DrawBar(const DrawContext& context, const Mat4& toWorld) const {
+    const auto drawPart = [&](float from, float to, const Look& look) {
+        if (from >= to) return;
+        Mesh& mesh = ScratchMesh();
+        mesh.AddSpritePart(*sprite, UnflippedRect(), {from, 0, to - from, 1}, color);
+        context.list.Draw(mesh, toWorld, look);
+    };
+
+    const float trailEnd = Clamp01(context.look.Value(ShaderProperty::Clip, Vec4(1)).x);
+    const float solidEnd = std::min(Clamp01(context.look.Value(ShaderProperty::Clip2, Vec4(1)).x), trailEnd);
+    drawPart(0, solidEnd, context.look);
+    if (solidEnd == trailEnd) return;
+
+    const Vec4 trailColor = context.look.Value(ShaderProperty::TrailColor, DEFAULT_TRAIL_COLOR);
+    Look trail = context.look;
+    trail.Overlay(Vec3(trailColor), trailColor.w);
+    drawPart(solidEnd, trailEnd, trail);
+}
+
+}  // namespace hx
