@@ -1,0 +1,54 @@
+#include "engine/assets/package.h"
+
+#include "engine/assets/text_asset.h"
+#include "engine/core/bytes.h"
+#include "engine/core/files.h"
+#include "support/engine_test.h"
+
+namespace hx {
+namespace {
+
+class PackageTest : public EngineTest {
+protected:
+    PackageTest() {
+        const std::string bundle = EncodeBundle({"first", std::string_view("a\0b", 3)});
+        const Manifest manifest{{{"texts", Crc32(bundle), {{"Notes/one.txt", "Text"}, {"Notes/two.bytes", "Text"}}}}};
+        WriteFileSafely(platform.dataFolder / "texts", bundle);
+        WriteFileSafely(platform.dataFolder / MANIFEST_FILE, manifest.Encode());
+    }
+
+    std::shared_ptr<Package> Open() { return std::make_shared<Package>(platform.dataFolder, ReadFile); }
+
+    void FlipLastByte(std::string_view file) {
+        std::string bytes = ReadFile(platform.dataFolder / file);
+        bytes.back() ^= 1;
+        WriteFileSafely(platform.dataFolder / file, bytes);
+    }
+};
+
+Task<> NoteWhenLoaded(AssetHandle handle, std::shared_ptr<std::string> order) {
+    co_await handle.Loaded();
+    *order += handle.Get() ? handle.Get()->Name() + " " : "none ";
+}
+
+TEST_F(PackageTest, AsynchronousLoadsFinishLaterAndInOrder) {
+    const auto package = Open();
+    EXPECT_EQ(package->Load<TextAsset>("Notes/two.bytes")->Bytes(), std::string_view("a\0b", 3));
+    const auto order = std::make_shared<std::string>();
+    for (const char* location : {"Notes/one.txt", "Notes/missing.txt", "Notes/two.bytes"}) {
+        NoteWhenLoaded(Package::LoadAsync(package, location), order);
+    }
+    EXPECT_EQ(*order, "");
+    RunFrames();
+    EXPECT_EQ(*order, "one none two ");
+}
+
+TEST_F(PackageTest, DamageNamesItsFile) {
+    FlipLastByte("texts");
+    EXPECT_THAT([&] { Open()->LoadAny("Notes/one.txt"); }, ThrowsError("texts is damaged"));
+    FlipLastByte(MANIFEST_FILE);
+    EXPECT_THAT([&] { Open(); }, ThrowsError("manifest is damaged"));
+}
+
+}  // namespace
+}  // namespace hx
