@@ -92,11 +92,11 @@ const Touch& Input::GetTouch(int index) { return At(State().touches, index); }
 Vec2 Input::MousePosition() { return State().mouse; }
 float Input::WheelNotches() { return State().wheel; }
 
-float Input::GetAxis(Axis axis) {
+float Input::GetAxis(InputAxis axis) {
     switch (axis) {
-        case Axis::Horizontal: return Either(Key::D, Key::Right) - Either(Key::A, Key::Left);
-        case Axis::Vertical: return Either(Key::W, Key::Up) - Either(Key::S, Key::Down);
-        case Axis::MouseScrollWheel: return WheelNotches() * AXIS_PER_NOTCH;
+        case InputAxis::Horizontal: return Either(Key::D, Key::Right) - Either(Key::A, Key::Left);
+        case InputAxis::Vertical: return Either(Key::W, Key::Up) - Either(Key::S, Key::Down);
+        case InputAxis::MouseScrollWheel: return WheelNotches() * AXIS_PER_NOTCH;
     }
     return 0;
 }

@@ -18,7 +18,7 @@ struct Touch {
     Vec2 deltaPosition{};
 };
 
-enum class Axis {
+enum class InputAxis {
     /// A and D, or the left and right arrows: -1, 0 or 1.
     Horizontal,
     Vertical,
@@ -38,7 +38,7 @@ public:
     /// Where the mouse, or finger 0, was last seen.
     static Vec2 MousePosition();
     static float WheelNotches();
-    static float GetAxis(Axis axis);
+    static float GetAxis(InputAxis axis);
 
     static bool GetKey(Key key);
     /// Whether the key went down in this frame.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,18 +15,21 @@ class Sprite;
 /// only when all those before it have failed, so a large one costs nothing until its script is shown.
 class Font final : public Asset {
 public:
-    /// The font of labels that name none.
-    static constexpr std::string_view DEFAULT_LOCATION = "Assets/Package/Font/Main.asset";
+    static constexpr std::string_view KIND = "Font";
+    static constexpr std::string_view EXTENSION = ".asset";
 
-    void Describe(Fields& fields) override;
+    /// The font of labels that name none. Throws when the package lacks it.
+    static AssetPtr<Font> Default();
+
+    void Describe(Fields& fields);
 
     const FontFace& PrimaryFace() const;
     /// Null when no file has the character.
     const FontFace* FaceFor(char32_t code) const;
     /// The picture of a `<sprite name>` tag; null when there is none.
-    std::shared_ptr<Sprite> InlineSprite(const std::string& name) const;
+    AssetPtr<Sprite> InlineSprite(const std::string& name) const;
 
-    /// Locations of the files.
+    /// The names of the files, as content/fonts/faces.yaml gives them.
     std::vector<std::string> faces;
     /// Where the pictures of sprite tags lie.
     std::string spriteFolder;
@@ -37,7 +39,7 @@ public:
 private:
     const FontFace& Face(size_t index) const;
 
-    mutable std::vector<std::shared_ptr<const FontFace>> _opened;
+    mutable std::vector<AssetPtr<FontFace>> _opened;
 };
 
 }  // namespace hx

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset.h"
 #include "engine/core/math.h"
 
 struct FT_FaceRec_;
@@ -20,19 +21,26 @@ struct GlyphBitmap {
 };
 
 /// One opened font file.
-class FontFace {
+class FontFace final : public Asset {
 public:
+    static constexpr std::string_view KIND = "FontFace";
+    static constexpr std::string_view EXTENSION = ".face";
+    static std::shared_ptr<FontFace> Decode(const AssetSource& source) { return std::make_shared<FontFace>(source); }
+    static std::string LocationOf(std::string_view name);
+
     /// The em, in pixels, at which the shaper sees every face; large, so that rounding does not show.
     static constexpr int SHAPING_SIZE = 512;
 
     /// Throws when the bytes are not a scalable font.
-    explicit FontFace(std::string file);
+    explicit FontFace(AssetSource file);
 
     bool Has(char32_t code) const;
 
     /// Draws a glyph with an em of `pixelSize`, fattened on every side by `outline` pixels.
     GlyphBitmap Rasterize(uint32_t glyph, int pixelSize, float outline) const;
 
+    /// Unlike its address, never that of an earlier face.
+    uint64_t Serial() const { return _serial; }
     FT_FaceRec_* Handle() const { return _face.get(); }
 
 private:
@@ -41,7 +49,8 @@ private:
         void operator()(FT_FaceRec_* face) const;
     };
 
-    std::string _file;
+    AssetSource _file;
+    uint64_t _serial;
     std::unique_ptr<FT_LibraryRec_, Release> _library;
     std::unique_ptr<FT_FaceRec_, Release> _face;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/assets/asset.h"
 #include "engine/text/text_layout.h"
 
 namespace hx {
@@ -18,12 +18,13 @@ public:
     /// How the letters are drawn.
     struct Ink {
         Color color;
-        const TextStyle* style = nullptr;  ///< Null for bare letters.
-        float pixelsPerUnit = 1;           ///< How large they will be in the window.
+        const TextStyle* style = nullptr;  ///< Null for the default one.
+        bool outlined = true;
+        float pixelsPerUnit = 1;  ///< How large they will be in the window.
     };
 
     /// A null font is the default one.
-    void SetSource(const std::string& text, bool rich, const std::shared_ptr<Font>& font);
+    void SetSource(const std::string& text, bool rich, const AssetPtr<Font>& font);
 
     Vec2 Measure(const TextBox& box);
     const TextLayout& LayOut(const TextBox& box);
@@ -36,17 +37,18 @@ public:
     bool HasMissingGlyph();
 
 private:
+    const Font& FontInUse();
     const ShapedText& Shaped();
 
     std::string _text;
     bool _rich = true;
-    std::shared_ptr<Font> _font;
+    AssetPtr<Font> _font;
+    AssetPtr<Font> _defaultFont;
     std::optional<ShapedText> _shaped;
     std::optional<TextLayout> _layout;
     TextBox _layoutBox;
     float _drawnFontSize = 0;
     int _drawnPixelSize = 0;
-    int _atlasGeneration = 0;
 };
 
 }  // namespace hx

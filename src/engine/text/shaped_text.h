@@ -39,7 +39,6 @@ struct ShapedText {
     bool hasTallScript = false;  ///< Thai and Arabic stack marks, and need their lines further apart.
 };
 
-/// `language` is a BCP 47 tag; it picks the regional forms of Han characters, and may be empty.
-ShapedText ShapeText(RichText source, const Font& font, const std::string& language);
+ShapedText ShapeText(RichText source, const Font& font);
 
 }  // namespace hx

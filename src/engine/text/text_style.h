@@ -9,7 +9,10 @@ namespace hx {
 /// that are dark themselves go without, since they would run together.
 class TextStyle final : public Asset {
 public:
-    void Describe(Fields& fields) override;
+    static constexpr std::string_view KIND = "TextStyle";
+    static constexpr std::string_view EXTENSION = ".asset";
+
+    void Describe(Fields& fields);
 
     float outlineWidth = 0.08f;
     Color outlineColor{0.2f, 0.12f, 0.09f, 1};

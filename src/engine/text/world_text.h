@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/render/mesh_renderer.h"
@@ -20,16 +19,25 @@ public:
     /// In hundredths of a world unit.
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
-    void SetFont(std::shared_ptr<Font> font);
-    void SetStyle(std::shared_ptr<TextStyle> style);
+    void SetFont(AssetPtr<Font> font);
+    void SetStyle(AssetPtr<TextStyle> style);
+    /// In hundredths of an em.
+    float CharacterSpacing() const { return _characterSpacing; }
+    void SetCharacterSpacing(float spacing);
+
+    void Draw(const DrawContext& context) override;
 
 private:
+    template <class T>
+    void Change(T& field, T value);
+
     std::string _text;
     Color _color{1, 1, 1, 1};
     float _fontSize = 40;
-    std::shared_ptr<Font> _font;
-    std::shared_ptr<TextStyle> _style;
-    mutable Lettering _lettering;
+    float _characterSpacing = 0;
+    AssetPtr<Font> _font;
+    AssetPtr<TextStyle> _style;
+    Lettering _lettering;
     bool _meshDirty = true;
 };
 

@@ -19,7 +19,6 @@ public:
     int sortingOrder = 0;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-
+#include "engine/assets/asset.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/ui_behaviour.h"
 
@@ -18,9 +17,9 @@ public:
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color);
     void SetAlpha(float alpha);
-    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    const AssetPtr<Material>& GetMaterial() const { return _material; }
     /// Null is the plain material.
-    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    void SetMaterial(AssetPtr<Material> material) { _material = std::move(material); }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool isTarget) { _raycastTarget = isTarget; }
 
@@ -36,9 +35,18 @@ protected:
     /// Fills the empty `mesh` in local space, in the graphic's colour.
     virtual void OnPopulateMesh(Mesh& mesh) = 0;
 
+    /// Sets a field that the mesh depends on, and tells whether that changed it.
+    template <class T>
+    bool ChangeMesh(T& field, T value) {
+        if (field == value) return false;
+        field = std::move(value);
+        SetVerticesDirty();
+        return true;
+    }
+
 private:
     Color _color{1, 1, 1, 1};
-    std::shared_ptr<Material> _material;
+    AssetPtr<Material> _material;
     bool _raycastTarget = true;
     Mesh _mesh;
     bool _meshDirty = true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout/layout.h"
 
@@ -24,8 +22,8 @@ class Image : public Graphic, public ILayoutElement {
 public:
     void Describe(Fields& fields) override;
 
-    const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<Sprite> sprite);
+    const AssetPtr<Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(AssetPtr<Sprite> sprite);
     void SetType(ImageType type);
     void SetFillMethod(FillMethod method);
     float FillAmount() const { return _fillAmount; }
@@ -43,7 +41,7 @@ private:
     Rect DrawnRect() const;
     void AddFilled(Mesh& mesh, const Sprite& sprite, const Rect& rect) const;
 
-    std::shared_ptr<Sprite> _sprite;
+    AssetPtr<Sprite> _sprite;
     ImageType _type = ImageType::Simple;
     FillMethod _fillMethod = FillMethod::FromLeft;
     float _fillAmount = 1;

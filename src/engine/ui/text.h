@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +12,7 @@
 namespace hx {
 
 /// A label. It reads the tags of `ParseRichText`, wraps at its width, and shrinks when it still does not fit. Pointers
-/// pass through it unless it holds a link or is made a raycast target.
+/// pass through it unless it is made a raycast target; with a click handler beside it, its links catch them.
 class Text final : public Graphic, public ILayoutElement {
 public:
     Text();
@@ -26,8 +25,8 @@ public:
     /// In hundredths of an em.
     float CharacterSpacing() const { return _characterSpacing; }
     void SetCharacterSpacing(float spacing);
-    void SetFont(std::shared_ptr<Font> font);
-    void SetStyle(std::shared_ptr<TextStyle> style);
+    void SetFont(AssetPtr<Font> font);
+    void SetStyle(AssetPtr<TextStyle> style);
     void SetAlignment(Alignment alignment);
     void SetWrap(bool wrap);
     void SetRichText(bool rich);
@@ -65,10 +64,11 @@ private:
     Lettering& Letters() const;
     TextBox Box() const;
     Vec2 TopLeft() const;
+    float PixelsPerUnit() const;
 
     std::string _text;
-    std::shared_ptr<Font> _font;
-    std::shared_ptr<TextStyle> _style;
+    AssetPtr<Font> _font;
+    AssetPtr<TextStyle> _style;
     float _fontSize = 40;
     /// The fraction of the font size down to which the text shrinks.
     float _shrinkTo = 0.5f;
@@ -80,7 +80,8 @@ private:
     bool _outline = true;
 
     mutable Lettering _lettering;
-    float _pixelsPerUnit = 1;
+    float _lastScale = 0;
+    float _restingScale = 1;
 };
 
 }  // namespace hx

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/behaviour.h"
 #include "engine/ui/rect_transform.h"
 
@@ -9,7 +11,10 @@ class DrawList;
 
 /// What an object inherits from those above it while the canvas is drawn.
 struct PaintState {
+    /// The one field that is the object's own.
     Mat4 toScreen{1};
+    /// Moves the drawing on the screen, away from where the transforms put it.
+    std::optional<Mat4> distortion;
     float alpha = 1;
     float brightness = 1;
     float grey = 0;
@@ -33,6 +38,18 @@ public:
     virtual bool AdmitsPointer(Vec2 /*screenPoint*/) const { return true; }
 
     virtual void OnRectResized() {}
+    /// A child came, went, changed its place among the others, or was activated or deactivated.
+    virtual void OnChildrenChanged() {}
 };
+
+/// The first enabled T on the component's object; null when there is none. Not for storing.
+template <class T>
+T* FindEnabled(const Component& sibling) {
+    for (const auto& component : sibling.GetObject().Components()) {
+        T* found = dynamic_cast<T*>(component.get());
+        if (found && found->IsEnabled()) return found;
+    }
+    return nullptr;
+}
 
 }  // namespace hx

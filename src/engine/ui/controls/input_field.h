@@ -26,8 +26,6 @@ public:
     void Unfocus();
 
     void OnPointerClick(const PointerEventData& event) override;
-    void BeforeChildren(DrawList& list, const PaintState& state) override;
-    void AfterChildren(DrawList& list) override;
 
     Event<std::string> onValueChanged;
     /// Raised when the field loses the keyboard: by Enter, or by a press elsewhere.
@@ -40,9 +38,12 @@ protected:
 
 private:
     bool Allows(const std::u32string& text) const;
+    /// Applies this frame's keys and typing.
     void Edit();
     void ShowText() const;
-    Rect CaretRect() const;
+    void ShowCaret();
+    /// From the label's left edge.
+    float CaretOffset() const;
 
     Ref<Text> _label;
     Ref<GameObject> _placeholder;
@@ -52,6 +53,7 @@ private:
     bool _focused = false;
     /// In characters.
     size_t _caret = 0;
+    Ref<RectTransform> _caretBar;
 };
 
 }  // namespace hx

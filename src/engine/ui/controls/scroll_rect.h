@@ -58,6 +58,9 @@ protected:
     void OnDisable() override;
     void LateUpdate() override;
 
+    bool HasContent() const { return static_cast<bool>(_content); }
+    void SetContent(RectTransform& content) { _content = content; }
+
     /// Every movement by drag, inertia or wheel goes through here.
     virtual void SetContentAnchoredPosition(Vec2 position);
 
@@ -71,15 +74,16 @@ private:
     Travel MeasureTravel() const;
     Vec2 FreeAxes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
     Vec2 PointerInContentParent(const PointerEventData& event) const;
-    Ref<GameObject> OuterScrollFor(const PointerEventData& event) const;
+    Ref<ScrollRect> OuterScrollFor(const PointerEventData& event) const;
     void Coast(float seconds);
+    float CoastAlong(Axis axis, float position, const Travel& travel, float seconds);
 
     mutable Ref<RectTransform> _content;
     Ref<RectTransform> _viewport;
     Vec2 _velocity{0, 0};
     std::optional<int> _draggedBy;
     /// The scroll view around this one that was given the drag, which runs across this one's axis.
-    Ref<GameObject> _outerScroll;
+    Ref<ScrollRect> _outerScroll;
     Vec2 _dragStartPointer{0, 0};
     Vec2 _dragStartContent{0, 0};
     Vec2 _lastPosition{0, 0};

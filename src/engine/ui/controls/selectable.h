@@ -40,7 +40,7 @@ private:
 
     bool _interactable = true;
     std::optional<int> _pressedBy;
-    std::optional<float> _pressChangedAt;
+    std::optional<double> _releasedAt;
 };
 
 }  // namespace hx

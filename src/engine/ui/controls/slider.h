@@ -5,6 +5,8 @@
 
 namespace hx {
 
+class Image;
+
 /// A number shown as a bar that grows from the left or the bottom. With a handle, the player can drag it.
 class Slider final : public Selectable, public IDragHandler {
 public:
@@ -31,7 +33,7 @@ private:
     Axis Direction() const { return _vertical ? VERTICAL : HORIZONTAL; }
     void ShowValue() const;
 
-    Ref<RectTransform> _fill;
+    Ref<Image> _fill;
     Ref<RectTransform> _handle;
     float _value = 0;
     float _minValue = 0;

@@ -9,7 +9,8 @@ namespace hx {
 
 class ToggleGroup;
 
-/// A control that a tap switches on and off. It raises nothing while its object is still being created.
+/// A control that a tap switches on and off. It raises nothing for changes made
+/// before its first frame, while its view is still being set up.
 class Toggle final : public Selectable, public IPointerClickHandler {
 public:
     void Describe(Fields& fields) override;
@@ -26,6 +27,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override { _created = true; }
 
 private:
     void Switch(bool isOn, bool notify);

@@ -59,7 +59,7 @@ protected:
     virtual void OnInitialized() {}
     /// Makes an empty holder; the list gives it a copy of the cell template.
     virtual std::unique_ptr<ItemViewHolder> CreateViewsHolder(int itemIndex);
-    /// Fills a new or recycled cell, which is active by now, with its item.
+    /// Fills a new or recycled cell, which is in its place by now, with its item.
     virtual void UpdateViewsHolder(ItemViewHolder& holder) = 0;
     /// The cell keeps its item, whose index has changed.
     virtual void OnItemIndexChangedDueInsertOrRemove(ItemViewHolder& /*holder*/, int /*oldIndex*/) {}
@@ -73,14 +73,21 @@ protected:
 private:
     Axis Along() const { return horizontal ? HORIZONTAL : VERTICAL; }
     Axis Across() const { return horizontal ? VERTICAL : HORIZONTAL; }
+    /// From one cell to the next.
+    Vec2 Pitch() const;
+    /// How far the content has been scrolled from its start.
     float Offset() const;
     void SetOffset(float offset);
     float ContentLength() const;
     void ChangeCount(int count, bool keepEndEdge, bool keepVelocity);
     void ShiftIndices(int from, int by);
+    /// The first, and the one after the last.
+    std::pair<int, int> ItemsInView() const;
     void RefreshCells();
+    /// Keeps only the cells of these items.
     void RecycleCells(int firstItem, int endItem);
     std::unique_ptr<ItemViewHolder> TakeCell(int itemIndex);
+    void ShowCell(ItemViewHolder& holder, int order);
     void PlaceCell(const ItemViewHolder& holder) const;
 
     Ref<GameObject> _cellTemplate;
@@ -91,7 +98,9 @@ private:
 
     bool _initialized = false;
     int _itemCount = 0;
-    Ref<GameObject> _spareCells;
+    bool _cellsMoved = false;
+    Vec2 _placedViewSize{0, 0};
+    Ref<RectTransform> _spareCells;
     std::vector<std::unique_ptr<ItemViewHolder>> _visible;
     std::vector<std::unique_ptr<ItemViewHolder>> _spare;
 };

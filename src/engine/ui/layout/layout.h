@@ -35,5 +35,8 @@ void MarkForRebuild(RectTransform& rect);
 /// Lays out `rect` and everything below it now, even when it is not shown yet.
 void RebuildImmediate(RectTransform& rect);
 
+/// Runs the marked layouts now.
+void RebuildMarked();
+
 }  // namespace layout
 }  // namespace hx

@@ -11,7 +11,7 @@ public:
     void Describe(Fields& fields) override;
 
     bool IgnoreLayout() const { return _ignoreLayout; }
-    void SetIgnoreLayout(bool ignore) { _ignoreLayout = ignore; }
+    void SetIgnoreLayout(bool ignore);
     /// A negative length sets no preference.
     void SetPreferredSize(Vec2 size);
 

@@ -8,6 +8,10 @@
 
 namespace hx {
 
+/// At least one.
+int CellsThatFit(float room, float cell, float spacing);
+float LengthOfCells(int count, float cell, float spacing);
+
 /// Places the active children of its object.
 class LayoutGroup : public UIBehaviour, public ILayoutElement {
 public:
@@ -17,29 +21,25 @@ public:
     void SetPadding(const Padding& padding);
 
     virtual void Arrange(Axis axis) = 0;
-    /// Notes which children take part, and tells whether they have changed.
-    bool CollectChildren();
 
     int LayoutPriority() const override { return 1; }
     void OnRectResized() override { MarkForRebuild(); }
+    void OnChildrenChanged() override { MarkForRebuild(); }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { MarkForRebuild(); }
 
-    const std::vector<Ref<RectTransform>>& Children() const { return _children; }
+    /// Those that take part.
+    std::vector<Ref<RectTransform>> Children() const;
     void MarkForRebuild();
     /// The length inside the padding.
     float Room(Axis axis) const;
     /// How far from the left or top edge something of this length starts, once padded and aligned.
     float StartOffset(Axis axis, float length) const;
-    /// Gives a child its length, starting at `offset` from the left or top edge.
-    static void PlaceChild(RectTransform& child, Axis axis, float offset, float length);
 
 private:
     Padding _padding;
     Alignment _alignment = Alignment::Center;
-    std::vector<Ref<RectTransform>> _children;
 };
 
 /// Lines its children up along one axis. They keep their own sizes unless it is told to control them.

@@ -1,0 +1,47 @@
+#include "engine/text/font.h"
+
+#include "engine/assets/package.h"
+#include "engine/render/sprite.h"
+#include "engine/text/font_face.h"
+
+namespace hx {
+namespace {
+
+constexpr std::string_view DEFAULT_LOCATION = "Assets/Package/Font/Main.asset";
+
+template <class T>
+AssetPtr<T> Require(std::string_view location) {
+    AssetPtr<T> asset = Package::Default().Load<T>(location);
+    if (!asset) throw Error("The package lacks the font {0}", location);
+    return asset;
+}
+
+}  // namespace
+
+REGISTER_ASSET(Font);
+
+AssetPtr<Font> Font::Default() { return Require<Font>(DEFAULT_LOCATION); }
+
+void Font::Describe(Fields& fields) { fields("faces", faces)("spriteFolder", spriteFolder)("language", language); }
+
+const FontFace& Font::PrimaryFace() const { return Face(0); }
+
+const FontFace* Font::FaceFor(char32_t code) const {
+    for (size_t index = 0; index < faces.size(); ++index) {
+        if (Face(index).Has(code)) return &Face(index);
+    }
+    return nullptr;
+}
+
+AssetPtr<Sprite> Font::InlineSprite(const std::string& name) const {
+    return Package::Default().Load<Sprite>(
+        Format("{0}{1}/{2}{3}", PACKAGE_ROOT, spriteFolder, name, Sprite::EXTENSION));
+}
+
+const FontFace& Font::Face(size_t index) const {
+    while (_opened.size() <= index)
+        _opened.push_back(Require<FontFace>(FontFace::LocationOf(At(faces, _opened.size()))));
+    return *_opened[index];
+}
+
+}  // namespace hx

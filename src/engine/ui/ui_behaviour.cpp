@@ -1,0 +1,11 @@
+#include "engine/ui/ui_behaviour.h"
+
+namespace hx {
+
+RectTransform& UIBehaviour::GetRectTransform() const {
+    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!rect) throw Error("{0} is a widget, but has no rect", GetTransform().Path());
+    return *rect;
+}
+
+}  // namespace hx
