@@ -7,6 +7,7 @@
 #include "engine/platform/simulated_platform.h"
 #include "engine/scene/engine.h"
 #include "packer/pipeline/packing.h"
+#include "packer/sheets/skeleton_sheet.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ struct Options {
     std::string output;
     std::string cache = "build/pack-cache";
     bool keepGoing = false;
+    std::string sheet = "sheet.png";
+    std::string skeletons;
+    std::vector<std::string> clips;
+    std::string skin;
 };
 
 void ShowStep(std::string_view step) {
@@ -39,6 +44,7 @@ int Pack(const Options& options) {
     if (!mistakes.empty() && !options.keepGoing) return EXIT_FAILURE;
 
     if (!options.output.empty()) WritePackage(context, options.output);
+    if (!options.skeletons.empty()) DrawSkeletonSheet(options.skeletons, options.clips, options.skin).SavePng(options.sheet);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     fmt::print("{} assets, {} mistakes, {:.1f} s\n", context.Assets().size(), mistakes.size(), elapsed.count());
     return EXIT_SUCCESS;
@@ -53,6 +59,10 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--output", options.output, "The folder of the package; without it, only check");
     commandLine.add_option("--cache", options.cache, "Where converted sources are kept")->capture_default_str();
     commandLine.add_flag("--keep-going", options.keepGoing, "Report mistakes but go on, for work in progress");
+    commandLine.add_option("--sheet", options.sheet, "Where a contact sheet is saved")->capture_default_str();
+    commandLine.add_option("--skeletons", options.skeletons, "Draw a contact sheet of this skeleton or folder");
+    commandLine.add_option("--clips", options.clips, "Show poses of the clips whose names begin so");
+    commandLine.add_option("--skin", options.skin, "The skin for those poses");
     CLI11_PARSE(commandLine, argc, argv);
     return Pack(options);
 } catch (const std::exception& error) {

@@ -48,6 +48,8 @@ Rect Sprite::LocalRect() const {
     return {-size.x * _layout.pivot.x, -size.y * _layout.pivot.y, size.x, size.y};
 }
 
+Image32 Sprite::Pixels() const { return _image->Expand(); }
+
 const TextureRegion& Sprite::Region() const {
     if (!_region.texture) _region = Atlas::Shared().Place(_image);
     return _region;

@@ -57,6 +57,8 @@ public:
     /// The rectangle that the sprite covers around its pivot, in world units.
     Rect LocalRect() const;
 
+    /// Unpacks the picture, for tools.
+    Image32 Pixels() const;
     /// Where the picture lies in the atlases. It never moves once asked for.
     const TextureRegion& Region() const;
 

@@ -77,6 +77,12 @@ void Skeleton::UpdateWorldTransform() {
     for (size_t i = 0; i < _bones.size(); ++i) PlaceBone(i);
 }
 
+void Skeleton::Pose(const SkeletonClip& clip, float time) {
+    ClearPose();
+    AddClip(clip, time, 1);
+    UpdateWorldTransform();
+}
+
 void Skeleton::PlaceBone(size_t index) {
     using enum BoneChannel;
     const BoneData& rest = _data->bones[index];

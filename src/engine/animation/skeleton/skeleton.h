@@ -69,6 +69,8 @@ public:
     /// Clips add up, each by its weight. Parts cannot be blended: the clip's are shown if it has half the weight.
     void AddClip(const SkeletonClip& clip, float time, float weight);
     void UpdateWorldTransform();
+    /// All three steps, for a single clip.
+    void Pose(const SkeletonClip& clip, float time);
 
     /// None when the slot is empty or fully transparent.
     std::optional<PosedPicture> PictureAt(int slot) const;

@@ -1,0 +1,165 @@
+#include "engine/animation/skeleton/animator.h"
+#include "engine/animation/skeleton/skeleton_animation.h"
+#include "engine/assets/package.h"
+#include "engine/render/image32.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/transform.h"
+#include "support/engine_test.h"
+
+namespace hx {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int ARM = 2;
+constexpr float CLOSE = 1e-3f;
+
+/// Slides the arm along x at a steady speed.
+SkeletonClip Slide(std::string name, float length, bool loops, float start, float speed) {
+    return {std::move(name), length, loops, {{ARM * CHANNELS_PER_BONE, 0, 1}}, {{0, start, speed}}};
+}
+
+SkeletonData Puppet() {
+    SkeletonData data;
+    data.bones = {{"root"}, {"target", 0, {10, 0}}, {.name = "arm", .parent = 0, .aimAt = 1}, {"hand", ARM, {1, 0}}};
+    data.slots = {{"held", 3, 0}};
+    data.skins = {{"default", {NO_INDEX}}, {"armed", {0}}};
+    data.pictures = {{"Assets/Package/stick.png", nullptr, {0, 0, 2, 1}}};
+    data.clips = {Slide("idle", 1, true, 0, 1), Slide("far", 1, true, 8, 0), Slide("open", 2, false, 0, 1)};
+    data.clips[0].events = {{0, "start"}, {0.5f, "middle"}};
+    data.clips[2].events = {{0.01f, "first"}, {0.02f, "second"}, {2, "end"}};
+    data.reach = {-2, -2, 12, 4};
+    return data;
+}
+
+class SkeletonTest : public EngineTest {
+protected:
+    SkeletonTest() {
+        const Sprite stick({}, Image32(Int2(4), COLOR_WHITE));
+        Package::Default().Add("Assets/Package/stick.png", Sprite::KIND, stick.Encode());
+        Package::Default().Add("Assets/Package/Puppet.skeleton", SkeletonData::KIND, Puppet().Encode());
+    }
+
+    void Spawn(const std::string& more = "") {
+        object = Build("SkeletonAnimation: {skeleton: Puppet, skin: armed}\n" + more);
+        figure = object->GetComponent<SkeletonAnimation>();
+        animator = object->GetComponent<Animator>();
+    }
+
+    float ArmX() const { return figure->GetSkeleton().Bones()[ARM].worldPosition.x; }
+
+    Ref<GameObject> object;
+    Ref<SkeletonAnimation> figure;
+    Ref<Animator> animator;
+    std::vector<std::string> heard;
+};
+
+TEST_F(SkeletonTest, QueuedClipsTakeOverWithTheTimeLeftOver) {
+    Spawn();
+    SkeletonTracks& tracks = figure->Tracks();
+    tracks.started.Connect(*object, [&](int, const SkeletonClip& clip) { heard.push_back("+" + clip.name); });
+    tracks.completed.Connect(*object, [&](int, const SkeletonClip& clip) { heard.push_back("-" + clip.name); });
+
+    tracks.Queue(0, "far", false, tracks.Play(0, "open", false) + 0.5f);
+    tracks.Queue(0, "idle", true);
+    tracks.Advance(2.25f);
+    EXPECT_NEAR(ArmX(), 2, CLOSE) << "the last pose holds through the delay";
+    tracks.Advance(2.5f);
+    EXPECT_NEAR(ArmX(), 0.25f, CLOSE);
+    EXPECT_THAT(heard, ElementsAre("+open", "-open", "+far", "-far", "+idle", "-idle"));
+
+    tracks.Clear();
+    EXPECT_EQ(ArmX(), 0);
+    EXPECT_THAT([&] { tracks.Play(0, "fly", true); }, ThrowsError("no clip 'fly'"));
+}
+
+TEST_F(SkeletonTest, EachEventComesOncePerLoopHoweverTheTimeIsCut) {
+    Spawn();
+    figure->Tracks().eventReached.Connect(*object, [&](const std::string& name) { heard.push_back(name); });
+    figure->Tracks().Play(0, "idle", true);
+    for (const float step : {0.f, 0.5f, 0.f, 0.5f, 1.25f}) figure->Tracks().Advance(step);
+    EXPECT_THAT(heard, ElementsAre("start", "middle", "start", "middle", "start"));
+}
+
+TEST_F(SkeletonTest, AnimatorBlendsFromAnOffsetAndIgnoresUnknownStates) {
+    Spawn("Animator: {defaultState: far, speed: 0}");
+    animator->CrossFade("idle", 1, 1.25f);
+    animator->Play("fly");
+    RunSeconds(1);
+    EXPECT_EQ(ArmX(), 8) << "at speed 0 not even the blend moves";
+
+    figure->Tracks().Advance(0.25f);
+    EXPECT_NEAR(ArmX(), 0.75f * 8 + 0.25f * 0.5f, CLOSE);
+    EXPECT_EQ(animator->CurrentState(), "idle");
+    EXPECT_EQ(animator->ClipLength("open"), 2);
+    EXPECT_EQ(animator->ClipLength("fly"), 0);
+}
+
+TEST_F(SkeletonTest, AFastAnimatorMissesNoEventAndSurvivesAHandlerThatDropsTheData) {
+    Spawn("Animator: {defaultState: open, speed: 5}");
+    animator->clipEvent.Connect(*object, [&](const std::string& name) {
+        if (name == "end") figure->SetData(nullptr);
+        heard.push_back(name);
+    });
+    RunSeconds(0.3f);
+    EXPECT_THAT(heard, ElementsAre("first", "second"));
+    RunSeconds(0.3f);
+    EXPECT_THAT(heard, ElementsAre("first", "second", "end"));
+}
+
+TEST_F(SkeletonTest, AWrittenControlBoneAimsUntilTheSetupPoseReturns) {
+    Spawn("Animator: {defaultState: idle, speed: 0}");
+    figure->GetSkeleton().FindBone("target")->position = {0, 10};
+    RunFrames(2);
+    const Bone& hand = *figure->GetSkeleton().FindBone("hand");
+    EXPECT_NEAR(hand.WorldRotation(), 90, CLOSE);
+    EXPECT_NEAR(hand.worldPosition.y, 1, CLOSE);
+
+    figure->GetSkeleton().SetToSetupPose();
+    EXPECT_EQ(hand.worldPosition, Vec2(1, 0));
+}
+
+TEST_F(SkeletonTest, SkinsChooseWhatIsShownAndAReloadRestoresTheTemplates) {
+    Spawn();
+    figure->GetSkeleton().SetSkin("default");
+    EXPECT_EQ(figure->GetSkeleton().Bounds(), Rect{});
+    EXPECT_THAT([&] { figure->GetSkeleton().SetSkin("gold"); }, ThrowsError("no skin 'gold'"));
+    figure->Initialize(true);
+    EXPECT_EQ(figure->GetSkeleton().Bounds(), (Rect{1, 0, 2, 1}));
+}
+
+TEST_F(SkeletonTest, ACrowdOfFlashingFiguresSharesOneDrawCall) {
+    constexpr int CROWD = 300;
+    Build("{position: [0, 0, -10], Camera: {}}");
+    for (int i = 0; i < CROWD; ++i) {
+        Spawn(Format("Animator: idle\nscale: [{0}, 1, 1]", i % 2 ? 1 : -1));
+        figure->sortingOrder = i * 7 % CROWD;
+        figure->Overrides().SetFloat(ShaderProperty::Named("_OverlayIntensity"), static_cast<float>(i) / CROWD);
+    }
+    RunFrames();
+    const DrawList& list = RenderSystem::Instance().BuildFrame();
+    EXPECT_EQ(list.Vertices().size(), CROWD * 4u);
+    EXPECT_EQ(list.DrawCalls(), 1);
+}
+
+TEST_F(SkeletonTest, DamagedDataIsAnErrorAndNeverAFault) {
+    const std::string sound = Puppet().Encode();
+    int refused = 0;
+    for (size_t i = 0; i < sound.size(); ++i) {
+        std::string bytes = sound;
+        bytes[i] = static_cast<char>(bytes[i] ^ 0x55);
+        try {
+            Skeleton skeleton(SkeletonData::Decode({"Puppet", bytes}));
+            for (const SkeletonClip& clip : skeleton.Data().clips) skeleton.Pose(clip, 0.5f);
+            skeleton.SetSkin(skeleton.Data().skins.back().name);
+            skeleton.Bounds();
+        } catch (const Error&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+}  // namespace hx
