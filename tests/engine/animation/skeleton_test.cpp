@@ -135,7 +135,7 @@ TEST_F(SkeletonTest, ACrowdOfFlashingFiguresSharesOneDrawCall) {
     for (int i = 0; i < CROWD; ++i) {
         Spawn(Format("Animator: idle\nscale: [{0}, 1, 1]", i % 2 ? 1 : -1));
         figure->sortingOrder = i * 7 % CROWD;
-        figure->Overrides().SetFloat(ShaderProperty::Named("_OverlayIntensity"), static_cast<float>(i) / CROWD);
+        figure->Overrides().SetFloat(ShaderProperty::OverlayIntensity, static_cast<float>(i) / CROWD);
     }
     RunFrames();
     const DrawList& list = RenderSystem::Instance().BuildFrame();
