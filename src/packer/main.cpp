@@ -8,6 +8,7 @@
 #include "engine/scene/engine.h"
 #include "packer/pipeline/packing.h"
 #include "packer/sheets/skeleton_sheet.h"
+#include "packer/sheets/art_sheet.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct Options {
     std::string skeletons;
     std::vector<std::string> clips;
     std::string skin;
+    std::string art;
 };
 
 void ShowStep(std::string_view step) {
@@ -45,6 +47,7 @@ int Pack(const Options& options) {
 
     if (!options.output.empty()) WritePackage(context, options.output);
     if (!options.skeletons.empty()) DrawSkeletonSheet(options.skeletons, options.clips, options.skin).SavePng(options.sheet);
+    if (!options.art.empty()) DrawArtSheet(options.art).SavePng(options.sheet);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     fmt::print("{} assets, {} mistakes, {:.1f} s\n", context.Assets().size(), mistakes.size(), elapsed.count());
     return EXIT_SUCCESS;
@@ -63,6 +66,8 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--skeletons", options.skeletons, "Draw a contact sheet of this skeleton or folder");
     commandLine.add_option("--clips", options.clips, "Show poses of the clips whose names begin so");
     commandLine.add_option("--skin", options.skin, "The skin for those poses");
+    commandLine.add_option("--art", options.art,
+                           "Draw a contact sheet of the art under a path, as in UI/Kit");
     CLI11_PARSE(commandLine, argc, argv);
     return Pack(options);
 } catch (const std::exception& error) {
