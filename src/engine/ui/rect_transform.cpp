@@ -28,7 +28,8 @@ Rect BoxAround(const Rect& rect, const auto& mapPoint) {
 REGISTER_COMPONENT(RectTransform);
 
 void RectTransform::Describe(Fields& fields) {
-    fields("size", _size)("anchor", _anchors)("pos", _offset)("pivot", _pivot)("margin", _margin);
+    fields("size", _size)("anchor", _anchors)("pos", _offset)("pivot", _pivot)("margin", _margin)("sizeDelta",
+                                                                                                  _sizeDelta);
     Transform::Describe(fields);
 }
 
@@ -71,20 +72,17 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 Vec2 RectTransform::SizeDelta() const {
+    if (_sizeDelta) return *_sizeDelta;
     const Anchors anchors = GetAnchors();
-    Vec2 delta = _size.value_or(Vec2(0));
+    Vec2 delta = _size.value_or(Vec2(DEFAULT_LENGTH));
     for (const Axis axis : {HORIZONTAL, VERTICAL}) {
-        if (anchors.min[axis] != anchors.max[axis]) {
-            delta[axis] -= _margin.Total()[axis];
-        } else if (!_size) {
-            delta[axis] = DEFAULT_LENGTH;
-        }
+        if (anchors.min[axis] != anchors.max[axis]) delta[axis] = -_margin.Total()[axis];
     }
     return delta;
 }
 
 void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
-    Reshape([&] { _size = sizeDelta; });
+    Reshape([&] { _sizeDelta = sizeDelta; });
 }
 
 Vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - SizeDelta() * Pivot(); }
@@ -97,8 +95,8 @@ void RectTransform::SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset);
 
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
     Reshape([&] {
-        _size = max - min;
-        _offset = min + *_size * Pivot();
+        _sizeDelta = max - min;
+        _offset = min + *_sizeDelta * Pivot();
     });
 }
 
@@ -126,7 +124,7 @@ void RectTransform::PlaceFromTopLeft(Axis axis, float offset, float length) {
     Reshape([&] {
         const bool isHorizontal = axis == HORIZONTAL;
         _anchors->min[axis] = _anchors->max[axis] = isHorizontal ? 0 : 1;
-        (*_size)[axis] = length;
+        (*_sizeDelta)[axis] = length;
         _offset[axis] = (isHorizontal ? offset : -offset - length) + length * Pivot()[axis];
     });
 }
@@ -183,7 +181,7 @@ void RectTransform::Settle() {
     _offset = AnchoredPosition();
     _pivot = Pivot();
     _anchors = anchors;
-    _size = sizeDelta;
+    _sizeDelta = sizeDelta;
     _margin = {};
 }
 

@@ -88,6 +88,8 @@ private:
     std::optional<Vec2> _size;
     Vec2 _offset{0, 0};
     Padding _margin;
+    /// Once set, it takes the place of the size and the margins.
+    std::optional<Vec2> _sizeDelta;
 
     Ref<RectTransform> _parentRect;
 };
