@@ -39,7 +39,7 @@ Image32 PaintCells(const std::vector<Cell>& cells) {
     float lowest = 0;
     for (const Cell& cell : cells) {
         const Rect bounds = cell.pose.Bounds();
-        largest = {std::max(largest.x, bounds.width), std::max(largest.y, bounds.Max().y)};
+        largest = {std::max({largest.x, 2 * bounds.Max().x, -2 * bounds.x}), std::max(largest.y, bounds.Max().y)};
         lowest = std::min(lowest, bounds.y);
     }
     const float pixelsPerUnit = CELL_WIDTH / std::max({largest.x, largest.y - lowest, 1.f});

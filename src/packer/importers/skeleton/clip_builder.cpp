@@ -20,6 +20,9 @@ struct PropertyEffect {
     float factor;
 };
 
+/// How much wider a squashed bone gets for what it loses in height.
+constexpr float SQUASH_SPREAD = 0.7f;
+
 constexpr std::array<PropertyEffect, 10> PROPERTY_EFFECTS{{
     {"x", BoneChannel::X, 0, 1 / SKELETON_PIXELS_PER_UNIT},
     {"y", BoneChannel::Y, 0, 1 / SKELETON_PIXELS_PER_UNIT},
@@ -28,7 +31,7 @@ constexpr std::array<PropertyEffect, 10> PROPERTY_EFFECTS{{
     {"scaleY", BoneChannel::ScaleY, 1, 1},
     {"scale", BoneChannel::ScaleX, 1, 1},
     {"scale", BoneChannel::ScaleY, 1, 1},
-    {"squash", BoneChannel::ScaleX, 1, -1},
+    {"squash", BoneChannel::ScaleX, 1, -SQUASH_SPREAD},
     {"squash", BoneChannel::ScaleY, 1, 1},
     {"alpha", BoneChannel::Alpha, 1, 1},
 }};
