@@ -15,7 +15,7 @@ public:
     /// managers before it exist, and using it or a later one throws.
     static Task<> Load();
 
-    /// The same from all text assets in the bundle of the table list, whether it names them or not.
+    /// The same from all text assets in the folder of the table list, whether it names them or not.
     static Task<> LoadByPackage();
 
     /// Lets the package drop the assets that nothing uses any more.

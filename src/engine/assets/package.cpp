@@ -91,6 +91,12 @@ AssetPtr<Asset> Package::LoadAny(std::string_view location) {
     return entry.asset;
 }
 
+void Package::UnloadUnusedAssets() {
+    for (auto& [location, entry] : _entries) {
+        if (entry.asset.use_count() == 1) entry.asset.reset();
+    }
+}
+
 AssetHandle Package::LoadHandle(std::string_view location) {
     const Promise<AssetPtr<Asset>> load;
     load.Resolve(LoadAny(location));

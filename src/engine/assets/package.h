@@ -74,6 +74,9 @@ public:
     /// Never done before the next frame, even for a cached asset. Loads finish in the order of their requests.
     static AssetHandle LoadAsync(std::shared_ptr<Package> package, std::string location);
 
+    /// Forgets the decoded assets that nobody else holds; a later load decodes them again.
+    void UnloadUnusedAssets();
+
     /// The packed bytes, for assets that put off their heavy part. Throws for a missing location.
     AssetSource Source(std::string_view location);
 
