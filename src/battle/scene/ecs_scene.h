@@ -81,6 +81,9 @@ public:
     /// Every asset of the day is loaded through it, and released with the scene.
     std::shared_ptr<AssetLoader> loader;
 
+    /// While false, the lineup takes no drags.
+    bool isFormationReady = false;
+
 protected:
     void OnUpdate() override;
 
