@@ -1,0 +1,45 @@
+#include "ui/framework/text/ui_link_handler_for_rich_text.h"
+
+#include "app/util/extension.h"
+#include "engine/assets/prefab.h"
+#include "engine/ui/text.h"
+#include "ui/framework/ui_manager.h"
+
+namespace hx {
+
+REGISTER_COMPONENT(UILinkHandlerForRichText);
+
+void UILinkHandlerForRichText::Describe(Fields& fields) {
+    fields("componentTipsTemplate", componentTipsTemplate)("componentTips", componentTips);
+    fields("positionType", positionType)("fixedPos", fixedPos);
+}
+
+bool UILinkHandlerForRichText::HasLinkAt(Vec2 screenPoint) const {
+    return GetComponent<Text>()->FindLinkAt(screenPoint).has_value();
+}
+
+void UILinkHandlerForRichText::OnPointerClick(const PointerEventData& event) {
+    const Text& label = *GetComponent<Text>();
+    if (const std::optional<int> link = label.FindLinkAt(event.position))
+        SetTips(std::string(At(label.Links(), *link)));
+}
+
+void UILinkHandlerForRichText::SetTips(const std::string& linkId) {
+    if (!componentTips) FindTips();
+    if (componentTips) componentTips->OnClickLinkText(linkId, GetTransform().Position(), positionType, fixedPos);
+    OnClickedOnLinkEvent.Raise(linkId);
+}
+
+/// Looks no further than the outermost view: the tip of another could be hidden, covered or about to go.
+void UILinkHandlerForRichText::FindTips() {
+    const Ref<UIElement> view = GetComponentInParent<UIElement>();
+    Transform& host = view ? UIManager::Instance().GetRootElement(*view).GetTransform() : *GetTransform().Parent();
+    componentTips = host.GetObject().GetComponentInChildren<UITextTips>(true);
+    if (componentTips || !componentTipsTemplate) return;
+
+    componentTips = componentTipsTemplate->Instantiate(host)->GetComponent<UITextTips>();
+    Extension::ResetLocal(componentTips->GetTransform());
+    componentTips->GetRectTransform().Stretch();
+}
+
+}  // namespace hx
