@@ -13,7 +13,8 @@
 namespace hx {
 
 struct ActionFlow;
-struct SkillEffectTemplateData;
+struct BuffTemplateData;
+struct EffectUse;
 struct TargetSelectTemplateData;
 
 /// Resolves the flows that skills, bullets and buffs have queued: each applies its effects and then its buffs, and sees
@@ -43,8 +44,6 @@ public:
     void FireActionEvent(ActionPointType type, ActionFlow& flow, Entity self, Entity other);
 
 private:
-    using Effect = SkillEffectTemplateData;
-
     /// The part of `_entityStack` that one call has added, given back when the call ends.
     class StackFrame {
     public:
@@ -62,21 +61,22 @@ private:
     void OnCreate() override;
 
     // action_system.cpp
-    void Dispatch(const Effect& effect, ActionFlow& flow, bool isFireByActionPoint);
-    void ApplyCure(const Effect& effect, ActionFlow& flow, bool addShield);
-    void StealCurrencyFlow(const Effect& effect, const ActionFlow& flow);
+    void Dispatch(const EffectUse& use, bool isFireByActionPoint);
+    void ApplyCure(const EffectUse& use, bool addShield);
+    void StealCurrencyFlow(const EffectUse& use);
     HurtData NumberOver(Entity unit, HurtData number) const;
 
     // action_system_damage.cpp
-    void DamageFlow(const Effect& effect, ActionFlow& flow, bool isFireByActionPoint);
-    void ApplyDamage(const Effect& effect, ActionFlow& flow, bool isFireByActionFlow);
-    HurtData MissHit(const Effect& effect, const ActionFlow& flow);
-    HurtData LandHit(const Effect& effect, ActionFlow& flow);
+    void DamageFlow(const EffectUse& use, bool isFireByActionPoint);
+    void ApplyDamage(const EffectUse& use, bool isFireByActionFlow);
+    HurtData MissHit(const EffectUse& use) const;
+    HurtData LandHit(const EffectUse& use);
     void Vampire(const ActionFlow& flow, int damage);
+    void FeedOwner(const ActionFlow& flow, int amount);
     void ApplyLightningWeather(const ActionFlow& flow);
-    void SplatterFlow(const Effect& effect, const ActionFlow& flow, bool isFireByActionPoint);
-    void LifeStealFlow(const Effect& effect, ActionFlow& flow);
-    void ClearShieldPointMakeDamage(const Effect& effect, ActionFlow& flow);
+    void SplatterFlow(const EffectUse& use, bool isFireByActionPoint);
+    void LifeStealFlow(const EffectUse& use);
+    void ClearShieldPointMakeDamage(const EffectUse& use);
 
     // action_system_death.cpp
     void DeathFlow(ActionFlow& flow);
@@ -88,7 +88,7 @@ private:
     void FireActionWithAbility(ActionFlow& flow, Entity self, Entity other, Entity listener);
     void FireActionWithBuff(ActionFlow& flow, Entity self, Entity other, Entity listener);
     bool TriggerBuffListener(const BuffComponent& buff, ActionFlow& flow, Entity self, Entity other);
-    bool FireBuffWithTarget(const BuffComponent& buff, ActionFlow listenerFlow, Entity target, ActionFlow& firingFlow);
+    bool FireBuffWithTarget(const BuffTemplateData& row, ActionFlow listenerFlow, Entity target, ActionFlow& firingFlow);
     TargetList GetActionPointTargets(int uniqueId, Entity self, Entity other, const TargetSelectTemplateData& selection,
                                      const ActionFlow& flow) const;
 

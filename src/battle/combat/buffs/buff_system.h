@@ -12,7 +12,7 @@ public:
     void OnUpdate() override;
 
     /// Ends a buff at once. One that has ended already is left alone.
-    static void DestroyBuff(World& world, Entity buffEntity);
+    static void DestroyBuff(const ComponentLookupContainer& lookup, Entity buffEntity);
 
 private:
     void OnCreate() override;

@@ -1,0 +1,71 @@
+#include "battle/combat/battle_context.h"
+
+#include <limits>
+#include "battle/data/attributes/attribute_component.h"
+#include "battle/data/entity_searcher.h"
+#include "battle/data/fixed_random.h"
+#include "battle/data/formula/expression_handler.h"
+#include "battle/data/records/action_flow.h"
+#include "battle/data/records/combat_component.h"
+#include "battle/scene/ecs_scene.h"
+#include "engine/navigation/spatial_partition.h"
+#include "player/me.h"
+
+namespace hx {
+
+FixedRandom& BattleRandom() { return *Me::Instance().Player->BattleRandom; }
+
+const StageEventFactor& CurrentStageFactor() {
+    static const StageEventFactor neutral;
+    return ECSScene::Instance() ? ECSScene::Instance()->stageFactor : neutral;
+}
+
+bool IsFieldActive() {
+    return ECSScene::StateType == BattleStateType::Battling || ECSScene::StateType == BattleStateType::WaitDeathAnim;
+}
+
+std::int64_t DrawUnitUid() {
+    constexpr std::int64_t LAST_CARD_ID = std::numeric_limits<int>::max();
+    return BattleRandom().NextLong(1, LAST_CARD_ID) + LAST_CARD_ID;
+}
+
+bool IsUnit(const ComponentLookupContainer& lookup, Entity entity) {
+    return lookup.combatLookup.Has(entity) && lookup.attributeLookup.Has(entity) && lookup.unitLookup.Has(entity);
+}
+
+bool IsDead(const ComponentLookupContainer& lookup, Entity entity) {
+    const CombatComponent* combat = lookup.combatLookup.TryGet(entity);
+    return !combat || combat->isDead();
+}
+
+TargetList FindAliveInCamp(const ComponentLookupContainer& lookup, UnitCampType camp, bool requireCanBeTarget, int selectConditionBit) {
+    EntitySearcher::GetAliveEntitiesWithCamp search{.lookup = lookup,
+                                                    .filterType = CollisionFilterType::Friend,
+                                                    .targetCampType = camp,
+                                                    .requireCanBeTarget = requireCanBeTarget,
+                                                    .selectConditionBit = selectConditionBit};
+    lookup.world->Singleton<SpatialPartition>().Scan(search);
+    return search.targets;
+}
+
+Entity FindWeakestInCamp(const ComponentLookupContainer& lookup, UnitCampType camp) {
+    EntitySearcher::FindLowestPercentHPFriend search{.lookup = lookup, .selfCampType = camp};
+    lookup.world->Singleton<SpatialPartition>().Scan(search);
+    return search.Target;
+}
+
+float EvaluateOn(const ComponentLookupContainer& lookup, const Expression& formula, const ActionFlow& flow, Entity unit) {
+    return ExpressionHandler::DealExpression(flow, lookup.attributeLookup[unit], lookup.combatLookup[unit], formula, lookup);
+}
+
+void ScaleAttackPower(ActionFlow& flow, float factor) {
+    BattleAttributeContainer& caster = flow.capture.attributeContainer;
+    caster.SetValue(AttributeType::AP, caster.GetFloatValue(AttributeType::AP) * factor);
+}
+
+void QueueFlow(World& world, Entity carrier, const ActionFlow& flow) {
+    if (!world.Has<ActionFlowComponent>(carrier)) world.Add<ActionFlowComponent>(carrier);
+    world.Get<ActionFlowComponent>(carrier).Load(flow);
+}
+
+}  // namespace hx
