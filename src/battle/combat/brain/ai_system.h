@@ -16,10 +16,10 @@ public:
     void OnUpdate() override;
 
     /// Leaves the current step: by its jump if that is rolled, else by its way out when locked, else for the next.
-    void GoNextStep(AIComponent& ai, const AITemplateData& step) const;
+    void GoNextStep(AIComponent& ai) const;
 
-    /// Enters a step, or the first one after it that is neither locked nor used up. With no such step the script
-    /// stops. Throws for a step that the script lacks.
+    /// Enters a step, or the first one after it that is neither locked nor used up. With no such step it waits,
+    /// and looks again later. Throws for a step that the script lacks.
     void GoToStep(AIComponent& ai, int stepId) const;
 
 private:

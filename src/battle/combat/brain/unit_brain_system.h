@@ -1,12 +1,9 @@
 #pragma once
 
-#include <memory>
 #include "battle/combat/xorshift32.h"
 #include "engine/ecs/system.h"
 
 namespace hx {
-
-class UnitBrainJob;
 
 /// Decides for each unit whether it looks for a target, walks, chases or stands and attacks. Firing skills is the
 /// ability system's business.
@@ -16,9 +13,6 @@ public:
         /// Whether a unit of the player's side chased or attacked in the last frame; the clear pass writes it.
         bool hasFriendInBattleMode = false;
     };
-
-    UnitBrainSystem();
-    ~UnitBrainSystem() override;
 
     void OnUpdate() override;
 
@@ -30,7 +24,6 @@ private:
     void OnCreate() override;
 
     Xorshift32 _random;
-    std::unique_ptr<UnitBrainJob> _job;
 };
 
 }  // namespace hx

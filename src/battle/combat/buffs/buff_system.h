@@ -2,6 +2,7 @@
 
 #include <vector>
 #include "battle/combat/xorshift32.h"
+#include "battle/data/component_lookup_container.h"
 #include "engine/ecs/system.h"
 
 namespace hx {
@@ -17,9 +18,12 @@ public:
 private:
     void OnCreate() override;
     void UpdateBuff();
+    void UpdateBuffManager();
 
+    ComponentLookupContainer _lookup;
     Xorshift32 _random;
     std::vector<Entity> _endedBuffs;
+    std::vector<float> _attributeValues;
 };
 
 }  // namespace hx

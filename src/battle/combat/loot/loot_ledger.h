@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 #include "config/journey/drop_item_data.h"
+#include "config/journey/journey_enums.h"
 
 namespace hx {
 
@@ -33,7 +34,7 @@ struct LootLedger {
     bool hasDropedEventItem = false;
 
     /// What packages roll with.
-    int difficulty = 0;
+    StageDifficulty difficulty{};
 
     /// Empties the ledger; `difficulty` stays.
     void Reset();
@@ -47,12 +48,12 @@ struct LootLedger {
     void AddDropItem(const DropItemData& item);
 
     /// These roll, using up drop limits, and book nothing. Results beyond the list's capacity are logged and lost.
-    DropItemList AddByDropId(int dropId, int rollDifficulty);
-    DropItemList AddByDropIds(std::span<const int> dropIds, int rollDifficulty);
-    DropItemList PreDropEventItem(int rollDifficulty);
+    DropItemList AddByDropId(int dropId, StageDifficulty rollDifficulty);
+    DropItemList AddByDropIds(std::span<const int> dropIds, StageDifficulty rollDifficulty);
+    DropItemList PreDropEventItem(StageDifficulty rollDifficulty);
 
     /// Rolls and books the day's event drops, unless a corpse has scattered them. For a win that left no such corpse.
-    void BookMissedEventItems(int rollDifficulty);
+    void BookMissedEventItems(StageDifficulty rollDifficulty);
 
     int GetScissorCount() const;
 

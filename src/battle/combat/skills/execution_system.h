@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+#include "battle/data/records/action_flow.h"
 #include "engine/ecs/system.h"
 
 namespace hx {
@@ -9,6 +11,9 @@ namespace hx {
 class ExecutionSystem final : public System {
 public:
     void OnUpdate() override;
+
+private:
+    std::vector<ActionFlow> _scratchFlows;
 };
 
 }  // namespace hx

@@ -1,0 +1,172 @@
+#include "battle/combat/brain/unit_brain_job.h"
+
+#include "battle/combat/battle_context.h"
+#include "battle/combat/brain/unit_brain_system.h"
+#include "battle/data/ecs_helper.h"
+#include "battle/data/entity_searcher.h"
+#include "battle/data/records/combat_component.h"
+#include "battle/presentation/animation_component.h"
+#include "battle/presentation/animation_name.h"
+#include "engine/core/error.h"
+#include "engine/navigation/spatial_partition.h"
+
+namespace hx {
+namespace {
+
+/// How long a unit chases before it looks for a better target.
+constexpr float RETHINK_SECONDS = 0.1f;
+
+/// A walker is jammed when, pressed for this long, its squared headway stays below this share of its speed.
+constexpr float JAM_SECONDS = 0.2f;
+constexpr float JAM_HEADWAY = 0.1f;
+
+/// How far short of its target's centre a chaser aims, as a share of both radii.
+constexpr float STAND_OFF = 0.8f;
+constexpr float STAND_OFF_FROM_WALKER = 0.1f;
+
+}  // namespace
+
+UnitBrainJob::UnitBrainJob(BrainFrame& frame, Entity unit)
+    : _frame(frame), _lookup(frame.lookup), _unit(unit), _brain(_lookup.brainLookup[unit]), _combat(_lookup.combatLookup[unit]), _body(_lookup.agentBodyLookup[unit]), _side(_lookup.campLookup[unit]), _transform(_lookup.transformLookup[unit]), _radius(_lookup.agentShapeLookup[unit].radius) {}
+
+void UnitBrainJob::Execute() {
+    _brain.stateTime += _frame.deltaTime;
+    DealJustCollide();
+    switch (_brain.State()) {
+        case UnitBrainState::Idle: return IdleJob();
+        case UnitBrainState::Move: return MoveJob();
+        case UnitBrainState::Follow: return FollowJob();
+        case UnitBrainState::Attack: return AttackJob();
+        case UnitBrainState::Born: return BornJob();
+        default: return;
+    }
+}
+
+void UnitBrainJob::DealJustCollide() {
+    if (_brain.State() != UnitBrainState::Move || !_body.justCollided) {
+        _body.collisionTimer = 0;
+        return;
+    }
+    if (_body.collisionTimer == 0) _body.recordedPosition = _transform.position;
+    _body.collisionTimer += _frame.deltaTime;
+    if (_body.collisionTimer <= JAM_SECONDS) return;
+
+    _body.collisionTimer = 0;
+    const bool isNearGoal = DistanceSquared(_transform.position, _body.destination) < SmartStopRangeSQ;
+    const float headwaySQ = DistanceSquared(_transform.position, _body.recordedPosition);
+    if (isNearGoal && headwaySQ < JAM_HEADWAY * _lookup.agentSteeringLookup[_unit].speed) Halt();
+}
+
+void UnitBrainJob::IdleJob() {
+    if (!_combat.CanChangeTarget()) {
+        if (!_combat.hasTargetEntity()) return;
+        _brain.SetState(UnitBrainState::Follow);
+        return FollowJob();
+    }
+    if (_combat.IsInvisibility() && _combat.isPlayer) return;
+    const Entity candidate = FindCandidate();
+    if (!_lookup.agentShapeLookup.Has(candidate)) return;
+
+    const float distanceSQ = DistanceSquared(_transform.position, _lookup.transformLookup[candidate].position);
+    const float reachSQ = ReachSQ(candidate);
+    if (distanceSQ >= reachSQ && !WouldChase(distanceSQ, reachSQ)) return;
+    _combat.targetEntity = candidate;
+    _brain.SetState(distanceSQ < reachSQ ? UnitBrainState::Attack : UnitBrainState::Follow);
+}
+
+Entity UnitBrainJob::FindCandidate() {
+    switch (_combat.attackTargetSelectType) {
+        case SkillTargetSelectType::NearestEnemy: return FindEnemy();
+        case SkillTargetSelectType::LowestPercentHPFriend: return FindWeakestInCamp(_lookup, _side.camp);
+        case SkillTargetSelectType::Self: return _unit;
+        case SkillTargetSelectType::Player: return _frame.playerEntity;
+        default: throw Error("不支持的技能索敌类型 {0}", _combat.attackTargetSelectType);
+    }
+}
+
+Entity UnitBrainJob::FindEnemy() {
+    const bool isRangedMonster = _side.camp == UnitCampType::Red && !_combat.attackTypeIsMelee() && !_combat.isBoss();
+    if (isRangedMonster && _frame.rangedMonsterRandomSearchEnemy) {
+        const TargetList friends = FindAliveInCamp(_lookup, UnitCampType::Blue, true);
+        return friends.empty() ? Entity{} : friends[_frame.random.NextIndex(friends.size())];
+    }
+    EntitySearcher::FindNearestEnemyAction search{.lookup = _lookup,
+                                                  .selfCampType = _side.camp,
+                                                  .selfPosition = _transform.position,
+                                                  .selfShape = _radius,
+                                                  .trendTypeInt = static_cast<int>(_combat.targetSelectTrendType),
+                                                  .triggerDistanceSQ = _combat.AttackRange() * _combat.AttackRange()};
+    _lookup.world->Singleton<SpatialPartition>().Scan(search);
+    return search.Target;
+}
+
+// A unit that the player has just sent somewhere stays there, unless the enemy comes close or its friends are fighting.
+bool UnitBrainJob::WouldChase(float distanceSQ, float reachSQ) const {
+    const float ringSQ = _combat.isPlayer ? UnitBrainSystem::PlayerSearchEnemyRangeSQ : UnitBrainSystem::FriendSearchEnemyRangeSQ;
+    const bool joinsFriends = _side.camp == UnitCampType::Blue && !_combat.isPlayer && _frame.hasFriendInBattleMode;
+    return distanceSQ < reachSQ + ringSQ || joinsFriends || _brain.LastState() != UnitBrainState::Move;
+}
+
+void UnitBrainJob::MoveJob() {
+    _combat.targetEntity = {};
+    if (!_combat.CanMove()) Halt();
+    _body.useSonarAvoid = false;
+    if (_body.isStopped) _brain.SetState(UnitBrainState::Idle);
+}
+
+void UnitBrainJob::FollowJob() {
+    if (!IsTargetValid()) return Halt();
+    _body.useSonarAvoid = !_lookup.commandLookup.Has(_unit);
+    if (_brain.stateTime <= RETHINK_SECONDS) return Chase();
+
+    _brain.SetState(UnitBrainState::Idle);
+    IdleJob();
+    // When every frame is this long, a unit would do nothing but think again.
+    if (_frame.deltaTime > RETHINK_SECONDS && _brain.State() == UnitBrainState::Follow) Chase();
+}
+
+void UnitBrainJob::Chase() {
+    if (!_combat.CanMove()) return Halt();
+    const Entity target = _combat.targetEntity;
+    const Vec3 goal = _lookup.transformLookup[target].position;
+    if (_combat.IsIgnoreAttackDistance() || DistanceSquared(_transform.position, goal) < ReachSQ(target)) {
+        _brain.SetState(UnitBrainState::Attack);
+        return _body.Stop();
+    }
+    const bool isTargetWalking = _lookup.brainLookup[target].State() == UnitBrainState::Move;
+    const float standOff = (_radius + _lookup.agentShapeLookup[target].radius) * (isTargetWalking ? STAND_OFF_FROM_WALKER : STAND_OFF);
+    _body.SetDestination(goal - ECSHelper::Direction(_transform.position, goal) * standOff);
+}
+
+bool UnitBrainJob::IsTargetValid() const {
+    const Entity target = _combat.targetEntity;
+    const CombatComponent* combat = _lookup.combatLookup.TryGet(target);
+    return combat && _lookup.agentShapeLookup.Has(target) && (combat->canBeTarget() || _lookup.campLookup[target].camp == _side.camp);
+}
+
+void UnitBrainJob::AttackJob() {
+    if (!_combat.CanChangeTarget() && IsDead(_lookup, _combat.targetEntity)) {
+        _combat.targetEntity = {};
+        _combat.ResolveBan(BehaviourType::ChangeTarget);
+    }
+    if (!_combat.IsWantTriggerSkill() && !_combat.hasTargetEntity()) _brain.SetState(UnitBrainState::Idle);
+    _body.Stop();
+}
+
+void UnitBrainJob::BornJob() {
+    const AnimationComponent& animation = _lookup.animationLookup[_unit];
+    const bool isEmerging = animation.HasAnimation(AnimationName::BORN) && _brain.stateTime < animation.GetAnimationLength(AnimationName::BORN);
+    if (!isEmerging) _brain.SetState(UnitBrainState::Idle);
+}
+
+float UnitBrainJob::ReachSQ(Entity target) const {
+    const float reach = _lookup.agentShapeLookup[target].radius + _radius + _combat.AttackRange();
+    return reach * reach;
+}
+
+void UnitBrainJob::Halt() {
+    _brain.SetState(UnitBrainState::Idle);
+    _body.Stop();
+}
+
+}  // namespace hx

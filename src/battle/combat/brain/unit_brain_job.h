@@ -1,0 +1,57 @@
+#pragma once
+
+#include "battle/combat/xorshift32.h"
+#include "battle/data/component_lookup_container.h"
+
+namespace hx {
+
+/// What all brains know in one frame.
+struct BrainFrame {
+    const ComponentLookupContainer& lookup;
+
+    /// A fresh copy of the system's generator.
+    Xorshift32 random;
+    Entity playerEntity;
+    float deltaTime = 0;
+    bool rangedMonsterRandomSearchEnemy = false;
+    bool hasFriendInBattleMode = false;
+};
+
+/// One frame of one unit's thinking: the rule of the state that it is in.
+class UnitBrainJob {
+public:
+    /// A jammed walker gives up only within this squared distance of its destination.
+    static constexpr float SmartStopRangeSQ = 2;
+
+    UnitBrainJob(BrainFrame& frame, Entity unit);
+
+    void Execute();
+
+private:
+    void DealJustCollide();
+    void IdleJob();
+    void MoveJob();
+    void FollowJob();
+    void AttackJob();
+    void BornJob();
+
+    void Chase();
+    Entity FindCandidate();
+    Entity FindEnemy();
+    bool WouldChase(float distanceSQ, float reachSQ) const;
+    bool IsTargetValid() const;
+    float ReachSQ(Entity target) const;
+    void Halt();
+
+    BrainFrame& _frame;
+    const ComponentLookupContainer& _lookup;
+    Entity _unit;
+    UnitBrain& _brain;
+    CombatComponent& _combat;
+    AgentBody& _body;
+    const UnitCamp& _side;
+    const LocalTransform& _transform;
+    float _radius;
+};
+
+}  // namespace hx

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "battle/data/component_lookup_container.h"
+
+namespace hx {
+
+class Xorshift32;
+struct BuffTemplateData;
+enum class UnitCampType;
+
+/// One frame of one buff.
+class BuffStep {
+public:
+    BuffStep(const ComponentLookupContainer& lookup, Xorshift32& random, Entity entity, BuffComponent& buff);
+
+    /// Ages the buff and fires it when its trigger is due. False when it is over.
+    bool Advance(float deltaTime);
+
+private:
+    void ChangeSpecialTarget();
+    void RegisterWithHolder() const;
+    bool IsTriggerDue(float oldCooldownTime) const;
+    bool MeetsConditions() const;
+    void TriggerBuff();
+    void FireAt(Entity target) const;
+    void FireAtRandomUnit(UnitCampType camp);
+    void FireAtRangedEnemies() const;
+    bool IsOver(bool hasFired) const;
+    bool HasRunOut() const;
+
+    const ComponentLookupContainer& _lookup;
+    Xorshift32& _random;
+    Entity _entity;
+    BuffComponent& _buff;
+    const BuffTemplateData& _row;
+    Entity _holder;
+};
+
+}  // namespace hx

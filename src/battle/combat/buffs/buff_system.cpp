@@ -1,0 +1,51 @@
+#include "battle/combat/buffs/buff_system.h"
+
+#include <algorithm>
+#include "battle/combat/buffs/buff_step.h"
+#include "battle/combat/buffs/buffed_unit.h"
+#include "battle/combat/recycling/unit_recycle_entity.h"
+#include "battle/data/records/buff_component.h"
+#include "battle/data/records/buff_manager_component.h"
+#include "battle/flow/time_system.h"
+
+namespace hx {
+
+void BuffSystem::OnCreate() {
+    _lookup = ComponentLookupContainer(GetWorld());
+    _random = Xorshift32::FreshlySeeded();
+}
+
+void BuffSystem::OnUpdate() {
+    UpdateBuff();
+    UpdateBuffManager();
+}
+
+void BuffSystem::DestroyBuff(const ComponentLookupContainer& lookup, Entity buffEntity) {
+    const BuffComponent* buff = lookup.buffLookup.TryGet(buffEntity);
+    if (!buff) return;
+    BuffManagerComponent* holder = lookup.buffManagerLookup.TryGet(buff->actionFlow.targetEntity);
+    if (!holder) {
+        lookup.world->Add<UnitRecycleEntity>(buffEntity);
+    } else if (std::ranges::find(holder->allBuffs, buffEntity) != holder->allBuffs.end()) {
+        holder->RemoveBuff(buffEntity, *buff, lookup);
+    }
+}
+
+void BuffSystem::UpdateBuff() {
+    const float deltaTime = GetWorld().Singleton<TimeSystem::Singleton>().deltaTime;
+    Xorshift32 random = _random;
+    // Buffs end after the walk, so that the conditions of all of them see the same set.
+    _endedBuffs.clear();
+    GetWorld().Each<BuffComponent>([&](Entity entity, BuffComponent& buff) {
+        if (!BuffStep(_lookup, random, entity, buff).Advance(deltaTime)) _endedBuffs.push_back(entity);
+    });
+    for (const Entity entity : _endedBuffs) DestroyBuff(_lookup, entity);
+}
+
+void BuffSystem::UpdateBuffManager() {
+    GetWorld().Each<BuffManagerComponent>([&](Entity unit, BuffManagerComponent& buffs) {
+        ApplyBuffsToUnit(_lookup, unit, buffs, _attributeValues);
+    });
+}
+
+}  // namespace hx

@@ -1,0 +1,82 @@
+#include "battle/combat/loot/drop_system.h"
+
+#include <algorithm>
+#include "battle/combat/loot/drop_component.h"
+#include "battle/combat/recycling/unit_recycle_entity.h"
+#include "battle/data/attributes/attribute_component.h"
+#include "battle/data/ecs_helper.h"
+#include "battle/flow/command_system.h"
+#include "battle/flow/time_system.h"
+#include "battle/scene/ecs_scene.h"
+#include "engine/ecs/local_transform.h"
+
+namespace hx {
+namespace {
+
+/// A drop scatters, rests for a moment, and then flies off ever faster.
+constexpr float SCATTER_SECONDS = 0.5f;
+constexpr float FLY_AFTER_SECONDS = 0.7f;
+constexpr float ACCELERATION = 50;
+constexpr float TOP_SPEED = 40;
+
+/// True when the drop reaches the hero.
+bool Fly(DropComponent& drop, Vec3& position, Vec3 hero, float deltaTime) {
+    drop.lifeTime += deltaTime;
+    if (drop.lifeTime < SCATTER_SECONDS) position = LerpUnclamped(drop.initDropPos, drop.randomDropPos, drop.lifeTime / SCATTER_SECONDS);
+    if (drop.lifeTime <= FLY_AFTER_SECONDS) return false;
+
+    drop.moveSpeed = std::min(drop.moveSpeed + ACCELERATION * deltaTime, TOP_SPEED);
+    const float step = deltaTime * drop.moveSpeed;
+    const bool arrives = Distance(position, hero) < step;
+    position = arrives ? hero : position + ECSHelper::Direction(position, hero) * step;
+    return arrives;
+}
+
+}  // namespace
+
+void DropSystem::OnCreate() { GetWorld().Add<LootLedger>(SystemEntity()); }
+
+void DropSystem::Reset() {
+    ECSHelper::GetSingletonComponent<LootLedger>().Reset();
+    playerExp.exp = 0;
+    playerExp.level = 1;
+}
+
+void DropSystem::SetEventDropId(int firstDropId, int eventDropId, std::span<const BattleEventTemplate::DropLimit_> dropLimits) {
+    auto& ledger = ECSHelper::GetSingletonComponent<LootLedger>();
+    ledger.firstDropId = firstDropId;
+    ledger.eventDropId = eventDropId;
+    ledger.dropLimits.clear();
+    for (const auto& limit : dropLimits) ledger.dropLimits.emplace(limit.DropId, limit.LimitNum);
+}
+
+void DropSystem::OnUpdate() {
+    World& world = GetWorld();
+    const auto* hero = world.TryGet<LocalTransform>(world.Singleton<CommandSystem::Singleton>().player);
+    if (!hero) return;
+    auto& ledger = world.Get<LootLedger>(SystemEntity());
+    ApplyExp(ledger);
+
+    const float deltaTime = world.Singleton<TimeSystem::Singleton>().deltaTime;
+    world.Each<DropComponent, LocalTransform>([&](Entity entity, DropComponent& drop, LocalTransform& transform) {
+        if (!Fly(drop, transform.position, hero->position, deltaTime)) return;
+        world.Add<UnitRecycleEntity>(entity);
+        ledger.AddDropItem(drop.dropItemData);
+    });
+}
+
+void DropSystem::ApplyExp(LootLedger& ledger) const {
+    const int gained = std::exchange(ledger.ExpAddThisFrame, 0);
+    if (gained <= 0) return;
+    GetWorld().Each<ExpComponent, AttributeComponent>([&](Entity, ExpComponent& experience, AttributeComponent& attribute) {
+        const int levels = experience.AddExp(gained);
+        if (levels > 0) {
+            ledger.levelUpThisGame += levels;
+            ECSScene::Instance()->PlayLevelUpEffect();
+            attribute.UpdatePlayerAttributeByLevel(experience.level);
+        }
+        playerExp = experience;
+    });
+}
+
+}  // namespace hx
