@@ -8,8 +8,24 @@
 #include "engine/ecs/command_buffer.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/system.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/time.h"
 
 namespace hx {
+namespace {
+
+class DefaultWorld final : public EngineService {
+public:
+    void OnPhase(FramePhase phase) override {
+        if (phase == FramePhase::Systems) world.Update(Time::DeltaTime());
+    }
+
+    World world;
+};
+
+}  // namespace
+
+World& World::Default() { return Engine::Service<DefaultWorld>().world; }
 
 World::World()
     : _entities(1),  // index 0 is the null entity's

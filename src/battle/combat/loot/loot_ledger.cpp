@@ -8,7 +8,6 @@
 #include "config/journey/drop_template.h"
 #include "engine/core/log.h"
 #include "player/me.h"
-#include "ui/framework/ui_manager.h"
 
 namespace hx {
 namespace {
@@ -66,7 +65,7 @@ void LootLedger::AddDropItem(const DropItemData& item) {
         for (int opened = 0; opened < item.count; ++opened) OpenCurrencyPackage(*this, row.DropId);
     } else if (row.Type == ItemType::PackageRelics) {
         for (int opened = 0; opened < item.count; ++opened) OpenRelicPackage(*this, row.DropId);
-        if (const auto hud = UIManager::Instance().TryGet<BattleInfoView>()) hud->battleMain->PlayTreasureBoxAnimation();
+        if (const auto hud = BattleInfoView::FindOpen()) hud->battleMain->PlayTreasureBoxAnimation();
     } else if (item.itemId == ConstantTemplateManager::Template().ITEM_EXP) {
         AddExp(item.count);
     } else {

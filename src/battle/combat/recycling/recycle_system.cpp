@@ -32,7 +32,7 @@ void ForgetHits(const World& world, Entity entity) {
 void ReleaseSceneObject(const World& world, Entity entity) {
     if (const auto widget = world.Attached<RectTransform>(entity)) {
         // In a clean-up the interface takes its widgets with it.
-        if (ECSScene::StateType != BattleStateType::Clean) widget->Owner().Destroy();
+        if (ECSScene::StateType != BattleStateType::Clean) widget->GetObject().Destroy();
         return;
     }
     const auto transform = world.Attached<Transform>(entity);
@@ -40,9 +40,9 @@ void ReleaseSceneObject(const World& world, Entity entity) {
     if (const auto trails = world.Attached<EffectDelayDestroy>(entity)) trails->TriggerDelayDestroy();
     const auto* source = world.TryGet<TemplateComponent>(entity);
     if (source && source->returnToPool) {
-        SceneObjectPool::Instance().ReturnToPool(source->assetPath, transform->Owner());
+        SceneObjectPool::Instance().ReturnToPool(source->assetPath, transform->GetObject());
     } else {
-        transform->Owner().Destroy();
+        transform->GetObject().Destroy();
     }
 }
 

@@ -81,8 +81,8 @@ void AddNewPartner(const World& world, GameObject& body, Vec3 position, int role
 
 /// The captive's entity ends, and its scene object, which was never attached to it, becomes the partner's body.
 void RescueSucc(World& world, Entity captive, const RescueComponent& rescue, HpBarRescue& bar) {
-    GameObject& body = bar.GetTransform().Parent()->Owner();
-    bar.Owner().DestroyImmediate();
+    GameObject& body = bar.GetTransform().Parent()->GetObject();
+    bar.GetObject().DestroyImmediate();
     world.Add<UnitRecycleEntity>(captive);
     if (world.Exists(rescue.hintEntity)) world.Add<UnitRecycleEntity>(rescue.hintEntity);
     AddNewPartner(world, body, world.Get<LocalTransform>(captive).position, world.Get<TemplateComponent>(captive).id);
@@ -139,7 +139,7 @@ void RescueSystem::OnUpdate() {
         bar->SetHasScissor(hasScissor);
         KeepInStepWithUnits(world, captive);
         if (rescue.isRescueSuccess) {
-            bar->Owner().SetActive(false);
+            bar->GetObject().SetActive(false);
             rescue.rescueProgress += step;
             if (rescue.rescueProgress > JOINS) RescueSucc(world, captive, rescue, *bar);
         } else if (captive != chosen && rescue.rescueProgress > 0) {

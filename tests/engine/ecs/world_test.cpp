@@ -1,0 +1,140 @@
+#include "engine/ecs/world.h"
+
+#include <string>
+
+#include "engine/core/error.h"
+#include "engine/core/jobs.h"
+#include "engine/ecs/command_buffer.h"
+#include "engine/ecs/local_transform.h"
+#include "engine/ecs/system.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "support/engine_test.h"
+
+namespace hx {
+namespace {
+
+struct Number {
+    int value = 0;
+};
+
+struct Label {
+    std::string text;
+};
+
+std::vector<int> Numbers(const World& world) {
+    std::vector<int> values;
+    world.Each<Number>([&](Entity, const Number& number) { values.push_back(number.value); });
+    return values;
+}
+
+class WorldTest : public EngineTest {
+protected:
+    World world;
+};
+
+TEST_F(WorldTest, AStaleHandleNeverReachesTheEntityThatReusesItsIndex) {
+    const Entity stale = world.Create(Number{1});
+    world.Destroy(stale);
+    const Entity fresh = world.Create(Number{2});
+    ASSERT_EQ(fresh.index, stale.index);
+
+    for (const Entity entity : {stale, Entity{}}) {
+        EXPECT_FALSE(world.Exists(entity));
+        EXPECT_FALSE(world.Has<Number>(entity));
+        EXPECT_THROW(world.Get<Number>(entity), Error);
+        EXPECT_THROW(world.Add(entity, Number{3}), Error);
+        world.Remove<Number>(entity);
+        world.Destroy(entity);
+    }
+    EXPECT_EQ(world.Get<Number>(fresh).value, 2);
+}
+
+TEST_F(WorldTest, AWalkKeepsItsOrderAndItsReferencesWhileTheWorldChanges) {
+    world.Create(Number{1}, Label{"a text that is too long to be stored inline"});
+    const Entity second = world.Create(Number{2}, Label{});
+    world.Create(Number{3});
+    world.Create(Number{4}, Label{});
+
+    std::vector<int> visited;
+    world.Each<Number, Label>([&](Entity entity, Number& number, Label& label) {
+        const std::string before = label.text;
+        world.Destroy(second);
+        world.Destroy(entity);
+        for (int added = 0; added < 5000; ++added) world.Create(Number{9}, Label{"new"});
+        EXPECT_EQ(label.text, before);
+        visited.push_back(number.value);
+    });
+    EXPECT_EQ(visited, (std::vector{1, 4}));
+
+    world.Sweep();
+    world.Create(Number{5});
+    EXPECT_EQ(Numbers(world).front(), 3);
+    EXPECT_EQ(Numbers(world).back(), 5);
+}
+
+TEST_F(WorldTest, CommandsWaitForPlaybackAndSkipWhatIsGone) {
+    const Entity kept = world.Create(Number{1});
+    const Entity doomed = world.Create(Number{2});
+    CommandBuffer commands(world);
+    const Entity made = commands.Create();
+    commands.Add(made, Number{3});
+    commands.Add(kept, Number{4});
+    commands.Add(kept, Number{5});
+    commands.Remove<Label>(kept);
+    commands.Destroy(doomed);
+    commands.Add(doomed, Number{6});
+    EXPECT_EQ(Numbers(world), (std::vector{1, 2}));
+
+    commands.Playback();
+    EXPECT_EQ(Numbers(world), (std::vector{5, 3}));
+    EXPECT_EQ(world.Get<Number>(made).value, 3);
+}
+
+TEST_F(WorldTest, AParallelWalkCreatesTheSameEntitiesOnAnyNumberOfThreads) {
+    const auto run = [](int threads) {
+        SetJobThreadCount(threads);
+        World world;
+        for (int value = 0; value < 5000; ++value) world.Create(Number{value});
+        ParallelCommands(world, 1).Each<Number>([](CommandBuffer& commands, Entity, const Number& number) {
+            if (number.value % 3 == 0) commands.Add(commands.Create(), Number{-number.value});
+        });
+        EXPECT_EQ(world.AllEntities().size(), 5000U + 1667U);
+        return std::pair(world.Entities<Number>(), Numbers(world));
+    };
+    EXPECT_EQ(run(1), run(8));
+    SetJobThreadCount(0);
+}
+
+TEST_F(WorldTest, AFailingSystemEndsOnlyItsOwnUpdate) {
+    struct Failing : System {
+        void OnUpdate() override { throw Error("out of order"); }
+    };
+    struct Counting : System {
+        void OnCreate() override { GetWorld().Add<Number>(SystemEntity()); }
+        void OnUpdate() override { ++GetWorld().Singleton<Number>().value; }
+    };
+    auto& group = world.Simulation().Add<SystemGroup>();
+    group.Add<Failing>();
+    group.Add<Counting>();
+
+    ExpectError("out of order");
+    world.Update(0.1f);
+    EXPECT_EQ(world.Singleton<Number>().value, 1);
+    EXPECT_TRUE(world.AllEntities().empty());
+}
+
+TEST_F(WorldTest, TheWriteBackTakesScaleFromTheScaleRecordAlone) {
+    const Ref<Transform> transform = GameObject::Create("Body")->GetTransform();
+    const Entity entity = World::Default().Create(LocalTransform{.position = {1, 2, 3}, .scale = 0}, transform);
+    Step();
+    EXPECT_EQ(transform->Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(transform->LocalScale(), Vec3(1));
+
+    World::Default().Add(entity, LocalScale{.value = Vec3(2), .flipX = true});
+    Step();
+    EXPECT_EQ(transform->LocalScale(), Vec3(-2, 2, 2));
+}
+
+}  // namespace
+}  // namespace hx
