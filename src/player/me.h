@@ -13,7 +13,7 @@
 namespace hx {
 
 struct ItemTemplateExt;
-struct RoleTemplateExt;
+class RoleTemplateExt;
 struct ShopEventTemplateExt;
 struct DropItemData;
 struct FormationItemInfo;

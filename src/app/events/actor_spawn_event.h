@@ -11,7 +11,7 @@ namespace hx {
 
 class AnimationStateObject;
 class GameObject;
-struct RoleTemplateExt;
+class RoleTemplateExt;
 
 /// A unit's entity has received its scene object. The records are copies made at that moment.
 struct ActorSpawnEvent {

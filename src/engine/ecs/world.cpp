@@ -17,7 +17,7 @@ namespace {
 class DefaultWorld final : public EngineService {
 public:
     void OnPhase(FramePhase phase) override {
-        if (phase == FramePhase::Systems) world.Update(Time::DeltaTime());
+        if (phase == FramePhase::Systems) world.Update(Time::Delta());
     }
 
     World world;

@@ -7,7 +7,7 @@
 
 namespace hx {
 
-struct RoleTemplateExt;
+class RoleTemplateExt;
 struct BattleActor;
 class BattleAttributeContainer;
 

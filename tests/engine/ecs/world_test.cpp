@@ -118,8 +118,8 @@ TEST_F(WorldTest, AFailingSystemEndsOnlyItsOwnUpdate) {
     group.Add<Failing>();
     group.Add<Counting>();
 
-    ExpectError("out of order");
     world.Update(0.1f);
+    EXPECT_EQ(log.TakeErrors("out of order"), 1);
     EXPECT_EQ(world.Singleton<Number>().value, 1);
     EXPECT_TRUE(world.AllEntities().empty());
 }
@@ -127,12 +127,12 @@ TEST_F(WorldTest, AFailingSystemEndsOnlyItsOwnUpdate) {
 TEST_F(WorldTest, TheWriteBackTakesScaleFromTheScaleRecordAlone) {
     const Ref<Transform> transform = GameObject::Create("Body")->GetTransform();
     const Entity entity = World::Default().Create(LocalTransform{.position = {1, 2, 3}, .scale = 0}, transform);
-    Step();
+    RunFrames();
     EXPECT_EQ(transform->Position(), Vec3(1, 2, 3));
     EXPECT_EQ(transform->LocalScale(), Vec3(1));
 
     World::Default().Add(entity, LocalScale{.value = Vec3(2), .flipX = true});
-    Step();
+    RunFrames();
     EXPECT_EQ(transform->LocalScale(), Vec3(-2, 2, 2));
 }
 

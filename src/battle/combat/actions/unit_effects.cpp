@@ -1,6 +1,7 @@
 #include "battle/combat/actions/unit_effects.h"
 
 #include <vector>
+
 #include "battle/combat/actions/health.h"
 #include "battle/combat/buffs/buff_system.h"
 #include "battle/combat/death/revive_component.h"
@@ -24,8 +25,9 @@ using Restack = decltype(&BuffComponent::Refresh);
 void RestackBuff(const EffectUse& use, Entity buffEntity, int uniqueId, Restack restack) {
     const Entity target = use.flow.targetEntity;
     BuffComponent& buff = use.lookup.buffLookup[buffEntity];
-    (buff.*restack)(buffEntity, uniqueId, use.flow, use.lookup.attributeLookup[target], use.lookup.combatLookup[target], use.lookup);
-    use.lookup.buffManagerLookup[target].MarkUpdateAttributeThisFrame(static_cast<int>(buff.buffTemplateData().TargetAttribute));
+    (buff.*restack)(buffEntity, uniqueId, use.flow, use.lookup.attributeLookup[target], use.lookup.combatLookup[target],
+                    use.lookup);
+    use.lookup.buffManagerLookup[target].MarkUpdateAttributeThisFrame(buff.buffTemplateData().TargetAttribute);
 }
 
 const AbilityManagerComponent& TargetSkills(const EffectUse& use) {
@@ -60,9 +62,11 @@ void BreakFlow(const EffectUse& use) {
 
 void ChangeTargetFlow(const EffectUse& use) {
     const ActionFlow& flow = use.flow;
-    use.lookup.combatLookup[flow.targetEntity].targetEntity = flow.specialEntity ? flow.specialEntity : flow.ownerEntity;
+    use.lookup.combatLookup[flow.targetEntity].targetEntity =
+        flow.specialEntity ? flow.specialEntity : flow.ownerEntity;
     UnitBrain& brain = use.lookup.brainLookup[flow.targetEntity];
-    if (brain.State() == UnitBrainState::Idle || brain.State() == UnitBrainState::Move) brain.SetState(UnitBrainState::Follow);
+    if (brain.State() == UnitBrainState::Idle || brain.State() == UnitBrainState::Move)
+        brain.SetState(UnitBrainState::Follow);
 }
 
 void TauntFlow(const EffectUse& use) {

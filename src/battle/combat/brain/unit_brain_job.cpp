@@ -27,7 +27,15 @@ constexpr float STAND_OFF_FROM_WALKER = 0.1f;
 }  // namespace
 
 UnitBrainJob::UnitBrainJob(BrainFrame& frame, Entity unit)
-    : _frame(frame), _lookup(frame.lookup), _unit(unit), _brain(_lookup.brainLookup[unit]), _combat(_lookup.combatLookup[unit]), _body(_lookup.agentBodyLookup[unit]), _side(_lookup.campLookup[unit]), _transform(_lookup.transformLookup[unit]), _radius(_lookup.agentShapeLookup[unit].radius) {}
+    : _frame(frame),
+      _lookup(frame.lookup),
+      _unit(unit),
+      _brain(_lookup.brainLookup[unit]),
+      _combat(_lookup.combatLookup[unit]),
+      _body(_lookup.agentBodyLookup[unit]),
+      _side(_lookup.campLookup[unit]),
+      _transform(_lookup.transformLookup[unit]),
+      _radius(_lookup.agentShapeLookup[unit].radius) {}
 
 void UnitBrainJob::Execute() {
     _brain.stateTime += _frame.deltaTime;
@@ -102,7 +110,8 @@ Entity UnitBrainJob::FindEnemy() {
 
 // A unit that the player has just sent somewhere stays there, unless the enemy comes close or its friends are fighting.
 bool UnitBrainJob::WouldChase(float distanceSQ, float reachSQ) const {
-    const float ringSQ = _combat.isPlayer ? UnitBrainSystem::PlayerSearchEnemyRangeSQ : UnitBrainSystem::FriendSearchEnemyRangeSQ;
+    const float ringSQ =
+        _combat.isPlayer ? UnitBrainSystem::PlayerSearchEnemyRangeSQ : UnitBrainSystem::FriendSearchEnemyRangeSQ;
     const bool joinsFriends = _side.camp == UnitCampType::Blue && !_combat.isPlayer && _frame.hasFriendInBattleMode;
     return distanceSQ < reachSQ + ringSQ || joinsFriends || _brain.LastState() != UnitBrainState::Move;
 }
@@ -121,8 +130,6 @@ void UnitBrainJob::FollowJob() {
 
     _brain.SetState(UnitBrainState::Idle);
     IdleJob();
-    // When every frame is this long, a unit would do nothing but think again.
-    if (_frame.deltaTime > RETHINK_SECONDS && _brain.State() == UnitBrainState::Follow) Chase();
 }
 
 void UnitBrainJob::Chase() {
@@ -134,14 +141,16 @@ void UnitBrainJob::Chase() {
         return _body.Stop();
     }
     const bool isTargetWalking = _lookup.brainLookup[target].State() == UnitBrainState::Move;
-    const float standOff = (_radius + _lookup.agentShapeLookup[target].radius) * (isTargetWalking ? STAND_OFF_FROM_WALKER : STAND_OFF);
+    const float standOff =
+        (_radius + _lookup.agentShapeLookup[target].radius) * (isTargetWalking ? STAND_OFF_FROM_WALKER : STAND_OFF);
     _body.SetDestination(goal - ECSHelper::Direction(_transform.position, goal) * standOff);
 }
 
 bool UnitBrainJob::IsTargetValid() const {
     const Entity target = _combat.targetEntity;
     const CombatComponent* combat = _lookup.combatLookup.TryGet(target);
-    return combat && _lookup.agentShapeLookup.Has(target) && (combat->canBeTarget() || _lookup.campLookup[target].camp == _side.camp);
+    return combat && _lookup.agentShapeLookup.Has(target) &&
+           (combat->canBeTarget() || _lookup.campLookup[target].camp == _side.camp);
 }
 
 void UnitBrainJob::AttackJob() {
@@ -155,7 +164,8 @@ void UnitBrainJob::AttackJob() {
 
 void UnitBrainJob::BornJob() {
     const AnimationComponent& animation = _lookup.animationLookup[_unit];
-    const bool isEmerging = animation.HasAnimation(AnimationName::BORN) && _brain.stateTime < animation.GetAnimationLength(AnimationName::BORN);
+    const bool isEmerging = animation.HasAnimation(AnimationName::BORN) &&
+                            _brain.stateTime < animation.GetAnimationLength(AnimationName::BORN);
     if (!isEmerging) _brain.SetState(UnitBrainState::Idle);
 }
 

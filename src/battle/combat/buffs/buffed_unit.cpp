@@ -1,6 +1,7 @@
 #include "battle/combat/buffs/buffed_unit.h"
 
 #include <algorithm>
+
 #include "battle/combat/actions/health.h"
 #include "battle/combat/battle_context.h"
 #include "battle/data/attributes/attribute_component.h"
@@ -21,37 +22,44 @@ namespace {
 
 constexpr float InvisibleAlpha = 0.5f;
 
-void EvaluateBuffsAgain(const ComponentLookupContainer& lookup, Entity unit, const BuffManagerComponent& buffs, AttributeType type) {
+void EvaluateBuffsAgain(const ComponentLookupContainer& lookup, Entity unit, const BuffManagerComponent& buffs,
+                        AttributeType type) {
     for (const Entity entity : buffs.modifyAttributeBuffs) {
         BuffComponent& buff = lookup.buffLookup[entity];
         const BuffTemplateData& row = buff.buffTemplateData();
-        if (row.TargetAttribute == type && row.HasExpressionParser) buff.attributeNum = EvaluateOn(lookup, row.ExpressionParser(), buff.actionFlow, unit);
+        if (row.TargetAttribute == type && row.HasExpressionParser)
+            buff.attributeNum = EvaluateOn(lookup, row.ExpressionParser(), buff.actionFlow, unit);
     }
 }
 
-void ReCalcAttribute(const ComponentLookupContainer& lookup, Entity unit, const BuffManagerComponent& buffs, int typeId, std::vector<float>& values) {
-    const auto type = static_cast<AttributeType>(typeId);
+void ReCalcAttribute(const ComponentLookupContainer& lookup, Entity unit, const BuffManagerComponent& buffs,
+                     AttributeType type, std::vector<float>& values) {
     if (type == AttributeType::Error) return;  // restacking marks a buff's attribute even when it has none
     BattleAttributeContainer& attributes = lookup.attributeLookup[unit].attributeContainer;
-    buffs.FilterBuffsWithAttributeType(typeId, lookup, values);
+    buffs.FilterBuffsWithAttributeType(type, lookup, values);
     if (values.empty()) {
         attributes.Reset(type);
     } else {
-        attributes.ReCalc(type, values, BattleAttributeTemplateAsset::Instance().GetItemTemplate(typeId).MaxValue);
+        attributes.ReCalc(type, values,
+                          BattleAttributeTemplateAsset::Instance().GetItemTemplate(static_cast<int>(type)).MaxValue);
     }
-    if (type == AttributeType::AttackRangeAddRate) lookup.combatLookup[unit].attackRangeAddRate = attributes.GetFloatValue(type);
+    if (type == AttributeType::AttackRangeAddRate)
+        lookup.combatLookup[unit].attackRangeAddRate = attributes.GetFloatValue(type);
 }
 
-void RebuildAttributes(const ComponentLookupContainer& lookup, Entity unit, BuffManagerComponent& buffs, std::vector<float>& values) {
+void RebuildAttributes(const ComponentLookupContainer& lookup, Entity unit, BuffManagerComponent& buffs,
+                       std::vector<float>& values) {
     AttributeComponent& attribute = lookup.attributeLookup[unit];
     const int oldMaxHP = attribute.FinalMaxHP();
-    for (const int type : buffs.attributeNeedUpdateThisFrame) ReCalcAttribute(lookup, unit, buffs, type, values);
+    for (const AttributeType type : buffs.attributeNeedUpdateThisFrame)
+        ReCalcAttribute(lookup, unit, buffs, type, values);
     buffs.attributeNeedUpdateThisFrame.clear();
-    for (const int type : buffs.attributeNeedUpdateEachFrame) {
-        EvaluateBuffsAgain(lookup, unit, buffs, static_cast<AttributeType>(type));
+    for (const AttributeType type : buffs.attributeNeedUpdateEachFrame) {
+        EvaluateBuffsAgain(lookup, unit, buffs, type);
         ReCalcAttribute(lookup, unit, buffs, type, values);
     }
-    if (attribute.FinalMaxHP() > oldMaxHP && attribute.HP >= 1) attribute.HP = AddClamped(attribute.HP, AddClamped(attribute.FinalMaxHP(), -oldMaxHP));
+    if (attribute.FinalMaxHP() > oldMaxHP && attribute.HP >= 1)
+        attribute.HP = AddClamped(attribute.HP, AddClamped(attribute.FinalMaxHP(), -oldMaxHP));
 }
 
 void ReCalcBanBehaviour(const ComponentLookupContainer& lookup, Entity unit, const BuffManagerComponent& buffs) {
@@ -60,7 +68,8 @@ void ReCalcBanBehaviour(const ComponentLookupContainer& lookup, Entity unit, con
     combat.behaviourBit = CombatComponent::ENABLED_BEHAVIOUR_BIT;
     bool isAnimated = false;
     for (const Entity entity : buffs.modifyBehaviourBuffs) {
-        const auto& ban = BanBehaviourTemplateAsset::Instance().GetItemTemplate(lookup.buffLookup[entity].buffTemplateData().BanBehaviour);
+        const auto& ban = BanBehaviourTemplateAsset::Instance().GetItemTemplate(
+            lookup.buffLookup[entity].buffTemplateData().BanBehaviour);
         if (!ban.StateName.empty()) {
             isAnimated = true;
             brain.SetState(UnitBrainState::BuffAnimState);
@@ -108,8 +117,10 @@ void RebuildBehaviour(const ComponentLookupContainer& lookup, Entity unit, const
 
 }  // namespace
 
-void ApplyBuffsToUnit(const ComponentLookupContainer& lookup, Entity unit, BuffManagerComponent& buffs, std::vector<float>& scratchValues) {
-    if (!buffs.attributeNeedUpdateThisFrame.empty() || !buffs.attributeNeedUpdateEachFrame.empty()) RebuildAttributes(lookup, unit, buffs, scratchValues);
+void ApplyBuffsToUnit(const ComponentLookupContainer& lookup, Entity unit, BuffManagerComponent& buffs,
+                      std::vector<float>& scratchValues) {
+    if (!buffs.attributeNeedUpdateThisFrame.empty() || !buffs.attributeNeedUpdateEachFrame.empty())
+        RebuildAttributes(lookup, unit, buffs, scratchValues);
     if (std::exchange(buffs.modifyBehaviourDirty, false)) RebuildBehaviour(lookup, unit, buffs);
     if (std::exchange(buffs.modifyBuffDirty, false)) {
         lookup.combatLookup[unit].hasDebuff = std::ranges::any_of(buffs.allBuffs, [&](Entity buff) {
