@@ -2,13 +2,14 @@
 // Marks the stencil buffer where a mask's picture is at least half opaque.
 precision highp float;
 
-uniform sampler2D textures[1];
+uniform mediump sampler2DArray pictures;
 
 in vec2 vUv;
+flat in float vLayer;
 
 out vec4 result;
 
 void main() {
-    result = texture(textures[0], vUv);
+    result = texture(pictures, vec3(vUv, vLayer));
     if (result.a < 0.5) discard;
 }

@@ -10,8 +10,7 @@ namespace {
 
 /// One texel of the smallest reduced copy, so that filtering never reaches a neighbour.
 constexpr int PADDING = Texture::ALIGNMENT;
-constexpr int LARGEST_SHARED_SIDE = 1200;
-constexpr int LARGEST_SHARED_AREA = 600 * 600;
+constexpr int TALLEST_SHARED_CELL = 640;
 /// Shelf heights are multiples of this, so that pictures of similar heights can share one.
 constexpr int SHELF_STEP = 16;
 /// A picture may go on a shelf that is this much taller than itself.
@@ -19,13 +18,10 @@ constexpr float SHELF_SLACK = 1.4f;
 
 int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
 
-Int2 CellSize(Int2 imageSize) {
-    return {RoundUp(imageSize.x + 2 * PADDING, Texture::ALIGNMENT),
-            RoundUp(imageSize.y + 2 * PADDING, Texture::ALIGNMENT)};
-}
+Int2 CellSize(Int2 imageSize) { return Texture::Aligned(imageSize + 2 * PADDING); }
 
 /// Fills the padding with the nearest edge texel, so that tiles and slices meet without a seam.
-Texture::Texels Padded(const Image32& image, Int2 cellSize) {
+Image32 Padded(const Image32& image, Int2 cellSize) {
     Image32 cell(cellSize, COLOR_CLEAR);
     const int width = image.size.x;
     for (int y = 0; y < cellSize.y; ++y) {
@@ -36,25 +32,23 @@ Texture::Texels Padded(const Image32& image, Int2 cellSize) {
             std::memcpy(cell.Pixel(x, y), image.Pixel(width - 1, row), Image32::CHANNELS);
         }
     }
-    return std::move(cell.bytes);
+    return cell;
 }
 
 TextureRegion WriteCell(const std::shared_ptr<Texture>& texture, Int2 position,
                         const std::shared_ptr<const CompressedImage>& image) {
     const Int2 cellSize = CellSize(image->size);
     texture->Write({position, cellSize, [image, cellSize] { return Padded(image->Expand(), cellSize); }});
-
-    const Vec2 topLeft = Vec2(position + PADDING) / Vec2(texture->Size());
-    const Vec2 bottomRight = topLeft + Vec2(image->size) / Vec2(texture->Size());
-    return {texture, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+    return texture->Region(position + PADDING, image->size);
 }
 
+/// No side is a power of two: a software driver compiles its shaders anew for each mixture of sides that are and are
+/// not.
 std::shared_ptr<Texture> MakeOwnTexture(Int2 cellSize) {
     const auto avoidPowerOfTwo = [](int side) {
         return std::has_single_bit(static_cast<unsigned>(side)) ? side + Texture::ALIGNMENT : side;
     };
-    return std::make_shared<Texture>(Int2(avoidPowerOfTwo(cellSize.x), avoidPowerOfTwo(cellSize.y)),
-                                     TextureFormat::Rgba);
+    return std::make_shared<Texture>(Int2(avoidPowerOfTwo(cellSize.x), avoidPowerOfTwo(cellSize.y)));
 }
 
 }  // namespace
@@ -66,7 +60,7 @@ Atlas& Atlas::Shared() {
 
 TextureRegion Atlas::Place(const std::shared_ptr<const CompressedImage>& image) {
     const Int2 cellSize = CellSize(image->size);
-    if (std::max(cellSize.x, cellSize.y) > LARGEST_SHARED_SIDE || cellSize.x * cellSize.y > LARGEST_SHARED_AREA) {
+    if (cellSize.x > Texture::PAGE_SIZE || cellSize.y > TALLEST_SHARED_CELL) {
         return WriteCell(MakeOwnTexture(cellSize), {0, 0}, image);
     }
     if (const auto found = _placed.find(image); found != _placed.end()) return found->second;
@@ -82,19 +76,17 @@ Atlas::Shelf& Atlas::ShelfFor(Int2 cellSize) {
     const int height = RoundUp(cellSize.y, SHELF_STEP);
     const auto found = std::find_if(_shelves.begin(), _shelves.end(), [&](const Shelf& shelf) {
         const bool suitsHeight = shelf.height >= height && shelf.height <= height * SHELF_SLACK;
-        return suitsHeight && shelf.nextCell.x + cellSize.x <= PAGE_SIZE;
+        return suitsHeight && shelf.nextCell.x + cellSize.x <= Texture::PAGE_SIZE;
     });
     return found != _shelves.end() ? *found : OpenShelf(height);
 }
 
 Atlas::Shelf& Atlas::OpenShelf(int height) {
-    if (!_shelves.empty()) {
-        const Shelf last = _shelves.back();
-        const int top = last.nextCell.y + last.height;
-        if (top + height <= PAGE_SIZE) return _shelves.emplace_back(Shelf{last.page, {0, top}, height});
-    }
-    return _shelves.emplace_back(
-        Shelf{std::make_shared<Texture>(Int2(PAGE_SIZE), TextureFormat::Rgba), {0, 0}, height});
+    const auto hasRoom = [height](const Page& page) { return page.usedHeight + height <= Texture::PAGE_SIZE; };
+    const auto found = std::ranges::find_if(_pages, hasRoom);
+    Page& page = found != _pages.end() ? *found : _pages.emplace_back();
+    page.usedHeight += height;
+    return _shelves.emplace_back(Shelf{page.texture, {0, page.usedHeight - height}, height});
 }
 
 bool Atlas::ByContent::operator()(const std::shared_ptr<const CompressedImage>& left,

@@ -9,14 +9,10 @@
 
 namespace hx {
 
-/// Packs pictures into a few large textures in the order in which they are first drawn. Art that is never seen is
+/// Packs pictures into texture pages in the order in which they are first drawn. Art that is never seen is
 /// never expanded, and art that is seen together ends up on the same page whatever folder it came from.
 class Atlas {
 public:
-    /// Not a power of two, like the textures of large pictures: a software driver compiles its shaders anew for every
-    /// mixture of the two kinds.
-    static constexpr int PAGE_SIZE = 2040;
-
     /// The one that all sprites share. Main thread only.
     static Atlas& Shared();
 
@@ -32,6 +28,11 @@ private:
         int height;
     };
 
+    struct Page {
+        std::shared_ptr<Texture> texture = std::make_shared<Texture>();
+        int usedHeight = 0;
+    };
+
     /// Orders pictures by content.
     struct ByContent {
         bool operator()(const std::shared_ptr<const CompressedImage>& left,
@@ -41,6 +42,7 @@ private:
     Shelf& ShelfFor(Int2 cellSize);
     Shelf& OpenShelf(int height);
 
+    std::vector<Page> _pages;
     std::vector<Shelf> _shelves;
     std::map<std::shared_ptr<const CompressedImage>, TextureRegion, ByContent> _placed;
 };

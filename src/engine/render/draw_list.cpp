@@ -30,8 +30,8 @@ public:
         return _toClip[0] * position.x + _toClip[1] * position.y + _toClip[2] * position.z + _toClip[3];
     }
 
-    void Encode(std::span<const Vertex> vertices, int slot, std::vector<DeviceVertex>& target) {
-        _last.addAndSlot[3] = static_cast<int16_t>(slot);
+    void Encode(std::span<const Vertex> vertices, int page, std::vector<DeviceVertex>& target) {
+        _last.addAndPage[3] = static_cast<int16_t>(page);
         for (const Vertex& vertex : vertices) {
             if (vertex.color != _color) SetColor(vertex.color);
             DeviceVertex& encoded = target.emplace_back(_last);
@@ -47,7 +47,7 @@ private:
         const Vec3 multiply = Vec3(color.r, color.g, color.b) * _look.multiply * alpha;
         for (int channel = 0; channel < 3; ++channel) {
             _last.multiply[channel] = ToFixed(multiply[channel]);
-            _last.addAndSlot[channel] = ToFixed(_look.add[channel] * alpha);
+            _last.addAndPage[channel] = ToFixed(_look.add[channel] * alpha);
         }
         // With premultiplied blending, colour without alpha is added light.
         _last.multiply[3] = ToFixed(_look.additive ? 0 : alpha);
@@ -69,17 +69,6 @@ bool IsOnScreen(const Quad& quad, const VertexEncoder& encoder) {
         max = glm::max(max, corner);
     }
     return min.x < 1 && min.y < 1 && max.x > -1 && max.y > -1;
-}
-
-/// The slot that holds the texture, taking a free one if need be; none when all of its kind are taken.
-std::optional<int> ClaimSlot(Batch& batch, const Texture& texture) {
-    const bool isColor = texture.Format() == TextureFormat::Rgba;
-    const int end = isColor ? Batch::COLOR_SLOTS : Batch::COLOR_SLOTS + Batch::COVERAGE_SLOTS;
-    for (int slot = isColor ? 0 : Batch::COLOR_SLOTS; slot < end; ++slot) {
-        if (!batch.textures[slot]) batch.textures[slot] = texture.shared_from_this();
-        if (batch.textures[slot].get() == &texture) return slot;
-    }
-    return std::nullopt;
 }
 
 std::array<Vec4, 2> NightParameters(const Look& look) {
@@ -106,6 +95,7 @@ void DrawList::Clear() {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _pages.clear();
     SetScreenView();
 }
 
@@ -127,20 +117,20 @@ void DrawList::Draw(const Mesh& mesh, const Mat4& toWorld, const Look& look) {
         const size_t vertexEnd = isLast ? mesh.Vertices().size() : sections[i + 1].firstVertex;
         const size_t indexEnd = isLast ? mesh.Indices().size() : sections[i + 1].firstIndex;
 
-        const int slot = PrepareBatch(*section.texture, look);
+        const int page = PrepareBatch(*section.texture, look);
         AddIndices(mesh.Indices().first(indexEnd).subspan(section.firstIndex));
-        encoder.Encode(mesh.Vertices().first(vertexEnd).subspan(section.firstVertex), slot, _vertices);
+        encoder.Encode(mesh.Vertices().first(vertexEnd).subspan(section.firstVertex), page, _vertices);
     }
 }
 
 void DrawList::DrawQuads(const Texture& texture, std::span<const Quad> quads, const Mat4& toWorld, const Look& look) {
     VertexEncoder encoder(_worldToClip, toWorld, look);
-    std::optional<int> slot;
+    std::optional<int> page;
     for (const Quad& quad : quads) {
         if (!IsOnScreen(quad, encoder)) continue;
-        if (!slot) slot = PrepareBatch(texture, look);
+        if (!page) page = PrepareBatch(texture, look);
         AddIndices(QUAD_INDICES);
-        encoder.Encode(quad, *slot, _vertices);
+        encoder.Encode(quad, *page, _vertices);
     }
 }
 
@@ -160,6 +150,7 @@ void DrawList::PopClip() {
 
 void DrawList::PushMask(const Mesh& shape, const Mat4& toWorld) {
     const auto firstBatch = std::ssize(_batches);
+    _lastBatchIsOpen = false;
     _maskStep = MaskStep::Push;
     Draw(shape, toWorld);
     _maskStep = MaskStep::None;
@@ -179,18 +170,30 @@ void DrawList::PopMask() {
 }
 
 int DrawList::PrepareBatch(const Texture& texture, const Look& look) {
-    const bool isVeil = look.shading == Shading::Night || look.shading == Shading::Cutout;
-    if (_lastBatchIsOpen && !isVeil && _maskStep == MaskStep::None) {
-        if (const std::optional<int> slot = ClaimSlot(_batches.back(), texture)) return *slot;
+    if (look.shading == Shading::Night || look.shading == Shading::Cutout) {
+        Batch& veil = OpenBatch();
+        veil.shading = look.shading;
+        veil.parameters = look.shading == Shading::Night ? NightParameters(look) : CutoutParameters(look);
+        _lastBatchIsOpen = false;
+        return 0;
     }
 
-    Batch& batch = OpenBatch();
-    _lastBatchIsOpen = !isVeil;
-    if (!isVeil) return *ClaimSlot(batch, texture);
+    const std::optional<int> page = PageOf(texture);
+    const Texture* ownTexture = page ? nullptr : &texture;
+    if (!_lastBatchIsOpen || _batches.back().texture.get() != ownTexture) {
+        OpenBatch().texture = ownTexture ? ownTexture->shared_from_this() : nullptr;
+        _lastBatchIsOpen = true;
+    }
+    return page.value_or(0);
+}
 
-    batch.shading = look.shading;
-    batch.parameters = look.shading == Shading::Night ? NightParameters(look) : CutoutParameters(look);
-    return 0;
+std::optional<int> DrawList::PageOf(const Texture& texture) {
+    for (int page = 0; page < std::ssize(_pages); ++page) {
+        if (_pages[page].get() == &texture) return page;
+    }
+    if (!texture.IsPage() || _pages.size() == MAX_PAGES) return std::nullopt;
+    _pages.push_back(texture.shared_from_this());
+    return static_cast<int>(_pages.size()) - 1;
 }
 
 Batch& DrawList::OpenBatch() {

@@ -22,8 +22,8 @@ struct DeviceVertex {
     Vec2 uv;
     /// Premultiplied factors of the texel's four channels.
     std::array<int16_t, 4> multiply;
-    /// The colour added where the texel covers, and the batch's texture slot.
-    std::array<int16_t, 4> addAndSlot;
+    /// The colour added where the texel covers, and the index of a page of the draw list.
+    std::array<int16_t, 4> addAndPage;
     /// Grey and midtone lift.
     std::array<int16_t, 2> tone;
 };
@@ -40,13 +40,10 @@ enum class MaskStep {
 
 /// The triangles of one draw call.
 struct Batch {
-    static constexpr int COLOR_SLOTS = 6;
-    static constexpr int COVERAGE_SLOTS = 2;
-
     /// `Sprite`, `Night` or `Cutout`; the other shadings only shape geometry.
     Shading shading = Shading::Sprite;
-    /// The colour slots come first.
-    std::array<std::shared_ptr<const Texture>, COLOR_SLOTS + COVERAGE_SLOTS> textures;
+    /// Null when the vertices name pages of the draw list instead.
+    std::shared_ptr<const Texture> texture;
     /// The uniforms of a veil.
     std::array<Vec4, 2> parameters{};
     /// In screen pixels.
@@ -62,6 +59,9 @@ struct Batch {
 /// building it needs no graphics device.
 class DrawList {
 public:
+    /// A frame's pages beyond this many count as textures of their own; content/shaders/shape.vert has the number too.
+    static constexpr int MAX_PAGES = 64;
+
     /// Empties the list, keeping its memory, and sets the screen view.
     void Clear();
 
@@ -85,13 +85,16 @@ public:
     std::span<const DeviceVertex> Vertices() const { return _vertices; }
     std::span<const uint32_t> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
+    std::span<const std::shared_ptr<const Texture>> Pages() const { return _pages; }
     int DrawCalls() const { return static_cast<int>(_batches.size()); }
 
     Color background{0, 0, 0, 1};
 
 private:
-    /// Makes the last batch one that can take this drawing, and returns the texture's slot in it.
+    /// Makes the last batch one that can take this drawing, and returns the page for its vertices.
     int PrepareBatch(const Texture& texture, const Look& look);
+    /// The texture's place among the frame's pages, which it joins if need be; none when it cannot.
+    std::optional<int> PageOf(const Texture& texture);
     /// Starts a batch under the clips and masks in force.
     Batch& OpenBatch();
     /// `indices` count from the next vertex to be added.
@@ -106,6 +109,7 @@ private:
     std::vector<DeviceVertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
+    std::vector<std::shared_ptr<const Texture>> _pages;
 };
 
 }  // namespace hx

@@ -1,54 +1,51 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/image32.h"
 
 namespace hx {
 
-enum class TextureFormat {
-    /// Four bytes a texel, colour premultiplied by alpha.
-    Rgba,
-    /// One byte a texel: how much of it is covered with white. For glyphs, drawn at about their own size.
-    Coverage,
-};
+struct TextureRegion;
 
 /// A picture that triangles sample, kept as the list of the patches written to it, so that it needs no graphics device
 /// and costs almost nothing until one draws it. Texel rows run downwards, and uv (0, 0) is the top-left corner.
 class Texture final : public std::enable_shared_from_this<Texture> {
 public:
-    using Texels = std::vector<uint8_t>;
-
-    /// A block of texels; `read` produces its rows when a device first needs them.
+    /// A block of texels; `read` produces them whenever a device needs them.
     struct Patch {
         Int2 position;
         Int2 size;
-        std::function<Texels()> read;
+        std::function<Image32()> read;
     };
 
-    /// `Rgba` textures have this many reduced copies, so their size and patches must lie on multiples of `ALIGNMENT`.
+    /// A texture has this many reduced copies, so its size and its patches must lie on multiples of `ALIGNMENT`.
     static constexpr int REDUCED_LEVELS = 2;
     static constexpr int ALIGNMENT = 1 << REDUCED_LEVELS;
+    /// Square textures of this size are pages, which share draw calls. Any other needs draw calls of its own.
+    static constexpr int PAGE_SIZE = 1024;
 
-    /// Transparent until written. Always hold it in a `shared_ptr`.
-    Texture(Int2 size, TextureFormat format);
+    /// Rounds up to multiples of `ALIGNMENT`.
+    static Int2 Aligned(Int2 size) { return (size + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT; }
+
+    /// What no patch covers is undefined. Always hold a texture in a `shared_ptr`.
+    explicit Texture(Int2 size = Int2(PAGE_SIZE));
 
     Int2 Size() const { return _size; }
-    TextureFormat Format() const { return _format; }
-    int BytesPerTexel() const { return _format == TextureFormat::Rgba ? 4 : 1; }
+    bool IsPage() const { return _size == Int2(PAGE_SIZE); }
 
-    void Write(Int2 position, Int2 size, Texels texels);
     void Write(Patch patch);
+    /// The block of `size` texels whose top-left corner is `position`.
+    TextureRegion Region(Int2 position, Int2 size) const;
 
     /// In the order written; the list only grows.
     const std::vector<Patch>& Patches() const { return _patches; }
 
 private:
     Int2 _size;
-    TextureFormat _format;
     std::vector<Patch> _patches;
 };
 

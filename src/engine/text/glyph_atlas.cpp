@@ -8,7 +8,7 @@
 namespace hx {
 namespace {
 
-constexpr int PAGE_SIZE = 2048;
+constexpr int PAGES_BEFORE_FORGETTING = 4;
 constexpr int SHELF_HEIGHT_STEP = 8;
 constexpr float OUTLINE_STEPS_PER_PIXEL = 2;
 constexpr float MAX_OUTLINE = 0.5f;
@@ -20,6 +20,19 @@ constexpr float SMALL_GLYPH_OVERSAMPLING = 1.25f;
 
 /// Clear texels around each glyph, which its edge fades into.
 constexpr int MARGIN = 1;
+/// The margin, and as much again that filtering may reach.
+constexpr int PADDING = 2 * MARGIN;
+
+/// The glyph in white, padded, at the top left of an otherwise clear cell.
+Image32 DrawCell(const GlyphBitmap& bitmap, Int2 cellSize) {
+    Image32 cell(cellSize, COLOR_CLEAR);
+    auto coverage = bitmap.coverage.begin();
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        for (int x = 0; x < bitmap.size.x; ++x)
+            std::fill_n(cell.Pixel(PADDING + x, PADDING + y), Image32::CHANNELS, *coverage++);
+    }
+    return cell;
+}
 
 }  // namespace
 
@@ -46,24 +59,28 @@ AtlasGlyph GlyphAtlas::Get(const FontFace& face, uint32_t glyph, int pixelSize, 
 AtlasGlyph GlyphAtlas::Store(GlyphBitmap bitmap, int pixelSize) {
     if (bitmap.coverage.empty()) return {};
     const Int2 size = bitmap.size + 2 * MARGIN;
-    const Int2 corner = Allocate(size);
-    _page->Write(corner + MARGIN, bitmap.size, std::move(bitmap.coverage));
-
-    const auto toUv = [](int x, int y) { return Vec2(x, y) / static_cast<float>(PAGE_SIZE); };
     const Vec2 bottomLeft(bitmap.topLeft.x - MARGIN, bitmap.topLeft.y + MARGIN - size.y);
     const auto em = static_cast<float>(pixelSize);
-    return {{_page, toUv(corner.x, corner.y + size.y), toUv(corner.x + size.x, corner.y)},
-            Rect::FromCorners(bottomLeft / em, (bottomLeft + Vec2(size)) / em)};
+    const Rect bounds = Rect::FromCorners(bottomLeft / em, (bottomLeft + Vec2(size)) / em);
+
+    const Int2 cellSize = Texture::Aligned(bitmap.size + 2 * PADDING);
+    const Int2 corner = Allocate(cellSize);
+    _page->Write({corner, cellSize, [bitmap = std::move(bitmap), cellSize] { return DrawCell(bitmap, cellSize); }});
+    return {_page->Region(corner + PADDING - MARGIN, size), bounds};
+}
+
+void GlyphAtlas::BeginPage() {
+    if (_pagesBegun++ % PAGES_BEFORE_FORGETTING == 0) _glyphs.clear();
+    _page = std::make_shared<Texture>();
+    _shelves.clear();
+    _usedHeight = 0;
 }
 
 Int2 GlyphAtlas::Allocate(Int2 size) {
     const int height = (size.y + SHELF_HEIGHT_STEP - 1) / SHELF_HEIGHT_STEP * SHELF_HEIGHT_STEP;
     const auto open = _shelves.find(height);
-    if (open == _shelves.end() || open->second.x + size.x > PAGE_SIZE) {
-        if (!_page || _usedHeight + height > PAGE_SIZE) {
-            *this = GlyphAtlas();
-            _page = std::make_shared<Texture>(Int2(PAGE_SIZE), TextureFormat::Coverage);
-        }
+    if (open == _shelves.end() || open->second.x + size.x > Texture::PAGE_SIZE) {
+        if (!_page || _usedHeight + height > Texture::PAGE_SIZE) BeginPage();
         _shelves[height] = Int2(0, _usedHeight);
         _usedHeight += height;
     }

@@ -21,8 +21,8 @@ struct AtlasGlyph {
     Rect bounds;
 };
 
-/// Draws glyphs as they are needed and keeps them on one texture page. A full page is forgotten and a new one begun;
-/// the old one lives on for as long as a mesh uses it.
+/// Draws glyphs as they are needed and keeps them on texture pages. When a few pages are full they are forgotten; an
+/// old one lives on for as long as a mesh uses it.
 class GlyphAtlas final : public EngineService {
 public:
     /// The running engine's.
@@ -41,12 +41,14 @@ private:
 
     AtlasGlyph Store(GlyphBitmap bitmap, int pixelSize);
     Int2 Allocate(Int2 size);
+    void BeginPage();
 
     std::shared_ptr<Texture> _page;
     std::map<Key, AtlasGlyph> _glyphs;
     /// The next free place on the open shelf of each height.
     std::map<int, Int2> _shelves;
     int _usedHeight = 0;
+    int _pagesBegun = 0;
 };
 
 }  // namespace hx

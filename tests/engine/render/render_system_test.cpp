@@ -175,17 +175,23 @@ TEST_F(RenderSystemTest, EffectsBreakNoBatchAndWhatIsOutOfViewIsLeftOut) {
     EXPECT_EQ(list.Vertices().size(), 200 * 4);
 }
 
-TEST_F(RenderSystemTest, EachPictureKeepsItsTexelsAcrossPagesAndBatches) {
+TEST_F(RenderSystemTest, EachPictureKeepsItsTexelsHoweverManyPagesComeAndGo) {
     constexpr int COUNT = 20;
+    const auto toneOf = [](int index) { return static_cast<float>(index) / COUNT; };
+    const auto heightOf = [](int index) { return static_cast<float>(index) - COUNT / 2.0f; };
+    std::vector<Ref<GameObject>> objects;
     for (int i = 0; i < COUNT; ++i) {
-        const Int2 texels = i % 2 == 0 ? Int2(1300, 8) : Int2(1100, 5 + 15 * i);
-        AddSprite(Format("Tone{0}", i), Image32(texels, {static_cast<float>(i) / COUNT, 0, 1, 1}),
-                  {.size = Vec2(UNIT)});
-        Build(Format("{{position: [0, {0}, 0], SpriteRenderer: {{sprite: Tone{1}}}}}", i - COUNT / 2, i));
+        // The first is too wide for a page, and each of the others fills one.
+        const Int2 texels = i == 0 ? Int2(1300, 8) : Int2(600, 600);
+        AddSprite(Format("Tone{0}", i), Image32(texels, {toneOf(i), 0, 1, 1}), {.size = Vec2(UNIT)});
+        objects.push_back(Build(Format("{{position: [0, {0}], SpriteRenderer: {{sprite: Tone{1}}}}}", heightOf(i), i)));
     }
-    EXPECT_LE(DrawFrame(), 3);
-    for (int i = 0; i < COUNT; ++i) {
-        EXPECT_THAT(At(0.48f, i - COUNT / 2 + 0.48f), LooksLike(static_cast<float>(i) / COUNT, 0, 1)) << i;
+
+    for (const auto& [first, last] : {std::pair{0, 12}, {9, 19}, {0, 6}, {0, 19}}) {
+        for (int i = 0; i < COUNT; ++i) objects[i]->SetActive(i >= first && i <= last);
+        EXPECT_EQ(DrawFrame(), first == 0 ? 2 : 1);
+        for (int i = first; i <= last; ++i)
+            EXPECT_THAT(At(0.48f, heightOf(i) + 0.48f), LooksLike(toneOf(i), 0, 1)) << i;
     }
 }
 

@@ -10,8 +10,6 @@
 namespace hx {
 namespace {
 
-constexpr int SPARE_COLOR_SIZE = 3 * Texture::ALIGNMENT;
-constexpr int SPARE_COVERAGE_SIZE = 4;
 constexpr GLuint ALL_STENCIL_BITS = 0xff;
 
 /// GL takes an offset into the bound buffer in the form of a pointer.
@@ -28,7 +26,7 @@ void DescribeVertices() {
     attribute(2, GL_FLOAT, offsetof(DeviceVertex, clipPosition));
     attribute(2, GL_FLOAT, offsetof(DeviceVertex, uv));
     attribute(4, GL_SHORT, offsetof(DeviceVertex, multiply));
-    attribute(4, GL_SHORT, offsetof(DeviceVertex, addAndSlot));
+    attribute(4, GL_SHORT, offsetof(DeviceVertex, addAndPage));
     attribute(2, GL_SHORT, offsetof(DeviceVertex, tone));
 }
 
@@ -68,16 +66,13 @@ void ClearSurface(const Color& background, const Letterbox& box, Int2 surfaceSiz
 
 }  // namespace
 
-GlDevice::GlDevice()
-    : _spareColor(std::make_shared<Texture>(Int2(SPARE_COLOR_SIZE), TextureFormat::Rgba)),
-      _spareCoverage(std::make_shared<Texture>(Int2(SPARE_COVERAGE_SIZE), TextureFormat::Coverage)) {
+GlDevice::GlDevice() {
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     DescribeVertices();
 
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -93,16 +88,17 @@ void GlDevice::Draw(const DrawList& list, Int2 surfaceSize) {
     glViewport(box.origin.x, box.origin.y, box.size.x, box.size.y);
     ClearSurface(list.background, box, surfaceSize);
     UploadGeometry(list);
+    const std::vector<float> pageLayers = _textures.LoadPages(list.Pages());
 
     for (const Batch& batch : list.Batches()) {
-        ProgramFor(batch).Use(batch.parameters);
-        BindTextures(batch);
+        ProgramFor(batch).Use(batch.parameters, pageLayers);
+        _textures.Bind(batch.texture);
         ApplyClip(batch.clip, box);
         ApplyMasks(batch.maskStep, batch.maskDepth);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(uint32_t)));
     }
-    _textures.DropExpired();
+    _textures.DropUnused();
 }
 
 void GlDevice::UploadGeometry(const DrawList& list) const {
@@ -112,13 +108,6 @@ void GlDevice::UploadGeometry(const DrawList& list) const {
     };
     upload(GL_ARRAY_BUFFER, _vertexBuffer, list.Vertices());
     upload(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, list.Indices());
-}
-
-void GlDevice::BindTextures(const Batch& batch) {
-    for (int slot = 0; slot < std::ssize(batch.textures); ++slot) {
-        const auto& spare = slot < Batch::COLOR_SLOTS ? _spareColor : _spareCoverage;
-        _textures.Bind(slot, batch.textures[slot] ? batch.textures[slot] : spare);
-    }
 }
 
 const GlProgram& GlDevice::ProgramFor(const Batch& batch) const {

@@ -22,7 +22,6 @@ public:
 
 private:
     void UploadGeometry(const DrawList& list) const;
-    void BindTextures(const Batch& batch);
     const GlProgram& ProgramFor(const Batch& batch) const;
 
     GlProgram _sprite{"sprite.frag"};
@@ -30,10 +29,6 @@ private:
     GlProgram _night{"night.frag"};
     GlProgram _cutout{"cutout.frag"};
     GlTextures _textures;
-    /// For the slots that a batch leaves free. They are of the same kinds as real pages, since a software driver
-    /// compiles a shader anew for each combination of kinds.
-    std::shared_ptr<const Texture> _spareColor;
-    std::shared_ptr<const Texture> _spareCoverage;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
 };

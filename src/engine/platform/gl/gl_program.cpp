@@ -6,7 +6,6 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/error.h"
-#include "engine/render/draw_list.h"
 
 namespace hx {
 namespace {
@@ -63,19 +62,16 @@ GlProgram::GlProgram(std::string_view fragmentFile) : _name(glCreateProgram()) {
     AttachShader(_name, GL_VERTEX_SHADER, VERTEX_FILE);
     AttachShader(_name, GL_FRAGMENT_SHADER, fragmentFile);
     Link(_name, fragmentFile);
-
-    glUseProgram(_name);
     _parametersLocation = glGetUniformLocation(_name, "parameters");
-    for (int slot = 0; slot < Batch::COLOR_SLOTS + Batch::COVERAGE_SLOTS; ++slot) {
-        glUniform1i(glGetUniformLocation(_name, Format("textures[{0}]", slot).c_str()), slot);
-    }
+    _pageLayersLocation = glGetUniformLocation(_name, "pageLayers");
 }
 
 GlProgram::~GlProgram() { glDeleteProgram(_name); }
 
-void GlProgram::Use(std::span<const Vec4> parameters) const {
+void GlProgram::Use(std::span<const Vec4> parameters, std::span<const float> pageLayers) const {
     glUseProgram(_name);
     glUniform4fv(_parametersLocation, static_cast<GLsizei>(parameters.size()), &parameters.front().x);
+    glUniform1fv(_pageLayersLocation, static_cast<GLsizei>(pageLayers.size()), pageLayers.data());
 }
 
 }  // namespace hx

@@ -16,12 +16,13 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    /// `parameters` go to the shader's uniform of that name, if it has one.
-    void Use(std::span<const Vec4> parameters) const;
+    /// The values go to the shaders' uniforms of the same names, where they have them.
+    void Use(std::span<const Vec4> parameters, std::span<const float> pageLayers) const;
 
 private:
     unsigned _name = 0;
     int _parametersLocation = -1;
+    int _pageLayersLocation = -1;
 };
 
 }  // namespace hx

@@ -1,33 +1,40 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
+#include <vector>
 
-#include "engine/render/texture.h"
+#include "engine/platform/gl/gl_texture_array.h"
 
 namespace hx {
 
-/// The device's copies of the textures it has drawn. Needs a current GL context throughout.
+/// The device's copies of the textures in use. Pages are layers of one array, so that a draw call can mix them freely;
+/// any other texture is an array of one layer, which answers for every layer that a shader asks for.
 class GlTextures {
 public:
-    GlTextures() = default;
-    ~GlTextures();
-    GlTextures(const GlTextures&) = delete;
-    GlTextures& operator=(const GlTextures&) = delete;
+    GlTextures();
 
-    /// Binds the texture to a slot, first uploading the patches that the device has not seen.
-    void Bind(int slot, const std::shared_ptr<const Texture>& texture);
+    /// Begins a frame, and returns the layer of each of its pages.
+    std::vector<float> LoadPages(std::span<const std::shared_ptr<const Texture>> pages);
+    /// Binds the texture, or the pages when it is null.
+    void Bind(const std::shared_ptr<const Texture>& texture);
 
-    /// Frees the copies of the textures that no longer exist.
-    void DropExpired();
+    /// Frees the copies of the textures, other than pages, that are gone or have not been drawn for a while.
+    void DropUnused();
 
 private:
-    struct Copy {
-        unsigned name = 0;
-        size_t uploadedPatches = 0;
+    struct Single {
+        explicit Single(Int2 size) : array(size, 1) {}
+
+        GlTextureArray array;
+        int64_t lastFrame = 0;
     };
 
-    std::map<std::weak_ptr<const Texture>, Copy, std::owner_less<>> _copies;
+    std::unique_ptr<GlTextureArray> _pages;
+    std::map<std::weak_ptr<const Texture>, Single, std::owner_less<>> _singles;
+    int64_t _frame = 0;
 };
 
 }  // namespace hx

@@ -1,0 +1,63 @@
+#include "engine/platform/gl/gl_texture_array.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/log.h"
+
+namespace hx {
+namespace {
+
+void Upload(const Texture::Patch& patch, int layer) {
+    Image32 image = patch.read();
+    for (int level = 0; level <= Texture::REDUCED_LEVELS; ++level) {
+        if (level > 0) image = image.Halved();
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, patch.position.x >> level, patch.position.y >> level, layer,
+                        image.size.x, image.size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+    }
+}
+
+}  // namespace
+
+GlTextureArray::GlTextureArray(Int2 size, int layerCount) : _layers(layerCount) {
+    glGenTextures(1, &_name);
+    Bind();
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, Texture::REDUCED_LEVELS + 1, GL_RGBA8, size.x, size.y, layerCount);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GlTextureArray::~GlTextureArray() { glDeleteTextures(1, &_name); }
+
+void GlTextureArray::Bind() const { glBindTexture(GL_TEXTURE_2D_ARRAY, _name); }
+
+void GlTextureArray::Keep(const std::shared_ptr<const Texture>& texture) {
+    if (Layer* layer = Find(texture)) layer->lastUse = ++_uses;
+}
+
+int GlTextureArray::Load(const std::shared_ptr<const Texture>& texture) {
+    Layer* layer = Find(texture);
+    if (!layer) {
+        layer = &*std::ranges::min_element(_layers, {}, &Layer::lastUse);
+        *layer = {texture};
+    }
+    layer->lastUse = ++_uses;
+
+    const auto index = static_cast<int>(layer - _layers.data());
+    Bind();
+    while (layer->uploadedPatches < texture->Patches().size()) {
+        Guarded("a texture upload", [&] { Upload(texture->Patches()[layer->uploadedPatches++], index); });
+    }
+    return index;
+}
+
+GlTextureArray::Layer* GlTextureArray::Find(const std::shared_ptr<const Texture>& texture) {
+    const auto found =
+        std::ranges::find_if(_layers, [&](const Layer& layer) { return layer.texture.lock() == texture; });
+    return found == _layers.end() ? nullptr : &*found;
+}
+
+}  // namespace hx
