@@ -2,7 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 
 namespace hx {
 namespace {
@@ -68,7 +68,7 @@ void Selectable::AdjustPaint(PaintState& state) const {
 }
 
 bool Selectable::CatchesPointer(Vec2 screenPoint) const {
-    return GetRectTransform().ContainsScreenPoint(screenPoint) && !GetComponent<Graphic>();
+    return GetRectTransform().ContainsScreenPoint(screenPoint) && !GetComponent<Image>();
 }
 
 }  // namespace hx

@@ -8,7 +8,7 @@
 namespace hx {
 
 /// The base of the controls. It sinks and darkens while pressed and turns grey while not interactable; both happen only
-/// in the drawing, so they never disturb a layout or a tween. Without a graphic, its whole rectangle takes presses.
+/// in the drawing, so they never disturb a layout or a tween. Without an image, its whole rectangle takes presses.
 class Selectable : public UIBehaviour, public IPointerDownHandler, public IPointerUpHandler {
 public:
     void Describe(Fields& fields) override;

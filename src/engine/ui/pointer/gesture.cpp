@@ -18,6 +18,7 @@ bool Holds(const std::vector<Ref<GameObject>>& objects, const Ref<GameObject>& o
 void Gesture::MoveTo(Vec2 position, const Ref<GameObject>& hit) {
     _event.delta = position - _event.position;
     _event.position = position;
+    if (!_event.pointerDrag) _event.dragging = false;  // it may have been destroyed
     Hover(hit);
     if (_event.delta == Vec2(0)) return;
 
@@ -68,6 +69,7 @@ void Gesture::Hover(const Ref<GameObject>& hit) {
 void Gesture::BeginDrag() {
     _event.delta = _event.position - _event.pressPosition;
     _event.dragging = true;
+    _clickTarget = {};
     Send(_event.pointerDrag, PointerEvent::BeginDrag);
     if (_event.pointerPress != _event.pointerDrag) EndPress();
 }
