@@ -5,21 +5,20 @@
 #include <span>
 #include <string>
 
+#include "app/assets/bundle_mask.h"
+
 namespace hx {
 
 /// Reads a bundle file, every byte of which the packer has scrambled with `KEY`.
 class BundleStream {
 public:
-    static constexpr unsigned char KEY = 0x5C;
+    static constexpr uint8_t KEY = BUNDLE_MASK;
 
     /// Throws when the file cannot be opened.
     explicit BundleStream(const std::filesystem::path& file);
 
     /// Fills the start of `buffer` and returns how many bytes that was; 0 at the end of the file.
     size_t Read(std::span<char> buffer);
-
-    /// Scrambles bytes, or unscrambles them: it is its own inverse.
-    static void Mask(std::span<char> bytes);
 
 private:
     std::ifstream _file;

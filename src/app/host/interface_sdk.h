@@ -12,7 +12,7 @@ class InterfaceSDK {
 public:
     static constexpr const char* HOST_CLASS = "com.tovik.base.jni.GameCallJava";
 
-    /// Sends every later call to `host`; null disconnects, after which a call throws.
+    /// Sends the calls to `host` for as long as the engine runs. Without a host, a call throws.
     static void Connect(std::shared_ptr<Host> host);
 
     static void login();

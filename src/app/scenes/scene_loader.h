@@ -22,6 +22,13 @@ enum class SceneState {
     Destructed,
 };
 
+/// One report of a scene change's progress.
+struct SceneLoadMessage {
+    SceneState State = SceneState::Loading;
+    /// From 0 to 1.
+    float Progress = 0;
+};
+
 enum class LoadSceneMode {
     /// The new scene takes the place of all others but the boot scene.
     Single,
@@ -32,12 +39,6 @@ enum class LoadSceneMode {
 /// scene's controller reports the rest through `PublishProgress`. Every scene that loads becomes the active one.
 class SceneLoader final : public SingletonMono<SceneLoader> {
 public:
-    struct SceneLoadMessage {
-        SceneState State = SceneState::Loading;
-        /// From 0 to 1.
-        float Progress = 0;
-    };
-
     /// Starts a change and returns; ignored during another. With `unloadCurrent` the active scene goes first.
     /// A scene that cannot be loaded is logged, and the load ends.
     void LoadNewScene(std::string sceneName, LoadSceneMode sceneMode = LoadSceneMode::Additive,

@@ -76,6 +76,11 @@ public:
     static void GetSkeletonPosAndScaleInUI(const Component& skeleton, const Camera& mainCamera, const Canvas& canvas,
                                            Vec2& position, Vec3& scale);
 
+    /// Runs a command line in the shell of a development machine, logs what it prints, and tells whether it succeeded.
+    static bool ExecuteCommand(const std::string& command);
+    static bool IsPythonInstalled() { return ExecuteCommand("python --version"); }
+    static bool IsFontToolsInstalled() { return ExecuteCommand("python -c \"import fontTools\""); }
+
     // AES-256 in CBC mode with PKCS7 padding, under the build's fixed vector. Empty arguments throw.
 
     static const std::string_view AES_IV;

@@ -36,7 +36,7 @@ private:
 };
 
 /// The content of a game, by location. An asset is decoded at its first load and kept while the package is open.
-class Package {
+class Package : public std::enable_shared_from_this<Package> {
 public:
     /// Reads a bundle file and undoes its scrambling.
     using Decryption = std::function<std::string(const std::filesystem::path& bundleFile)>;

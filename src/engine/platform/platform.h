@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/date_time.h"
 #include "engine/platform/input_event.h"
 
 namespace hx {
+
+class AudioDevice;
 
 /// The size of the virtual screen, whatever the window's.
 inline constexpr int SCREEN_WIDTH = 1080;
@@ -47,6 +50,12 @@ public:
 
     /// Without one, the frame loop builds no frames.
     virtual Display* GetDisplay() { return nullptr; }
+    /// How far the device's local time is ahead of UTC.
+    virtual TimeSpan UtcOffset() const { return {}; }
+    /// The device's locale, such as "en_GB" or "zh_CN".
+    virtual std::string SystemLanguage() const { return "en"; }
+    /// Null on a machine that makes no sound.
+    virtual AudioDevice* Audio() { return nullptr; }
 
     virtual void SetTargetFrameRate(int /*framesPerSecond*/) {}
     virtual void KeepScreenAwake() {}

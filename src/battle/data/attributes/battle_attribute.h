@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "config/battle/attribute_type.h"
+#include "engine/core/fields.h"
 
 namespace hx {
 
@@ -20,6 +21,11 @@ struct BattleAttribute {
     /// A slot at 0 that stacks as the attribute table says.
     static BattleAttribute GetAttribute(AttributeType attributeType);
     static BattleAttribute GetAttribute(std::string_view attributeString);
+
+    void Describe(Fields& fields) {
+        fields("attributeType", attributeType)("overlayType", overlayType);
+        fields("defaultValue", defaultValue)("currentValue", currentValue);
+    }
 
     float FloatValue() const { return currentValue; }
     int IntValue() const;

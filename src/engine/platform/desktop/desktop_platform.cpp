@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <thread>
 #include <utility>
@@ -9,6 +10,8 @@
 #include <SDL.h>
 
 #include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/platform/desktop/sdl_audio_device.h"
 #include "engine/platform/desktop/sdl_input.h"
 #include "engine/platform/desktop/sdl_window.h"
 #include "engine/platform/program_folder.h"
@@ -35,13 +38,23 @@ uint64_t UnpredictableSeed() {
     return std::uniform_int_distribution<uint64_t>()(device);
 }
 
+std::unique_ptr<AudioDevice> OpenAudio() {
+    try {
+        return std::make_unique<SdlAudioDevice>();
+    } catch (const Error& error) {
+        Log::Warning("Playing without sound: {0}", error.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(const DesktopSettings& settings)
     : _dataFolder(settings.dataFolder.empty() ? UserDataFolder() / settings.folderName : settings.dataFolder),
       _seed(UnpredictableSeed()),
       _window(std::make_unique<SdlWindow>(settings.title, settings.windowSize)),
-      _input(std::make_unique<SdlInput>()) {
+      _input(std::make_unique<SdlInput>()),
+      _audio(OpenAudio()) {
     SetTargetFrameRate(DEFAULT_FRAME_RATE);
 }
 
@@ -72,6 +85,20 @@ TimeSpan DesktopPlatform::Uptime() const {
 fs::path DesktopPlatform::PackageFolder() const { return PackageBesideProgram(); }
 
 Display* DesktopPlatform::GetDisplay() { return _window.get(); }
+
+TimeSpan DesktopPlatform::UtcOffset() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    return std::chrono::seconds(localtime_r(&now, &local) ? local.tm_gmtoff : 0);
+}
+
+std::string DesktopPlatform::SystemLanguage() const {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (locale && *locale) return locale;
+    }
+    return Platform::SystemLanguage();
+}
 
 void DesktopPlatform::SetTargetFrameRate(int framesPerSecond) {
     const Clock::duration second = std::chrono::seconds(1);

@@ -37,6 +37,9 @@ public:
     std::filesystem::path DataFolder() const override { return _dataFolder; }
     std::filesystem::path PackageFolder() const override;
     Display* GetDisplay() override;
+    TimeSpan UtcOffset() const override;
+    std::string SystemLanguage() const override;
+    AudioDevice* Audio() override { return _audio.get(); }
     void SetTargetFrameRate(int framesPerSecond) override;
     void KeepScreenAwake() override;
 
@@ -47,6 +50,7 @@ private:
     uint64_t _seed;
     std::unique_ptr<SdlWindow> _window;
     std::unique_ptr<SdlInput> _input;
+    std::unique_ptr<AudioDevice> _audio;
     Clock::duration _framePeriod{};
     Clock::time_point _frameStart = Clock::now();
     Clock::time_point _frameDue = _frameStart;

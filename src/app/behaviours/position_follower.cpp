@@ -1,0 +1,15 @@
+#include "app/behaviours/position_follower.h"
+
+#include "engine/scene/component_registry.h"
+
+namespace hx {
+
+REGISTER_COMPONENT(PositionFollower);
+
+void PositionFollower::LateUpdate() {
+    if (!target) return;
+    GetTransform().SetPosition(target->Position() + offset);
+    if (keepWorldRotation) GetTransform().SetRotation(_rotation);
+}
+
+}  // namespace hx

@@ -1,0 +1,19 @@
+#include "app/gm_manager.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/component_registry.h"
+
+namespace hx {
+
+REGISTER_COMPONENT(GMManager);
+
+void GMManager::Describe(Fields& fields) { fields("EnableSwitch", EnableSwitch); }
+
+void GMManager::Update() {
+    if (!EnableSwitch || !Input::GetKeyDown(Key::BackQuote)) return;
+    Log::Info("GMManager.IsViewOpen = {0}", _isViewOpen);
+    _isViewOpen = !_isViewOpen;
+    eventCenter.Publish(GMEventSwitchViewOpen{_isViewOpen});
+}
+
+}  // namespace hx

@@ -1,0 +1,59 @@
+#include "app/host/sdk_wrapper.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/host/interface_sdk.h"
+#include "app/host/sdk_manager.h"
+#include "app/util/utils.h"
+#include "build_settings.h"
+
+namespace hx {
+
+void SdkWrapper::Init() {
+    _quitting = SdkManager::Instance().quitting.Connect([this] { ReportCloseApp(); });
+}
+
+void SdkWrapper::Login() {
+    Log::Info("SdkWrapper login");
+    InterfaceSDK::login();
+}
+
+void SdkWrapper::PlayAds(const std::string& eventName, const ReportParams* customParams) {
+    const std::string text = customParams && !customParams->empty() ? customParams->dump() : "";
+    Log::Info("[Revive].SdkWrapper PlayAds: {0}", text);
+    InterfaceSDK::playAds(eventName, text);
+}
+
+void SdkWrapper::QuestionnaireSurvey(const std::string& language) {
+    Log::Info("SdkWrapper QuestionnaireSurvey: {0}", language);
+    InterfaceSDK::questionnaireSurvey(language);
+}
+
+void SdkWrapper::OpenDiscord() {
+    Log::Info("SdkWrapper OpenDiscord: {0}", build_settings::GROUP_LINK);
+    InterfaceSDK::openURL(std::string(build_settings::GROUP_LINK));
+}
+
+std::string SdkWrapper::GetDeviceId() {
+    Log::Info("SdkWrapper GetDeviceId.");
+    const std::string deviceId = InterfaceSDK::getDeviceId();
+    return deviceId.empty() || deviceId == "0" ? Utils::NewGuid() : deviceId;
+}
+
+void SdkWrapper::ReportEvent(const std::string& eventName, const ReportParams* customParams,
+                             const std::string& reportChannel) {
+    std::string text;
+    if (customParams) text = customParams->empty() ? "{}" : customParams->dump();
+    Log::Info("SdkWrapper ReportEvent: {0}, {1}{2}", reportChannel, eventName, customParams ? ", " + text : "");
+    InterfaceSDK::reportEvent(reportChannel, eventName, text);
+}
+
+void SdkWrapper::ReportEventOzra(const std::string& eventName, const ReportParams* customParams) {
+    ReportEvent(eventName, customParams, CHANNEL_OZRA);
+}
+
+void SdkWrapper::ReportEventShuShu(const std::string& eventName, const ReportParams* customParams) {
+    ReportEvent(eventName, customParams, CHANNEL_SHUSHU);
+}
+
+}  // namespace hx

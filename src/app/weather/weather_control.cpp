@@ -1,0 +1,41 @@
+#include "app/weather/weather_control.h"
+
+#include "app/events/battle_events.h"
+#include "app/util/extension.h"
+#include "battle/combat/weather_system.h"
+#include "battle/scene/ecs_scene.h"
+#include "engine/scene/component_registry.h"
+
+namespace hx {
+
+REGISTER_COMPONENT(WeatherControl);
+
+void WeatherControl::Describe(Fields& fields) {
+    fields("sunny", sunny)("rainy", rainy)("hot", hot)("snowy", snowy)("windy", windy);
+}
+
+void WeatherControl::SetWeather(WeatherType weatherType) {
+    Extension::SetVisible(sunny, weatherType == WeatherType::Sunny);
+    Extension::SetVisible(rainy, weatherType == WeatherType::Rainy);
+    Extension::SetVisible(hot, weatherType == WeatherType::Hot);
+    Extension::SetVisible(snowy, weatherType == WeatherType::Snowy);
+    Extension::SetVisible(windy, weatherType == WeatherType::Windy);
+}
+
+void WeatherControl::Awake() {
+    WeatherSystem::Reset();
+    SetWeather(WeatherSystem::weatherType);
+}
+
+// The scene's controller may start after this component, so the subscription cannot be made in Start.
+void WeatherControl::Update() {
+    if (_battle || !ECSScene::Instance()) return;
+    _battle = ECSScene::Instance();
+    _battle->Subscribe<BattleEventWeatherChangeTest>(this, [this](auto) { SetWeather(WeatherSystem::weatherType); });
+}
+
+void WeatherControl::OnDestroy() {
+    if (_battle) _battle->UnSubscript<BattleEventWeatherChangeTest>(this);
+}
+
+}  // namespace hx

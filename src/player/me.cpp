@@ -1,0 +1,211 @@
+#include "player/me.h"
+
+#include "app/host/sdk_wrapper.h"
+#include "app/language/language_tools.h"
+#include "app/util/random_x.h"
+#include "app/util/time_utils.h"
+#include "app/util/utils.h"
+#include "battle/scene/ecs_scene.h"
+#include "config/battle/role_template.h"
+#include "config/constant_template.h"
+#include "config/journey/stage_template.h"
+#include "engine/core/log.h"
+#include "player/local_id_generate.h"
+#include "player/stage_manager.h"
+
+namespace hx {
+namespace {
+
+constexpr int FIRST_TUTORIAL_STEP = 1;
+/// Not quite the origin, which would read as "not placed yet".
+const Vec3 HERO_START_POSITION{0, 0.001f, 0};
+const Int2 NO_SEAT{-1, -1};
+
+template <class T, class... Args>
+void FillIfAbsent(std::shared_ptr<T>& member, Args&&... args) {
+    if (!member) member = std::make_shared<T>(std::forward<Args>(args)...);
+}
+
+template <class T>
+void FillIfAbsent(std::optional<T>& member, T value = {}) {
+    if (!member) member = std::move(value);
+}
+
+void FillIdentity(PlayerInfo& player) {
+    if (player.id.empty()) player.id = SdkWrapper::Instance().GetDeviceId();
+    Log::Info("Player[{0}]", player.id);
+
+    if (player.currentStageId <= 0) {
+        player.currentStageId = StageInfo::STAGE_ID_TUTORIAL;
+        player.stageIdUnlocked = StageInfo::STAGE_ID_TUTORIAL;
+    }
+    if (player.firstLoginDateTimeMilliSeconds <= 0) {
+        player.firstLoginDateTimeMilliSeconds = TimeUtils::CurDateTimeUnix();
+    }
+    if (player.language <= LanguageType::None) player.language = LanguageTools::GetDeviceLanguageType();
+}
+
+void FillResources(PlayerInfo& player) {
+    const auto& constants = ConstantTemplateManager::Template();
+    FillIfAbsent(player.exp, 0.0f);
+    FillIfAbsent(player.dropCoin, 0);
+    FillIfAbsent(player.currency, constants.StageCoins);
+    FillIfAbsent(player.scissor, 0);
+    FillIfAbsent(player.scissorTotalDropped, 0);
+    FillIfAbsent(player.coin, 0);
+    FillIfAbsent(player.energy, constants.PowerLimit);
+}
+
+void FillCollections(PlayerInfo& player) {
+    FillIfAbsent(player.stages);
+    FillIfAbsent(player.backpackRemains, ItemInfo::TYPE_RELIC);
+    FillIfAbsent(player.backpackConsumables, ItemInfo::TYPE_CONSUMABLE);
+    FillIfAbsent(player.backpackWeapons, ItemInfo::TYPE_EQUIPMENT);
+    FillIfAbsent(player.backpckDropEquipments, ItemInfo::TYPE_EQUIPMENT);
+    FillIfAbsent(player.lineups);
+    FillIfAbsent(player.completedStageEventIds);
+    FillIfAbsent(player.stagePlayTimesWithDifficulty);
+    FillIfAbsent(player.SingleTriggerStageIds);
+    FillIfAbsent(player.tutorialToCompleteIds, {FIRST_TUTORIAL_STEP});
+    FillIfAbsent(player.boxViewedIds);
+    FillIfAbsent(player.stageAffixIds);
+    FillIfAbsent(player.NoDropProb);
+}
+
+/// Rewinding is what keeps a player from re-rolling a shop or a drop by restarting the game.
+void RewindGenerators(PlayerInfo& player) {
+    for (std::shared_ptr<FixedRandom>* generator : {&player.BattleRandom, &player.ShopRandom, &player.DropRandom}) {
+        if (!*generator) *generator = std::make_shared<FixedRandom>(FixedRandom::GetNewRandom());
+        (*generator)->ResetProgress();
+    }
+}
+
+void FillEquipment(SharedProperty<EquipmentPtr>& slot, int startingEquipId, int filed) {
+    if (slot && slot->Value()) return;
+    if (startingEquipId == 0) {
+        slot = NewProperty(EquipmentInfo::GetDefault(filed));
+        return;
+    }
+    auto piece = std::make_shared<EquipmentInfo>(startingEquipId);
+    piece->isEquiped = true;
+    piece->isNew = false;
+    slot = NewProperty(piece);
+}
+
+void FillPartnerGroups(PlayerInfo& player) {
+    if (player.partnerGroups) return;
+    player.partnerGroups = NewList<GroupPtr>();
+    for (const int groupId : ConstantTemplateManager::Template().Partner_RoleGroups) {
+        player.partnerGroups->Add(std::make_shared<GroupInfo>(groupId));
+    }
+}
+
+}  // namespace
+
+void Me::InitMe() {
+    Player = _context.Load();
+    InitData();
+    OnTiming();
+    RandomX::Instance().SetSeed(Utils::NewGuid());
+    Language = Player->language;
+}
+
+void Me::InitData() {
+    FillIfAbsent(Player);
+    FillIdentity(*Player);
+    FillResources(*Player);
+    FillCollections(*Player);
+    RewindGenerators(*Player);
+
+    const auto& constants = ConstantTemplateManager::Template();
+    FillEquipment(Player->weapon, constants.DefaultWearWeapon, EquipmentInfo::FILED_WEAPON);
+    FillEquipment(Player->armor, constants.DefaultWearArmor, EquipmentInfo::FILED_ARMOR);
+
+    if (!Player->cards) {
+        Player->cards = NewList<CardPtr>();
+        ResetCards();
+    }
+    if (!GetPlayerHero()) ResetAvatar();
+    if (Player->lineups->empty()) ResetLineUp();
+    FillPartnerGroups(*Player);
+
+    if (Player->lastBattleStatistics) ECSScene::battleStatistics = Player->lastBattleStatistics;
+}
+
+void Me::Save(bool saveRandomProgress) { _context.Save(*Player, saveRandomProgress); }
+
+void Me::ClearData() { PlayerDataContext::ClearData(true); }
+
+void Me::SaveLanguage(LanguageType languageType) {
+    Language = languageType;
+    Player->language = languageType;
+    OnLanguageChanged();
+    LanguageTools::Instance().ResetFontAsset();
+    Save();
+}
+
+void Me::OnLanguageChanged() {
+    for (RoleTemplateExt& role : RoleTemplateManager::Instance().Rows()) role.ClearNameCaches();
+}
+
+void Me::ClearAllBattleData() {
+    if (Player->currentStageId == StageInfo::STAGE_ID_TUTORIAL) {
+        Player->currentStageId = StageInfo::STAGE_ID_FIRST;
+        Player->stageIdUnlocked = StageInfo::STAGE_ID_FIRST;
+    }
+    SetCurrentDay(1);
+    SetCurrentStageEventRescueTriggerCount(1);
+    Player->SingleTriggerStageIds->clear();
+    ClearBackpackInCombat();
+    ResetCards();
+    ResetLineUp();
+    RemoveShopEventsRandomItem(ALL_SHOP_GROUPS);
+    StageManager::Reset();
+    Player->hasProgress = false;
+    Save(true);
+}
+
+void Me::ClearBackpackInCombat() {
+    Player->currency->SetValue(0);
+    Player->dropCoin->SetValue(0);
+    Player->scissor->SetValue(0);
+    Player->scissorTotalDropped->SetValue(0);
+    Player->backpackRemains->items->Clear();
+    Player->backpackConsumables->items->Clear();
+    Player->backpckDropEquipments->items->Clear();
+}
+
+void Me::ResetCards() {
+    ResetAvatar();
+    ResetPartner();
+}
+
+void Me::ResetAvatar() {
+    Player->avatars = NewList<CardPtr>();
+    const auto& role = RoleTemplateManager::Instance().Require(Player->GetBattleActorTemplateId());
+    Player->avatars->Add(NewCard(LocalIDGenerate::GeneratePlayerAvatarID(), role));
+}
+
+void Me::ResetPartner() {
+    Player->cards->Clear();
+    const auto* stage = StageTemplateManager::Instance().GetItemTemplate(Player->currentStageId);
+    if (!stage) return;
+    for (const int roleId : stage->OriginalPartnersIds) {
+        const auto& role = RoleTemplateManager::Instance().Require(roleId);
+        Player->cards->Add(NewCard(LocalIDGenerate::GeneratePlayerCardID(), role));
+    }
+}
+
+void Me::ResetLineUp() {
+    auto hero = std::make_shared<LineupCardInfo>();
+    hero->id = GetPlayerHero()->id;
+    hero->SetLineupCardPosition(HERO_START_POSITION);
+
+    auto lineup = std::make_shared<LineupInfo>();
+    lineup->cards->Add(hero);
+    Player->lineups = {lineup};
+
+    for (const CardPtr& card : Snapshot(*Player->cards)) SetCardLineup(card->id, true, NO_SEAT);
+}
+
+}  // namespace hx

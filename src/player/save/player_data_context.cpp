@@ -1,0 +1,107 @@
+#include "player/save/player_data_context.h"
+
+#include <protozero/pbf_reader.hpp>
+#include <protozero/pbf_writer.hpp>
+
+#include "app/util/storage.h"
+#include "app/util/utils.h"
+#include "build_settings.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/engine.h"
+#include "player/records/player_info.h"
+#include "player/save/record_json.h"
+
+namespace hx {
+namespace {
+
+constexpr std::string_view DataName = "player_ctx_mxkp_{0}.dat";
+constexpr std::string_view SessionKey = build_settings::SAVE_KEY;
+constexpr protozero::pbf_tag_type CIPHER_TEXT_FIELD = 1;
+
+std::string Wrap(const std::string& cipherText) {
+    std::string bytes;
+    protozero::pbf_writer(bytes).add_bytes(CIPHER_TEXT_FIELD, cipherText);
+    return bytes;
+}
+
+std::string Unwrap(std::string_view bytes) {
+    try {
+        protozero::pbf_reader reader(bytes.data(), bytes.size());
+        return reader.next(CIPHER_TEXT_FIELD, protozero::pbf_wire_type::length_delimited) ? reader.get_bytes() : "";
+    } catch (const protozero::exception& error) {
+        throw Error("The save file is cut short or damaged: {0}", error.what());
+    }
+}
+
+/// JSON holds a carried item twice; in memory the card and the backpack must share one object.
+void ShareWithBackpack(ObservableList<ItemPtr>& carried, const std::shared_ptr<BackpackInfo<ItemInfo>>& backpack) {
+    if (!backpack) return;
+    for (int index = 0; index < carried.Count(); ++index) {
+        if (const ItemPtr entry = FindById(*backpack->items, carried[index]->id)) carried.Set(index, entry);
+    }
+}
+
+void Relink(PlayerInfo& player) {
+    for (const SharedList<CardPtr>& cards : {player.avatars, player.cards}) {
+        if (!cards) continue;
+        for (const CardPtr& card : *cards) {
+            ShareWithBackpack(*card->cardItems, player.backpackRemains);
+            ShareWithBackpack(*card->consumables, player.backpackConsumables);
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<PlayerInfo> PlayerDataContext::Load() const {
+    const std::filesystem::path path = DataPath();
+    if (!std::filesystem::exists(path)) return nullptr;
+    const std::string bytes = ReadFile(path);
+    try {
+        return Decode(bytes);
+    } catch (const Error& error) {
+        throw Error("Cannot load the save file {0}: {1}", path.string(), error.what());
+    }
+}
+
+void PlayerDataContext::Save(PlayerInfo& playerInfo, bool saveRandomProgress) const {
+    if (saveRandomProgress) playerInfo.SaveRandomSeedProgress();
+    const std::string bytes = Encode(playerInfo);
+    try {
+        WriteFileSafely(DataPath(), bytes);
+    } catch (const std::exception& error) {
+        Log::Error("Error saving data: {0}", error.what());
+    }
+}
+
+void PlayerDataContext::ClearData(bool isClearStorage) {
+    std::filesystem::remove(DataPath());
+    if (isClearStorage) PreferencesStorage::Instance().DeleteAll();
+}
+
+std::string PlayerDataContext::Encode(PlayerInfo& playerInfo) {
+    return Wrap(Utils::EncryptAES(WriteJson(Field::Of(playerInfo)), Key()));
+}
+
+std::shared_ptr<PlayerInfo> PlayerDataContext::Decode(std::string_view bytes) {
+    return FromJson(Utils::DecryptAES(Unwrap(bytes), Key()));
+}
+
+std::shared_ptr<PlayerInfo> PlayerDataContext::FromJson(std::string_view text) {
+    if (text.empty()) return nullptr;
+    auto player = std::make_shared<PlayerInfo>();
+    ReadJson(Field::Of(*player), text);
+    Relink(*player);
+    if (player->stages) std::ranges::for_each(*player->stages, &StageInfo::ClampDifficulties);
+    return player;
+}
+
+std::filesystem::path PlayerDataContext::DataPath() {
+    return Engine::Current().GetPlatform().DataFolder() / Format(DataName, DeviceId.empty() ? "0" : DeviceId);
+}
+
+std::string PlayerDataContext::Key() { return std::string(SessionKey) + DeviceId; }
+
+}  // namespace hx
