@@ -1,6 +1,7 @@
 #include "battle/combat/battle_context.h"
 
 #include <limits>
+
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/entity_searcher.h"
 #include "battle/data/fixed_random.h"
@@ -12,8 +13,6 @@
 #include "player/me.h"
 
 namespace hx {
-
-FixedRandom& BattleRandom() { return *Me::Instance().Player->BattleRandom; }
 
 const StageEventFactor& CurrentStageFactor() {
     static const StageEventFactor neutral;
@@ -38,7 +37,8 @@ bool IsDead(const ComponentLookupContainer& lookup, Entity entity) {
     return !combat || combat->isDead();
 }
 
-TargetList FindAliveInCamp(const ComponentLookupContainer& lookup, UnitCampType camp, bool requireCanBeTarget, int selectConditionBit) {
+TargetList FindAliveInCamp(const ComponentLookupContainer& lookup, UnitCampType camp, bool requireCanBeTarget,
+                           int selectConditionBit) {
     EntitySearcher::GetAliveEntitiesWithCamp search{.lookup = lookup,
                                                     .filterType = CollisionFilterType::Friend,
                                                     .targetCampType = camp,
@@ -54,8 +54,10 @@ Entity FindWeakestInCamp(const ComponentLookupContainer& lookup, UnitCampType ca
     return search.Target;
 }
 
-float EvaluateOn(const ComponentLookupContainer& lookup, const Expression& formula, const ActionFlow& flow, Entity unit) {
-    return ExpressionHandler::DealExpression(flow, lookup.attributeLookup[unit], lookup.combatLookup[unit], formula, lookup);
+float EvaluateOn(const ComponentLookupContainer& lookup, const Expression& formula, const ActionFlow& flow,
+                 Entity unit) {
+    return ExpressionHandler::DealExpression(flow, lookup.attributeLookup[unit], lookup.combatLookup[unit], formula,
+                                             lookup);
 }
 
 void ScaleAttackPower(ActionFlow& flow, float factor) {

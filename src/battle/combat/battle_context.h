@@ -1,19 +1,17 @@
 #pragma once
 
 #include <cstdint>
+
+#include "battle/data/battle_random.h"
+#include "battle/data/component_lookup_container.h"
 #include "battle/data/records/target_list.h"
 #include "battle/data/records/unit.h"
-#include "battle/data/component_lookup_container.h"
 
 namespace hx {
 
 class Expression;
-class FixedRandom;
 class StageEventFactor;
 struct ActionFlow;
-
-/// The journey's seeded generator. The number and order of draws are part of the rules.
-FixedRandom& BattleRandom();
 
 /// A neutral one outside the battle scene.
 const StageEventFactor& CurrentStageFactor();
@@ -31,13 +29,15 @@ bool IsUnit(const ComponentLookupContainer& lookup, Entity entity);
 bool IsDead(const ComponentLookupContainer& lookup, Entity entity);
 
 /// The living units of a camp that meet the conditions, as many as the list holds.
-TargetList FindAliveInCamp(const ComponentLookupContainer& lookup, UnitCampType camp, bool requireCanBeTarget, int selectConditionBit = 0);
+TargetList FindAliveInCamp(const ComponentLookupContainer& lookup, UnitCampType camp, bool requireCanBeTarget,
+                           int selectConditionBit = 0);
 
 /// Null when the camp has no living unit.
 Entity FindWeakestInCamp(const ComponentLookupContainer& lookup, UnitCampType camp);
 
 /// A formula's value for a flow that acts on `unit`.
-float EvaluateOn(const ComponentLookupContainer& lookup, const Expression& formula, const ActionFlow& flow, Entity unit);
+float EvaluateOn(const ComponentLookupContainer& lookup, const Expression& formula, const ActionFlow& flow,
+                 Entity unit);
 
 /// Weakens or strengthens what a flow does, through the attack power that it captured.
 void ScaleAttackPower(ActionFlow& flow, float factor);

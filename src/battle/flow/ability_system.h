@@ -2,7 +2,6 @@
 
 #include "battle/data/component_lookup_container.h"
 #include "battle/data/records/action_flow.h"
-#include "battle/data/records/target_list.h"
 #include "engine/ecs/system.h"
 
 namespace hx {

@@ -40,6 +40,7 @@ private:
     void StepSequence();
     bool IsLootUnderWay() const;
     void BeginSequence(bool isWin);
+    void HandOverWin() const;
     void FinishCollecting();
     void Finish();
 

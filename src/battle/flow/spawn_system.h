@@ -8,7 +8,8 @@
 
 namespace hx {
 
-struct AbilityManagerComponent;
+class AnimationStateObject;
+class EffectAnimationManager;
 struct ExecutionCreateBulletTemplateData;
 class RoleTemplateExt;
 
@@ -48,7 +49,8 @@ private:
     void SpawnProcessor(const Request& request);
 
     void SpawnActor(const Request& request);
-    void BindActor(const Request& request, const RoleTemplateExt& role, GameObject& body);
+    void BindActor(const Request& request, const RoleTemplateExt& role, GameObject& body,
+                   const AnimationStateObject& lengths);
     void SpawnRescueActor(const Request& request);
     void AddAbility(Entity actorEntity, const RoleTemplateExt& role, const SpawnComponent& spawn);
     void AddBulletAbility(Entity bulletEntity, const ExecutionCreateBulletTemplateData& bulletTemplate);
@@ -66,6 +68,8 @@ private:
 
     /// Places the object where the entity is, and ties the two together.
     void WriteLocalTransform(Entity entity, GameObject& object);
+    /// Gives the object its `EffectAnimationManager`, restarted if it has played before, at the battle's speed.
+    EffectAnimationManager& BindEffectAnimation(Entity entity, GameObject& object, bool isNewObject);
 
     static inline std::int64_t _instId = FIRST_INST_ID;
 };

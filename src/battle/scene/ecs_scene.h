@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,10 +14,13 @@
 #include "battle/scene/battle_state_type.h"
 #include "battle/scene/character_init_data.h"
 #include "battle/scene/stage_event_factor.h"
+#include "engine/assets/asset.h"
 
 namespace hx {
 
 class AssetLoader;
+class AudioClip;
+class BattleCameraController;
 
 /// The controller of the battle scene, which is loaded anew for each day of a journey. It holds the battle's phase,
 /// its event bus and its assets, and brings units into the fight.
@@ -76,6 +78,7 @@ public:
     BattleResult battleResult;
     /// The places still free, by ring and then by index.
     std::vector<FormationGridPosData> formationGridPoses;
+    Ref<BattleCameraController> mainCameraController;
     EventCenter eventCenter;
     StageEventFactor stageFactor;
     /// Every asset of the day is loaded through it, and released with the scene.
@@ -85,12 +88,11 @@ public:
     bool isFormationReady = false;
 
 protected:
-    void OnUpdate() override;
-
     static inline Ref<ECSScene> _instance;
 
 private:
-    std::vector<std::string> _audioPlayhThisFrame;
+    std::vector<AssetPtr<AudioClip>> _audioPlayhThisFrame;
+    std::int64_t _audioFrame = -1;
 };
 
 }  // namespace hx

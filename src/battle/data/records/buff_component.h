@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "battle/data/records/action_flow.h"
 
 namespace hx {
@@ -28,6 +30,8 @@ struct BuffComponent {
 
     const BuffTemplateData& buffTemplateData() const { return *buffTemplateDataReference; }
     void Reduce() { --buffStackCount; }
+    /// The skin with which a stacking visual shows the count.
+    std::string StackSkinName() const;
 
     /// Fills a new buff.
     void Load(Entity buffEntity, int uniqueId, const ActionFlow& flow, const AttributeComponent& attribute,

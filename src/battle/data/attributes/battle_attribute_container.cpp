@@ -1,0 +1,119 @@
+#include "battle/data/attributes/battle_attribute_container.h"
+
+#include <string>
+
+#include "config/battle/battle_attribute_template.h"
+#include "config/battle/role_template.h"
+#include "config/collection/group_template.h"
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+
+namespace hx {
+namespace {
+
+/// A group's slots follow its base in this order.
+enum GroupSlot { Base, EquipRate, BuffRate, PassiveRate, Multiplier, GroupSize };
+
+bool IsInGroup(AttributeType type, AttributeType base) {
+    const int offset = static_cast<int>(type) - static_cast<int>(base);
+    return offset >= 0 && offset < GroupSize;
+}
+
+}  // namespace
+
+BattleAttributeContainer BattleAttributeContainer::DefaultValue() {
+    return BattleAttributeTemplateManager::Instance().DefaultAttributeContainer();
+}
+
+BattleAttributeContainer BattleAttributeContainer::GetDefaultAttributeContainer(int templateId, int level) {
+    const RoleTemplate& role = RoleTemplateManager::Instance().Require(templateId);
+    const GroupTemplate& group = GroupTemplateManager::Instance().Require(role.GroupId);
+    const int maxHp = ToInt(role.HpRate * (group.BaseHp + group.UpgradeMaxHP * level));
+    const int attack = ToInt(role.ApRate * (group.BaseAp + group.UpgradeAP * level));
+
+    BattleAttributeContainer container = DefaultValue();
+    container.SetValue(AttributeType::MaxHP, static_cast<float>(maxHp));
+    container.SetValue(AttributeType::AP, static_cast<float>(attack));
+    container.SetValue(AttributeType::MS, static_cast<float>(group.BaseMove));
+    return container;
+}
+
+void BattleAttributeContainer::Init() {
+    for (const AttributeType base : {AttributeType::AP, AttributeType::MaxHP, AttributeType::AS, AttributeType::MS}) {
+        UpdateFinalFedBy(base);
+    }
+}
+
+void BattleAttributeContainer::SetValue(AttributeType type, float value) {
+    Slot(type).Set(value);
+    UpdateFinalFedBy(type);
+}
+
+void BattleAttributeContainer::Overlay(AttributeType type, float value) {
+    Slot(type).Overlay(value);
+    UpdateFinalFedBy(type);
+}
+
+void BattleAttributeContainer::Overlay(const BattleAttribute& attributeOther) {
+    Overlay(attributeOther.attributeType, attributeOther.currentValue);
+}
+
+void BattleAttributeContainer::SetMax(AttributeType type, float maxValue) {
+    if (GetFloatValue(type) > maxValue) SetValue(type, maxValue);
+}
+
+void BattleAttributeContainer::Reset(AttributeType type) {
+    Slot(type).Reset();
+    UpdateFinalFedBy(type);
+}
+
+void BattleAttributeContainer::ReCalc(AttributeType type, std::span<const float> values, float maxValue) {
+    BattleAttribute& slot = Slot(type);
+    slot.Reset();
+    for (const float value : values) slot.Overlay(value);
+    if (maxValue > 0 && slot.currentValue > maxValue) slot.Set(maxValue);
+    UpdateFinalFedBy(type);
+}
+
+void BattleAttributeContainer::SaveAsDefaultValue() {
+    for (BattleAttribute& slot : _slots) slot.SaveAsDefault();
+}
+
+void BattleAttributeContainer::AddStageEventDifficulty(AttributeType type, float difficulty) {
+    SetValue(type, GetFloatValue(type) * difficulty);
+}
+
+void BattleAttributeContainer::LogDesc(std::string_view tag) const {
+    Log::Info("{0}{1}", tag,
+              Format("Attribute AP: {0}, MaxHP: {1}, AS :{2}, MS: {3}", _finalAP, _finalMaxHP, _finalAS, _finalMS));
+    std::string slots;
+    for (int index = 1; index < Capacity; ++index) {
+        slots += Format("{0}: {1}, ", static_cast<AttributeType>(index), _slots[index].currentValue);
+    }
+    Log::Info("{0}Attribute Desc {1}", tag, slots);
+}
+
+void BattleAttributeContainer::ThrowOutOfRange(int index) {
+    throw Error("Battle Attribute RequireIndexInBounds Out of Range index:{0}", index);
+}
+
+void BattleAttributeContainer::UpdateFinalFedBy(AttributeType type) {
+    if (IsInGroup(type, AttributeType::AP)) {
+        _finalAP = FloorToInt(CombineGroup(AttributeType::AP));
+    } else if (IsInGroup(type, AttributeType::MaxHP)) {
+        _finalMaxHP = FloorToInt(CombineGroup(AttributeType::MaxHP));
+    } else if (IsInGroup(type, AttributeType::AS)) {
+        _finalAS = CombineGroup(AttributeType::AS);
+    } else if (IsInGroup(type, AttributeType::MS) || type == AttributeType::ActionSpeedRate) {
+        _finalMS = GetFloatValue(AttributeType::ActionSpeedRate) * CombineGroup(AttributeType::MS);
+    }
+}
+
+// Single precision and this order of multiplication decide which way a final rounds, and the tables are tuned to them.
+float BattleAttributeContainer::CombineGroup(AttributeType base) const {
+    const auto slot = [this, base](GroupSlot offset) { return _slots[static_cast<int>(base) + offset].currentValue; };
+    return slot(Multiplier) * (slot(Base) * (1 + slot(EquipRate)) * (1 + slot(BuffRate)) * (1 + slot(PassiveRate)));
+}
+
+}  // namespace hx

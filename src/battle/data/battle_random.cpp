@@ -1,0 +1,15 @@
+#include "battle/data/battle_random.h"
+
+#include "engine/core/error.h"
+#include "player/me.h"
+#include "player/records/player_info.h"
+
+namespace hx {
+
+FixedRandom& BattleRandom() {
+    const PlayerInfo* player = Me::TryGetPlayer();
+    if (player == nullptr || !player->BattleRandom) throw Error("A fight needs the player's record for its rolls");
+    return *player->BattleRandom;
+}
+
+}  // namespace hx

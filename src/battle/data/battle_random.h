@@ -1,0 +1,10 @@
+#pragma once
+
+#include "battle/data/fixed_random.h"
+
+namespace hx {
+
+/// The player's saved generator, from which every roll and placement of a fight draws. Main thread only.
+FixedRandom& BattleRandom();
+
+}  // namespace hx

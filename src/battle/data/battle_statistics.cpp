@@ -1,0 +1,51 @@
+#include "battle/data/battle_statistics.h"
+
+#include "engine/core/error.h"
+#include "engine/core/fields.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "player/save/record_json.h"
+
+namespace hx {
+
+void BattleStatisticsActor::Describe(Fields& fields) {
+    fields("instId", instId)("summonFromInstId", summonFromInstId)("isPlayer", isPlayer)("templateId", templateId);
+    fields("damageOutput", damageOutput)("damageReceived", damageReceived)("healingOutput", healingOutput);
+}
+
+void BattleStatistics::Describe(Fields& fields) { fields("actors", actors); }
+
+void BattleStatistics::RegisterActor(std::int64_t instId, int templateId, bool isPlayer,
+                                     std::int64_t summonFromInstId) {
+    const bool isNew =
+        actors.emplace(instId, BattleStatisticsActor{instId, summonFromInstId, isPlayer, templateId}).second;
+    if (!isNew) throw Error("The unit {0} is in the statistics already", instId);
+}
+
+void BattleStatistics::AddDamageOutput(std::int64_t instId, int damageOutput) {
+    Add(instId, &BattleStatisticsActor::damageOutput, damageOutput);
+}
+
+void BattleStatistics::AddDamageReceived(std::int64_t instId, int damageReceived) {
+    Add(instId, &BattleStatisticsActor::damageReceived, damageReceived);
+}
+
+void BattleStatistics::AddHealingOutput(std::int64_t instId, int healingOutput) {
+    Add(instId, &BattleStatisticsActor::healingOutput, healingOutput);
+}
+
+void BattleStatistics::Add(std::int64_t instId, int BattleStatisticsActor::*total, int amount) {
+    if (instId == 0) throw Error("AddDamageOutput uid is 0");
+    const auto found = actors.find(instId);
+    if (found == actors.end()) return;
+    int& sum = found->second.*total;
+    sum = ToInt(static_cast<double>(sum) + amount);
+}
+
+void BattleStatistics::Trace() const {
+    Log::Info("伤害统计:");
+    BattleStatistics copy = *this;
+    Log::Info(WriteJson(Field::Of(copy)));
+}
+
+}  // namespace hx

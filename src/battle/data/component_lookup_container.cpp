@@ -1,0 +1,55 @@
+#include "battle/data/component_lookup_container.h"
+
+#include "battle/combat/death/revive_component.h"
+#include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/ability_component.h"
+#include "battle/data/records/ability_manager_component.h"
+#include "battle/data/records/buff_component.h"
+#include "battle/data/records/buff_manager_component.h"
+#include "battle/data/records/bullet_component.h"
+#include "battle/data/records/combat_component.h"
+#include "battle/data/records/execution_component.h"
+#include "battle/data/records/linked_effect_manager_component.h"
+#include "battle/data/records/render_data_component.h"
+#include "battle/data/records/spawn_request.h"
+#include "battle/data/records/unit.h"
+#include "battle/presentation/animation_component.h"
+#include "battle/presentation/bone_component.h"
+#include "battle/presentation/position_follow_component.h"
+#include "engine/ecs/world.h"
+#include "engine/navigation/agent.h"
+
+namespace hx {
+
+ComponentLookupContainer::ComponentLookupContainer(World& store)
+    : world(&store),
+      transformLookup(store.GetLookup<LocalTransform>()),
+      attributeLookup(store.GetLookup<AttributeComponent>()),
+      commandLookup(store.GetLookup<CommandComponent>()),
+      bulletLookup(store.GetLookup<BulletComponent>()),
+      brainLookup(store.GetLookup<UnitBrain>()),
+      renderDataLookup(store.GetLookup<RenderDataComponent>()),
+      unitUidLookup(store.GetLookup<UnitUidComponent>()),
+      animationLookup(store.GetLookup<AnimationComponent>()),
+      combatLookup(store.GetLookup<CombatComponent>()),
+      boneLookup(store.GetLookup<BoneComponent>()),
+      campLookup(store.GetLookup<UnitCamp>()),
+      unitLookup(store.GetLookup<Unit>()),
+      agentLookup(store.GetLookup<Agent>()),
+      agentColliderLookup(store.GetLookup<AgentCollider>()),
+      agentBodyLookup(store.GetLookup<AgentBody>()),
+      agentShapeLookup(store.GetLookup<AgentShape>()),
+      agentSteeringLookup(store.GetLookup<AgentSteering>()),
+      agentSonarAvoidLookup(store.GetLookup<AgentSonarAvoid>()),
+      buffManagerLookup(store.GetLookup<BuffManagerComponent>()),
+      buffLookup(store.GetLookup<BuffComponent>()),
+      abilityManagerLookup(store.GetLookup<AbilityManagerComponent>()),
+      abilityLookup(store.GetLookup<AbilityComponent>()),
+      executionLookup(store.GetLookup<ExecutionComponent>()),
+      linkedEffectManagerLookup(store.GetLookup<LinkedEffectManagerComponent>()),
+      templateLookup(store.GetLookup<TemplateComponent>()),
+      localScaleLookup(store.GetLookup<LocalScale>()),
+      positionFollowLookup(store.GetLookup<PositionFollowComponent>()),
+      reviveLookup(store.GetLookup<ReviveComponent>()) {}
+
+}  // namespace hx

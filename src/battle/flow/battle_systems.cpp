@@ -1,0 +1,87 @@
+#include "battle/flow/battle_systems.h"
+
+#include "battle/combat/actions/action_system.h"
+#include "battle/combat/actions/global_action_point_system.h"
+#include "battle/combat/alerts/alert_check_system.h"
+#include "battle/combat/brain/ai_system.h"
+#include "battle/combat/brain/unit_brain_system.h"
+#include "battle/combat/buffs/attribute_system.h"
+#include "battle/combat/buffs/buff_system.h"
+#include "battle/combat/bullets/bullet_move_system.h"
+#include "battle/combat/death/beat_back_system.h"
+#include "battle/combat/death/death_system.h"
+#include "battle/combat/loot/drop_system.h"
+#include "battle/combat/recycling/auto_destroy_system.h"
+#include "battle/combat/recycling/recycle_system.h"
+#include "battle/combat/rescue/rescue_system.h"
+#include "battle/combat/skills/execution_system.h"
+#include "battle/combat/weather_system.h"
+#include "battle/flow/ability_system.h"
+#include "battle/flow/command_system.h"
+#include "battle/flow/entity_cache_system.h"
+#include "battle/flow/in_game_event_trigger_system.h"
+#include "battle/flow/input_system.h"
+#include "battle/flow/power_system.h"
+#include "battle/flow/settlement_system.h"
+#include "battle/flow/spawn_system.h"
+#include "battle/flow/summon_death_check_system.h"
+#include "battle/flow/template_manager_system.h"
+#include "battle/flow/time_system.h"
+#include "battle/presentation/bone_position_reader_system.h"
+#include "engine/navigation/navigation_system.h"
+
+namespace hx {
+namespace {
+
+void AddInputSystems(SystemGroup& group) {
+    group.Add<InputSystem>();
+    group.Add<BonePositionReaderSystem>();
+    group.Add<TimeSystem>();
+    group.Add<PowerSystem>();
+    group.Add<CommandSystem>();
+    group.Add<EntityCacheSystem>();
+}
+
+// Skills, buffs and bullets all queue their flows before the action system resolves them.
+void AddRuleSystems(SystemGroup& group) {
+    group.Add<AISystem>();
+    group.Add<BeatBackSystem>();
+    group.Add<UnitBrainSystem>();
+    group.Add<AbilitySystem>();
+    group.Add<ExecutionSystem>();
+    group.Add<BuffSystem>();
+    group.Add<AttributeSystem>();
+    group.Add<DropSystem>();
+    group.Add<WeatherSystem>();
+    group.Add<BulletMoveSystem>();
+    group.Add<ActionSystem>();
+    group.Add<GlobalActionPointSystem>();
+}
+
+// Spawning comes first of the last four: a summon learns its summoner there, and a request is built before it can end.
+void AddClearSystems(SystemGroup& group) {
+    group.Add<AlertCheckSystem>();
+    group.Add<AutoDestroySystem>();
+    group.Add<SpawnSystem>();
+    group.Add<SummonDeathCheckSystem>();
+    group.Add<DeathSystem>();
+    group.Add<RecycleSystem>();
+}
+
+}  // namespace
+
+void AddBattleSystems(World& world) {
+    SystemGroup& frame = world.Simulation();
+    frame.Add<TemplateManagerSystem>();
+    frame.Add<NavigationSystem>();
+    AddInputSystems(frame.Add<InputSystemGroup>());
+    AddRuleSystems(frame.Add<BattleSystemGroup>());
+    // The units that these two bring in get their bodies later in this frame, before any rule meets them.
+    frame.Add<InGameEventTriggerSystem>();
+    frame.Add<RescueSystem>();
+    frame.Add<AnimationSystemGroup>();
+    AddClearSystems(frame.Add<ClearSystemGroup>());
+    frame.Add<SettlementSystemGroup>().Add<SettlementSystem>();
+}
+
+}  // namespace hx

@@ -1,0 +1,137 @@
+// The part of ECSScene that the battle's systems call: it brings units into the fight, and plays their sounds.
+
+#include <algorithm>
+
+#include "app/assets/asset_loader.h"
+#include "app/audio/audio_player_manager.h"
+#include "battle/combat/actions/action_system.h"
+#include "battle/combat/loot/drop_system.h"
+#include "battle/data/attributes/attribute_component.h"
+#include "battle/data/ecs_helper.h"
+#include "battle/data/records/combat_component.h"
+#include "battle/flow/command_system.h"
+#include "battle/flow/entity_cache_system.h"
+#include "battle/flow/power_system.h"
+#include "battle/flow/spawn_system.h"
+#include "battle/flow/time_system.h"
+#include "battle/scene/battle_camera_controller.h"
+#include "battle/scene/ecs_scene.h"
+#include "config/battle/role_template.h"
+#include "config/constant_template.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/ecs/local_transform.h"
+#include "engine/scene/time.h"
+
+namespace hx {
+namespace {
+
+AttributeComponent AttributesOf(const CharacterInitData& initData, const RoleTemplate& role) {
+    const int maxHp = initData.attributeContainer.FinalMaxHP();
+    AttributeComponent attribute{.attributeContainer = initData.attributeContainer,
+                                 .weaponType = initData.weaponType,
+                                 .armorType = initData.armorType,
+                                 .HP = Clamp(initData.bornHp != 0 ? initData.bornHp : maxHp, 0, maxHp),
+                                 .isDropScissor = initData.isDropScissor,
+                                 .agentShapeRadius = static_cast<float>(role.ColliderRadius),
+                                 .initLevel = initData.level};
+    for (const int dropId : role.DropIds) attribute.dropIds.push_back(dropId);
+    attribute.SaveAsDefaultValue();
+    return attribute;
+}
+
+/// Returns the size of the party.
+int JoinParty(World& world, Entity unit, const CharacterInitData& initData) {
+    auto& party = world.Singleton<CommandSystem::Singleton>();
+    party.AddFriend(unit, initData.isPlayer);
+    world.Add(unit, CommandComponent{.bornOffset = {initData.bornPosOffset.x, 0, initData.bornPosOffset.y}});
+    if (initData.isPlayer) {
+        auto& experience = world.Add<ExpComponent>(unit);
+        experience.SetExp(initData.playerExp);
+        DropSystem::playerExp = experience;
+        world.Get<AttributeComponent>(unit).UpdatePlayerAttributeByLevel(experience.level);
+    }
+    return static_cast<int>(party.friendEntities.size());
+}
+
+}  // namespace
+
+void ECSScene::ResetSystems() {
+    CommandSystem::Reset();
+    DropSystem::Reset();
+    PowerSystem::SetNeedResetPower();
+    SpawnSystem::ResetInstId();
+    TimeSystem::ResumePause();
+    TimeSystem::Reset();
+    InputSystem::ReleaseIndicator(false);
+    EntityCacheSystem::Reset();
+    ActionSystem::Reset();
+}
+
+Entity ECSScene::AddCharacter(const CharacterInitData& initData) {
+    World& world = World::Default();
+    const RoleTemplate& role = RoleTemplateManager::Instance().Require(initData.templateId);
+    const Entity unit = world.Create(
+        TemplateComponent{.id = initData.templateId, .type = TemplateType::Actor, .returnToPool = true},
+        LocalTransform{{initData.position.x, 0, initData.position.y}, ECSHelper::GetStandardQuaternion(), 0},
+        AttributesOf(initData, role),
+        SpawnComponent{.scaleInWorld = static_cast<float>(role.Scale),
+                       .summonFromInstId = initData.summonFromInstId,
+                       .Skills = initData.skillDatas,
+                       .isIllusion = initData.isIllusion},
+        UnitUidComponent{.uid = initData.uid,
+                         .summonFromInstId = initData.summonFromInstId,
+                         .isNewRescue = initData.isNewRescue,
+                         .isDebugAddCharacter = initData.isDebugAddCharacter},
+        CombatComponent{.roleType = role.Type, .isPlayer = initData.isPlayer}, UnitCamp{initData.campType});
+    if (initData.summonFromInstId >= 1) world.Add<UnitSummonTagComponent>(unit);
+    if (initData.goIfExist) world.Add(unit, SpawnComponentRef{initData.goIfExist});
+    if (initData.campType != UnitCampType::Blue) return unit;
+
+    const int partySize = JoinParty(world, unit, initData);
+    if (mainCameraController)
+        mainCameraController->UpdateViewSize(ConstantTemplateManager::GetBattleCameraOrthographicSize(partySize - 1));
+    return unit;
+}
+
+void ECSScene::RecalcContainerByStageBuff(BattleAttributeContainer& container, UnitCampType campType) const {
+    if (campType != UnitCampType::Red) return;
+    for (const auto& [type, factor] : stageFactor.MonsterBuf()) container.AddStageEventDifficulty(type, factor);
+}
+
+Vec2 ECSScene::PopNextFormationGridPosOffset(bool isMeleeAttack) {
+    return BattleDefine::FindFormationGridPos(PopNextFormationGrid(isMeleeAttack))->position;
+}
+
+Int2 ECSScene::PopNextFormationGrid(bool isMeleeAttack) {
+    // Places are never given back, so a long fight of summoners uses them up. Their holders are mostly dead by then.
+    if (formationGridPoses.empty()) {
+        formationGridPoses.assign(BattleDefine::formationGridPoses.begin() + 1, BattleDefine::formationGridPoses.end());
+    }
+
+    const FormationGridType wanted = isMeleeAttack ? FormationGridType::MeleeAttack : FormationGridType::RangedAttack;
+    const int ring = formationGridPoses.front().gridIndex.x;
+    Int2 chosen = formationGridPoses.front().gridIndex;
+    for (const FormationGridPosData& place : formationGridPoses) {
+        if (place.gridIndex.x != ring) break;
+        if (place.gridType == wanted || place.gridType == FormationGridType::NoMatter) chosen = place.gridIndex;
+        if (place.gridType == wanted) break;
+    }
+    ConsumeFormationGrid(chosen);
+    return chosen;
+}
+
+void ECSScene::ConsumeFormationGrid(Int2 gridIndex) {
+    std::erase_if(formationGridPoses,
+                  [gridIndex](const FormationGridPosData& place) { return place.gridIndex == gridIndex; });
+}
+
+void ECSScene::PlayAudio(std::string_view audioPath) {
+    if (audioPath.empty()) return;
+    if (std::exchange(_audioFrame, Time::Frame()) != Time::Frame()) _audioPlayhThisFrame.clear();
+    const AssetPtr<AudioClip> clip = loader->LoadAssetSync<AudioClip>(audioPath);
+    if (!clip || std::ranges::find(_audioPlayhThisFrame, clip) != _audioPlayhThisFrame.end()) return;
+    _audioPlayhThisFrame.push_back(clip);
+    AudioPlayerManager::Instance().PlayAudio(clip);
+}
+
+}  // namespace hx
