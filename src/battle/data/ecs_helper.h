@@ -6,7 +6,6 @@
 namespace hx {
 
 class Camera;
-class CommandBuffer;
 
 /// Small services that all battle systems share.
 ///
@@ -67,7 +66,7 @@ public:
                                bool orthographic, Vec3& clipPosZ0, float outerRate = 0);
 
     /// Asks for the entity's scene object to be shown or hidden later in the frame.
-    static void SetGOActive(Entity entity, bool isActive, CommandBuffer& commands);
+    static void SetGOActive(Entity entity, bool isActive, World& world);
 
     /// The live record that a system keeps on its own entity, for code outside the systems.
     template <class Record>

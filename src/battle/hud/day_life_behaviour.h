@@ -13,6 +13,7 @@ public:
     bool isStack() const override { return false; }
 
     void RefreshFocus();
+    void SetCircleCenter1With3DPosition(Vec3 position);
     /// One-second fades, to night and to day.
     void PlayFadeIn();
     void PlayFadeOut();

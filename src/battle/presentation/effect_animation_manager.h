@@ -5,17 +5,24 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/shader_values.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {
 
 class Animator;
+class ParticleSystem;
 class Renderer;
 class SkeletonAnimation;
 
 /// Steers everything that animates or draws in one spawned object: its speed, fade, skin, order and illusion look.
 class EffectAnimationManager final : public Behaviour {
 public:
+    static constexpr std::string_view ShieldEffectPath = "Assets/Package/Vfx/Battle/Buff/mofadun.prefab";
+    static constexpr std::string_view RunSmokeEffectPath = "Assets/Package/Vfx/Battle/Common/fx_p_RunSmmoke.prefab";
+
+    void Describe(Fields& fields) override;
+
     /// Starts the skeletons of a reused object afresh.
     void ReloadSkeletonAnimations();
 
@@ -32,18 +39,35 @@ public:
     void SetIllusion();
     void CancelIllusion();
 
+    /// The shield is made, and put at the position, the first time that it shows.
+    void SetShieldVisible(bool visible, Vec3 position);
+    void SetRunSmokeVisible(bool visible);
+
+    /// These reach this object's renderers alone.
+    void SetShaderFloat(ShaderProperty property, float value);
+    void EnableKeyword(std::string_view keyword) { SetKeyword(keyword, true); }
+    void DisableKeyword(std::string_view keyword) { SetKeyword(keyword, false); }
+    void TestEnableKeyword() { EnableKeyword(_testKeywords); }
+    void TestDisableKeyword() { DisableKeyword(_testKeywords); }
+
+    void SetBulletAlertAnimationSpeed(float speed) { bulletAnimationSpeed = speed; }
+
     float bulletAnimationSpeed = 1;
 
 private:
     /// Once, on first use: the object may still be inactive then.
     void CollectParts();
-    void UpdateIllusion();
+    void SetKeyword(std::string_view keyword, bool isEnabled);
+    Ref<GameObject> CreateAttachment(std::string_view location);
 
     bool _hasParts = false;
     std::vector<Ref<SkeletonAnimation>> _animations;
     std::vector<Ref<Animator>> _animators;
     std::vector<Ref<Renderer>> _renderers;
-    bool _isIllusionMode = false;
+    std::vector<Ref<ParticleSystem>> _particleSystems;
+    Ref<GameObject> _shieldAnimation;
+    Ref<GameObject> _runSmokeAnimation;
+    std::string _testKeywords;
     std::string _lastPlayAnimationName;
 };
 

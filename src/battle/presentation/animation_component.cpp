@@ -1,0 +1,72 @@
+#include "battle/presentation/animation_component.h"
+
+#include "battle/presentation/animation_state_object.h"
+#include "engine/animation/skeleton/animator.h"
+
+namespace hx {
+
+namespace {
+
+/// A corpse lies still for this long before its death counts as played.
+constexpr float DEATH_LINGER_SECONDS = 0.5f;
+
+}  // namespace
+
+void AnimationComponent::LoadAnimationLength(const AnimationStateObject& animationStateObject, std::string_view skin) {
+    const auto found = animationStateObject.animationLengthInfos.find(skin);
+    if (found == animationStateObject.animationLengthInfos.end()) {
+        throw Error("找不到对应皮肤的动画长度文件, skin:{0}", skin);
+    }
+    animationLength.clear();
+    for (const auto& [name, length] : found->second.innerDictionary) {
+        // A clip counts as over a frame early, so that a looping one never shows its first frame again.
+        const float shortened = length - ONE_FRAME_TIME;
+        animationLength[name] = name.ends_with(AnimationName::Before) ? length : std::max(0.f, shortened);
+        if (name == AnimationName::HURT) hurtTimeLength = shortened;
+        if (name == AnimationName::DIE) deathTimeLength = shortened + DEATH_LINGER_SECONDS;
+        if (name == AnimationName::DISAPPEAR) disappearTimeLength = shortened;
+    }
+}
+
+float AnimationComponent::GetAnimationLength(std::string_view name) const {
+    const auto found = animationLength.find(name);
+    if (found == animationLength.end()) throw Error("GetAnimationLength 找不到这个动画名字:{0}", name);
+    return found->second;
+}
+
+void AnimationComponent::PlayAnimation(std::string_view name, bool breakHurt, float speed) {
+    animationSpeed = speed;
+    if (name == currentName) return;
+    crossTime = IsNeedCrossTime(name) ? COMMON_CROSS_TIME : 0;
+    currentName = name;
+    changeAnimationThisFrame = true;
+    time = 0;
+    if (breakHurt) isPlayingHurt = false;
+}
+
+bool AnimationComponent::IsNeedCrossTime(std::string_view name) const {
+    const auto goes = [&](std::string_view from, std::string_view to) {
+        return currentName.ends_with(from) && name.ends_with(to);
+    };
+    return !goes(AnimationName::Before, AnimationName::Judge) && !goes(AnimationName::Judge, AnimationName::After);
+}
+
+void AnimationComponent::TryPlayHurt(Animator& animator) {
+    const bool isWalking = currentName == AnimationName::WALK;
+    if (!isWalking && currentName != AnimationName::IDLE) return;
+    hurtTime = 0;
+    isPlayingHurt = true;
+    animationSpeed = 1;
+    const bool flinchesOnTheMove = isWalking && HasAnimation(AnimationName::HURT_WALK);
+    animator.CrossFade(flinchesOnTheMove ? AnimationName::HURT_WALK : AnimationName::HURT, COMMON_CROSS_TIME);
+}
+
+void AnimationComponent::StopPlayHurtAndResume(Animator& animator) {
+    isPlayingHurt = false;
+    hurtTime = 0;
+    time = 0;
+    animationSpeed = 1;
+    animator.CrossFade(currentName, COMMON_CROSS_TIME);
+}
+
+}  // namespace hx

@@ -1,0 +1,27 @@
+#include "battle/presentation/effects/effect_delay_destroy.h"
+
+#include "battle/flow/time_system.h"
+#include "engine/scene/time.h"
+
+namespace hx {
+
+REGISTER_COMPONENT(EffectDelayDestroy);
+
+void EffectDelayDestroy::Describe(Fields& fields) {
+    fields("delayDestroyObjects", _delayDestroyObjects)("delayTime", _delayTime);
+}
+
+void EffectDelayDestroy::TriggerDelayDestroy() {
+    for (Ref<GameObject>& slot : _delayDestroyObjects) {
+        const Ref<GameObject> trail = std::exchange(slot, slot->Clone(slot->GetTransform().Parent()));
+        trail->GetTransform().SetParent(nullptr);
+        trail->AddComponent<EffectDelayDestroyObject>()->destroyTime = _delayTime;
+    }
+}
+
+void EffectDelayDestroyObject::Update() {
+    _lifeTime += Time::Delta() * TimeSystem::GameSpeed();
+    if (destroyTime <= _lifeTime) GetObject().Destroy();
+}
+
+}  // namespace hx

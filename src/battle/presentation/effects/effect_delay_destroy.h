@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+
+namespace hx {
+
+/// Lets the trails of a unit or bullet fade out by themselves when their object goes back to its pool.
+class EffectDelayDestroy final : public Behaviour {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Leaves the trails in the scene, and gives the object fresh ones for its next use.
+    void TriggerDelayDestroy();
+
+private:
+    float _delayTime = 1;
+    std::vector<Ref<GameObject>> _delayDestroyObjects;
+};
+
+/// Destroys its object after some seconds of the battle's time.
+class EffectDelayDestroyObject final : public Behaviour {
+public:
+    float destroyTime = 0;
+
+private:
+    void Update() override;
+
+    float _lifeTime = 0;
+};
+
+}  // namespace hx

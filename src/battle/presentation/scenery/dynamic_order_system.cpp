@@ -1,0 +1,37 @@
+#include "battle/presentation/scenery/dynamic_order_system.h"
+
+#include "battle/presentation/depth_order.h"
+#include "battle/presentation/visibility_components.h"
+#include "battle/scene/ecs_scene.h"
+#include "engine/ecs/local_transform.h"
+#include "engine/ecs/world.h"
+#include "engine/render/renderer.h"
+
+namespace hx {
+
+void DynamicOrderRefComponent::InitOrder(const Ref<Renderer>& renderer, int offset) {
+    renderers = {renderer};
+    orderOffsets = {offset};
+}
+
+void DynamicOrderRefComponent::SetOrder(int baseOrder) const {
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        if (renderers[i]) renderers[i]->sortingOrder = baseOrder + orderOffsets.at(i);
+    }
+}
+
+void DynamicOrderSystem::OnUpdate() {
+    if (ECSScene::StateType != BattleStateType::Battling) return;
+    const World& world = GetWorld();
+    const float cameraPosZ = MainCameraZ();
+    world.Each<DynamicOrderComponent, DynamicOrderRefComponent, LocalTransform>(
+        [&](Entity entity, DynamicOrderComponent& order, const DynamicOrderRefComponent& refs,
+            const LocalTransform& transform) {
+            const VisibleUpdateComponent* visibility = world.TryGet<VisibleUpdateComponent>(entity);
+            if (visibility && !visibility->isVisible) return;
+            order.finalOrder = DepthOrder(transform.position.z, order.offset, cameraPosZ);
+            refs.SetOrder(order.finalOrder);
+        });
+}
+
+}  // namespace hx

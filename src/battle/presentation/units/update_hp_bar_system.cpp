@@ -1,0 +1,31 @@
+#include "battle/presentation/units/update_hp_bar_system.h"
+
+#include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/ability_manager_component.h"
+#include "battle/data/records/combat_component.h"
+#include "battle/hud/bars/hp_bar_behaviour.h"
+#include "battle/presentation/depth_order.h"
+#include "battle/scene/battle_camera_controller.h"
+#include "battle/scene/ecs_scene.h"
+
+namespace hx {
+
+void UpdateHpBarSystem::OnUpdate() {
+    if (ECSScene::IsPlayingBossComing) return;
+    const Ref<ECSScene>& scene = ECSScene::Instance();
+    if (scene && scene->mainCameraController) scene->mainCameraController->UpdateFollow();
+
+    const float cameraPosZ = MainCameraZ();
+    World& world = GetWorld();
+    world.Each<Ref<HPBarBehaviour>, CombatComponent, AttributeComponent, AbilityManagerComponent>(
+        [&](Entity, const Ref<HPBarBehaviour>& bar, const CombatComponent& combat, const AttributeComponent& attributes,
+            const AbilityManagerComponent& abilities) {
+            if (!bar) return;
+            if (!combat.isAlive) return bar->GetObject().SetActive(false);
+            if (bar->IsNormalMonster() && attributes.HPPercentWithSheild() >= 1) return;
+            bar->GetObject().SetActive(true);
+            bar->UpdateLifeBar(world, abilities, attributes, cameraPosZ);
+        });
+}
+
+}  // namespace hx

@@ -1,0 +1,60 @@
+#include "battle/presentation/upkeep/clear_system.h"
+
+#include <array>
+
+#include "battle/combat/brain/unit_brain_system.h"
+#include "battle/data/records/combat_component.h"
+#include "battle/data/records/render_data_component.h"
+#include "battle/data/records/unit.h"
+#include "battle/flow/time_system.h"
+#include "engine/core/error.h"
+#include "engine/ecs/world.h"
+#include "engine/navigation/agent.h"
+
+namespace hx {
+
+namespace {
+
+constexpr float HurtEffectFadeSpeed = 3;
+/// By HurtDamageCounterType: the better a hit counters the armour, the hotter its flash.
+constexpr std::array HurtEffectIntensities{0.4f, 0.85f, 0.85f};
+constexpr std::array HurtEffectColors{Vec4(0.95f, 0.95f, 0.95f, 1), Vec4(1, 1, 0, 1), Vec4(1, 0, 0, 1)};
+
+void UpdateFlash(CombatComponent& combat, RenderDataComponent& renderData, float fade) {
+    if (std::exchange(combat.beAttackThisFrame, false)) {
+        const auto type = static_cast<int>(combat.beAttackHurtDamageCounterType);
+        renderData.hurtEffectIntensity = At(HurtEffectIntensities, type);
+        renderData.hurtEffectColor = At(HurtEffectColors, type);
+    } else {
+        renderData.hurtEffectIntensity = std::max(0.f, renderData.hurtEffectIntensity - fade);
+        combat.beAttackHurtDamageCounterType = HurtDamageCounterType::Normal;
+    }
+}
+
+}  // namespace
+
+void ClearSystem::OnUpdate() {
+    const World& world = GetWorld();
+    const float fade = world.Singleton<TimeSystem::Singleton>().deltaTime * HurtEffectFadeSpeed;
+    bool hasFriendInBattleMode = false;
+
+    world.Each<CombatComponent, UnitBrain, RenderDataComponent, UnitCamp>(
+        [&](Entity unit, CombatComponent& combat, UnitBrain& brain, RenderDataComponent& renderData,
+            const UnitCamp& camp) {
+            const CombatComponent* target = world.TryGet<CombatComponent>(combat.targetEntity);
+            if (!target || target->isDead()) combat.targetEntity = {};
+
+            const UnitBrainState state = brain.State();
+            const bool fights = state == UnitBrainState::Follow || state == UnitBrainState::Attack;
+            if (fights && camp.camp == UnitCampType::Blue) hasFriendInBattleMode = true;
+            if (combat.isPlayer) {
+                world.Get<AgentShape>(unit).isStableShape =
+                    state == UnitBrainState::Move || state == UnitBrainState::Rescue;
+            }
+            UpdateFlash(combat, renderData, fade);
+            brain.changeStateThisFrame = false;
+        });
+    world.Singleton<UnitBrainSystem::Singleton>().hasFriendInBattleMode = hasFriendInBattleMode;
+}
+
+}  // namespace hx

@@ -1,0 +1,183 @@
+#include "driver/script.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "driver/monkey.h"
+#include "driver/widgets.h"
+#include "engine/core/text_utils.h"
+#include "ui/framework/ui_element.h"
+
+namespace hx {
+namespace {
+
+constexpr float DEFAULT_DRAG_SECONDS = 0.3f;
+
+/// The words of one line, taken from the left. Double quotes hold a word with blanks together.
+class Words {
+public:
+    explicit Words(std::string_view line) : _rest(Trim(line)) {}
+
+    bool IsEmpty() const { return _rest.empty() || _rest.starts_with('#'); }
+    bool IsNumberNext() const { return !IsEmpty() && ParseFloat(Words(*this).Word()); }
+
+    std::string Word() {
+        if (IsEmpty()) throw Error("An argument is missing");
+        const bool isQuoted = _rest.starts_with('"');
+        if (isQuoted) _rest.remove_prefix(1);
+        const size_t end = std::min(_rest.find(isQuoted ? '"' : ' '), _rest.size());
+        std::string word(_rest.substr(0, end));
+        _rest = Trim(_rest.substr(std::min(end + 1, _rest.size())));
+        return word;
+    }
+
+    /// The remaining words as one text.
+    std::string Rest() {
+        std::vector<std::string> words{Word()};
+        while (!IsEmpty()) words.push_back(Word());
+        return Join(words, " ");
+    }
+
+    float Number() {
+        const std::string word = Word();
+        const std::optional<float> number = ParseFloat(word);
+        if (!number) throw Error("\"{0}\" is not a number", word);
+        return *number;
+    }
+    float NumberOr(float fallback) { return IsEmpty() ? fallback : Number(); }
+
+private:
+    std::string_view _rest;
+};
+
+class Interpreter {
+public:
+    explicit Interpreter(GameDriver& game) : _game(game), _random(game.GetPlatform().seed) {}
+
+    void Run(Words words) {
+        static const std::map<std::string, void (Interpreter::*)(Words&)> COMMANDS{
+            {"tap", &Interpreter::Tap},
+            {"drag", &Interpreter::Drag},
+            {"press", &Interpreter::Press},
+            {"move", &Interpreter::Move},
+            {"release", &Interpreter::Release},
+            {"key", &Interpreter::HoldKey},
+            {"type", &Interpreter::Type},
+            {"wheel", &Interpreter::Wheel},
+            {"wait", &Interpreter::Wait},
+            {"wait-view", &Interpreter::WaitForView},
+            {"wait-gone", &Interpreter::WaitUntilGone},
+            {"expect-text", &Interpreter::ExpectText},
+            {"shot", &Interpreter::Shot},
+            {"tree", &Interpreter::Tree},
+            {"restart", &Interpreter::Restart},
+            {"monkey", &Interpreter::Monkey},
+        };
+        if (words.IsEmpty()) return;
+        const std::string name = words.Word();
+        const auto command = COMMANDS.find(name);
+        if (command == COMMANDS.end()) throw Error("There is no command \"{0}\"", name);
+        (this->*command->second)(words);
+        if (!words.IsEmpty()) throw Error("\"{0}\" is too much", words.Rest());
+    }
+
+private:
+    /// Two numbers, or a widget.
+    Vec2 Place(Words& words) {
+        if (!words.IsNumberNext()) return _game.Reach(words.Word());
+        return {words.Number(), words.Number()};
+    }
+
+    void Tap(Words& words) { _game.Tap(Place(words)); }
+
+    void Drag(Words& words) {
+        const Vec2 from = Place(words);
+        const Vec2 to = Place(words);
+        _game.Drag(from, to, words.NumberOr(DEFAULT_DRAG_SECONDS));
+    }
+
+    void Press(Words& words) {
+        const int finger = ToInt(words.Number());
+        _game.Press(Place(words), finger);
+        _game.RunFrames();
+    }
+
+    void Move(Words& words) {
+        const int finger = ToInt(words.Number());
+        _game.Move(Place(words), finger);
+        _game.RunFrames();
+    }
+
+    void Release(Words& words) {
+        _game.Release(ToInt(words.NumberOr(0)));
+        _game.RunFrames();
+    }
+
+    void HoldKey(Words& words) {
+        const std::string name = ToLower(words.Word());
+        const auto keys = EnumEntries<Key>();
+        const auto found = std::ranges::find(keys, name, [](const EnumEntry& key) { return ToLower(key.name); });
+        if (found == keys.end() || static_cast<Key>(found->value) == Key::Count)
+            throw Error("There is no key \"{0}\"", name);
+        _game.SetKey(static_cast<Key>(found->value), true);
+        _game.RunFrames();
+        _game.Wait(words.NumberOr(0));
+        _game.SetKey(static_cast<Key>(found->value), false);
+        _game.RunFrames();
+    }
+
+    void Type(Words& words) { Send({.type = InputEvent::Type::Text, .text = words.Rest()}); }
+    void Wheel(Words& words) { Send({.type = InputEvent::Type::Wheel, .wheel = words.Number()}); }
+
+    void Send(InputEvent event) {
+        _game.GetPlatform().Send(std::move(event));
+        _game.RunFrames();
+    }
+
+    void Wait(Words& words) { _game.Wait(words.Number()); }
+
+    void WaitForView(Words& words) {
+        const std::string view = words.Word();
+        _game.WaitForView(view, words.NumberOr(GameDriver::WATCHDOG_SECONDS));
+    }
+
+    void WaitUntilGone(Words& words) {
+        const std::string widget = words.Word();
+        const auto isGone = [&] { return FindWidgets(widget).empty(); };
+        _game.WaitUntil(widget + " to go", isGone, words.NumberOr(GameDriver::WATCHDOG_SECONDS));
+    }
+
+    void ExpectText(Words& words) {
+        constexpr float PATIENCE_SECONDS = 2;
+        const std::string name = words.Word();
+        const std::string expected = words.Rest();
+        const auto readsSo = [&](const Ref<RectTransform>& widget) { return Contains(TextOf(*widget), expected); };
+        const auto anyReadsSo = [&] { return std::ranges::any_of(FindWidgets(name), readsSo); };
+        _game.WaitUntil(Format("{0} to read \"{1}\"", name, expected), anyReadsSo, PATIENCE_SECONDS);
+    }
+
+    void Shot(Words& words) { _game.Shot(words.Rest()); }
+    void Tree(Words& /*words*/) { std::fputs(DescribeWidgets().c_str(), stdout); }
+    void Restart(Words& /*words*/) { _game.Restart(); }
+    void Monkey(Words& words) { RunMonkey(_game, _random, ToInt(words.Number())); }
+
+    GameDriver& _game;
+    RandomGenerator _random;
+};
+
+}  // namespace
+
+void RunScript(GameDriver& game, std::istream& script, const std::string& scriptName) {
+    Interpreter interpreter(game);
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        try {
+            interpreter.Run(Words(line));
+        } catch (const std::exception& error) {
+            throw Error("{0}:{1}: {2}", scriptName, number, error.what());
+        }
+    }
+}
+
+}  // namespace hx
