@@ -28,6 +28,17 @@
 #include "battle/flow/template_manager_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/presentation/bone_position_reader_system.h"
+#include "battle/presentation/effects/linked_effect_system.h"
+#include "battle/presentation/markers/unit_pos_hint_system.h"
+#include "battle/presentation/scenery/dynamic_order_system.h"
+#include "battle/presentation/scenery/tree_system.h"
+#include "battle/presentation/units/hp_warning_system.h"
+#include "battle/presentation/units/unit_animation_system.h"
+#include "battle/presentation/units/update_hp_bar_system.h"
+#include "battle/presentation/upkeep/active_system.h"
+#include "battle/presentation/upkeep/clear_system.h"
+#include "battle/presentation/upkeep/position_follow_system.h"
+#include "battle/presentation/upkeep/visible_update_system.h"
 #include "engine/navigation/navigation_system.h"
 
 namespace hx {
@@ -58,10 +69,23 @@ void AddRuleSystems(SystemGroup& group) {
     group.Add<GlobalActionPointSystem>();
 }
 
-// Spawning comes first of the last four: a summon learns its summoner there, and a request is built before it can end.
+void AddAnimationSystems(SystemGroup& group) {
+    group.Add<HpWarningSystem>();
+    group.Add<UnitPosHintSystem>();
+    group.Add<UnitAnimationSystem>();
+}
+
+// Spawning precedes the last three: a summon learns its summoner there, and a request is built before it can end.
 void AddClearSystems(SystemGroup& group) {
+    group.Add<ClearSystem>();
+    group.Add<VisibleUpdateSystem>();
+    group.Add<TreeSystem>();
+    group.Add<DynamicOrderSystem>();
+    group.Add<ActiveSystem>();
     group.Add<AlertCheckSystem>();
     group.Add<AutoDestroySystem>();
+    group.Add<PositionFollowSystem>();
+    group.Add<LinkedEffectSystem>();
     group.Add<SpawnSystem>();
     group.Add<SummonDeathCheckSystem>();
     group.Add<DeathSystem>();
@@ -79,9 +103,10 @@ void AddBattleSystems(World& world) {
     // The units that these two bring in get their bodies later in this frame, before any rule meets them.
     frame.Add<InGameEventTriggerSystem>();
     frame.Add<RescueSystem>();
-    frame.Add<AnimationSystemGroup>();
+    AddAnimationSystems(frame.Add<AnimationSystemGroup>());
     AddClearSystems(frame.Add<ClearSystemGroup>());
     frame.Add<SettlementSystemGroup>().Add<SettlementSystem>();
+    world.LateSimulation().Add<UpdateHpBarSystem>();
 }
 
 }  // namespace hx

@@ -19,6 +19,7 @@
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/scene/time.h"
 
@@ -129,6 +130,7 @@ void ECSScene::PlayAudio(std::string_view audioPath) {
     if (audioPath.empty()) return;
     if (std::exchange(_audioFrame, Time::Frame()) != Time::Frame()) _audioPlayhThisFrame.clear();
     const AssetPtr<AudioClip> clip = loader->LoadAssetSync<AudioClip>(audioPath);
+    if (!clip) Log::Warning("There is no sound at {0}", audioPath);
     if (!clip || std::ranges::find(_audioPlayhThisFrame, clip) != _audioPlayhThisFrame.end()) return;
     _audioPlayhThisFrame.push_back(clip);
     AudioPlayerManager::Instance().PlayAudio(clip);

@@ -49,7 +49,6 @@ void BattleAttributeTemplateExt::OnInit() {
 
 void BattleAttributeTemplateManager::OnInitFinish() {
     _defaultAttributeContainer = std::make_shared<BattleAttributeContainer>();
-    _defaultAttributeContainer->Init();
     for (const Row& row : Rows()) {
         const auto type = static_cast<AttributeType>(row.AttributeId);
         if (!_dictAttributeStrToType.emplace(row.Attribute, type).second)
@@ -59,6 +58,7 @@ void BattleAttributeTemplateManager::OnInitFinish() {
                                                                  .defaultValue = 0,
                                                                  .currentValue = static_cast<float>(row.DefaultValue)});
     }
+    _defaultAttributeContainer->Init();
 }
 
 AttributeType BattleAttributeTemplateManager::GetAttributeType(std::string_view attributeString) const {

@@ -1,4 +1,4 @@
-#include "battle/presentation/number_prompt.h"
+#include "battle/presentation/markers/number_prompt.h"
 
 #include "battle/flow/time_system.h"
 #include "engine/core/fields.h"
