@@ -1,7 +1,7 @@
 #include "battle/combat/buffs/buff_system.h"
 
 #include <algorithm>
-#include "battle/combat/buffs/buff_step.h"
+#include "battle/combat/buffs/update_buff_job.h"
 #include "battle/combat/buffs/buffed_unit.h"
 #include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/data/records/buff_component.h"
@@ -37,7 +37,7 @@ void BuffSystem::UpdateBuff() {
     // Buffs end after the walk, so that the conditions of all of them see the same set.
     _endedBuffs.clear();
     GetWorld().Each<BuffComponent>([&](Entity entity, BuffComponent& buff) {
-        if (!BuffStep(_lookup, random, entity, buff).Advance(deltaTime)) _endedBuffs.push_back(entity);
+        if (!UpdateBuffJob(_lookup, random, entity, buff).Execute(deltaTime)) _endedBuffs.push_back(entity);
     });
     for (const Entity entity : _endedBuffs) DestroyBuff(_lookup, entity);
 }

@@ -2,7 +2,7 @@
 
 #include "battle/combat/alerts/alert_component.h"
 #include "battle/combat/battle_context.h"
-#include "battle/combat/bullets/bullet_step.h"
+#include "battle/combat/bullets/bullet_update_job.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/ability_component.h"
 #include "battle/data/records/bullet_collision_data.h"
@@ -83,7 +83,7 @@ void BulletMoveSystem::OnUpdate() {
                             .gameTime = clock.gameTime,
                             .isWaitDeath = ECSScene::StateType == BattleStateType::WaitDeathAnim};
     world.Each<BulletComponent, LocalTransform>([&](Entity entity, BulletComponent& bullet, LocalTransform& transform) {
-        if (!world.Has<SpawnComponent>(entity)) BulletStep(frame, entity, bullet, transform).Run();
+        if (!world.Has<SpawnComponent>(entity)) BulletUpdateJob(frame, entity, bullet, transform).Execute();
     });
     world.Each<BulletAnimationUpdateComponent, BulletComponent, Ref<EffectAnimationManager>>(
         [&](Entity entity, BulletAnimationUpdateComponent, BulletComponent& bullet, const Ref<EffectAnimationManager>& visual) {

@@ -35,6 +35,9 @@ void StripJourneyRewards(std::vector<DropItemData>& drops) {
     }
 }
 
+/// One of `piles` even shares of a number; the first ones take the remainder.
+int DivideNumber(int number, int piles, int index) { return number / piles + (index < number % piles ? 1 : 0); }
+
 void DropItem(World& world, Vec3 position, const DropItemData& pile) {
     const float distance = Clamp(SPREAD_PER_PILE * static_cast<float>(pile.stackSize), LEAST_SPREAD, MOST_SPREAD) * BattleRandom().Next01();
     const float angle = BattleRandom().Next01() * 2 * PI;
@@ -68,7 +71,7 @@ void ScatterLoot(World& world, Vec3 position, std::span<const DropItemData> drop
         DropItemData pile = drop;
         pile.stackSize = std::min(drop.stackSize, MOST_PILES);
         for (int index = 0; index < pile.stackSize; ++index) {
-            pile.count = drop.count / pile.stackSize + (index < drop.count % pile.stackSize ? 1 : 0);
+            pile.count = DivideNumber(drop.count, pile.stackSize, index);
             DropItem(world, position, pile);
         }
     }

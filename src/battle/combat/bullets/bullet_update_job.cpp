@@ -1,4 +1,4 @@
-#include "battle/combat/bullets/bullet_step.h"
+#include "battle/combat/bullets/bullet_update_job.h"
 
 #include "battle/combat/battle_context.h"
 #include "battle/combat/bullets/bullet_collision_checker.h"
@@ -30,10 +30,10 @@ constexpr float STRAY_LIFE_TIME = 1;
 
 }  // namespace
 
-BulletStep::BulletStep(const BulletFrame& frame, Entity entity, BulletComponent& bullet, LocalTransform& transform)
+BulletUpdateJob::BulletUpdateJob(const BulletFrame& frame, Entity entity, BulletComponent& bullet, LocalTransform& transform)
     : _frame(frame), _lookup(frame.lookup), _entity(entity), _bullet(bullet), _transform(transform), _row(bullet.templateData()), _trigger(_row.TriggerTemplateData()), _oldLifeTime(bullet.lifeTime) {}
 
-void BulletStep::Run() {
+void BulletUpdateJob::Execute() {
     _bullet.lifeTime += _frame.deltaTime;
     _bullet.coolDown -= _frame.deltaTime;
     _bullet.lastTriggerTime -= _frame.deltaTime;
@@ -46,21 +46,21 @@ void BulletStep::Run() {
     }
     _transform = moved;
 
-    const bool hasHit = CanTrigger() && TriggerBullet();
-    const bool isSpent = IsSpent(hasHit);
+    const bool hasHit = UpdateBulletTrigger() && TriggerBullet();
+    const bool isSpent = UpdateBulletDestroy(hasHit);
     // Once a bullet has bounced, only the bounce rules end it.
-    if (_frame.isWaitDeath || !BounceOn(hasHit) || (isSpent && !_bullet.isBounceBullet)) DestroyBullet();
+    if (_frame.isWaitDeath || !UpdateBulletBounce(hasHit) || (isSpent && !_bullet.isBounceBullet)) DestroyBullet();
 }
 
-bool BulletStep::MustWaitForAnimation() const {
+bool BulletUpdateJob::MustWaitForAnimation() const {
     return _isArrive && _row.MaxAnimationLength > 0 && _bullet.animationTime < _row.MaxAnimationLength - ANIMATION_END_TOLERANCE;
 }
 
-bool BulletStep::CanTrigger() const {
+bool BulletUpdateJob::UpdateBulletTrigger() const {
     return FliesBlind(_bullet) || (IsTriggerDue() && _bullet.lastTriggerTime <= 0 && _bullet.coolDown <= 0);
 }
 
-bool BulletStep::IsTriggerDue() const {
+bool BulletUpdateJob::IsTriggerDue() const {
     switch (_trigger.TriggerType) {
         case TriggerType::CoolDown: return _bullet.coolDown <= 0;
         case TriggerType::Delay: return _trigger.CanTriggerDelay(_oldLifeTime - _row.MaxAnimationLength, _bullet.lifeTime - _row.MaxAnimationLength);
@@ -71,20 +71,20 @@ bool BulletStep::IsTriggerDue() const {
     }
 }
 
-bool BulletStep::TriggerBullet() {
+bool BulletUpdateJob::TriggerBullet() {
     if (!(HitsByCollision() ? TriggerCollision() : TriggerTarget())) return false;
     _bullet.lastTriggerTime = _trigger.LastTriggerCD;
     if (_trigger.CoolDownTime > 0) _bullet.coolDown = _trigger.CoolDownTime;
     return true;
 }
 
-bool BulletStep::HitsByCollision() const {
+bool BulletUpdateJob::HitsByCollision() const {
     if (_row.MoveType == CollisionMoveType::TargetPositionFly) return false;
     const bool isArea = !IsHoming(_row.MoveType) && _row.CollisionShapeType != CollisionShapeType::None;
     return FliesBlind(_bullet) || isArea || _trigger.TriggerType == TriggerType::OnCollision;
 }
 
-bool BulletStep::TriggerTarget() {
+bool BulletUpdateJob::TriggerTarget() {
     _bullet.actionFlow.effectRotation = _transform.rotation;
     ActionFlow hit = _bullet.actionFlow;
     if (_row.MoveType == CollisionMoveType::TargetPositionFly) hit.targetEntity = {};
@@ -93,7 +93,7 @@ bool BulletStep::TriggerTarget() {
     return true;
 }
 
-bool BulletStep::TriggerCollision() {
+bool BulletUpdateJob::TriggerCollision() {
     const ActionFlow& flow = _bullet.actionFlow;
     std::vector<Entity>& victims = _frame.touched;
     victims.clear();
@@ -119,14 +119,14 @@ bool BulletStep::TriggerCollision() {
     return true;
 }
 
-bool BulletStep::MayHit(Entity unit) const {
+bool BulletUpdateJob::MayHit(Entity unit) const {
     const float lastHitTime = _bullet.GetTriggerTimeWithTarget(_frame.hitMemory, unit);
     if (lastHitTime <= 0) return true;
     const bool hitsOnce = _bullet.isPenetrationBullet || _bullet.actionFlow.isSplit;
     return !hitsOnce && _frame.gameTime >= lastHitTime + _trigger.CollisionCoolDown;
 }
 
-bool BulletStep::IsSpent(bool hasHit) const {
+bool BulletUpdateJob::UpdateBulletDestroy(bool hasHit) const {
     if (std::isnan(_transform.position.x)) return true;
     if (_isArrive && _bullet.targetIsLost && !_row.AutoFindNextTarget && !_bullet.forceFlyByDir) return true;
 
@@ -145,7 +145,7 @@ bool BulletStep::IsSpent(bool hasHit) const {
     }
 }
 
-bool BulletStep::IsPenetrationSpent(bool hasHit) const {
+bool BulletUpdateJob::IsPenetrationSpent(bool hasHit) const {
     if (!_bullet.isPenetrationBullet) return false;
     const BulletBounceSplitTemplateData& limits = _row.bounceSplitTemplateData();
     if (!hasHit) return limits.PenetrationLifeTime < _bullet.lifeTime;
@@ -153,7 +153,7 @@ bool BulletStep::IsPenetrationSpent(bool hasHit) const {
     return _frame.hitMemory.TryGetHitCount(_bullet.bulletId) - limits.PenetrationTriggerCount >= extraHits;
 }
 
-bool BulletStep::BounceOn(bool hasHit) {
+bool BulletUpdateJob::UpdateBulletBounce(bool hasHit) {
     ActionFlow& flow = _bullet.actionFlow;
     if (!_row.CanBounce && !flow.canBounce) return true;
     if (_isArrive && _bullet.targetIsLost) return false;
@@ -182,7 +182,7 @@ bool BulletStep::BounceOn(bool hasHit) {
     return true;
 }
 
-Entity BulletStep::FindBounceTarget() const {
+Entity BulletUpdateJob::FindBounceTarget() const {
     const BulletBounceSplitTemplateData& bounce = _row.bounceSplitTemplateData();
     EntitySearcher::GetBounceNextAction search{.lookup = _lookup,
                                                .collisionData = _frame.hitMemory,
@@ -198,7 +198,7 @@ Entity BulletStep::FindBounceTarget() const {
     return search.target;
 }
 
-void BulletStep::DestroyBullet() const {
+void BulletUpdateJob::DestroyBullet() const {
     World& world = *_lookup.world;
     RecycleAbilities(world, _entity);
     ExecutionComponent* run = _lookup.executionLookup.TryGet(_bullet.actionFlow.skillEntity);

@@ -9,12 +9,12 @@ struct BuffTemplateData;
 enum class UnitCampType;
 
 /// One frame of one buff.
-class BuffStep {
+class UpdateBuffJob {
 public:
-    BuffStep(const ComponentLookupContainer& lookup, Xorshift32& random, Entity entity, BuffComponent& buff);
+    UpdateBuffJob(const ComponentLookupContainer& lookup, Xorshift32& random, Entity entity, BuffComponent& buff);
 
     /// Ages the buff and fires it when its trigger is due. False when it is over.
-    bool Advance(float deltaTime);
+    bool Execute(float deltaTime);
 
 private:
     void ChangeSpecialTarget();

@@ -1,4 +1,4 @@
-#include "battle/combat/buffs/buff_step.h"
+#include "battle/combat/buffs/update_buff_job.h"
 
 #include <vector>
 #include "battle/combat/battle_context.h"
@@ -35,10 +35,10 @@ float WeatherLifeFactor(int buffKind) {
 
 }  // namespace
 
-BuffStep::BuffStep(const ComponentLookupContainer& lookup, Xorshift32& random, Entity entity, BuffComponent& buff)
+UpdateBuffJob::UpdateBuffJob(const ComponentLookupContainer& lookup, Xorshift32& random, Entity entity, BuffComponent& buff)
     : _lookup(lookup), _random(random), _entity(entity), _buff(buff), _row(buff.buffTemplateData()), _holder(buff.actionFlow.targetEntity) {}
 
-bool BuffStep::Advance(float deltaTime) {
+bool UpdateBuffJob::Execute(float deltaTime) {
     if (IsDead(_lookup, _holder)) return false;
     const Entity special = _buff.actionFlow.specialEntity;
     if (_row.ChangeTargetWhenSpecialDead && special && IsDead(_lookup, special)) ChangeSpecialTarget();
@@ -58,7 +58,7 @@ bool BuffStep::Advance(float deltaTime) {
     return !IsOver(fires);
 }
 
-void BuffStep::ChangeSpecialTarget() {
+void UpdateBuffJob::ChangeSpecialTarget() {
     ActionFlow& flow = _buff.actionFlow;
     // Units are marked among the caster's enemies, which tells the side of one that has been recycled since.
     const UnitCamp* marked = _lookup.campLookup.TryGet(flow.specialEntity);
@@ -71,13 +71,13 @@ void BuffStep::ChangeSpecialTarget() {
     if (marker) marker->targetEntity = flow.specialEntity;
 }
 
-void BuffStep::RegisterWithHolder() const {
+void UpdateBuffJob::RegisterWithHolder() const {
     BuffManagerComponent& buffs = _lookup.buffManagerLookup[_holder];
     if (_row.TargetAttribute != AttributeType::Error) buffs.AddModifyAttributeBuff(_entity, _row);
     if (_row.BanBehaviour > 0) buffs.AddModifyBehaviourBuff(_entity);
 }
 
-bool BuffStep::IsTriggerDue(float oldCooldownTime) const {
+bool UpdateBuffJob::IsTriggerDue(float oldCooldownTime) const {
     if (!_row.HasTriggerTemplateData) return false;
     switch (const TriggerType type = _row.TriggerTemplateData().TriggerType) {
         case TriggerType::CoolDown: return _buff.cooldownTime <= 0;
@@ -87,13 +87,13 @@ bool BuffStep::IsTriggerDue(float oldCooldownTime) const {
     }
 }
 
-bool BuffStep::MeetsConditions() const {
+bool UpdateBuffJob::MeetsConditions() const {
     const auto holds = [this](const Expression& condition) { return EvaluateOn(_lookup, condition, _buff.actionFlow, _holder) > 0; };
     return (!_row.HasPreConditionToTrigger || holds(_row.expressionPreTriggerCondition())) &&
            (!_row.HasConditionToTrigger || holds(_row.expressionTriggerCondition()));
 }
 
-void BuffStep::TriggerBuff() {
+void UpdateBuffJob::TriggerBuff() {
     const TriggerTemplateData& trigger = _row.TriggerTemplateData();
     if (trigger.TriggerType == TriggerType::CoolDown) _buff.cooldownTime += trigger.CoolDownTime;
     _buff.lastTriggerCD = trigger.LastTriggerCD;
@@ -110,7 +110,7 @@ void BuffStep::TriggerBuff() {
     }
 }
 
-void BuffStep::FireAt(Entity target) const {
+void UpdateBuffJob::FireAt(Entity target) const {
     ActionFlow flow = _buff.actionFlow;
     flow.buffEntity = _entity;
     flow.targetEntity = target;
@@ -118,12 +118,12 @@ void BuffStep::FireAt(Entity target) const {
     QueueFlow(*_lookup.world, _entity, flow);
 }
 
-void BuffStep::FireAtRandomUnit(UnitCampType camp) {
+void UpdateBuffJob::FireAtRandomUnit(UnitCampType camp) {
     const TargetList candidates = FindAliveInCamp(_lookup, camp, false, _row.TargetSelectTemplateData().selectConditionBit);
     if (!candidates.empty()) FireAt(candidates[_random.NextIndex(candidates.size())]);
 }
 
-void BuffStep::FireAtRangedEnemies() const {
+void UpdateBuffJob::FireAtRangedEnemies() const {
     ActionFlow flow = _buff.actionFlow;
     flow.specialEntity = _holder;
     flow.ownerCampType = _lookup.campLookup[_holder].camp;
@@ -141,7 +141,7 @@ void BuffStep::FireAtRangedEnemies() const {
     }
 }
 
-bool BuffStep::IsOver(bool hasFired) const {
+bool UpdateBuffJob::IsOver(bool hasFired) const {
     if (_lookup.combatLookup[_holder].IsImmuneNegativeBuff() && !_row.BuffTypeTemplateData().IsPositive) return true;
     if (HasRunOut() || (hasFired && _row.DestroyWhenTrigger)) return true;
     const TargetSelectTemplateData* selection = _row.targetSelectTemplateDataReference;
@@ -149,7 +149,7 @@ bool BuffStep::IsOver(bool hasFired) const {
     return needsOwner && IsDead(_lookup, _buff.actionFlow.ownerEntity);
 }
 
-bool BuffStep::HasRunOut() const {
+bool UpdateBuffJob::HasRunOut() const {
     switch (_row.DestroyType) {
         case DestroyType::Never: return false;
         case DestroyType::CountDown: return _row.LifeTime * WeatherLifeFactor(_row.BuffId) < _buff.lifeTime;

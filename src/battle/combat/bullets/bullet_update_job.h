@@ -29,15 +29,17 @@ struct BulletFrame {
 };
 
 /// One frame of one bullet: it moves, may hit, may bounce on, and may end.
-class BulletStep {
+class BulletUpdateJob {
 public:
-    BulletStep(const BulletFrame& frame, Entity entity, BulletComponent& bullet, LocalTransform& transform);
+    BulletUpdateJob(const BulletFrame& frame, Entity entity, BulletComponent& bullet, LocalTransform& transform);
 
-    void Run();
+    void Execute();
 
 private:
     bool MustWaitForAnimation() const;
-    bool CanTrigger() const;
+
+    /// Whether it may hit in this frame.
+    bool UpdateBulletTrigger() const;
     bool IsTriggerDue() const;
 
     /// These return whether anything was hit.
@@ -47,11 +49,13 @@ private:
 
     bool HitsByCollision() const;
     bool MayHit(Entity unit) const;
-    bool IsSpent(bool hasHit) const;
+
+    /// Whether it has run its course, leaving bounces aside.
+    bool UpdateBulletDestroy(bool hasHit) const;
     bool IsPenetrationSpent(bool hasHit) const;
 
     /// Sends a bouncing bullet on after a hit. False when its bouncing is over.
-    bool BounceOn(bool hasHit);
+    bool UpdateBulletBounce(bool hasHit);
     Entity FindBounceTarget() const;
     void DestroyBullet() const;
 

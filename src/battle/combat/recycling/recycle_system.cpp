@@ -1,0 +1,84 @@
+#include "battle/combat/recycling/recycle_system.h"
+
+#include "battle/combat/actions/global_action_point_system.h"
+#include "battle/combat/recycling/unit_recycle_entity.h"
+#include "battle/data/records/action_point_component.h"
+#include "battle/data/records/bullet_collision_data.h"
+#include "battle/data/records/bullet_component.h"
+#include "battle/data/records/combat_component.h"
+#include "battle/data/records/spawn_request.h"
+#include "battle/data/records/unit.h"
+#include "battle/flow/command_system.h"
+#include "battle/hud/hp_bar_behaviour.h"
+#include "battle/presentation/effect_delay_destroy.h"
+#include "battle/presentation/scene_object_pool.h"
+#include "battle/scene/ecs_scene.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
+
+namespace hx {
+namespace {
+
+void ForgetHits(const World& world, Entity entity) {
+    auto& hitMemory = world.Singleton<BulletCollisionData>();
+    if (const auto* bullet = world.TryGet<BulletComponent>(entity)) return bullet->Dispose(hitMemory);
+    // A bullet that faded out has lost its record, but its instance id is its bullet id.
+    const auto* source = world.TryGet<TemplateComponent>(entity);
+    const auto* unit = world.TryGet<Unit>(entity);
+    if (source && unit && source->type == TemplateType::Bullet) hitMemory.RemoveBullet(unit->instId);
+}
+
+void ReleaseSceneObject(const World& world, Entity entity) {
+    if (const auto widget = world.Attached<RectTransform>(entity)) {
+        // In a clean-up the interface takes its widgets with it.
+        if (ECSScene::StateType != BattleStateType::Clean) widget->GetObject().Destroy();
+        return;
+    }
+    const auto transform = world.Attached<Transform>(entity);
+    if (!transform) return;
+    if (const auto trails = world.Attached<EffectDelayDestroy>(entity)) trails->TriggerDelayDestroy();
+    const auto* source = world.TryGet<TemplateComponent>(entity);
+    if (source && source->returnToPool) {
+        SceneObjectPool::Instance().ReturnToPool(source->assetPath, transform->GetObject());
+    } else {
+        transform->GetObject().Destroy();
+    }
+}
+
+void TearDown(World& world, Entity entity) {
+    if (world.Has<CombatComponent>(entity)) world.Singleton<CommandSystem::Singleton>().RemoveFriend(entity);
+    ForgetHits(world, entity);
+    if (const auto bar = world.Attached<HPBarBehaviour>(entity)) bar->Destroy();
+    ReleaseSceneObject(world, entity);
+    world.Destroy(entity);
+}
+
+/// A unit's own listeners go with it; those in the battle's lists would pile up from fight to fight.
+void DropGoneListeners(const World& world) {
+    for (std::vector<Entity>& listeners : world.GetSystem<GlobalActionPointSystem>().ActionPoints().ActionPoints) {
+        std::erase_if(listeners, [&world](Entity listener) { return !world.Exists(listener); });
+    }
+}
+
+}  // namespace
+
+void RecycleSystem::OnUpdate() {
+    if (ECSScene::StateType != BattleStateType::None) UpdateRecycle();
+}
+
+void RecycleSystem::UpdateRecycle() {
+    World& world = World::Default();
+    if (world.Count<UnitRecycleEntity>() == 0) return;
+    world.Each<UnitRecycleEntity>([&world](Entity entity, UnitRecycleEntity) { TearDown(world, entity); });
+    DropGoneListeners(world);
+}
+
+void RecycleSystem::CleanECS() { MarkRecycleAll(); }
+
+void RecycleSystem::MarkRecycleAll() {
+    World& world = World::Default();
+    for (const Entity entity : world.AllEntities()) world.Add<UnitRecycleEntity>(entity);
+}
+
+}  // namespace hx

@@ -1,0 +1,153 @@
+#include "battle/combat/rescue/rescue_system.h"
+
+#include <algorithm>
+#include "battle/combat/actions/summon_effects.h"
+#include "battle/combat/battle_context.h"
+#include "battle/combat/loot/loot_ledger.h"
+#include "battle/combat/recycling/unit_recycle_entity.h"
+#include "battle/combat/rescue/rescue_component.h"
+#include "battle/data/records/combat_component.h"
+#include "battle/data/records/render_data_component.h"
+#include "battle/data/records/spawn_request.h"
+#include "battle/flow/ability_system.h"
+#include "battle/flow/command_system.h"
+#include "battle/flow/settlement_system.h"
+#include "battle/flow/time_system.h"
+#include "battle/presentation/animation_name.h"
+#include "battle/presentation/hp_bar_rescue.h"
+#include "battle/presentation/unit_animation_system.h"
+#include "battle/scene/ecs_scene.h"
+#include "config/battle/role_template.h"
+#include "engine/animation/skeleton/animator.h"
+#include "engine/ecs/local_transform.h"
+#include "engine/navigation/agent.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "player/me.h"
+
+namespace hx {
+namespace {
+
+/// The progress at which a captive is cut free, and at which it has finished cheering and joins.
+constexpr float FREED = 1;
+constexpr float JOINS = 1.2f;
+constexpr float SAVED_CROSS_FADE_SECONDS = 0.03f;
+constexpr float SPEED_AFTER_WIN = 2;
+
+bool IsFightWon() { return SettlementSystem::CurrentProgress() == SettlementSystem::BattleProgress::Win; }
+
+/// The nearest captive within the hero's reach that is still tied; null when there is none.
+Entity ChooseCaptive(const World& world, Vec3 hero) {
+    Entity chosen;
+    float nearestSQ = RescueSystem::RescueDistanceSQ;
+    world.Each<RescueComponent, LocalTransform, Ref<HpBarRescue>>(
+        [&](Entity captive, const RescueComponent& rescue, const LocalTransform& transform, const Ref<HpBarRescue>& bar) {
+            const float distanceSQ = DistanceSquared(hero, transform.position);
+            if (!bar || rescue.isRescueSuccess || !(distanceSQ < nearestSQ)) return;
+            nearestSQ = distanceSQ;
+            chosen = captive;
+        });
+    return chosen;
+}
+
+/// Captives have no brain, so the systems that order and pace units pass them by.
+void KeepInStepWithUnits(const World& world, Entity captive) {
+    if (const auto animator = world.Attached<Animator>(captive)) animator->SetSpeed(TimeSystem::GameSpeed());
+    const auto renderer = world.Attached<Renderer>(captive);
+    const auto camera = Camera::Main();
+    if (!renderer || !camera) return;
+    renderer->sortingOrder = UnitAnimationSystem::GetOrder(world.Get<LocalTransform>(captive).position.z,
+                                                           world.Get<RenderDataComponent>(captive).finalOrderOffset,
+                                                           camera->GetTransform().Position().z);
+}
+
+void AddNewPartner(const World& world, GameObject& body, Vec3 position, int roleId) {
+    const RoleTemplateExt& role = RoleTemplateManager::Instance().Require(roleId);
+    const int groupLevel = Me::Instance().Player->GetGroupLevel(role.GroupId);
+    ECSScene::Instance()->AddCharacter({.templateId = roleId,
+                                        .attributeContainer = BattleAttributeContainer::GetDefaultAttributeContainer(roleId, groupLevel),
+                                        .armorType = role.ArmorType,
+                                        .campType = UnitCampType::Blue,
+                                        .position = {position.x, position.z},
+                                        .bornPosOffset = TakeFormationPlace(world, role.AttackTypeIsMelee()),
+                                        .goIfExist = body,
+                                        .uid = DrawUnitUid(),
+                                        .skillDatas = role.GetSkillDatas(),
+                                        .level = 1,
+                                        .isNewRescue = true});
+}
+
+/// The captive's entity ends, and its scene object, which was never attached to it, becomes the partner's body.
+void RescueSucc(World& world, Entity captive, const RescueComponent& rescue, HpBarRescue& bar) {
+    GameObject& body = bar.GetTransform().Parent()->GetObject();
+    bar.GetObject().DestroyImmediate();
+    world.Add<UnitRecycleEntity>(captive);
+    if (world.Exists(rescue.hintEntity)) world.Add<UnitRecycleEntity>(rescue.hintEntity);
+    AddNewPartner(world, body, world.Get<LocalTransform>(captive).position, world.Get<TemplateComponent>(captive).id);
+}
+
+void CutBonds(const World& world, Entity captive, UnitBrain& heroBrain, float step) {
+    auto& rescue = world.Get<RescueComponent>(captive);
+    rescue.rescueProgress += step;
+    world.Attached<HpBarRescue>(captive)->SetProgress(rescue.rescueProgress);
+    if (rescue.rescueProgress <= FREED) return;
+
+    rescue.isRescueSuccess = world.Singleton<LootLedger>().TryConsumeScissor();
+    if (!rescue.isRescueSuccess) {
+        rescue.rescueProgress = 0;
+    } else if (const auto animator = world.Attached<Animator>(captive)) {
+        animator->CrossFade(AnimationName::SAVED, SAVED_CROSS_FADE_SECONDS);
+    }
+    if (!IsFightWon()) heroBrain.SetState(UnitBrainState::Idle);
+}
+
+/// The hero drops a chase or a basic attack for a rescue, but not a skill or a commanded walk.
+void AttendTo(World& world, Entity hero, Entity captive, float step) {
+    auto& brain = world.Get<UnitBrain>(hero);
+    switch (brain.State()) {
+        case UnitBrainState::Attack:
+            if (!world.Get<CombatComponent>(hero).WantTriggerSkillIsAttack()) return;
+            AbilitySystem::ForceStopAllSkill(world, hero);
+            [[fallthrough]];
+        case UnitBrainState::Idle:
+        case UnitBrainState::Follow:
+            brain.SetState(UnitBrainState::Rescue);
+            return world.Get<AgentBody>(hero).Stop();
+        case UnitBrainState::Settlement:
+        case UnitBrainState::Rescue: return CutBonds(world, captive, brain, step);
+        default: return;
+    }
+}
+
+}  // namespace
+
+void RescueSystem::OnUpdate() {
+    World& world = GetWorld();
+    if (!IsFieldActive() || world.Count<RescueComponent>() == 0) return;
+    const Entity hero = world.Singleton<CommandSystem::Singleton>().player;
+    if (!world.Has<UnitBrain>(hero) || world.Get<CombatComponent>(hero).isDead()) return;
+
+    const bool isHurried = IsFightWon() && ECSScene::StateType == BattleStateType::WaitDeathAnim;
+    const float step = world.Singleton<TimeSystem::Singleton>().deltaTime * RescuePartnerSpeed * (isHurried ? SPEED_AFTER_WIN : 1);
+    const bool hasScissor = world.Singleton<LootLedger>().GetAvailableScissorCount() > 0;
+    const Entity chosen = hasScissor ? ChooseCaptive(world, world.Get<LocalTransform>(hero).position) : Entity{};
+
+    world.Each<RescueComponent, Ref<HpBarRescue>>([&](Entity captive, RescueComponent& rescue, const Ref<HpBarRescue>& bar) {
+        if (!bar) return;
+        bar->SetHasScissor(hasScissor);
+        KeepInStepWithUnits(world, captive);
+        if (rescue.isRescueSuccess) {
+            bar->GetObject().SetActive(false);
+            rescue.rescueProgress += step;
+            if (rescue.rescueProgress > JOINS) RescueSucc(world, captive, rescue, *bar);
+        } else if (captive != chosen && rescue.rescueProgress > 0) {
+            rescue.rescueProgress = std::max(rescue.rescueProgress - step, 0.0f);
+            bar->SetProgress(rescue.rescueProgress);
+        }
+    });
+    if (chosen) AttendTo(world, hero, chosen, step);
+}
+
+}  // namespace hx
