@@ -17,10 +17,8 @@ struct LocalTransform {
 struct LocalScale {
     Vec3 value{1, 1, 1};
 
-    /// Turns the picture upside down, which swaps its near and far sides on the ground.
+    /// These mirror the object along its own z and x axes.
     bool flipZ = false;
-
-    /// Swaps the picture's left and right.
     bool flipX = false;
 };
 

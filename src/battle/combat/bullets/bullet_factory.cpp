@@ -1,6 +1,7 @@
 #include "battle/combat/bullets/bullet_factory.h"
 
 #include <cmath>
+
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/bullet_component.h"
 #include "battle/data/records/combat_component.h"
@@ -36,8 +37,14 @@ Launch Facing(Vec3 position, Vec3 direction) {
 /// Works out a bullet's Launch, and aims its flow. For a caster that is gone, the flow's target position stands in.
 class Launcher {
 public:
-    Launcher(const ComponentLookupContainer& lookup, ActionFlow& flow, const ExecutionCreateBulletTemplateData& row, const ExtraBulletData& extra)
-        : _lookup(lookup), _flow(flow), _row(row), _extra(extra), _caster(lookup.transformLookup.TryGet(flow.ownerEntity)), _target(lookup.transformLookup.TryGet(flow.targetEntity)) {}
+    Launcher(const ComponentLookupContainer& lookup, ActionFlow& flow, const ExecutionCreateBulletTemplateData& row,
+             const ExtraBulletData& extra)
+        : _lookup(lookup),
+          _flow(flow),
+          _row(row),
+          _extra(extra),
+          _caster(lookup.transformLookup.TryGet(flow.ownerEntity)),
+          _target(lookup.transformLookup.TryGet(flow.targetEntity)) {}
 
     Launch Place() {
         // A bullet can outlive its first target and still leave others behind; those keep its direction.
@@ -50,16 +57,19 @@ public:
 private:
     Launch PlaceByMoveType() {
         switch (_row.MoveType) {
-            case CollisionMoveType::TargetFly: return PlaceHoming(_row.BornPosUseMuzzle ? CasterMuzzle() : RequireTarget());
+            case CollisionMoveType::TargetFly:
+                return PlaceHoming(_row.BornPosUseMuzzle ? CasterMuzzle() : RequireTarget());
             case CollisionMoveType::TargetFollow: return PlaceHoming(RequireTarget());
             case CollisionMoveType::SelectedDirectionFixedRadius: return PlaceAtFixedRadius();
-            case CollisionMoveType::Stay: return {_extra.isCreateByAction ? _extra.startPosition : AimPoint(), ECSHelper::GetStandardQuaternion()};
+            case CollisionMoveType::Stay: return {_extra.isCreateByAction ? _extra.startPosition : AimPoint()};
             case CollisionMoveType::DirFly: return PlaceStraight();
             case CollisionMoveType::SelectedPosition: return Facing(_flow.targetPosition, _flow.targetDir);
             case CollisionMoveType::TargetPositionFly:
                 return Facing(_row.BornPosUseMuzzle && !IsByHero() ? CasterMuzzle() : CirclePoint(), _flow.targetDir);
             case CollisionMoveType::FixedDirFly:
-                return Facing(_row.BornPosUseMuzzle && _target ? GetTargetMuzzlePosition(_lookup, _flow.targetEntity) : _flow.targetPosition, _flow.targetDir);
+                return Facing(_row.BornPosUseMuzzle && _target ? GetTargetMuzzlePosition(_lookup, _flow.targetEntity)
+                                                               : _flow.targetPosition,
+                              _flow.targetDir);
             default: throw Error("创建子弹时 未支持的子弹Move类型: {0}", _row.MoveType);
         }
     }
@@ -70,7 +80,8 @@ private:
     }
 
     Launch PlaceAtFixedRadius() const {
-        const Vec3 direction = _flow.targetDir != VEC_ZERO ? _flow.targetDir : ECSHelper::Direction(CasterPosition(), AimPoint());
+        const Vec3 direction =
+            _flow.targetDir != VEC_ZERO ? _flow.targetDir : ECSHelper::Direction(CasterPosition(), AimPoint());
         return Facing(CasterPosition() + direction * _row.FixedRadius, direction);
     }
 
@@ -99,7 +110,9 @@ private:
 
     Vec3 AimPoint() const { return _target ? _target->position : _flow.targetPosition; }
     Vec3 CasterPosition() const { return _caster ? _caster->position : _flow.targetPosition; }
-    Vec3 CasterMuzzle() const { return _caster ? GetTargetMuzzlePosition(_lookup, _flow.ownerEntity) : CasterPosition(); }
+    Vec3 CasterMuzzle() const {
+        return _caster ? GetTargetMuzzlePosition(_lookup, _flow.ownerEntity) : CasterPosition();
+    }
     Vec3 CirclePoint() const { return CasterPosition() + _flow.targetDir * CIRCLE_MUZZLE_RANGE; }
 
     const ComponentLookupContainer& _lookup;
@@ -115,15 +128,18 @@ float BaseScale(const ActionFlow& flow, const ExecutionCreateBulletTemplateData&
         case CollisionScaleType::TemplateSize: return 1;
         case CollisionScaleType::FollowOwner: return flow.inheritScaleInWorld;
         case CollisionScaleType::FollowCollisionSize:
-            if (row.Radius == 0) throw Error("子弹缩放类型是跟随碰撞大小的, 但是没有配置子弹的半径, createBulletId: {0}", row.ClipId);
+            if (row.Radius == 0)
+                throw Error("子弹缩放类型是跟随碰撞大小的, 但是没有配置子弹的半径, createBulletId: {0}", row.ClipId);
             return row.Radius;
-        default: throw Error("未知的Create Bullet scale 资源缩放类型: {0}, createBulletId: {1}", row.ScaleType, row.ClipId);
+        default:
+            throw Error("未知的Create Bullet scale 资源缩放类型: {0}, createBulletId: {1}", row.ScaleType, row.ClipId);
     }
 }
 
 float BulletScale(const ActionFlow& flow, const ExecutionCreateBulletTemplateData& row) {
     const bool hasShape = row.CollisionShapeType > CollisionShapeType::None;
-    return BaseScale(flow, row) * (hasShape ? flow.capture.attributeContainer.GetFloatValue(AttributeType::SkillRadiusIncreased) : 1);
+    return BaseScale(flow, row) *
+           (hasShape ? flow.capture.attributeContainer.GetFloatValue(AttributeType::SkillRadiusIncreased) : 1);
 }
 
 Entity TakeCachedEntity(const World& world) {
@@ -135,31 +151,36 @@ Entity StartChain(const ComponentLookupContainer& lookup, const ExecutionCreateB
     if (!row.hasBounceSplitTemplateData || !row.bounceSplitTemplateData().NeedLinkedAnimation) return {};
     const BulletBounceSplitTemplateData& bounce = row.bounceSplitTemplateData();
     const Entity chain = TakeCachedEntity(*lookup.world);
-    lookup.world->Add(chain, LinkedEffectManagerComponent{.linkedEffectMode = bounce.LinkMode, .assetPath = bounce.AssetPath, .lifeTime = bounce.LifeTime});
+    lookup.world->Add(
+        chain, LinkedEffectManagerComponent{
+                   .linkedEffectMode = bounce.LinkMode, .assetPath = bounce.AssetPath, .lifeTime = bounce.LifeTime});
     if (bounce.NeedLinkeStarter) AddChainNode(lookup, chain, caster);
     return chain;
 }
 
 }  // namespace
 
-Entity CreateBullet(const ComponentLookupContainer& lookup, ActionFlow& flow, const ExecutionCreateBulletTemplateData& row, const ExtraBulletData& extra) {
+Entity CreateBullet(const ComponentLookupContainer& lookup, ActionFlow& flow,
+                    const ExecutionCreateBulletTemplateData& row, const ExtraBulletData& extra) {
     const float scale = BulletScale(flow, row);
     Launch launch = Launcher(lookup, flow, row, extra).Place();
-    LocalScale objectScale{.value = Vec3(scale), .flipZ = launch.isMirrored};
+    LocalScale objectScale{.flipZ = launch.isMirrored};
     if (row.BulletRotateType == BulletRotateType::NoRotate) {
         launch.rotation = QUAT_IDENTITY;
         objectScale.flipZ = false;
         objectScale.flipX = flow.targetDir.x < 0;
     } else if (row.BulletRotateType == BulletRotateType::NoRotateFaceToCamera) {
-        launch.rotation = ECSHelper::GetStandardQuaternion();
+        // The model is laid flat inside its object, so the camera's own tilt would show it edge-on.
+        launch.rotation = ECSHelper::GetRotationByDir(VEC_RIGHT);
     }
     if (row.MountAbility != 0) flow.LoadEffects(SkillTemplateAsset::Instance().GetItemTemplate(row.MountAbility));
     const Entity chain = StartChain(lookup, row, flow.ownerEntity);
 
     World& world = *lookup.world;
-    const Entity entity = world.Create(SpawnComponent{.scaleInWorld = scale},
-                                       TemplateComponent{.type = TemplateType::Bullet, .assetPath = row.AssetPath, .returnToPool = true},
-                                       UnitCamp{flow.ownerCampType}, LocalTransform{launch.position, launch.rotation, scale}, objectScale);
+    const Entity entity = world.Create(
+        SpawnComponent{.scaleInWorld = scale},
+        TemplateComponent{.type = TemplateType::Bullet, .assetPath = row.AssetPath, .returnToPool = true},
+        UnitCamp{flow.ownerCampType}, LocalTransform{launch.position, launch.rotation, scale}, objectScale);
     if (row.MountAbility != 0 && row.MountResetTargetToBullet) flow.targetEntity = entity;
 
     auto& bullet = world.Add<BulletComponent>(entity);

@@ -8,6 +8,7 @@
 #include "config/journey/drop_template.h"
 #include "engine/core/log.h"
 #include "player/me.h"
+#include "ui/framework/ui_manager.h"
 
 namespace hx {
 namespace {
@@ -65,7 +66,8 @@ void LootLedger::AddDropItem(const DropItemData& item) {
         for (int opened = 0; opened < item.count; ++opened) OpenCurrencyPackage(*this, row.DropId);
     } else if (row.Type == ItemType::PackageRelics) {
         for (int opened = 0; opened < item.count; ++opened) OpenRelicPackage(*this, row.DropId);
-        if (const auto hud = BattleInfoView::FindOpen()) hud->battleMain->PlayTreasureBoxAnimation();
+        if (const auto hud = UIManager::Instance().TryGet<BattleInfoView>())
+            hud->battleMain->PlayTreasureBoxAnimation();
     } else if (item.itemId == ConstantTemplateManager::Template().ITEM_EXP) {
         AddExp(item.count);
     } else {
@@ -108,7 +110,9 @@ void LootLedger::BookMissedEventItems(StageDifficulty rollDifficulty) {
 
 int LootLedger::GetScissorCount() const { return CountOf(dropItems, ConstantTemplateManager::Template().ITEM_SCISSOR); }
 
-int LootLedger::GetTotalEarnedScissorCount() const { return AddClamped(GetScissorCount(), Me::Instance().Player->scissor->Value()); }
+int LootLedger::GetTotalEarnedScissorCount() const {
+    return AddClamped(GetScissorCount(), Me::Instance().Player->scissor->Value());
+}
 
 int LootLedger::GetAvailableScissorCount() const { return GetTotalEarnedScissorCount() - consumedScissor; }
 

@@ -1,6 +1,7 @@
 #include "battle/combat/rescue/rescue_system.h"
 
 #include <algorithm>
+
 #include "battle/combat/actions/summon_effects.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/loot/loot_ledger.h"
@@ -14,14 +15,13 @@
 #include "battle/flow/settlement_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/presentation/animation_name.h"
-#include "battle/presentation/hp_bar_rescue.h"
-#include "battle/presentation/unit_animation_system.h"
+#include "battle/presentation/depth_order.h"
+#include "battle/presentation/markers/hp_bar_rescue.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "engine/animation/skeleton/animator.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/navigation/agent.h"
-#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -42,41 +42,41 @@ bool IsFightWon() { return SettlementSystem::CurrentProgress() == SettlementSyst
 Entity ChooseCaptive(const World& world, Vec3 hero) {
     Entity chosen;
     float nearestSQ = RescueSystem::RescueDistanceSQ;
-    world.Each<RescueComponent, LocalTransform, Ref<HpBarRescue>>(
-        [&](Entity captive, const RescueComponent& rescue, const LocalTransform& transform, const Ref<HpBarRescue>& bar) {
-            const float distanceSQ = DistanceSquared(hero, transform.position);
-            if (!bar || rescue.isRescueSuccess || !(distanceSQ < nearestSQ)) return;
-            nearestSQ = distanceSQ;
-            chosen = captive;
-        });
+    world.Each<RescueComponent, LocalTransform, Ref<HpBarRescue>>([&](Entity captive, const RescueComponent& rescue,
+                                                                      const LocalTransform& transform,
+                                                                      const Ref<HpBarRescue>& bar) {
+        const float distanceSQ = DistanceSquared(hero, transform.position);
+        if (!bar || rescue.isRescueSuccess || !(distanceSQ < nearestSQ)) return;
+        nearestSQ = distanceSQ;
+        chosen = captive;
+    });
     return chosen;
 }
 
 /// Captives have no brain, so the systems that order and pace units pass them by.
 void KeepInStepWithUnits(const World& world, Entity captive) {
     if (const auto animator = world.Attached<Animator>(captive)) animator->SetSpeed(TimeSystem::GameSpeed());
-    const auto renderer = world.Attached<Renderer>(captive);
-    const auto camera = Camera::Main();
-    if (!renderer || !camera) return;
-    renderer->sortingOrder = UnitAnimationSystem::GetOrder(world.Get<LocalTransform>(captive).position.z,
-                                                           world.Get<RenderDataComponent>(captive).finalOrderOffset,
-                                                           camera->GetTransform().Position().z);
+    if (const auto renderer = world.Attached<Renderer>(captive)) {
+        renderer->sortingOrder = DepthOrder(world.Get<LocalTransform>(captive).position.z,
+                                            world.Get<RenderDataComponent>(captive).finalOrderOffset, MainCameraZ());
+    }
 }
 
 void AddNewPartner(const World& world, GameObject& body, Vec3 position, int roleId) {
     const RoleTemplateExt& role = RoleTemplateManager::Instance().Require(roleId);
     const int groupLevel = Me::Instance().Player->GetGroupLevel(role.GroupId);
-    ECSScene::Instance()->AddCharacter({.templateId = roleId,
-                                        .attributeContainer = BattleAttributeContainer::GetDefaultAttributeContainer(roleId, groupLevel),
-                                        .armorType = role.ArmorType,
-                                        .campType = UnitCampType::Blue,
-                                        .position = {position.x, position.z},
-                                        .bornPosOffset = TakeFormationPlace(world, role.AttackTypeIsMelee()),
-                                        .goIfExist = body,
-                                        .uid = DrawUnitUid(),
-                                        .skillDatas = role.GetSkillDatas(),
-                                        .level = 1,
-                                        .isNewRescue = true});
+    ECSScene::Instance()->AddCharacter(
+        {.templateId = roleId,
+         .attributeContainer = BattleAttributeContainer::GetDefaultAttributeContainer(roleId, groupLevel),
+         .armorType = role.ArmorType,
+         .campType = UnitCampType::Blue,
+         .position = {position.x, position.z},
+         .bornPosOffset = TakeFormationPlace(world, role.AttackTypeIsMelee()),
+         .goIfExist = body,
+         .uid = DrawUnitUid(),
+         .skillDatas = role.GetSkillDatas(),
+         .level = 1,
+         .isNewRescue = true});
 }
 
 /// The captive's entity ends, and its scene object, which was never attached to it, becomes the partner's body.
@@ -112,9 +112,7 @@ void AttendTo(World& world, Entity hero, Entity captive, float step) {
             AbilitySystem::ForceStopAllSkill(world, hero);
             [[fallthrough]];
         case UnitBrainState::Idle:
-        case UnitBrainState::Follow:
-            brain.SetState(UnitBrainState::Rescue);
-            return world.Get<AgentBody>(hero).Stop();
+        case UnitBrainState::Follow: brain.SetState(UnitBrainState::Rescue); return world.Get<AgentBody>(hero).Stop();
         case UnitBrainState::Settlement:
         case UnitBrainState::Rescue: return CutBonds(world, captive, brain, step);
         default: return;
@@ -130,23 +128,25 @@ void RescueSystem::OnUpdate() {
     if (!world.Has<UnitBrain>(hero) || world.Get<CombatComponent>(hero).isDead()) return;
 
     const bool isHurried = IsFightWon() && ECSScene::StateType == BattleStateType::WaitDeathAnim;
-    const float step = world.Singleton<TimeSystem::Singleton>().deltaTime * RescuePartnerSpeed * (isHurried ? SPEED_AFTER_WIN : 1);
+    const float step =
+        world.Singleton<TimeSystem::Singleton>().deltaTime * RescuePartnerSpeed * (isHurried ? SPEED_AFTER_WIN : 1);
     const bool hasScissor = world.Singleton<LootLedger>().GetAvailableScissorCount() > 0;
     const Entity chosen = hasScissor ? ChooseCaptive(world, world.Get<LocalTransform>(hero).position) : Entity{};
 
-    world.Each<RescueComponent, Ref<HpBarRescue>>([&](Entity captive, RescueComponent& rescue, const Ref<HpBarRescue>& bar) {
-        if (!bar) return;
-        bar->SetHasScissor(hasScissor);
-        KeepInStepWithUnits(world, captive);
-        if (rescue.isRescueSuccess) {
-            bar->GetObject().SetActive(false);
-            rescue.rescueProgress += step;
-            if (rescue.rescueProgress > JOINS) RescueSucc(world, captive, rescue, *bar);
-        } else if (captive != chosen && rescue.rescueProgress > 0) {
-            rescue.rescueProgress = std::max(rescue.rescueProgress - step, 0.0f);
-            bar->SetProgress(rescue.rescueProgress);
-        }
-    });
+    world.Each<RescueComponent, Ref<HpBarRescue>>(
+        [&](Entity captive, RescueComponent& rescue, const Ref<HpBarRescue>& bar) {
+            if (!bar) return;
+            bar->SetHasScissor(hasScissor);
+            KeepInStepWithUnits(world, captive);
+            if (rescue.isRescueSuccess) {
+                bar->GetObject().SetActive(false);
+                rescue.rescueProgress += step;
+                if (rescue.rescueProgress > JOINS) RescueSucc(world, captive, rescue, *bar);
+            } else if (captive != chosen && rescue.rescueProgress > 0) {
+                rescue.rescueProgress = std::max(rescue.rescueProgress - step, 0.0f);
+                bar->SetProgress(rescue.rescueProgress);
+            }
+        });
     if (chosen) AttendTo(world, hero, chosen, step);
 }
 
