@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/pointer/input_lock.h"
 
 namespace hx {
 namespace {
@@ -40,11 +41,18 @@ std::vector<Ref<Handler>> EnabledHandlers(const GameObject& object) {
     return handlers;
 }
 
+/// The others only tell of a pointer's whereabouts, or finish a gesture that began before the lock.
+bool HeedsInputLock(PointerEvent kind) {
+    using enum PointerEvent;
+    return kind == Down || kind == Click || kind == BeginDrag || kind == Drop || kind == Scroll;
+}
+
 }  // namespace
 
 bool SendPointerEvent(GameObject& target, PointerEvent kind, const PointerEventData& event) {
     return WithHandlerMethod(kind, [&]<class Handler>(HandlerMethod<Handler> method) {
         const std::vector<Ref<Handler>> handlers = EnabledHandlers<Handler>(target);
+        if (HeedsInputLock(kind) && IsInputLocked(target)) return !handlers.empty();
         for (const Ref<Handler>& handler : handlers) {
             if (handler) Guarded("a pointer handler", [&] { (*handler.*method)(event); });
         }
