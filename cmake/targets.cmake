@@ -1,21 +1,22 @@
 file(CONFIGURE OUTPUT generated/empty.cpp CONTENT "")
 set(EMPTY_SOURCE ${PROJECT_BINARY_DIR}/generated/empty.cpp)
 
-# Makes a library that only holds a precompiled header, for other targets to reuse.
+# Makes a library that only holds the precompiled form of headers in this folder, for other targets to reuse.
+# No absolute path goes into it, and a checksum of its sources stands for it, so ccache can serve several checkouts.
 function(hexmarch_precompiled name)
     add_library(${name} OBJECT ${EMPTY_SOURCE})
-    target_precompile_headers(${name} PRIVATE ${ARGN})
-    # The compiled header holds its own path. With a checksum of its sources, ccache can serve several checkouts.
     set(checksums "")
     foreach(header ${ARGN})
-        file(SHA1 ${header} checksum)
+        target_precompile_headers(${name} PRIVATE <../cmake/${header}>)
+        file(SHA1 ${PROJECT_SOURCE_DIR}/cmake/${header} checksum)
         string(APPEND checksums ${checksum})
-        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/${header})
     endforeach()
     file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${checksums}")
 endfunction()
 
-hexmarch_precompiled(precompiled ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+hexmarch_precompiled(precompiled precompiled.h)
 
 # Finds the sources under the folders, apart from the entry points of programs.
 function(hexmarch_sources result)

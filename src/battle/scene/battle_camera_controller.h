@@ -9,6 +9,12 @@ class BattleCameraController final : public Behaviour {
 public:
     /// Eases the view out to that size. It never narrows.
     void UpdateViewSize(float size);
+    void UpdateFollow();
+    void UpdateViewInfo();
+
+    /// The ground under two corners of the screen.
+    Vec3 viewPointBottomLeft{};
+    Vec3 viewPointTopRight{};
 };
 
 }  // namespace hx
