@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/flow/stage_data.h"
 #include "config/journey/stage_affix_template.h"
 #include "engine/core/error.h"
 #include "player/me.h"
@@ -83,6 +84,10 @@ void Me::UnlockNextDifficulty() {
     stage->SetUnlockDifficulty(static_cast<StageDifficulty>(static_cast<int>(stage->UnlockDifficulty()) + 1));
     stage->SetCurrentDifficulty(stage->UnlockDifficulty());
     Save(true);
+}
+
+void Me::SaveFormationName(const FormationItemInfo& formationItemInfo) {
+    Player->lastFormationName = formationItemInfo.itemInfoName;
 }
 
 void Me::GenerateNewRandomSeed() {

@@ -1,0 +1,101 @@
+#include "app/launcher.h"
+
+#include "app/assets/asset_manager.h"
+#include "app/audio/audio_player_manager.h"
+#include "app/game_define.h"
+#include "app/game_login.h"
+#include "app/gm_manager.h"
+#include "app/logging/log_manager.h"
+#include "app/scenes/scene_loader.h"
+#include "app/screen_size.h"
+#include "app/util/time_utils.h"
+#include "battle/flow/battle_systems.h"
+#include "battle/flow/template_manager_system.h"
+#include "battle/scene/ecs_scene.h"
+#include "config/config_loader.h"
+#include "config/generator_config.h"
+#include "engine/ecs/world.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/scene/component_registry.h"
+#include "player/me.h"
+#include "player/stage_manager.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/framework/ui_manager.h"
+
+namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<Launcher>();
+
+constexpr int FRAMES_PER_SECOND = 60;
+/// A game day begins at the same moment everywhere: at midnight of this zone, in hours from UTC.
+constexpr int GAME_TIME_ZONE = 8;
+
+Task<> SetClock() {
+    TimeUtils::SetServerTimeInfo(co_await TimeUtils::GetTimeStampAsync(false), GAME_TIME_ZONE);
+    LOG.DebugFormat("Server Time: {0}", TimeUtils::CurDateTime());
+}
+
+void LoadPlayer() {
+    TutorialManager::Instance().Init();  // goes on, with the player's steps, once its view has loaded
+    Me::Instance().InitMe();
+    GMManager::Instance();
+    AudioPlayerManager::Instance().Init();
+    StageManager::Initialize();
+    TutorialManager::Instance().Release();
+}
+
+void PrepareBattles() {
+    AddBattleSystems(World::Default());
+    World::Default().GetSystem<TemplateManagerSystem>().Init();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Launcher);
+
+void Launcher::RunOnStart() {
+    GeneratorConfig::Configs.clear();
+    AssetManager::Release();
+    ECSScene::Reset();
+    SingletonBase::ReleaseAll();
+}
+
+void Launcher::Describe(Fields& fields) { fields("tempCamera", tempCamera); }
+
+void Launcher::Awake() {
+    Log::Info("Launcher Startup");
+    LogManager::Default().Level = Level::INFO;
+    Platform& platform = Engine::Current().GetPlatform();
+    platform.SetTargetFrameRate(FRAMES_PER_SECOND);
+    platform.KeepScreenAwake();
+}
+
+Task<> Launcher::StartUp() {
+    if (LOG.IsDebugEnabled()) LOG.Debug("Game Start.");
+    co_await SetClock();
+    co_await AssetManager::Instance().Init();
+    co_await ConfigLoader::Load();
+    co_await UIManager::Instance().Init();
+    LoadPlayer();
+    PrepareBattles();
+    ScreenSize::Init(SCREEN_WIDTH, SCREEN_HEIGHT);
+    co_await ShowFirstScreen();
+
+    SceneManager::Instance().sceneLoaded.Connect(*this, &Launcher::OnSceneLoaded);
+    _isStarted = true;
+}
+
+Task<> Launcher::ShowFirstScreen() {
+    if (firstScene.empty()) co_await UIManager::Instance().CreateAndShowPanelAsync<GameLogin>();
+    const std::string scene = firstScene.empty() ? GameDefine::SCENE_NAME_LOGIN : firstScene;
+    SceneLoader::Instance().LoadNewScene(scene, LoadSceneMode::Additive, false);
+}
+
+void Launcher::OnSceneLoaded() {
+    SceneManager::Instance().sceneLoaded.Disconnect(*this);
+    if (tempCamera) tempCamera->GetObject().SetActive(false);
+}
+
+}  // namespace hx

@@ -1,0 +1,69 @@
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "app/game.h"
+#include "engine/assets/bundle.h"
+#include "engine/core/error.h"
+#include "engine/core/text_utils.h"
+#include "engine/platform/desktop/desktop_platform.h"
+#include "engine/platform/program_folder.h"
+#include "engine/scene/engine.h"
+
+namespace {
+
+using namespace hx;
+
+Int2 ParseWindowSize(const std::string& text) {
+    constexpr int LONGEST_SIDE = 16384;
+    const std::vector<std::string_view> sides = Split(text, 'x');
+    const Int2 size(ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0));
+    if (sides.size() != 2 || std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LONGEST_SIDE) {
+        throw Error("--size takes a width and a height, such as 540x1080, not \"{0}\"", text);
+    }
+    return size;
+}
+
+/// Said before a window opens, and in plainer words than a failed read would use.
+void RequirePackage() {
+    if (!std::filesystem::exists(PackageBesideProgram() / MANIFEST_FILE)) {
+        throw Error("The game's content is missing: there is no package at {0}", PackageBesideProgram().string());
+    }
+}
+
+int Play(const DesktopSettings& settings, GameOptions options) {
+    RequirePackage();
+    DesktopPlatform platform(settings);
+    Engine engine(platform);
+    BootGame(std::move(options));
+    return engine.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    DesktopSettings settings{.title = "Hexmarch", .folderName = "hexmarch"};
+    GameOptions options;
+    std::string dataFolder;
+    std::string size;
+
+    CLI::App commandLine("Hexmarch: lead a band of animals through the forest, one fight a day.");
+    commandLine.add_option("--data-dir", dataFolder, "Where to save (default: hexmarch in the user's data folder)")
+        ->type_name("DIR");
+    commandLine.add_option("--size", size, "The window's size (default: as tall as fits)")->type_name("WxH");
+    commandLine.add_flag("--developer", options.developer, "Turn on the developer tools; the ` key shows them");
+    commandLine.add_option("--scene", options.firstScene, "Start in this scene, such as Main")->type_name("NAME");
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::CallForHelp& request) {
+        return commandLine.exit(request);
+    }
+
+    settings.dataFolder = dataFolder;
+    if (!size.empty()) settings.windowSize = ParseWindowSize(size);
+    return Play(settings, std::move(options));
+} catch (const std::exception& error) {
+    fmt::print(stderr, "hexmarch: {}\n", error.what());
+    return EXIT_FAILURE;
+}
