@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace hx {
@@ -191,7 +192,9 @@ void RectTransform::Reshape(const Change& change) {
     Settle();
     change();
     MarkMoved();
-    if (GetRect() != before) AnnounceResize();
+    if (GetRect() == before) return;
+    AnnounceResize();
+    layout::MarkForRebuild(*this);
 }
 
 void RectTransform::AnnounceResize() {

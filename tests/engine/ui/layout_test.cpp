@@ -58,6 +58,10 @@ children:
     RunFrames();
     EXPECT_THAT(RectOnScreen("Test"), IsRect(0, 0, 60, 90));
     EXPECT_THAT(RectOnScreen("B"), IsRect(5, 5, 50, 80));
+
+    Find("B").SetSize({70, 20});
+    RunFrames();
+    EXPECT_THAT(RectOnScreen("Test"), IsRect(0, 0, 80, 30));
 }
 
 TEST_F(LayoutTest, SpareRoomGoesToFlexibleChildrenAndScarceRoomIsShared) {
