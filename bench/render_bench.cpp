@@ -11,7 +11,8 @@ namespace hx {
 namespace {
 
 constexpr int PICTURES = 40;
-constexpr float SPRITE_PIXELS = 96;
+/// About the size of one part of a figure in a fight.
+constexpr float SPRITE_PIXELS = 64;
 
 /// Sprites of many pictures, half of them flashing, in random order over two layers that fill the screen.
 struct Crowd {

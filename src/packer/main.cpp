@@ -7,8 +7,9 @@
 #include "engine/platform/simulated_platform.h"
 #include "engine/scene/engine.h"
 #include "packer/pipeline/packing.h"
-#include "packer/sheets/skeleton_sheet.h"
 #include "packer/sheets/art_sheet.h"
+#include "packer/sheets/skeleton_sheet.h"
+#include "packer/sheets/template_sheet.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ struct Options {
     std::vector<std::string> clips;
     std::string skin;
     std::string art;
+    std::string templates;
+    float seconds = 0.3f;
+    float units = 5;
 };
 
 void ShowStep(std::string_view step) {
@@ -46,8 +50,12 @@ int Pack(const Options& options) {
     if (!mistakes.empty() && !options.keepGoing) return EXIT_FAILURE;
 
     if (!options.output.empty()) WritePackage(context, options.output);
-    if (!options.skeletons.empty()) DrawSkeletonSheet(options.skeletons, options.clips, options.skin).SavePng(options.sheet);
+    if (!options.skeletons.empty())
+        DrawSkeletonSheet(options.skeletons, options.clips, options.skin).SavePng(options.sheet);
     if (!options.art.empty()) DrawArtSheet(options.art).SavePng(options.sheet);
+    if (!options.templates.empty()) {
+        DrawTemplateSheet(options.templates, options.seconds, options.units).SavePng(options.sheet);
+    }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     fmt::print("{} assets, {} mistakes, {:.1f} s\n", context.Assets().size(), mistakes.size(), elapsed.count());
     return EXIT_SUCCESS;
@@ -66,8 +74,10 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--skeletons", options.skeletons, "Draw a contact sheet of this skeleton or folder");
     commandLine.add_option("--clips", options.clips, "Show poses of the clips whose names begin so");
     commandLine.add_option("--skin", options.skin, "The skin for those poses");
-    commandLine.add_option("--art", options.art,
-                           "Draw a contact sheet of the art under a path, as in UI/Kit");
+    commandLine.add_option("--art", options.art, "Draw a contact sheet of the art under a path, as in UI/Kit");
+    commandLine.add_option("--templates", options.templates, "Draw a contact sheet of the templates under a path");
+    commandLine.add_option("--seconds", options.seconds, "How long each template runs first")->capture_default_str();
+    commandLine.add_option("--units", options.units, "The width of the world shown around each")->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
     return Pack(options);
 } catch (const std::exception& error) {

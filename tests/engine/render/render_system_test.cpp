@@ -187,7 +187,7 @@ TEST_F(RenderSystemTest, EachPictureKeepsItsTexelsHoweverManyPagesComeAndGo) {
         objects.push_back(Build(Format("{{position: [0, {0}], SpriteRenderer: {{sprite: Tone{1}}}}}", heightOf(i), i)));
     }
 
-    for (const auto& [first, last] : {std::pair{0, 12}, {9, 19}, {0, 6}, {0, 19}}) {
+    for (const auto& [first, last] : {std::pair{0, 6}, {5, 12}, {1, 7}, {0, 19}}) {
         for (int i = 0; i < COUNT; ++i) objects[i]->SetActive(i >= first && i <= last);
         EXPECT_EQ(DrawFrame(), first == 0 ? 2 : 1);
         for (int i = first; i <= last; ++i)

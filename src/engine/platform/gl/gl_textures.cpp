@@ -3,8 +3,9 @@
 namespace hx {
 namespace {
 
-/// The array starts with this many layers, of 5 MB each, and grows by as many when one frame needs more.
-constexpr int LAYER_STEP = 16;
+/// The array starts with this many layers and grows by as many when one frame needs more. Each takes 5 MB, which a
+/// software driver clears at once, so spare layers slow the start.
+constexpr int LAYER_STEP = 8;
 constexpr int FRAMES_KEPT_UNUSED = 3600;
 
 std::unique_ptr<GlTextureArray> MakePageArray(int pageCount) {
