@@ -7,7 +7,6 @@
 
 #include "battle/presentation/visibility_components.h"
 #include "config/constant_template.h"
-#include "engine/ecs/command_buffer.h"
 #include "engine/render/camera.h"
 
 namespace hx {
@@ -89,8 +88,8 @@ bool ECSHelper::IsInCameraView(Vec3 worldPosition, const Mat4& worldToCameraMatr
     return std::abs(clip.x) <= edge && std::abs(clip.y) <= edge && clip.z >= nearest && clip.z <= 1;
 }
 
-void ECSHelper::SetGOActive(Entity entity, bool isActive, CommandBuffer& commands) {
-    commands.Add(entity, ActiveGODirtyComponent{isActive});
+void ECSHelper::SetGOActive(Entity entity, bool isActive, World& world) {
+    world.Add(entity, ActiveGODirtyComponent{isActive});
 }
 
 }  // namespace hx
