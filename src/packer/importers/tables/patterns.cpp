@@ -76,7 +76,7 @@ bool Patterns::IsPattern(std::string_view name) const {
 
 DataNode Patterns::Apply(std::string_view name, const DataNode& arguments) const {
     if (!arguments.IsMap()) arguments.Fail("expected the arguments of \"{0}\"", name);
-    return Instantiate(_definitions.at(std::string(name)), ExpandChildren(arguments, {}), 0);
+    return Instantiate(_definitions.at(std::string(name)), Expand(arguments), 0);
 }
 
 DataNode Patterns::Expand(const DataNode& node, const Scope& scope) const {
@@ -88,7 +88,8 @@ DataNode Patterns::Expand(const DataNode& node, const Scope& scope) const {
 
     const std::string& name = node.children.front().key;
     const Definition& pattern = _definitions.at(name);
-    if (expanded.Find(name)) expanded.children.front().key = pattern.parameters.front().name;
+    if (!expanded.Find(name)) return {};
+    expanded.children.front().key = pattern.parameters.front().name;
     return Instantiate(pattern, std::move(expanded), scope.depth);
 }
 

@@ -13,8 +13,8 @@ namespace hx {
 ///
 /// `$name` stands for a value, and `$name` or `$(name)` inside a text for that value's text. A map whose first key
 /// names a pattern is a use of it: that entry gives the first parameter, entries named after parameters give those, and
-/// any others are laid over the result. Empty entries drop out, as do texts that mention an empty value, and a list
-/// within a list is spliced in.
+/// any others are laid over the result. Empty entries drop out, as do texts that mention an empty value and uses whose
+/// first argument is empty. A list within a list is spliced in.
 class Patterns {
 public:
     /// The entry's key is `name` for a value, or `name(required, optional=, defaulted=1)` for a pattern.
