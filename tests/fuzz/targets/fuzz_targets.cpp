@@ -30,11 +30,11 @@ void Attempt(Read read) {
 
 /// Between them these rows have every kind of column.
 void ReadTable(std::string_view bytes) {
-    Attempt([&] { DecodeRows<RoleTemplate>(bytes); });
-    Attempt([&] { DecodeRows<SkillTemplate>(bytes); });
-    Attempt([&] { DecodeRows<BattleEventTemplate>(bytes); });
+    Attempt([&] { TableCodec::DecodeRows<RoleTemplate>(bytes); });
+    Attempt([&] { TableCodec::DecodeRows<SkillTemplate>(bytes); });
+    Attempt([&] { TableCodec::DecodeRows<BattleEventTemplate>(bytes); });
     ConstantTemplate constants;
-    DecodeRow(bytes, constants);
+    TableCodec::DecodeRow(bytes, constants);
 }
 
 void ReadFormula(std::string_view text) { ExpressionHelper::TryEvaluateReference(text)->GetValue(); }
