@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/pointer/event_system.h"
+#include "engine/ui/pointer/input_lock.h"
 
 namespace hx {
 namespace {
@@ -67,6 +68,7 @@ void Gesture::Hover(const Ref<GameObject>& hit) {
 }
 
 void Gesture::BeginDrag() {
+    if (IsInputLocked(*_event.pointerDrag)) return;
     _event.delta = _event.position - _event.pressPosition;
     _event.dragging = true;
     _clickTarget = {};

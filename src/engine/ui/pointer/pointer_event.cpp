@@ -41,10 +41,10 @@ std::vector<Ref<Handler>> EnabledHandlers(const GameObject& object) {
     return handlers;
 }
 
-/// The others only tell of a pointer's whereabouts, or finish a gesture that began before the lock.
+/// The others only tell of a pointer's whereabouts, or go on with a gesture. No drag begins under a lock.
 bool HeedsInputLock(PointerEvent kind) {
     using enum PointerEvent;
-    return kind == Down || kind == Click || kind == BeginDrag || kind == Drop || kind == Scroll;
+    return kind == Down || kind == Click || kind == Drop || kind == Scroll;
 }
 
 }  // namespace
