@@ -1,0 +1,175 @@
+#include <nlohmann/json.hpp>
+
+#include "battle/data/battle_statistics.h"
+#include "battle/scene/ecs_scene.h"
+#include "build_settings.h"
+#include "engine/core/files.h"
+#include "engine/core/preferences.h"
+#include "engine/platform/process.h"
+#include "player/save/record_json.h"
+#include "support/player_test.h"
+
+namespace hx {
+namespace {
+
+using testing::ElementsAre;
+using SaveFileTest = PlayerTest;
+
+std::string JsonOf(PlayerInfo& player) { return WriteJson(Field::Of(player)); }
+
+std::string Hex(std::string_view bytes) {
+    std::string hex;
+    for (const unsigned char byte : bytes) hex += Format("{0:x2}", static_cast<int>(byte));
+    return hex;
+}
+
+TEST_F(SaveFileTest, ANewPlayerStartsInTheTutorialWithAHeroAndAFullBar) {
+    EXPECT_THAT(player().id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(player().currentStageId, 1);
+    EXPECT_EQ(player().energy->Value(), 10);
+    EXPECT_EQ(player().currency->Value(), 20);
+    EXPECT_EQ(me().Language, LanguageType::English);
+    EXPECT_THAT(*player().tutorialToCompleteIds, ElementsAre(1));
+    EXPECT_FALSE(player().weapon->Value()->interactable);
+    EXPECT_EQ(me().GetPlayerHero()->configId, 400003);
+
+    const auto& entries = *me().GetCurrentLineup()->cards;
+    ASSERT_EQ(entries.Count(), 2);
+    EXPECT_EQ(entries[0]->id, 100001);
+    EXPECT_EQ(entries[1]->id, 200001);
+    EXPECT_EQ(entries[1]->seatIndex, Int2(-1, -1));
+}
+
+TEST_F(SaveFileTest, AFullRecordSurvivesARestart) {
+    constexpr int64_t WIDE_SEED = 0x7FFF'FFFF'FFFF'FFF1;
+    me().ClearAllBattleData();
+    journey().GenerateStageEvent(101, true);
+    journey().TryCostEnergy();
+    journey().SetDayEventComplete(true);
+    me().GetCurStage()->SetUnlockDifficulty(StageDifficulty::Elite);
+    GiveItem(CHARM, GiveCard(RECRUIT));
+    me().AddEquip(BOW);
+    me().AddNoDropProb(4, 30);
+    me().UpdateCardLineupPosition(200001, {2, 5}, {0.1f, 0, -1.0f / 3});
+    player().tutorialToCompleteIds->clear();
+    player().boxViewedIds->at(1) = true;
+    player().recoverEnergyLastUseSupplyTime = FromCalendar({2030, 2, 3, 4, 5, 6, TimeSpan(1234560)});
+    player().lastBattleStatistics = std::make_shared<BattleStatistics>();
+    player().lastBattleStatistics->RegisterActor(WIDE_SEED, RECRUIT, false, 0);
+    *player().ShopRandom = FixedRandom(WIDE_SEED);
+    me().Save(true);
+    const std::string before = JsonOf(player());
+
+    EXPECT_EQ(JsonOf(*PlayerDataContext().Load()), before);
+    Restart();
+    EXPECT_EQ(player().ShopRandom->progressSeed, WIDE_SEED);
+    EXPECT_EQ(me().GetCardLineupInfo(200001)->positionZ, -1.0f / 3);
+    EXPECT_EQ(me().GetCurStage()->CurrentDifficulty(), StageDifficulty::Simple);
+    EXPECT_TRUE(player().tutorialToCompleteIds->empty());
+    EXPECT_FALSE(player().shopEvents);
+    EXPECT_EQ(ECSScene::battleStatistics, player().lastBattleStatistics);
+}
+
+TEST_F(SaveFileTest, AnOutsideToolDecryptsItToThePlainJson) {
+    player().recoverEnergyLastUseSupplyTime = FromCalendar({2030, 2, 3, 4, 5, 6, TimeSpan(1234560)});
+    player().completedStageEventIds->insert({21, 2});
+    me().Save();
+
+    const std::string file = ReadFile(PlayerDataContext::DataPath());
+    EXPECT_EQ(PlayerDataContext::DataPath().filename(), "player_ctx_mxkp_0.dat");
+    ASSERT_EQ(file[0], '\x0A');
+    ASSERT_EQ((file[1] & 0x7F) | file[2] << 7, std::ssize(file) - 3);
+
+    const std::string cipherFile = platform.dataFolder / "cipher";
+    WriteFileSafely(cipherFile, file.substr(3));
+    const ProcessResult plain = RunProcess({"openssl", "enc", "-d", "-aes-256-cbc", "-in", cipherFile, "-K",
+                                            Hex(build_settings::SAVE_KEY), "-iv", Hex(build_settings::SAVE_IV)});
+    const auto json = nlohmann::json::parse(plain.output);
+    EXPECT_EQ(json["energy"]["Value"], 10);
+    EXPECT_EQ(json["weapon"]["Value"]["configId"], SWORD);
+    EXPECT_EQ(json["recoverEnergyLastUseSupplyTime"], "2030-02-03T04:05:06.123456Z");
+    EXPECT_EQ(json["completedStageEventIds"].dump(), R"([{"x":21,"y":2}])");
+    EXPECT_TRUE(json["RecoverEnergyFullDateTime"].is_null());
+}
+
+TEST_F(SaveFileTest, GeneratorsRewindToTheLastSaveThatRecordedThem) {
+    me().Save(true);
+    const int64_t first = player().DropRandom->Next();
+    me().Save(false);
+    Restart();
+    EXPECT_EQ(player().DropRandom->Next(), first);
+}
+
+TEST_F(SaveFileTest, CardsAndBackpackShareTheirItemsAfterARestart) {
+    GiveItem(CHARM, GiveCard(RECRUIT));
+    Restart();
+    me().RemoveCard(me().GetCard(200002, 1, true), false);
+    EXPECT_TRUE(player().HasRelicsNoEquipped());
+}
+
+TEST_F(SaveFileTest, AFailedWriteIsLoggedAndLeavesTheOldSave) {
+    me().AddResourceValue(PropertyResourceType::Coin, 7);
+    // A folder in the place of the file that is written first.
+    std::filesystem::create_directories(PlayerDataContext::DataPath().string() + ".tmp/blocked");
+    me().AddResourceValue(PropertyResourceType::Coin, 1);
+
+    EXPECT_EQ(log.TakeErrors("Error saving data: "), 1);
+    EXPECT_EQ(player().coin->Value(), 8);
+    EXPECT_EQ(PlayerDataContext().Load()->coin->Value(), 7);
+}
+
+TEST_F(SaveFileTest, ADamagedFileStopsTheStartAndStaysAsItIs) {
+    const std::string good = ReadFile(PlayerDataContext::DataPath());
+    std::string flipped = good;
+    flipped[good.size() / 2] ^= 1;
+
+    for (const std::string& damaged : {std::string(), good.substr(0, good.size() - 5), flipped, std::string("hello")}) {
+        WriteFileSafely(PlayerDataContext::DataPath(), damaged);
+        EXPECT_THAT([this] { Restart(); }, ThrowsError("Cannot load the save file"));
+        EXPECT_EQ(ReadFile(PlayerDataContext::DataPath()), damaged);
+    }
+}
+
+TEST_F(SaveFileTest, JsonThatDoesNotFitIsRefusedWithItsPlace) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"[]", "expected an object"},
+        {"{", "parse error"},
+        {R"({"cards": [null]})", "cards: 0: expected an object"},
+        {R"({"coin": {"Value": 3000000000}})", "coin: Value: expected a smaller number"},
+        {R"({"currentItemId": 18446744073709551615})", "expected a smaller number"},
+        {R"({"exp": {"Value": 1e300}})", "expected a smaller number"},
+        {R"({"currentStageId": 1.5})", "expected a whole number"},
+        {R"({"boxViewedIds": [true, true, true, true]})", "boxViewedIds"},
+        {R"({"NoDropProb": {"x": 1}})", "NoDropProb"},
+        {R"({"RecoverEnergyFullDateTime": "2030-1-1"})", "is not a date"},
+        {R"({"isMusicOn": "yes"})", "isMusicOn"},
+    };
+    for (const auto& [json, message] : cases) {
+        EXPECT_THAT([&json = json] { PlayerDataContext::FromJson(json); }, ThrowsError(message)) << json;
+    }
+}
+
+TEST_F(SaveFileTest, WhateverMemberIsMissingOrNullTheGameCanStart) {
+    const auto whole = nlohmann::json::parse(JsonOf(player()));
+    for (const auto& member : whole.items()) {
+        nlohmann::json damaged = whole;
+        damaged[member.key()] = nullptr;
+        damaged["unknown"] = {1, 2};
+        me().Player = PlayerDataContext::FromJson(damaged.dump());
+        me().InitData();
+        EXPECT_EQ(me().GetPlayerLineupPosition(), Vec2(0)) << member.key();
+        me().ClearAllBattleData();
+    }
+}
+
+TEST_F(SaveFileTest, ClearingTheDataTakesThePreferencesOnlyWhenAsked) {
+    engine->GetPreferences().SetInt("kept", 1);
+    PlayerDataContext::ClearData(false);
+    EXPECT_FALSE(PlayerDataContext().Load());
+    EXPECT_TRUE(engine->GetPreferences().HasKey("kept"));
+    me().ClearData();
+    EXPECT_FALSE(engine->GetPreferences().HasKey("kept"));
+}
+
+}  // namespace
+}  // namespace hx
