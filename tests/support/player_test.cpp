@@ -68,8 +68,8 @@ relic:
   - {RelicsId: 11, BaseAttributes: [{Attribute: AP, Num: 10}], SkillId: 301, ExEffectRule: None}
   - {RelicsId: 12, SkillId: 401, ExEffectRule: RangedAttack}
 equip:
-  - {Id: 31, Type: 1, SubType: Sword, BasicId: 1, EquipSkillId: 1}
-  - {Id: 32, Type: 1, SubType: Bow, BasicId: 1, EquipSkillId: 1}
+  - {Id: 31, Type: 1, SubType: 1, BasicId: 1, EquipSkillId: 1}
+  - {Id: 32, Type: 1, SubType: 5, BasicId: 1, EquipSkillId: 1}
   - {Id: 33, Type: 2, BasicId: 1, EquipSkillId: 2}
 equipAttribute: [{Id: 1, GroupId: 1, Attribute: AP, Nums: [5, 6]}]
 equipSkill:
