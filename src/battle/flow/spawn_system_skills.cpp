@@ -53,7 +53,7 @@ void AdoptAsBasicAttack(CombatComponent& combat, const SkillTemplateData& skill)
 
 void SpawnSystem::AddAbility(Entity actorEntity, const RoleTemplateExt& role, const SpawnComponent& spawn) {
     World& world = GetWorld();
-    // Left by an earlier try of this request, which failed further on.
+    // An earlier try of this request got this far before it failed.
     if (world.Has<AbilityManagerComponent>(actorEntity)) return;
 
     // All are checked before any is made, so that a failure leaves nothing behind.

@@ -161,6 +161,8 @@ void SpawnSystem::BindActor(const Request& request, const RoleTemplateExt& role,
     World& world = GetWorld();
     const Entity entity = request.entity;
     const RoleType roleType = world.Get<CombatComponent>(entity).roleType;
+    // First, because wrong skills are the likeliest failure, and no system should meet half a unit.
+    AddAbility(entity, role, request.spawn);
     world.Add(entity, Unit{request.instId});
     body.name = DefaultEntityName;
     WriteLocalTransform(entity, body);
@@ -182,7 +184,6 @@ void SpawnSystem::BindActor(const Request& request, const RoleTemplateExt& role,
                                                               skeleton ? skeleton->InitialSkinName() : role.SkinName);
     world.Add(entity, VisibleUpdateComponent{.outerCheckDistance = 2 * static_cast<float>(role.ColliderRadius)});
 
-    AddAbility(entity, role, request.spawn);
     if (role.AI > 0) world.Add<AIComponent>(entity).Init(role.AI);
     JoinCrowd(world, entity, role, roleType);
     world.Add<UnitBrain>(entity).SetState(request.spawn.isSummon() ? UnitBrainState::Born : UnitBrainState::Idle);

@@ -88,6 +88,7 @@ Entity UnitBrainJob::FindCandidate() {
         case SkillTargetSelectType::LowestPercentHPFriend: return FindWeakestInCamp(_lookup, _side.camp);
         case SkillTargetSelectType::Self: return _unit;
         case SkillTargetSelectType::Player: return _frame.playerEntity;
+        case SkillTargetSelectType::Error: return {};  // it has no basic attack
         default: throw Error("不支持的技能索敌类型 {0}", _combat.attackTargetSelectType);
     }
 }
