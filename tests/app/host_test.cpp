@@ -2,6 +2,8 @@
 
 #include "app/host/sdk_manager.h"
 #include "app/host/sdk_wrapper.h"
+#include "battle/scene/ecs_scene.h"
+#include "config/journey/drop_item_data.h"
 #include "support/player_test.h"
 
 namespace hx {
@@ -9,6 +11,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+
+/// A battle scene that is the current one, and loads nothing.
+struct IdleBattle final : ECSScene {
+    void OnAwake() override { _instance = this; }
+};
 
 class HostTest : public PlayerTest {
 protected:
@@ -64,8 +71,9 @@ TEST_F(HostTest, OpeningsAreCountedByDay) {
 TEST_F(HostTest, ADeadPartnerIsReportedOnlyIfItHasACard) {
     journey().GenerateStageEvent(1, true);
     sdk().ReportPartnerDie(200001, 7);
-    EXPECT_EQ(LastCall()[2],
-              R"({"battlePartnerInfo_v3":{"roleId":101001,"relicIds":null},"killerId":7,"days":1,"formationName":null})");
+    EXPECT_EQ(
+        LastCall()[2],
+        R"({"battlePartnerInfo_v3":{"roleId":101001,"relicIds":null},"killerId":7,"days":1,"formationName":null})");
 
     host->calls.clear();
     sdk().ReportPartnerDie(3'000'000'001, 7);
@@ -78,6 +86,24 @@ TEST_F(HostTest, AJourneysStartReportsTheTeam) {
     EXPECT_EQ(LastCall()[2], R"({"stageId":1,"difficultyUnlocked":0,)"
                              R"("playerInfo_v3":{"weaponId":31,"armorId":33,"weaponSkillId":301},)"
                              R"("partnerInfos_v3":[{"groupId":1,"level":0},{"groupId":4,"level":0}]})");
+}
+
+TEST_F(HostTest, AJourneysEndReportsTheLineupAndTheGainsEndingWithTheCoins) {
+    journey().GenerateStageEvent(1, true);
+    GameObject::Create("Battle")->AddComponent<IdleBattle>()->stageFactor.difficulty = StageDifficulty::Elite;
+    player().AddPlayTimesWithDifficulty(1, 2);
+    GiveItem(CHARM, me().GetCard(200001, CardInfo::TYPE_PARTNER, true));
+    me().AddDropItem(DropItemData{BOW, 1});
+    me().AddDropCoin(5);
+
+    sdk().ReportJourneyOver(true);
+    EXPECT_THAT(LastCall()[2],
+                testing::StartsWith(R"({"stageId":1,"difficulty":2,"days":1,"playTimes":1,)"
+                                    R"("fruitNum_v1":20,"formationName":null,"isWin":true,"playerInfo_v3")"));
+    EXPECT_THAT(LastCall()[2],
+                testing::EndsWith(R"("battlePartnerInfos_v3":[{"roleId":400003,"relicIds":null},)"
+                                  R"({"roleId":101001,"relicIds":[11]}],)"
+                                  R"("gainItemInfos_v3":[{"itemId":32,"amount":1},{"itemId":3,"amount":19}]})"));
 }
 
 }  // namespace

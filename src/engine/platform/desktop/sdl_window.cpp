@@ -19,6 +19,13 @@ constexpr int CHANNEL_BITS = 8;
 
 [[noreturn]] void Fail(std::string_view step) { throw Error("Cannot {0}: {1}", step, SDL_GetError()); }
 
+/// Without a display SDL quietly takes a driver that shows nothing, which only whoever asked for it can want.
+bool HasFallenBackOffScreen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && (!wanted || !*wanted);
+}
+
 Int2 SizeThatFitsDesktop() {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Int2(SCREEN_WIDTH, SCREEN_HEIGHT) / 2;
@@ -56,6 +63,10 @@ SdlWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("reach the display");
+    if (HasFallenBackOffScreen()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Error("There is no display: set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=offscreen to run unseen");
+    }
 }
 
 SdlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
