@@ -35,6 +35,14 @@ int64_t LayerAndOrder(const Renderer& renderer) {
     return static_cast<int>(renderer.sortingLayer) * ORDERS_PER_LAYER + renderer.sortingOrder;
 }
 
+/// The background stands for the ground, so it takes the weather and the time of day as a sprite would.
+Color Lit(const Color& color, const Look& light) {
+    constexpr Vec3 LUMINANCE{0.299f, 0.587f, 0.114f};
+    const Vec3 plain(color.ToVec4());
+    const Vec3 lit = Lerp(plain, Vec3(glm::dot(plain, LUMINANCE)), light.grey) * light.multiply + light.add;
+    return {lit.x, lit.y, lit.z, color.a};
+}
+
 }  // namespace
 
 void RenderSystem::OnPhase(FramePhase phase) {
@@ -52,7 +60,7 @@ const DrawList& RenderSystem::BuildFrame() {
     _list.Clear();
     _list.background = COLOR_BLACK;
     if (const Ref<Camera> camera = MainCamera()) {
-        _list.background = camera->background;
+        _list.background = Lit(camera->background, Look::OfSceneLight(globals));
         DrawScene(*camera);
         _list.SetScreenView();
         DrawDebugLines(*camera);

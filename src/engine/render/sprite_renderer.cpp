@@ -27,8 +27,8 @@ Mesh& ScratchMesh() {
 }  // namespace
 
 void SpriteRenderer::Describe(Fields& fields) {
-    Renderer::Describe(fields);
     fields("sprite", sprite)("color", color)("flipX", flipX)("flipY", flipY)("drawMode", drawMode)("size", size);
+    Renderer::Describe(fields);
 }
 
 std::optional<Rect> SpriteRenderer::LocalBounds() const {
