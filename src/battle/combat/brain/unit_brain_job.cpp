@@ -1,7 +1,6 @@
 #include "battle/combat/brain/unit_brain_job.h"
 
 #include "battle/combat/battle_context.h"
-#include "battle/combat/brain/unit_brain_system.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/entity_searcher.h"
 #include "battle/data/records/combat_component.h"
@@ -112,7 +111,7 @@ Entity UnitBrainJob::FindEnemy() {
 // A unit that the player has just sent somewhere stays there, unless the enemy comes close or its friends are fighting.
 bool UnitBrainJob::WouldChase(float distanceSQ, float reachSQ) const {
     const float ringSQ =
-        _combat.isPlayer ? UnitBrainSystem::PlayerSearchEnemyRangeSQ : UnitBrainSystem::FriendSearchEnemyRangeSQ;
+        _combat.isPlayer ? _frame.playerSearchEnemyRangeSQ : _frame.friendSearchEnemyRangeSQ;
     const bool joinsFriends = _side.camp == UnitCampType::Blue && !_combat.isPlayer && _frame.hasFriendInBattleMode;
     return distanceSQ < reachSQ + ringSQ || joinsFriends || _brain.LastState() != UnitBrainState::Move;
 }

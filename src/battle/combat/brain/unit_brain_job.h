@@ -13,6 +13,10 @@ struct BrainFrame {
     Xorshift32 random;
     Entity playerEntity;
     float deltaTime = 0;
+
+    /// Added to the squared reach, these give the ring within which the hero, and anyone else, takes up a chase.
+    float playerSearchEnemyRangeSQ = 0;
+    float friendSearchEnemyRangeSQ = 0;
     bool rangedMonsterRandomSearchEnemy = false;
     bool hasFriendInBattleMode = false;
 };

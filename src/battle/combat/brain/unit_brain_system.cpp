@@ -5,6 +5,7 @@
 #include "battle/flow/command_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/scene/ecs_scene.h"
+#include "config/constant_template.h"
 #include "engine/navigation/agent.h"
 
 namespace hx {
@@ -24,7 +25,9 @@ void UnitBrainSystem::OnUpdate() {
                      .random = _random,
                      .playerEntity = world.Singleton<CommandSystem::Singleton>().player,
                      .deltaTime = clock.deltaTime,
-                     .rangedMonsterRandomSearchEnemy = CurrentStageFactor().RangedMonsterRandomSearchEnemy,
+                     .playerSearchEnemyRangeSQ = ConstantTemplateManager::PlayerSearchEnemyRangeSQ(),
+.friendSearchEnemyRangeSQ = ConstantTemplateManager::FriendSearchEnemyRangeSQ(),
+.rangedMonsterRandomSearchEnemy = CurrentStageFactor().RangedMonsterRandomSearchEnemy,
                      .hasFriendInBattleMode = world.Get<Singleton>(SystemEntity()).hasFriendInBattleMode};
 
     // All that one brain reads of another is whether it walks to a commanded point. Those who do think last, so the

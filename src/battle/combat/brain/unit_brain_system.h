@@ -16,10 +16,6 @@ public:
 
     void OnUpdate() override;
 
-    /// Added to the squared reach, these give the ring within which the hero, and anyone else, takes up a chase.
-    static inline float PlayerSearchEnemyRangeSQ = 25;
-    static inline float FriendSearchEnemyRangeSQ = 9;
-
 private:
     void OnCreate() override;
 

@@ -19,6 +19,7 @@
 #include "battle/presentation/markers/hp_bar_rescue.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
+#include "config/constant_template.h"
 #include "engine/animation/skeleton/animator.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/navigation/agent.h"
@@ -129,7 +130,7 @@ void RescueSystem::OnUpdate() {
 
     const bool isHurried = IsFightWon() && ECSScene::StateType == BattleStateType::WaitDeathAnim;
     const float step =
-        world.Singleton<TimeSystem::Singleton>().deltaTime * RescuePartnerSpeed * (isHurried ? SPEED_AFTER_WIN : 1);
+        world.Singleton<TimeSystem::Singleton>().deltaTime * ConstantTemplateManager::RescuePartnerSpeed() * (isHurried ? SPEED_AFTER_WIN : 1);
     const bool hasScissor = world.Singleton<LootLedger>().GetAvailableScissorCount() > 0;
     const Entity chosen = hasScissor ? ChooseCaptive(world, world.Get<LocalTransform>(hero).position) : Entity{};
 

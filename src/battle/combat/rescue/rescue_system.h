@@ -11,9 +11,6 @@ public:
     static constexpr float RescueDistanceSQ = 4;
 
     void OnUpdate() override;
-
-    /// Progress per second.
-    static inline float RescuePartnerSpeed = 0.5f;
 };
 
 }  // namespace hx
