@@ -1,4 +1,5 @@
-#include <cmath>
+#include <algorithm>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -13,16 +14,25 @@ constexpr float FRAME = 1.0f / 60;
 /// The crowd starts over this often, before any of it has given up and made the steps cheap.
 constexpr int STEPS_PER_WALK = 30;
 
-/// Lays the agents out like the seeds of a sunflower, shoulder to shoulder, all bound for the centre.
-void PackDisc(const World& world) {
-    constexpr float GOLDEN_ANGLE = 2.3999632f;
-    constexpr float SPACING = 0.56f;
-    float seed = 0.5f;
+/// The places of a honeycomb in which agents of radius 0.5 just touch, nearest to the centre first.
+std::vector<Vec3> PackedDisc() {
+    constexpr int HALF_WIDTH = 30;
+    constexpr float ROW_HEIGHT = 0.8660254f;
+    std::vector<Vec3> places;
+    for (int row = -HALF_WIDTH; row <= HALF_WIDTH; ++row) {
+        for (int column = -HALF_WIDTH; column <= HALF_WIDTH; ++column) {
+            places.push_back(Vec3(column, 0, 0) + Vec3(0.5f, 0, ROW_HEIGHT) * static_cast<float>(row));
+        }
+    }
+    std::ranges::stable_sort(places, {}, [](const Vec3& place) { return LengthSquared(place); });
+    return places;
+}
+
+void StartWalk(const World& world, const std::vector<Vec3>& places) {
+    auto place = places.begin();
     world.Each<LocalTransform, AgentBody>([&](Entity, LocalTransform& transform, AgentBody& body) {
-        const float angle = seed * GOLDEN_ANGLE;
-        transform.position = Vec3(std::cos(angle), 0, std::sin(angle)) * (SPACING * std::sqrt(seed));
-        body.SetDestination(Vec3(0));
-        ++seed;
+        transform.position = *place++;
+        body.SetDestination(VEC_ZERO);
     });
 }
 
@@ -33,9 +43,10 @@ void Navigation(benchmark::State& state) {
         world.Create(LocalTransform{}, Agent{}, AgentBody{}, AgentShape{.radius = 0.5f}, AgentSteering{.speed = 2},
                      AgentCollider{}, AgentSonarAvoid{});
     }
+    const std::vector<Vec3> places = PackedDisc();
     int steps = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        if (steps++ % STEPS_PER_WALK == 0) PackDisc(world);
+        if (steps++ % STEPS_PER_WALK == 0) StartWalk(world, places);
         world.Update(FRAME);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <sanitizer/asan_interface.h>
+
 #include "engine/core/error.h"
 #include "engine/core/text_utils.h"
 
@@ -33,6 +35,7 @@ void* RecordPool::Insert(Entity entity) {
     if (_vacant.empty()) AddPage();
     void* record = _vacant.back();
     _vacant.pop_back();
+    ASAN_UNPOISON_MEMORY_REGION(record, _type.size);
     if (entity.index >= _slots.size()) _slots.resize(entity.index + 1);
     _slots[entity.index] = {record, entity.version, static_cast<uint32_t>(_members.size())};
     _members.push_back({entity, record});
@@ -55,6 +58,8 @@ void RecordPool::Sweep() {
     }
     for (void* record : _removed) {
         _type.destroy(record);
+        // Under the address sanitizer, a reference that is kept beyond this point is reported.
+        ASAN_POISON_MEMORY_REGION(record, _type.size);
         _vacant.push_back(record);
     }
     _removed.clear();

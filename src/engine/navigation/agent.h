@@ -99,6 +99,9 @@ struct AgentSonarAvoid {
     /// A detour slows the agent, down to a standstill at the edge of this fan.
     float maxAngle = 300;
     NavigationLayers layers = NavigationLayers::Everything;
+
+    /// Kept by the navigation: how long an agent that found itself shut in waits before it looks again.
+    float restSeconds = 0;
 };
 
 /// Which agents this one is kept apart from.

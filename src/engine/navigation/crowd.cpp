@@ -30,6 +30,9 @@ constexpr float WIDEST_SIDESTEP = 50;
 /// A walker that is shut in closes up by this share of the gap per second.
 constexpr float CLOSE_UP_RATE = 4;
 
+/// Seconds between the looks of one that has closed up. It spares the core of a crowd most of its work.
+constexpr float SHUT_IN_REST = 0.1f;
+
 /// How much nearer a walker must get for that to count as progress.
 constexpr float PROGRESS_STEP = 0.1f;
 
@@ -97,7 +100,7 @@ void Crowd::Step(const World& world, float seconds) {
 void Crowd::Gather(const World& world) {
     const auto colliders = world.GetLookup<const AgentCollider>();
     const auto steerings = world.GetLookup<const AgentSteering>();
-    const auto avoidances = world.GetLookup<const AgentSonarAvoid>();
+    const auto avoidances = world.GetLookup<AgentSonarAvoid>();
     _members.clear();
     _largestRadius = 0;
     world.Each<Agent, AgentBody, AgentShape, LocalTransform>(
@@ -107,17 +110,18 @@ void Crowd::Gather(const World& world) {
             body.justCollided = false;
             if (body.isStopped) body.velocity = Vec3(0);
             _largestRadius = std::max(_largestRadius, shape.radius);
-            _members.push_back({.position = OnGround(transform.position),
-                                .velocity = OnGround(body.velocity),
-                                .course = body.isStopped ? Vec2(0) : Normalize(OnGround(body.destination - transform.position)),
-                                .radius = shape.radius,
-                                .layers = isSolid ? agent.layers : NavigationLayers::None,
-                                .collidesWith = isSolid && collider ? collider->layers : NavigationLayers::None,
-                                .body = &body,
-                                .transform = &transform,
-                                .shape = &shape,
-                                .steering = steerings.TryGet(entity),
-                                .avoidance = avoidances.TryGet(entity)});
+            _members.push_back(
+                {.position = OnGround(transform.position),
+                 .velocity = OnGround(body.velocity),
+                 .course = body.isStopped ? Vec2(0) : Normalize(OnGround(body.destination - transform.position)),
+                 .radius = shape.radius,
+                 .layers = isSolid ? agent.layers : NavigationLayers::None,
+                 .collidesWith = isSolid && collider ? collider->layers : NavigationLayers::None,
+                 .body = &body,
+                 .transform = &transform,
+                 .shape = &shape,
+                 .steering = steerings.TryGet(entity),
+                 .avoidance = avoidances.TryGet(entity)});
         });
 }
 
@@ -154,9 +158,9 @@ void Crowd::Steer(const Member& member, float seconds) {
 
     const float brakingSpeed = steering.autoBraking ? body.remainingDistance * steering.acceleration : steering.speed;
     const float speed = std::max(0.0f, std::min(steering.speed, brakingSpeed));
-    const bool avoids = body.useSonarAvoid && member.avoidance && member.radius > 0 &&
-                        body.progress.stalledSeconds < SHOVE_AFTER;
-    const Vec2 wanted = avoids ? AvoidOthers(member, speed) : member.course * speed;
+    const bool avoids =
+        body.useSonarAvoid && member.avoidance && member.radius > 0 && body.progress.stalledSeconds < SHOVE_AFTER;
+    const Vec2 wanted = avoids ? AvoidOthers(member, speed, seconds) : member.course * speed;
 
     Vec2 velocity = member.velocity + (wanted - member.velocity) * std::min(steering.acceleration * seconds, 1.0f);
     const bool wouldOvershoot = glm::dot(velocity, member.course) * seconds > body.remainingDistance;
@@ -164,9 +168,12 @@ void Crowd::Steer(const Member& member, float seconds) {
     body.velocity = {velocity.x, 0, velocity.y};
 }
 
-Vec2 Crowd::AvoidOthers(const Member& member, float speed) {
+Vec2 Crowd::AvoidOthers(const Member& member, float speed, float seconds) {
+    AgentSonarAvoid& avoidance = *member.avoidance;
+    avoidance.restSeconds = std::max(avoidance.restSeconds - seconds, 0.0f);
+    if (avoidance.restSeconds > 0) return Vec2(0);
+
     const Vec2 forward = member.course;
-    const AgentSonarAvoid& avoidance = *member.avoidance;
     const float remaining = member.body->remainingDistance;
     // The watched circle begins at the agent's back and reaches as far ahead as it looks.
     const float lead = std::max(avoidance.radius - member.radius, 0.0f) / 2;
@@ -191,7 +198,10 @@ Vec2 Crowd::AvoidOthers(const Member& member, float speed) {
     const auto heading = sonar.BestHeading(member.velocity);
     // Going round an oncoming crowd only makes two walls; pressing on lets lanes form.
     if (meetsTraffic && (!heading || heading->degreesOff > WIDEST_SIDESTEP)) return forward * speed;
-    if (!heading) return forward * std::min(speed, sonar.FreeDistance() * CLOSE_UP_RATE);
+    if (!heading) {
+        if (sonar.FreeDistance() < CONTACT_GAP) avoidance.restSeconds = SHUT_IN_REST;
+        return forward * std::min(speed, sonar.FreeDistance() * CLOSE_UP_RATE);
+    }
     const float detour = std::min(2 * heading->degreesOff / std::max(avoidance.maxAngle, 1.0f), 1.0f);
     return heading->direction * (speed * (1 - detour * detour));
 }

@@ -34,7 +34,7 @@ private:
         LocalTransform* transform;
         const AgentShape* shape;
         const AgentSteering* steering;
-        const AgentSonarAvoid* avoidance;
+        AgentSonarAvoid* avoidance;
     };
 
     /// Two agents that touch or nearly do.
@@ -49,7 +49,7 @@ private:
     void Gather(const World& world);
     void SortByCell();
     void Steer(const Member& member, float seconds);
-    Vec2 AvoidOthers(const Member& member, float speed);
+    Vec2 AvoidOthers(const Member& member, float speed, float seconds);
     void Move(float seconds);
     void FindContacts();
     void PushApart(float seconds);

@@ -14,11 +14,12 @@ void SpatialPartition::Rebuild() {
     _entities.clear();
     _positions.clear();
     _largestRadius = 0;
-    _world->Each<AgentShape, LocalTransform>([&](Entity entity, const AgentShape& shape, const LocalTransform& transform) {
-        _entities.push_back(entity);
-        _positions.emplace_back(transform.position.x, transform.position.z);
-        _largestRadius = std::max(_largestRadius, shape.radius);
-    });
+    _world->Each<AgentShape, LocalTransform>(
+        [&](Entity entity, const AgentShape& shape, const LocalTransform& transform) {
+            _entities.push_back(entity);
+            _positions.emplace_back(transform.position.x, transform.position.z);
+            _largestRadius = std::max(_largestRadius, shape.radius);
+        });
     _grid.Rebuild(_positions);
 }
 

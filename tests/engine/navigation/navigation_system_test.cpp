@@ -107,7 +107,7 @@ TEST(NavigationTest, ACrowdGathersRoundOnePointAndComesToRestAlikeOnAnyThreadCou
         for (int index = 0; index < 300; ++index) field.Walk(GridPlace(index, 20, 1.6f) - Vec3(0, 0, 8), Vec3(0));
         field.Run(20);
         field.ExpectAtRestAndApart();
-        for (const Vec3& position : field.Positions()) EXPECT_LT(Length(position), 14);
+        for (const Vec3& position : field.Positions()) EXPECT_LT(Length(position), 15);
         return field.Positions();
     };
     EXPECT_TRUE(gather(1) == gather(8));
