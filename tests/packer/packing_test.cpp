@@ -1,0 +1,60 @@
+#include "packer/pipeline/packing.h"
+
+#include <cstdlib>
+
+#include "app/assets/bundle_mask.h"
+#include "engine/assets/package.h"
+#include "engine/core/files.h"
+#include "support/engine_test.h"
+
+namespace hx {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PackingTest : public EngineTest {
+protected:
+    PackContext NewRun() const { return {platform.dataFolder, platform.dataFolder / "cache"}; }
+
+    fs::path output = platform.dataFolder / "package";
+};
+
+TEST_F(PackingTest, ASourceIsConvertedAgainOnlyWhenItChanges) {
+    int conversions = 0;
+    const auto convert = [&] { return std::vector<PackedAsset>{{"a", "Text", ToText(++conversions)}}; };
+    for (const auto& [source, result] : {std::pair{"one", "1"}, {"one", "1"}, {"two", "2"}}) {
+        EXPECT_EQ(NewRun().Cached({source}, convert).at(0).bytes, result);
+    }
+}
+
+TEST_F(PackingTest, BundlesAreScrambledAndOldOnesGo) {
+    for (const char* text : {"an old secret", "a new secret"}) {
+        PackContext run = NewRun();
+        run.Add({"note.txt", "Text", text}, "note");
+        WritePackage(run, output);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(output), {}), 2);
+
+    Package package(output, [](const fs::path& file) {
+        std::string bytes = ReadFile(file);
+        EXPECT_THAT(bytes, testing::Not(testing::HasSubstr("secret")));
+        for (char& byte : bytes) byte = static_cast<char>(byte ^ BUNDLE_MASK);
+        return bytes;
+    });
+    EXPECT_EQ(package.Source("note.txt").bytes, "a new secret");
+}
+
+TEST_F(PackingTest, AMistakeStopsTheProgramWithItsPlaceAndLeavesThePackage) {
+    WriteFileSafely(output / MANIFEST_FILE, "the last good one");
+    WriteFileSafely(platform.dataFolder / "content/templates/Gate.yaml", "name: Gate\nBoxCollider: {hinge: 1}\n");
+    const std::string command = Format("cd '{0}' && '{1}/hexmarch-pack' --output package >report 2>&1",
+                                       platform.dataFolder.string(), platform.packageFolder.parent_path().string());
+
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_THAT(ReadFile(platform.dataFolder / "report"),
+                testing::HasSubstr("content/templates/Gate.yaml:2: unknown field \"hinge\""));
+    EXPECT_EQ(ReadFile(output / MANIFEST_FILE), "the last good one");
+}
+
+}  // namespace
+}  // namespace hx
