@@ -12,12 +12,17 @@ using Inputs = std::array<double, 3>;
 
 template <class Evaluate>
 void Measure(benchmark::State& state, Evaluate evaluate) {
-    double step = 0;
+    // Made beforehand, so that neither figure includes the cost of making them.
+    std::array<Inputs, 256> samples{};
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const auto step = static_cast<double>(i);
+        samples[i] = {step / 64, 3 - step, step / 2};
+    }
+    benchmark::DoNotOptimize(samples);
+
+    std::size_t next = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        step += 1;
-        Inputs inputs{step, 3 - step, step / 2};
-        benchmark::DoNotOptimize(inputs);
-        benchmark::DoNotOptimize(evaluate(inputs));
+        benchmark::DoNotOptimize(evaluate(samples[next++ % samples.size()]));
     }
 }
 
@@ -30,7 +35,7 @@ void Formula(benchmark::State& state) {
 /// The inputs come in the order in which the formula lists them: the bracket is compiled first.
 void FormulaNative(benchmark::State& state) {
     Measure(state, [](const Inputs& inputs) {
-        const auto [b, c, a] = inputs;
+        const auto& [b, c, a] = inputs;
         return a * 1.5 + std::max(b, 2.0) * c - 10;
     });
 }

@@ -67,6 +67,7 @@ TEST(Formula, LiteralsAreSinglePrecisionAndNamesAreListedOnce) {
     EXPECT_EQ(ExpressionHelper::TryEvaluate("a*a").Parameters.size(), 1);
     EXPECT_EQ(ExpressionHelper::TryEvaluate("self ATK").Parameters[0].Name, "self ATK");
     EXPECT_EQ(ExpressionHelper::TryEvaluateReference("self ATK")->Parameters[0].Name, "selfATK");
+    EXPECT_EQ(ExpressionHelper::TryEvaluate("2*(3+4)").Evaluate(2, {}, {}), 7);
     EXPECT_THAT([] { Expression().GetValue(); }, ThrowsError("No operations to evaluate."));
 }
 

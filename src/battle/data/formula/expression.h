@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/data/formula/operation.h"
+#include "battle/data/formula/expression_custom_params.h"
+#include "battle/data/formula/formula_program.h"
 
 namespace hx {
 
@@ -31,6 +32,7 @@ public:
     static constexpr std::size_t MAX_OPERATIONS = 36;
     static constexpr std::size_t MAX_PARAMETERS = 7;
     static constexpr std::size_t MAX_ARGUMENTS = 3;
+    static constexpr ExpressionCustomParams NO_BATTLE{};
 
     Expression() = default;
 
@@ -39,12 +41,13 @@ public:
     Expression(std::vector<Operation> operations, std::vector<Parameter> parameters);
 
     /// The value for the parameters' own `Value`s.
-    double GetValue() const;
-    double GetValue(const ExpressionCustomParams& customParams) const;
+    double GetValue(const ExpressionCustomParams& customParams = NO_BATTLE) const;
 
     /// The value for `values`, which holds one number for each entry of `Parameters`, in order.
-    double GetValue(std::span<const double> values) const;
-    double GetValue(std::span<const double> values, const ExpressionCustomParams& customParams) const;
+    double GetValue(std::span<const double> values, const ExpressionCustomParams& customParams = NO_BATTLE) const {
+        Results results;
+        return Run(values, results, customParams);
+    }
 
     /// The value of one operation.
     double Evaluate(int index, std::span<const double> values, const ExpressionCustomParams& customParams) const;
@@ -55,28 +58,23 @@ public:
     std::vector<Parameter> Parameters;
 
 private:
-    /// Where a number lives during an evaluation. Numbers and parameters are read in place and cost no step.
-    struct Operand {
-        enum Bank : std::uint8_t { Constants, Values, Results, BankCount };
-        Bank bank = Constants;
-        std::uint8_t index = 0;
-    };
+    using Operand = FormulaProgram::Operand;
+    /// Left uninitialised: a step reads only what earlier steps wrote.
+    using Results = std::array<double, MAX_OPERATIONS>;
 
-    /// An operation that computes something. Step i writes result i.
-    struct Step {
-        OperationType type;
-        std::uint8_t operandCount = 0;
-        std::array<Operand, MAX_ARGUMENTS> operands{};
-        ExpressionFunctionDelegate function = nullptr;
-    };
-
-    Operand Plan(const Operation& operation);
+    Operand Plan(const Operation& operation, bool isRoot);
     Operand PlanParameter(const std::string& name) const;
+    [[noreturn]] void ThrowCannotRun(std::size_t valueCount) const;
+
+    double Run(std::span<const double> values, Results& results, const ExpressionCustomParams& customParams) const {
+        if (_program.IsEmpty() || values.size() < _parameterCount) ThrowCannotRun(values.size());
+        return _program.Run(values.data(), results.data(), customParams);
+    }
 
     std::vector<Operation> _operations;
     std::vector<Operand> _valueOfOperation;
-    std::vector<double> _constants;
-    std::vector<Step> _steps;
+    FormulaProgram _program;
+    std::size_t _parameterCount = 0;
 };
 
 }  // namespace hx

@@ -11,7 +11,6 @@
 namespace hx {
 namespace {
 
-using Arguments = std::span<const double>;
 using Context = const ExpressionCustomParams&;
 
 double HasBuff(Context context, Entity holder, double buffUniqueId) {
@@ -22,25 +21,25 @@ double HasBuff(Context context, Entity holder, double buffUniqueId) {
 }
 
 constexpr ExpressionFunction FUNCTIONS[] = {
-    {"sqrt", 1, [](Arguments x, Context) { return std::sqrt(x[0]); }},
-    {"abs", 1, [](Arguments x, Context) { return std::abs(x[0]); }},
-    {"ln", 1, [](Arguments x, Context) { return std::log(x[0]); }},
-    {"floor", 1, [](Arguments x, Context) { return std::floor(x[0]); }},
-    {"ceiling", 1, [](Arguments x, Context) { return std::ceil(x[0]); }},
-    {"round", 1, [](Arguments x, Context) { return std::nearbyint(x[0]); }},  // halves go to the even neighbour
-    {"sin", 1, [](Arguments x, Context) { return std::sin(x[0]); }},
-    {"cos", 1, [](Arguments x, Context) { return std::cos(x[0]); }},
-    {"tan", 1, [](Arguments x, Context) { return std::tan(x[0]); }},
-    {"asin", 1, [](Arguments x, Context) { return std::asin(x[0]); }},
-    {"acos", 1, [](Arguments x, Context) { return std::acos(x[0]); }},
-    {"atan", 1, [](Arguments x, Context) { return std::atan(x[0]); }},
-    {"atan2", 2, [](Arguments x, Context) { return std::atan2(x[0], x[1]); }},
-    {"min", 2, [](Arguments x, Context) { return std::min(x[0], x[1]); }},
-    {"max", 2, [](Arguments x, Context) { return std::max(x[0], x[1]); }},
+    {"sqrt", 1, [](double x, double, Context) { return std::sqrt(x); }},
+    {"abs", 1, [](double x, double, Context) { return std::abs(x); }},
+    {"ln", 1, [](double x, double, Context) { return std::log(x); }},
+    {"floor", 1, [](double x, double, Context) { return std::floor(x); }},
+    {"ceiling", 1, [](double x, double, Context) { return std::ceil(x); }},
+    {"round", 1, [](double x, double, Context) { return std::nearbyint(x); }},  // halves go to the even neighbour
+    {"sin", 1, [](double x, double, Context) { return std::sin(x); }},
+    {"cos", 1, [](double x, double, Context) { return std::cos(x); }},
+    {"tan", 1, [](double x, double, Context) { return std::tan(x); }},
+    {"asin", 1, [](double x, double, Context) { return std::asin(x); }},
+    {"acos", 1, [](double x, double, Context) { return std::acos(x); }},
+    {"atan", 1, [](double x, double, Context) { return std::atan(x); }},
+    {"atan2", 2, [](double y, double x, Context) { return std::atan2(y, x); }},
+    {"min", 2, [](double x, double y, Context) { return std::min(x, y); }},
+    {"max", 2, [](double x, double y, Context) { return std::max(x, y); }},
     {"selfHasBuff", 1,
-     [](Arguments x, Context context) { return HasBuff(context, context.selfBuffManagerEntity, x[0]); }},
+     [](double x, double, Context context) { return HasBuff(context, context.selfBuffManagerEntity, x); }},
     {"otherHasBuff", 1,
-     [](Arguments x, Context context) { return HasBuff(context, context.otherBuffManagerEntity, x[0]); }},
+     [](double x, double, Context context) { return HasBuff(context, context.otherBuffManagerEntity, x); }},
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +9,9 @@ namespace hx {
 
 struct ExpressionCustomParams;
 
-/// A function that a formula can call. It is given at least as many arguments as it reads.
-using ExpressionFunctionDelegate = double (*)(std::span<const double> arguments, const ExpressionCustomParams& context);
+/// A function that a formula can call. None reads more than two arguments; one that takes a single one ignores
+/// `second`.
+using ExpressionFunctionDelegate = double (*)(double first, double second, const ExpressionCustomParams& context);
 
 enum class OperationType : std::uint16_t {
     Number,
