@@ -154,6 +154,7 @@ void MakePlayer() {
     player->stages = NewList<StagePtr>();
     player->cards = NewList<CardPtr>();
     player->avatars = NewList<CardPtr>();
+    player->partnerGroups = NewList<GroupPtr>();
     player->NoDropProb.emplace();
     Me::Instance().Player = player;
 }
@@ -173,9 +174,21 @@ void FightTest::StartFight(const std::string& moreRows) {
     LoadTables({fixture.Require("tables"), ParseYaml(moreRows, "the test's rows")});
     AddFigure(fixture.Require("figure"));
     AddTemplates(fixture.Require("templates"));
-    MakePlayer();
     AssetManager::Instance().Init();
+    StartSystems();
+}
 
+void FightTest::StartShippedFight() {
+    Package::SetDefault(nullptr);
+    AssetManager::Instance().Init();
+    const Task<> loading = ConfigLoader::Load();
+    ASSERT_TRUE(RunUntil([&] { return loading.IsDone(); }));
+    ECSScene::IsTestMode = true;
+    StartSystems();
+}
+
+void FightTest::StartSystems() {
+    MakePlayer();
     AddBattleSystems(world);
     world.GetSystem<TemplateManagerSystem>().Init();
     scene = GameObject::Create("Scene")->AddComponent<FightScene>();
@@ -199,6 +212,7 @@ void FightTest::EnterBattling() {
     ECSScene::battleStatistics->Clear();
     ECSScene::ResetSystems();
     scene->formationGridPoses = BattleDefine::formationGridPoses;
+    if (ECSScene::IsTestMode) return;
     InGameEventTriggerSystem::SetInGameEventRefreshData(ENDLESS_BATTLE_EVENT, BattleEventType::Normal);
 }
 

@@ -40,6 +40,8 @@ protected:
 
     /// Loads the tables, with `moreRows` laid out as their part of fight_test.yaml, and enters the Battling phase.
     void StartFight(const std::string& moreRows = "{}");
+    /// The same with the shipped package and its tables, in a developer's fight: it has no waves and never ends.
+    void StartShippedFight();
     /// Cleans the field and starts again, as the next day would.
     void StartNextFight();
 
@@ -74,6 +76,7 @@ protected:
     Ref<FightScene> scene;
 
 private:
+    void StartSystems();
     void EnterBattling();
 };
 
