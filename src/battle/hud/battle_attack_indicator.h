@@ -1,20 +1,52 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "engine/ui/pointer/pointer_event.h"
 
 namespace hx {
 
-/// The attack button.
-class BattleAttackIndicator final : public Behaviour {
+class BattleIndicator;
+
+/// The attack control. Held, it shows the hero's reach; dragged, it aims; let go, it leaves one attack command.
+class BattleAttackIndicator final : public Behaviour,
+                                    public IPointerDownHandler,
+                                    public IPointerUpHandler,
+                                    public IDragHandler {
 public:
     /// Empty while there is no button.
     static Ref<BattleAttackIndicator> Instance() { return _instance; }
 
-    /// True once for each release.
+    void Describe(Fields& fields) override;
+
+    /// True once for each release. The target is to be locked if the finger had moved.
     bool GetAttackCommand(bool& needForceLockAttackTarget);
 
+    void OnPointerDown(const PointerEventData& event) override { OnTouchBegin(event.position); }
+    void OnBeginDrag(const PointerEventData& event) override { OnTouchBegin(event.position); }
+    void OnDrag(const PointerEventData& event) override { OnTouchMove(event.position); }
+    void OnPointerUp(const PointerEventData& /*event*/) override { OnTouchEnd(); }
+    void OnEndDrag(const PointerEventData& /*event*/) override { OnTouchEnd(); }
+
 private:
+    void Awake() override { _instance = this; }
+    void Update() override;
+
+    void OnTouchBegin(Vec2 position);
+    void OnTouchMove(Vec2 position);
+    void OnTouchEnd();
+    void SetTouchEffect(bool isHeld);
+
     static inline Ref<BattleAttackIndicator> _instance;
+
+    Ref<BattleIndicator> battleIndicator;
+    Ref<Transform> image;
+
+    bool isTouching = false;
+    bool isTouchMoved = false;
+    bool forceLockAttackTarget = false;
+    bool isTriggerAttackCommand = false;
+    Vec2 beginTouchPos{0};
+    Vec2 inputPos{0};
 };
 
 }  // namespace hx

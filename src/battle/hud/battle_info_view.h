@@ -2,18 +2,47 @@
 
 #include <string_view>
 
+#include "engine/assets/asset.h"
 #include "ui/framework/ui_panel.h"
 
 namespace hx {
 
 class BattleMain;
+class Button;
+class HpWarningBehaviour;
+class Prefab;
 
 /// The screen that is open during a fight: the HUD's body, the HP bars and the pause button.
 class BattleInfoView final : public UIPanel {
 public:
     static constexpr std::string_view LOCATION = "Assets/Package/UI/Battle/BattleInfo.prefab";
 
+    void Describe(Fields& fields) override;
+
+    void HidePauseButton();
+
     Ref<BattleMain> battleMain;
+
+protected:
+    void OnInitStart() override;
+    void OnShowStart() override;
+    void OnShowDone() override;
+    void OnHideStart() override;
+
+private:
+    bool CanPause() const;
+    Task<> OnClickPause();
+    void OnSuspendCallback(int op);
+    void OnHideBattleUI();
+
+    Ref<Button> btnPause;
+    Ref<Transform> hpBarViewParent;
+    AssetPtr<Prefab> hpBarViewTemplate;
+    Ref<Transform> battleMainParent;
+    AssetPtr<Prefab> battleMainTemplate;
+    Ref<HpWarningBehaviour> hpWarning;
+
+    bool _isOpeningPause = false;
 };
 
 }  // namespace hx

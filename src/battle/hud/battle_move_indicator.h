@@ -2,20 +2,60 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
+#include "engine/ui/pointer/pointer_event.h"
 
 namespace hx {
 
-/// The floating joystick that steers the hero.
-class BattleMoveIndicator final : public Behaviour {
+class RectTransform;
+
+/// The floating joystick that steers the hero: its pad goes to where the finger lands. While it rests, the keyboard
+/// steers in its place.
+class BattleMoveIndicator final : public Behaviour,
+                                  public IPointerDownHandler,
+                                  public IPointerUpHandler,
+                                  public IDragHandler {
 public:
+    /// The knob's furthest travel.
+    static constexpr float dragRadius = 175;
+
     /// Empty while there is no joystick.
     static Ref<BattleMoveIndicator> Instance() { return _instance; }
+
+    void Describe(Fields& fields) override;
 
     /// True while it is held. `dir` lies on the ground.
     bool HasInputDir(Vec3& dir) const;
 
+    void OnPointerDown(const PointerEventData& event) override { OnTouchBegin(event); }
+    void OnBeginDrag(const PointerEventData& event) override { OnTouchBegin(event); }
+    void OnDrag(const PointerEventData& event) override { OnTouchMove(event); }
+    void OnPointerUp(const PointerEventData& event) override { OnTouchEnd(event); }
+    void OnEndDrag(const PointerEventData& event) override { OnTouchEnd(event); }
+
+    bool isTouching = false;
+
 private:
+    void Awake() override;
+    void Update() override;
+
+    void OnTouchBegin(const PointerEventData& event);
+    void OnTouchMove(const PointerEventData& event);
+    void OnTouchEnd(const PointerEventData& event);
+    void FollowFinger();
+    void FollowKeys();
+
     static inline Ref<BattleMoveIndicator> _instance;
+
+    /// The pad, and the knob on it.
+    Ref<RectTransform> moveBG;
+    Ref<RectTransform> moveIndicator;
+
+    Vec2 beginDragPos{0};
+    Vec2 inputPos{0};
+    Vec2 inputDir{0};
+    Vec2 originPosition{0};
+    int _finger = 0;
+    bool _isSteeredByKeys = false;
 };
 
 }  // namespace hx

@@ -49,7 +49,7 @@ void ReleaseSceneObject(const World& world, Entity entity) {
 void TearDown(World& world, Entity entity) {
     if (world.Has<CombatComponent>(entity)) world.Singleton<CommandSystem::Singleton>().RemoveFriend(entity);
     ForgetHits(world, entity);
-    if (const auto bar = world.Attached<HPBarBehaviour>(entity)) bar->Destroy();
+    if (const auto bar = world.Attached<HPBarBehaviour>(entity)) bar->GetObject().Destroy();
     ReleaseSceneObject(world, entity);
     world.Destroy(entity);
 }
