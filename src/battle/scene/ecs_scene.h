@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -7,24 +8,32 @@
 #include <vector>
 
 #include "app/events/event_center.h"
-#include "app/scenes/scene_base.h"
 #include "battle/data/battle_define.h"
 #include "battle/data/battle_result.h"
 #include "battle/data/battle_statistics.h"
 #include "battle/scene/battle_state_type.h"
 #include "battle/scene/character_init_data.h"
+#include "battle/scene/lineup/lineup_scene.h"
 #include "battle/scene/stage_event_factor.h"
 #include "engine/assets/asset.h"
+#include "engine/scene/routine.h"
 
 namespace hx {
 
 class AssetLoader;
 class AudioClip;
-class BattleCameraController;
+class BattleInfoView;
+class BattleLevelUpEffect;
+class FormationView;
+class LevelUpAttribute;
+struct ActorSpawnEvent;
+struct CardInfo;
+struct FormationItemInfo;
+struct SettlementData;
 
 /// The controller of the battle scene, which is loaded anew for each day of a journey. It holds the battle's phase,
-/// its event bus and its assets, and brings units into the fight.
-class ECSScene : public SceneBase {
+/// its event bus and its assets, turns the lineup into units, and stores the day's outcome.
+class ECSScene : public LineupScene {
 public:
     static inline BattleStateType StateType = BattleStateType::None;
     static inline bool IsPlayingBossComing = false;
@@ -52,6 +61,16 @@ public:
         eventCenter.UnSubscribe<T>(target);
     }
 
+    /// Queues work for the next frame's update. What it queues in turn runs in that update too.
+    void AddTask(std::function<void()> action) { actions.push_back(std::move(action)); }
+
+    /// Starts the day's fight with the lineup as it stands.
+    Task<> OnFight();
+    /// Starts a developer's fight on an empty field.
+    Task<> OnFightTest();
+    /// Remembers a layout that a developer has picked, and aims the camera at the lineup.
+    void LoadStageData(const FormationItemInfo& stageItem);
+
     /// Clears what the battle systems keep from one fight to the next.
     static void ResetSystems();
 
@@ -69,30 +88,71 @@ public:
     /// Plays a sound, at most once a frame. An empty path is ignored.
     void PlayAudio(std::string_view audioPath);
     void PlayLevelUpEffect();
+    /// Shows, over the hero, the attack and HP that the level brings.
+    void PlayLevelUpAttribute(int toLevel);
 
     /// The settlement's three calls: the result is known, a won fight may show its rewards, the sequence is over.
     virtual void OnFightWantEnd(BattleResult result);
     virtual void OnCheckReward(bool isWin);
     virtual void OnFightSettlementFlowEnd();
 
+    /// Loads the next day behind the cut scene.
+    void ShowCutScene();
+    /// Closes the HUD and the formation screen.
+    Task<> DisposeBattleInfoUI();
+    /// Clears the field of the lineup and of every entity.
+    void CleanEcs();
+
     BattleResult battleResult;
     /// The places still free, by ring and then by index.
     std::vector<FormationGridPosData> formationGridPoses;
-    Ref<BattleCameraController> mainCameraController;
+    Ref<BattleInfoView> battleInfoView;
+    /// The object of the developer's battle view; empty unless developer mode was on at the load.
+    Ref<GameObject> debugView;
+    /// The hero's body, once it has spawned.
+    Ref<GameObject> mainPlayer;
     EventCenter eventCenter;
     StageEventFactor stageFactor;
     /// Every asset of the day is loaded through it, and released with the scene.
     std::shared_ptr<AssetLoader> loader;
 
-    /// While false, the lineup takes no drags.
-    bool isFormationReady = false;
-
 protected:
+    Task<> OnStart() override;
+    void OnUpdate() override;
+    void OnSelfDestroy() override;
+
     static inline Ref<ECSScene> _instance;
 
 private:
+    Task<> EnteringStage();
+    Task<> LoadStageData();
+    Task<> LoadSceneObjects();
+    Task<> LoadUI();
+    Task<> LoadSceneEnd();
+    void DealAction();
+
+    void EnterBattling(bool isTestMode);
+    void InitStageFactor();
+    void AddLineupUnits();
+    void CleanActorForBattle(GameObject& model) const;
+    void PrepareBattleResult(const CardInfo& playerCardInfo, const std::vector<BattleSkillData>& skillDatas);
+
+    void OnActorSpawned(const ActorSpawnEvent& event);
+    void CreateLevelUpEffect();
+    Routine PlayBossComing(ActorSpawnEvent event);
+
+    Task<> OnFightEnd();
+    Task<> EndJourney(SettlementData settlement);
+    Routine ReloadScene();
+
+    Ref<FormationView> _formationView;
+    Ref<BattleLevelUpEffect> LevelUpEffect;
+    Ref<LevelUpAttribute> LevelUpAttributeAP;
+    Ref<LevelUpAttribute> LevelUpAttributeMaxHP;
+    std::deque<std::function<void()>> actions;
     std::vector<AssetPtr<AudioClip>> _audioPlayhThisFrame;
     std::int64_t _audioFrame = -1;
+    bool _isWinner = false;
 };
 
 }  // namespace hx

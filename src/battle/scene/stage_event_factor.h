@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/weather/weather_type.h"
@@ -11,9 +12,17 @@
 
 namespace hx {
 
+struct StageAffixTemplate;
+struct StageEventTemplateExt;
+
 /// How the journey's affixes and the day's difficulty change a fight.
 class StageEventFactor {
 public:
+    /// Takes the journey's weather, difficulty and affixes. Multipliers add up, so a factor is filled only once.
+    void UpdateStageSuffix();
+    /// Multiplies in the day's degrees for its kind of fight. Throws for a name that is no attribute.
+    void Update(const StageEventTemplateExt& dayEvent);
+
     /// Appends the day's extra skills for that kind of monster.
     void AddMonsterPassiveSkillByRoleTypeWithDifficult(std::vector<BattleSkillData>& currentSkills,
                                                        RoleType roleType) const;
@@ -35,6 +44,9 @@ public:
     std::vector<BattleSkillData> bossSkills;
 
 private:
+    void ApplyAffix(const StageAffixTemplate& affix);
+    void Multiply(const std::string& attributeName, double factor);
+
     std::map<AttributeType, float> _monsterBuf;
 };
 

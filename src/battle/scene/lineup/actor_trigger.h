@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/routine.h"
+
+namespace hx {
+
+class Animator;
+struct FormationActorInfoViewModel;
+
+/// Makes a figure a lineup model: it ties it to its card and its info bar, and gives it the poses of being picked up,
+/// put down, dead and revived. Without an animator the poses are skipped.
+class ActorTrigger final : public Behaviour {
+public:
+    /// Whether models notice one another, so that dropping one on another exchanges them.
+    static inline bool EnableTrigger = false;
+    /// Whether they are picked up and put down, and whether the body rises meanwhile.
+    static inline bool EnableHoldup = true;
+    static inline bool EnableHoldupMove = false;
+    static constexpr float HoldupHeight = 0.75f;
+
+    /// False when it refuses.
+    bool HoldupActor();
+    void PutDownActor(Vec3 putPos);
+    void OnDead();
+    /// Does nothing for the living.
+    void OnRevive();
+
+    /// Tells the info bar where the model stands.
+    void UpdatePosition() const;
+    /// Draws it behind the models that stand nearer, or over them all.
+    void SortByDepth() const;
+    void SortOnTop() const;
+    /// A shadow that shows while the model is held up.
+    void GenerateShadow(float scale, bool isGenerateShadow);
+    /// Forgets the overlap with `Other`.
+    void ClearOverlap();
+    bool IsHero() const;
+
+    /// The card's.
+    int64_t ID = 0;
+    bool IsDead = false;
+    /// Null until the model has an info bar.
+    std::shared_ptr<FormationActorInfoViewModel> ActorInfo;
+    /// With `EnableTrigger`: whether it overlaps another model, and the last that it did.
+    bool IsOverOther = false;
+    Ref<ActorTrigger> Other;
+
+private:
+    void Awake() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    bool IsInjured() const;
+    void PlayAnimation(std::string_view animName);
+    Routine StandAfterPutDown();
+    Routine WaitForAnimation(float duration, std::string nextState);
+
+    Ref<Transform> _objUnit;
+    Ref<GameObject> _objShadow;
+    Ref<Animator> _animator;
+    /// The pending return to a resting pose.
+    Routine _settling;
+    bool _isHoldupLock = false;
+};
+
+}  // namespace hx
