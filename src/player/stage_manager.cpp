@@ -230,6 +230,12 @@ void StageManager::ChangeStage(const Days& stageEvents, bool hasShop, bool hasRe
 
 StageEventTemplateExt* StageManager::GetCurrentDayEvent() const { return EventAt(std::max(CurrentDay, 1) - 1); }
 
+StageEventTemplateExt& StageManager::RequireCurrentDayEvent() const {
+    StageEventTemplateExt* dayEvent = GetCurrentDayEvent();
+    if (!dayEvent) throw Error("The journey has no day {0}", CurrentDay);
+    return *dayEvent;
+}
+
 StageEventTemplateExt* StageManager::GetNextDayEvent() const { return EventAt(CurrentDay); }
 
 StageEventTemplateExt* StageManager::EventAt(int index) const {

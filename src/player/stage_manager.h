@@ -30,6 +30,8 @@ public:
     /// Null when the journey has no such day.
     StageEventTemplateExt* GetCurrentDayEvent() const;
     StageEventTemplateExt* GetNextDayEvent() const;
+    /// Throws instead.
+    StageEventTemplateExt& RequireCurrentDayEvent() const;
     bool IsEndStageEvent() const { return CurrentDay >= MaxDay; }
     bool IsUnlockAllDifficulty() const;
 

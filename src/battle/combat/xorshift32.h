@@ -20,6 +20,12 @@ public:
         return index;
     }
 
+    /// From 0 up to, but not including, 1.
+    float NextFloat() {
+        constexpr int MANTISSA_BITS = 23;
+        return static_cast<float>(NextIndex(size_t{1} << MANTISSA_BITS)) / (1 << MANTISSA_BITS);
+    }
+
 private:
     void Step() {
         _state ^= _state << 13;

@@ -22,6 +22,8 @@ public:
     static inline bool EnableHoldup = true;
     static inline bool EnableHoldupMove = false;
     static constexpr float HoldupHeight = 0.75f;
+    /// Added to the base order, it puts a figure over all that stand on the grid.
+    static constexpr int TOP_ORDER = 9999;
 
     /// False when it refuses.
     bool HoldupActor();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/behaviour.h"
 
 namespace hx {
@@ -24,7 +26,7 @@ private:
     void Update() override;
     bool TakesTouches() const;
 
-    void BeginTouch(Vec2 position);
+    void EndTouch();
     /// Selects the model under a finger that has not moved yet, and tells whether there is one.
     bool IsPointerOverFormationLayer(Vec2 position);
     void DragModel();
@@ -37,15 +39,15 @@ private:
     void DropOnCell(ActorTrigger& model);
     /// Swaps the model with the one that it was dropped on; false when there is none.
     bool OnExchangePosition(ActorTrigger& model);
-    void Swap(ActorTrigger& main, ActorTrigger& other, Int2 mainSeatIndex, Int2 otherSeatIndex);
+    void Swap(ActorTrigger& main, ActorTrigger& other);
     void OnActorBack2PrevPos(ActorTrigger& model) { PutActorInLineup(model, _initialPosition); }
     void PutActorInLineup(ActorTrigger& model, Vec3 position);
 
     Ref<Camera> _mainCam;
     bool _isUIInteracting = false;
 
-    bool _isStart = false;
-    Vec2 _startPos{0};
+    /// Empty between touches.
+    std::optional<Vec2> _startPos;
     /// The touch has selected `_actorTrigger`, and has then moved or slid off it.
     bool _isDragging = false;
     /// The finger has moved while it was over a model.

@@ -35,8 +35,6 @@ public:
     bool IsPlayerCell = false;
 
 private:
-    void Start() override;
-
     Ref<WorldText> text;
     Ref<SpriteRenderer> objPutOnLight;
     Ref<Transform> transAnchor;
