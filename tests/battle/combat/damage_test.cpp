@@ -1,0 +1,234 @@
+#include "battle/combat/combat_test.h"
+#include "battle/flow/time_system.h"
+#include "battle/combat/weather_system.h"
+#include "battle/data/battle_define.h"
+#include "battle/data/records/bullet_component.h"
+#include "battle/data/records/spawn_request.h"
+
+namespace hx {
+namespace {
+
+using testing::ElementsAre;
+
+enum Effect { FLAME = 100, TICKLE, SPARK, HEAL, OVERHEAL, BONUS, WEAKEN, GUARD_WARD, DRAIN, PRICK, SHIELD, FILL, BASH };
+enum Listener { THORNS = 100, ON_HIT, SOFTEN, GUARDIAN, ECHO, SECOND_WIND, ONE_SHOT };
+constexpr int RETALIATE = 100;
+
+constexpr const char* ROWS = R"(
+effects:
+  - {SkillEffectId: 100, EffectType: Damage, DamageType: Fire, ExtraDamageTypes: [Frost, Blunt], Expression: 20}
+  - {SkillEffectId: 101, EffectType: Damage, DamageType: Sharp, Expression: 0.4}
+  - {SkillEffectId: 102, EffectType: Damage, DamageType: Lightning, Expression: selfATK}
+  - {SkillEffectId: 103, EffectType: Cure, Expression: 30}
+  - {SkillEffectId: 104, EffectType: CureAndAddShield, Expression: 30}
+  - {SkillEffectId: 105, EffectType: ModifyFinalFlowNum, Expression: 5}
+  - {SkillEffectId: 106, EffectType: ModifyFinalFlowNum, Expression: 0-500}
+  - {SkillEffectId: 107, EffectType: TransferLethalDamage}
+  - {SkillEffectId: 108, EffectType: LifeSteal, Expression: 80}
+  - {SkillEffectId: 109, EffectType: Damage, DamageType: Sharp, Expression: 3}
+  - {SkillEffectId: 110, EffectType: AddShield, Expression: 20}
+  - {SkillEffectId: 111, EffectType: FillShieldPoint, Expression: 50}
+  - {SkillEffectId: 112, EffectType: ClearShieldPointMakeDamage, DamageType: Blunt, Expression: selfShieldPoint}
+triggers:
+  - &hook {TriggerId: 100, TriggerType: ActionPoint, ActionPointType: MeleeAttackPostReceiveDamage, TriggerRate: 10000}
+  - {<<: *hook, TriggerId: 101, ActionPointType: MeleeAttackPostCauseDamage}
+  - {<<: *hook, TriggerId: 102, ActionPointType: GlobalPreReceiveDeath}
+  - {<<: *hook, TriggerId: 103, ActionPointType: GlobalAttackPostCauseDamage}
+  - {TriggerId: 104, TriggerType: OnCollision, CollisionFilterType: Enemy, TriggerRate: 10000}
+selections:
+  - {Id: 100, SkillTargetSelectType: ActionPointOther}
+  - {Id: 101, SkillTargetSelectType: ActionPointSelf}
+  - {Id: 102, SkillTargetSelectType: RandomEnemy}
+  - {Id: 103, SkillTargetSelectType: ActionPointAll}
+bullets:
+  - {ClipId: 246, AssetPath: Assets/Package/Test/Plain.prefab, ScaleType: TemplateSize, MoveType: Stay, TriggerId: 104,
+     DestroyType: Arrive, CollisionShapeType: Sphere, Radius: 2}
+skills:
+  - {SkillUniqueId: 100, Level: 1, SkillType: Skill, SkillSpellType: Passive, Effects: 109, TargetSelectId: 102, TriggerId: 100}
+buffTypes: [{BuffId: 100, RefreshType: Independency, IsPositive: true}]
+buffs:
+  - &buff {BuffUniqueId: 100, BuffId: 100, DestroyType: Never, TriggerId: 100, TargetSelectId: 100, EffectIds: 109}
+  - {<<: *buff, BuffUniqueId: 101, TriggerId: 101, EffectIds: 105}
+  - {<<: *buff, BuffUniqueId: 102, EffectIds: 106}
+  - {<<: *buff, BuffUniqueId: 103, TriggerId: 102, TargetSelectId: 101, EffectIds: 107}
+  - {<<: *buff, BuffUniqueId: 104, TriggerId: 103, TargetSelectId: 103}
+  - {<<: *buff, BuffUniqueId: 105, TargetSelectId: 101, EffectIds: 103}
+  - {<<: *buff, BuffUniqueId: 106, DestroyWhenTrigger: true}
+  - {BuffUniqueId: 30002, BuffId: 100, DestroyType: Never}
+)";
+
+class Damage : public CombatTest {
+protected:
+    Damage() : CombatTest(ROWS) {}
+
+    /// The texts of the numbers that the next frames would show, in order.
+    std::vector<std::string> ShownNumbers(int frames) {
+        std::vector<std::string> texts;
+        for (int frame = 0; frame < frames; ++frame) {
+            world.GetSystem<ActionSystem>().OnUpdate();
+            Single<TimeSystem::Singleton>().gameTime += 0.02f;
+        }
+        world.Each<SpawnComponent>([&](Entity, const SpawnComponent& spawn) {
+            if (!spawn.damageNumberText.empty()) texts.push_back(spawn.damageNumberText);
+        });
+        return texts;
+    }
+};
+
+TEST_F(Damage, ArmourElementCritAndWeatherAllMultiply) {
+    const auto armor = static_cast<size_t>(ArmorType::NoArmor);
+    BattleDefine::ArmorDefenseRate[armor] = 0.5f;
+    for (const DamageType type : {DamageType::Frost, DamageType::Blunt}) BattleDefine::ArmorDamageReduction[static_cast<size_t>(type)][armor] = 2;
+    BattleDefine::ArmorDamageCounterType[static_cast<size_t>(DamageType::Frost)][armor] = HurtDamageCounterType::Huge;
+    Stats(hero).SetValue(AttributeType::FireDamageRate, 1.5f);
+    Stats(hero).SetValue(AttributeType::Crit, 1);
+    Stats(hero).SetValue(AttributeType::CritDamageMult, 2);
+    Stats(foe).SetValue(AttributeType::ReductionRate_attack, 0.25f);
+    WeatherSystem::weatherType = WeatherType::Hot;
+
+    Strike(hero, foe, {FLAME});  // 20 x 0.5 x 2 x 1.5 x 2 x 0.25 x 1.3
+    EXPECT_EQ(HpOf(foe), 100 - 19);
+    Cast(hero, foe, {FLAME});  // a skill neither crits nor meets the reduction of attacks
+    EXPECT_EQ(HpOf(foe), 81 - 39);
+    Cast(foe, hero, {FLAME});  // the armour table spares the player's side
+    EXPECT_EQ(HpOf(hero), 100 - 13);
+    EXPECT_THAT(ShownNumbers(4), ElementsAre("M-19", "+-13", "M-39"));
+}
+
+TEST_F(Damage, TheShieldGoesFirstAndTheHeroMakesALastStand) {
+    struct Case {
+        Entity target;
+        int hp, shield, effect, hpAfter, shieldAfter;
+    };
+    const Entity partner = AddIdler(GUARD, {0, 3});
+    constexpr int LETHAL = 2;
+    for (const Case& test : {Case{foe, 100, 10, HIT, 100, 0}, Case{foe, 100, 9, HIT, 99, 0}, Case{foe, 100, 0, TICKLE, 99, 0},
+                             Case{partner, 100, 0, LETHAL, 0, 0}, Case{hero, 31, 0, LETHAL, 1, 0}, Case{hero, 30, 0, LETHAL, 0, 0}}) {
+        Stats(test.target).HP = test.hp;
+        Stats(test.target).Shield = test.shield;
+        Cast(hero, test.target, {test.effect});
+        EXPECT_EQ(HpOf(test.target), test.hpAfter);
+        EXPECT_EQ(Stats(test.target).Shield, test.shieldAfter);
+        EXPECT_EQ(IsAlive(test.target), test.hpAfter > 0);
+    }
+}
+
+TEST_F(Damage, OnlyAttacksAreDodgedAndAMissIsStillBooked) {
+    Stats(hero).SetValue(AttributeType::Dodge, 1);
+    Strike(foe, hero);
+    EXPECT_EQ(HpOf(hero), 100);
+    Cast(foe, hero, {HIT});
+    EXPECT_EQ(HpOf(hero), 90);
+    EXPECT_EQ(ECSScene::battleStatistics->actors.at(Get<Unit>(hero).instId).damageReceived, 20);
+    EXPECT_THAT(ShownNumbers(1), ElementsAre("Miss", "+-10"));
+}
+
+TEST_F(Damage, HealsMergeIntoOneNumberAndShieldsFillAndBurst) {
+    Stats(hero).HP = 50;
+    Cast(hero, hero, {HEAL, OVERHEAL});
+    EXPECT_EQ(HpOf(hero), 100);
+    EXPECT_EQ(Stats(hero).Shield, 10);
+    EXPECT_THAT(ShownNumbers(2), ElementsAre("+60"));
+
+    Cast(hero, hero, {FILL, SHIELD, FILL});
+    EXPECT_EQ(Stats(hero).Shield, 70);
+    Cast(hero, foe, {BASH});
+    EXPECT_EQ(Stats(hero).Shield, 0);
+    EXPECT_EQ(HpOf(foe), 30);
+}
+
+TEST_F(Damage, AnAttackSplashesInFrontAndStealsLifeFromItsOwnTargetOnly) {
+    const Entity beside = AddIdler(DUMMY, {1.5f, 1.2f});
+    const Entity behind = AddIdler(DUMMY, {-2, 0});
+    RunFrames();
+    Stats(hero).HP = 50;
+    Stats(hero).SetValue(AttributeType::Vampire, 0.5f);
+    Stats(hero).SetValue(AttributeType::SplatterRadius, 3);
+    Stats(hero).SetValue(AttributeType::SplatterSectorAngle, 120);
+    Stats(hero).SetValue(AttributeType::SplatterDamageMult, 0.5f);
+    ActionFlow flow = AttackFrom(hero, foe);
+    flow.canSplatter = true;
+    Apply(flow, {HIT});
+    EXPECT_THAT((std::vector{HpOf(foe), HpOf(beside), HpOf(behind), HpOf(hero)}), ElementsAre(90, 95, 100, 55));
+}
+
+TEST_F(Damage, LightningStunsInSnowAndSpreadsOnceInRain) {
+    WeatherSystem::weatherType = WeatherType::Snowy;
+    Cast(hero, foe, {SPARK});
+    EXPECT_EQ(BuffCount(foe), 1U);
+
+    const Entity neighbour = AddIdler(DUMMY, {3, 0});
+    WeatherSystem::weatherType = WeatherType::Rainy;
+    Cast(hero, foe, {SPARK});
+    RunFrames(10);
+    EXPECT_EQ(HpOf(neighbour), 97);
+    EXPECT_EQ(world.Count<BulletComponent>(), 0U);
+}
+
+TEST_F(Damage, ThornsABonusAndAGuardianWorkInsideOneAnother) {
+    const Entity guardian = AddIdler(GUARD, {0, 3});
+    AddBuff(guardian, GUARDIAN);
+    AddBuff(hero, ON_HIT);
+    AddBuff(foe, THORNS);
+    Stats(hero).HP = 2;
+    Strike(hero, foe);
+    EXPECT_THAT((std::vector{HpOf(foe), HpOf(hero), HpOf(guardian)}), ElementsAre(85, 1, 97));
+    EXPECT_THAT(ShownNumbers(1), ElementsAre("+-15", "+-3"));
+
+    Stats(guardian).HP = 3;
+    Strike(hero, foe);
+    EXPECT_TRUE(IsAlive(hero));
+    EXPECT_FALSE(IsAlive(guardian));
+
+    Strike(hero, foe);
+    EXPECT_FALSE(IsAlive(hero)) << "a dead guardian saves nobody";
+}
+
+TEST_F(Damage, AGuardianSavesTheVictimOfALifeSteal) {
+    const Entity guardian = AddIdler(GUARD, {0, 3});
+    AddBuff(guardian, GUARDIAN);
+    Stats(hero).HP = 50;
+    Stats(hero).Shield = 40;
+    Stats(foe).HP = 10;
+    Cast(foe, hero, {DRAIN});
+    EXPECT_THAT((std::vector{HpOf(foe), HpOf(hero), Stats(hero).Shield}), ElementsAre(90, 1, 40));
+}
+
+TEST_F(Damage, WhatAHookDoesToTheTargetIsKeptAndAHitNeverHeals) {
+    Stats(foe).HP = 50;
+    AddBuff(foe, SECOND_WIND);
+    Strike(hero, foe);
+    EXPECT_EQ(HpOf(foe), 50 + 30 - 10);
+
+    AddBuff(hero, SOFTEN);
+    Strike(foe, hero);
+    EXPECT_EQ(HpOf(hero), 100);
+    EXPECT_EQ(Stats(hero).Shield, 0);
+}
+
+TEST_F(Damage, AListenerActsForItsOwnSideAndAOneShotBuffEnds) {
+    const Entity partner = AddIdler(GUARD, {0, 3}, {RETALIATE});
+    AddBuff(partner, ONE_SHOT);
+    Strike(foe, partner);
+    Strike(foe, partner);
+    EXPECT_EQ(HpOf(foe), 100 - 3 * 3);
+    EXPECT_EQ(BuffCount(partner), 0U);
+}
+
+TEST_F(Damage, AListenerThatFiresItselfIsCutOff) {
+    AddBuff(hero, ECHO);
+    Cast(hero, foe, {HIT});
+    EXPECT_TRUE(log.Saw("hooks deep"));
+    EXPECT_EQ(HpOf(foe) + HpOf(hero), 200 - 10 - 2 * 3 * ActionSystem::MAX_HOOK_DEPTH);
+}
+
+TEST_F(Damage, AResetDropsTheNumbersThatHooksHoldBack) {
+    ActionFlow flow = FlowFrom(hero, foe);
+    world.GetSystem<ActionSystem>().DoEffect(PRICK, flow, /*isFireByActionPoint=*/true);
+    ActionSystem::Reset();
+    Cast(hero, foe, {HIT});
+    EXPECT_THAT(ShownNumbers(5), ElementsAre("+-10"));
+}
+
+}  // namespace
+}  // namespace hx
