@@ -153,7 +153,6 @@ void MakePlayer() {
     player->scissorTotalDropped = NewProperty(0);
     player->stages = NewList<StagePtr>();
     player->cards = NewList<CardPtr>();
-    player->partnerGroups = NewList<GroupPtr>();
     player->avatars = NewList<CardPtr>();
     player->partnerGroups = NewList<GroupPtr>();
     player->NoDropProb.emplace();

@@ -18,6 +18,7 @@ namespace hx {
 /// A battle scene without lineup, HUD or journey. It notes how the fight ended and goes no further.
 class FightScene final : public ECSScene {
 public:
+    void PlayLevelUpEffect() override {}
     void OnCheckReward(bool /*isWin*/) override {}
     void OnFightSettlementFlowEnd() override { StateType = BattleStateType::WantEnd; }
 

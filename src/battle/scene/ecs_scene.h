@@ -87,7 +87,6 @@ public:
 
     /// Plays a sound, at most once a frame. An empty path is ignored.
     void PlayAudio(std::string_view audioPath);
-    void PlayLevelUpEffect();
     /// Shows, over the hero, the attack and HP that the level brings.
     void PlayLevelUpAttribute(int toLevel);
 
@@ -95,6 +94,8 @@ public:
     virtual void OnFightWantEnd(BattleResult result);
     virtual void OnCheckReward(bool isWin);
     virtual void OnFightSettlementFlowEnd();
+
+    virtual void PlayLevelUpEffect();
 
     /// Loads the next day behind the cut scene.
     void ShowCutScene();
