@@ -11,6 +11,11 @@ std::list<std::shared_ptr<CoroutineState>>& LiveCoroutines() {
     return *coroutines;
 }
 
+std::vector<Continuation>& StrandedWaiters() {
+    static auto* waiters = new std::vector<Continuation>;
+    return *waiters;
+}
+
 void DestroyCoroutine(const std::shared_ptr<CoroutineState>& state) {
     if (state && state->handle) std::exchange(state->handle, nullptr).destroy();
 }
@@ -34,7 +39,10 @@ void Continuation::Resume() {
     }
 }
 
+void DestroyStrandedCoroutines() { std::exchange(StrandedWaiters(), {}).clear(); }
+
 void DestroySuspendedCoroutines() {
+    DestroyStrandedCoroutines();
     while (!LiveCoroutines().empty()) DestroyCoroutine(std::shared_ptr(LiveCoroutines().back()));
 }
 
@@ -57,9 +65,9 @@ Completion::~Completion() {
     if (_exception && !_isFailureSeen) Log::Exception("a task", _exception);
 }
 
-// Out of line, and never inlined into the coroutine that it may end.
-[[gnu::noinline]] void Completion::Await(Continuation waiter) {
-    if (!_isAbandoned) _waiters.push_back(std::move(waiter));
+void Completion::Await(Continuation waiter) {
+    // The waiter is still in the middle of suspending, so it cannot be ended here.
+    (_isAbandoned ? StrandedWaiters() : _waiters).push_back(std::move(waiter));
 }
 
 void Completion::Finish() {

@@ -38,6 +38,8 @@ private:
     std::shared_ptr<CoroutineState> _state;
 };
 
+/// Ends the coroutines that began to await something that was gone already. For the end of each frame.
+void DestroyStrandedCoroutines();
 /// Ends every coroutine that is still suspended. For the engine's shutdown.
 void DestroySuspendedCoroutines();
 

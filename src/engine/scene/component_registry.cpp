@@ -32,7 +32,7 @@ std::shared_ptr<Component> ComponentRegistry::Create(const std::type_info& type)
 }
 
 void ComponentRegistry::Insert(std::string_view name, Entry entry) {
-    Registered().byName.emplace(name, entry);
+    if (!Registered().byName.emplace(name, entry).second) throw Error("Two components are called {0}", name);
     Registered().byType.emplace(*entry.type, entry.create);
 }
 

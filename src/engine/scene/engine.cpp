@@ -121,6 +121,7 @@ void Engine::DestroyMarkedObjects() {
     while (!_frameEndActions.empty()) {
         for (const auto& action : std::exchange(_frameEndActions, {})) Guarded("the frame's end", action);
     }
+    DestroyStrandedCoroutines();
     std::exchange(_buried, {}).clear();
 }
 

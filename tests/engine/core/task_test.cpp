@@ -35,7 +35,10 @@ TEST_F(TaskTest, ADroppedPromiseEndsTheWholeChain) {
     const Task<int> source = promise->GetTask();
     Doubled(Doubled(source, witness), witness);
     promise.reset();
+    EXPECT_EQ(witness.use_count(), 1);
+
     Doubled(source, witness);
+    RunFrames();
     EXPECT_EQ(witness.use_count(), 1);
 }
 

@@ -14,10 +14,10 @@ class NumberCell final : public UIElement {
     void OnSetData() override { GetObject().name = ToText(*Data().As<int>()); }
 };
 
-class NumberList final : public ListViewBase<int> {};
+class BoundNumbers final : public ListViewBase<int> {};
 
 REGISTER_COMPONENT(NumberCell);
-REGISTER_COMPONENT(NumberList);
+REGISTER_COMPONENT(BoundNumbers);
 
 std::shared_ptr<ObservableList<Number>> Numbers(int count) {
     const auto list = std::make_shared<ObservableList<Number>>();
@@ -61,11 +61,11 @@ children: [{{name: Content}}, {{name: Cell, active: false}}]
 TEST_F(ListsTest, ListViewFollowsSeveralChangesInOneFrame) {
     const Ref<GameObject> view = Show(R"(
 rect: {}
-NumberList: {}
+BoundNumbers: {}
 children: [{name: content}, {name: itemTemplate, active: false, NumberCell: {}}]
 )");
     const auto list = Numbers(5);
-    view->GetComponent<NumberList>()->SetItems(list);
+    view->GetComponent<BoundNumbers>()->SetItems(list);
 
     list->RemoveAt(1);
     list->RemoveAt(1);
@@ -74,11 +74,11 @@ children: [{name: content}, {name: itemTemplate, active: false, NumberCell: {}}]
     list->Move(3, 0);
     EXPECT_EQ(NamesIn(Find("content")), "4 7 8 3");
 
-    view->GetComponent<NumberList>()->SetItems(Numbers(2));
+    view->GetComponent<BoundNumbers>()->SetItems(Numbers(2));
     list->Clear();
     EXPECT_EQ(NamesIn(Find("content")), "0 1");
 
-    const auto kept = view->GetComponent<NumberList>()->Items();
+    const auto kept = view->GetComponent<BoundNumbers>()->Items();
     view->Destroy();
     RunFrames();
     EXPECT_FALSE(kept->CollectionChanged.HasHandlers());
