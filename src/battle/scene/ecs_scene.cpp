@@ -1,10 +1,34 @@
 #include "battle/scene/ecs_scene.h"
 
-#include "app/host/sdk_wrapper.h"
+#include "app/assets/asset_manager.h"
+#include "app/events/actor_spawn_event.h"
+#include "app/gm_manager.h"
+#include "app/logging/log_manager.h"
+#include "app/scenes/scene_loader.h"
+#include "battle/flow/time_system.h"
+#include "battle/hud/battle_info_view.h"
+#include "battle/scene/views/formation_view.h"
+#include "config/constant_template.h"
+#include "config/journey/stage_event_template.h"
+#include "engine/scene/time.h"
+#include "engine/ui/rect_transform.h"
 #include "player/me.h"
-#include "player/records/player_info.h"
+#include "player/stage_manager.h"
+#include "ui/framework/ui_manager.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<ECSScene>();
+
+constexpr std::string_view DEBUG_VIEW_LOCATION = "Assets/Package/UI/Battle/Debug/BattleDebug.prefab";
+constexpr Vec3 LINEUP_CENTER{-10, 0, 0};
+constexpr Vec3 LINEUP_LOOK_AT{-10, 0, -3};
+constexpr Rect LINEUP_AREA{LINEUP_CENTER.x, LINEUP_CENTER.z, 10, 10};
+
+}  // namespace
+
+REGISTER_COMPONENT(ECSScene);
 
 void ECSScene::Reset() {
     StateType = BattleStateType::None;
@@ -12,10 +36,81 @@ void ECSScene::Reset() {
     IsTestMode = false;
 }
 
-void ECSScene::OnFightWantEnd(BattleResult result) {
-    battleResult = std::move(result);
-    Me::Instance().Player->lastBattleStatistics = battleStatistics;
-    SdkWrapper::Instance().EnterReportSceneViewType(ReportSceneViewType::BattleEnd);
+Task<> ECSScene::OnStart() {
+    _instance = this;
+    co_await EnteringStage();
+    co_await LoadSceneObjects();
+    if (IsDestroyed()) co_return;
+
+    Subscribe<ActorSpawnEvent>(this, [this](const ActorSpawnEvent& event) { OnActorSpawned(event); });
+    LoadSceneEnd();
+    Log::Info("EcsScene OnStart Finish");
+    Log::Info("获得过剪刀总数: {0}", Me::Instance().Player->scissorTotalDropped->Value());
+}
+
+Task<> ECSScene::EnteringStage() {
+    isFormationReady = false;
+    StateType = BattleStateType::Prepare;
+    TimeSystem::SetBattleMaxDuration(static_cast<float>(ConstantTemplateManager::Template().BattleMaxDuration));
+    if (StageManager::Instance().RequireCurrentDayEvent().BattleEventType <= BattleEventType::Boss) {
+        co_await LoadStageData();
+    }
+}
+
+Task<> ECSScene::LoadStageData() {
+    SetLineupCameraLookAtPos(LINEUP_LOOK_AT, LINEUP_CENTER);
+    co_await DrawLineupArea(LINEUP_AREA);
+}
+
+void ECSScene::LoadStageData(const FormationItemInfo& stageItem) {
+    Me::Instance().SaveFormationName(stageItem);
+    SetLineupCameraLookAtPos(LINEUP_LOOK_AT, LINEUP_CENTER);
+}
+
+Task<> ECSScene::LoadSceneObjects() {
+    if (LOG.IsDebugEnabled()) LOG.Debug("SceneLoader---预加载场景资源");
+    loader = AssetManager::Instance().GetNewDefaultLoader();
+    co_await LoadLineupPlayerActor(false);
+    co_await LoadLineupTeammates();
+    if (!IsDestroyed()) co_await LoadUI();
+}
+
+Task<> ECSScene::LoadUI() {
+    battleInfoView = co_await UIManager::Instance().CreateAndShowPanelAsync<BattleInfoView>();
+    battleInfoView->SetVisibility(false);
+    _formationView = co_await UIManager::Instance().CreateAndShowPanelAsync<FormationView>();
+    if (_formationView) CreateLineupActorsUI(RectOf(_formationView->GetObject()));
+    if (GMManager::Instance().IsEnable()) {
+        debugView = loader->LoadTemplateSync(DEBUG_VIEW_LOCATION, battleInfoView->GetTransform());
+    }
+}
+
+Task<> ECSScene::LoadSceneEnd() {
+    if (LOG.IsDebugEnabled()) LOG.Debug("SceneLoader---场景加载完成");
+    co_await UIManager::Instance().CloseCutScene();
+    // The cut scene does this as it opens, but a slow load may have outlasted it.
+    isFormationReady = StateType == BattleStateType::Prepare;
+    SceneLoader::Instance().PublishProgress(1, SceneState::Loaded);
+}
+
+void ECSScene::OnUpdate() {
+    DealAction();
+    if (StateType != BattleStateType::Battling) return;
+    if (PlayerInfo* player = Me::TryGetPlayer()) player->AddBattleTime(Time::Delta());
+}
+
+void ECSScene::DealAction() {
+    while (!actions.empty()) {
+        const std::function<void()> action = std::move(actions.front());
+        actions.pop_front();
+        action();
+    }
+}
+
+void ECSScene::OnSelfDestroy() {
+    ClearChangeEvent();
+    IsPlayingBossComing = false;
+    if (loader) loader->ReleaseHandles();
 }
 
 }  // namespace hx

@@ -17,7 +17,7 @@ class Material;
 
 /// Lets a card be pulled up out of its list and dropped on the lineup's grid; a sideways drag scrolls the list. An item
 /// that is dropped on the card is given to it. It sits beside the cell's view.
-class CardCell final : public Behaviour, public IDragHandler, public IPointerClickHandler, public IDropHandler {
+class CardCell final : public Behaviour, public IDragHandler, public IDropHandler {
 public:
     void Describe(Fields& fields) override;
 
@@ -30,7 +30,6 @@ public:
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
-    void OnPointerClick(const PointerEventData& event) override;
     void OnDrop(const PointerEventData& event) override;
 
     CardStatusEnum cellStatusEnum = CardStatusEnum::None;
@@ -41,7 +40,6 @@ private:
     void OnDestroy() override { _copy.Destroy(); }
     void UpdateStatus() const;
     void SetViewModelDragState(bool isDragging) const;
-    void PassToList(PointerEvent kind, const PointerEventData& event) const;
     void SetBlocksRaycasts(bool blocks) const;
     void CloneCard();
     GameObject& Content() const;

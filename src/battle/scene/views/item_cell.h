@@ -33,7 +33,6 @@ private:
     void OnDestroy() override;
     bool CanAction() const;
     bool ScrollsHorizontally() const;
-    void PassToGrid(PointerEvent kind, const PointerEventData& event) const;
     void SetDragState(bool isDragging) const;
     void CloneItem();
     /// Whether a pull of that many pixels may move the copy.

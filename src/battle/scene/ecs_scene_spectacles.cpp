@@ -1,0 +1,154 @@
+// The part of ECSScene that stages the hero's level-ups and a boss's entrance.
+
+#include "app/assets/asset_loader.h"
+#include "app/audio/audio_player_manager.h"
+#include "app/events/actor_spawn_event.h"
+#include "app/game_define.h"
+#include "battle/data/ecs_helper.h"
+#include "battle/flow/time_system.h"
+#include "battle/hud/bars/hp_bar_behaviour.h"
+#include "battle/hud/battle_info_view.h"
+#include "battle/hud/battle_main.h"
+#include "battle/presentation/animation_state_object.h"
+#include "battle/presentation/units/level_up_attribute.h"
+#include "battle/scene/battle_camera_controller.h"
+#include "battle/scene/battle_level_up_effect.h"
+#include "battle/scene/ecs_scene.h"
+#include "config/battle/role_template.h"
+#include "config/collection/hero_level_template.h"
+#include "engine/animation/skeleton/animator.h"
+#include "engine/animation/skeleton/skeleton_animation.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/waits.h"
+
+namespace hx {
+namespace {
+
+constexpr Vec3 ATTACK_POPUP_POSITION{0, 2.5f, 0};
+constexpr Vec3 HP_POPUP_POSITION{0, 2, 0};
+constexpr float HP_POPUP_DELAY = 0.4f;
+
+constexpr std::string_view ENTRANCE_CLIP = "dengchang";
+/// Long enough for the boss to get its HP bar.
+constexpr float ENTRANCE_DELAY = 0.03f;
+constexpr float FLIGHT_SECONDS_PER_UNIT = 0.05f;
+constexpr Vec3 FACING_LEFT{-1, 1, 1};
+
+/// The figure that shares the stage with one of the bosses, held at the start of its entrance.
+Ref<GameObject> AddSupportingActor(AssetLoader& loader, const Animator& boss) {
+    constexpr float HELD_AT = 0.01f;
+    const RoleTemplateExt& role = RoleTemplateManager::Instance().Require(BattleDefine::ROLEID_SHIRENHUA_1);
+    const Ref<GameObject> actor = loader.LoadTemplateSync(role.ModelPath());
+    const Ref<SkeletonAnimation> skeleton = actor->GetComponentInChildren<SkeletonAnimation>();
+
+    Transform& body = *skeleton->GetTransform().Parent();
+    body.SetLocalScale(Vec3(static_cast<float>(role.Scale)));
+    body.SetLocalPosition({0, -static_cast<float>(role.ColliderOffset), 0});
+    body.SetRotation(ECSHelper::GetStandardQuaternion());
+    actor->GetTransform().SetPosition(boss.GetTransform().Position());
+    skeleton->sortingOrder = boss.GetComponent<Renderer>()->sortingOrder - 1;
+
+    const Ref<Animator> animator = actor->GetComponentInChildren<Animator>();
+    animator->CrossFade(ENTRANCE_CLIP, 0, HELD_AT);
+    animator->SetSpeed(0);
+    return actor;
+}
+
+float EntranceSeconds(const ActorSpawnEvent& boss) {
+    const auto& lengths = boss.animationStateObject->animationLengthInfos;
+    if (const auto skin = lengths.find(boss.roleTemplate->SkinName); skin != lengths.end()) {
+        const auto& clips = skin->second.innerDictionary;
+        if (const auto clip = clips.find(ENTRANCE_CLIP); clip != clips.end()) return clip->second;
+    }
+    Log::Error("Role {0} has no clip {1}", boss.roleTemplate->RoleId, ENTRANCE_CLIP);
+    return 0;
+}
+
+}  // namespace
+
+void ECSScene::OnActorSpawned(const ActorSpawnEvent& event) {
+    if (event.isPlayer) {
+        mainPlayer = event.actorObject;
+        mainCameraController->SetFollowMode(mainPlayer->GetTransform());
+        CreateLevelUpEffect();
+        Publish(ActorSpawnPlayerEvent{.entity = event.entity,
+                                      .actorObject = event.actorObject,
+                                      .combat = event.combat,
+                                      .roleTemplate = event.roleTemplate});
+    } else if (event.isBoss() && !IsTestMode) {
+        PlayBossComing(event);
+    }
+}
+
+void ECSScene::CreateLevelUpEffect() {
+    Transform& body = mainPlayer->GetTransform().GetChild(0);
+    LevelUpEffect =
+        loader->LoadTemplateSync(GameDefine::BUNDLE_NAME_LEVEL_UP, body)->AddComponent<BattleLevelUpEffect>();
+    LevelUpEffect->GetObject().SetActive(false);
+
+    const auto addPopup = [&](Vec3 position) {
+        const Ref<GameObject> popup = loader->LoadTemplateSync(GameDefine::BUNDLE_NAME_LEVEL_UP_ATTRIBUTE, body);
+        popup->GetTransform().SetLocalPosition(position);
+        return popup->GetComponent<LevelUpAttribute>();
+    };
+    LevelUpAttributeAP = addPopup(ATTACK_POPUP_POSITION);
+    LevelUpAttributeMaxHP = addPopup(HP_POPUP_POSITION);
+}
+
+void ECSScene::PlayLevelUpEffect() {
+    if (!LevelUpEffect) return;
+    LevelUpEffect->Play();
+    LevelUpEffect->GetObject().SetActive(true);
+    AudioPlayerManager::Instance().PlayAudio(loader->LoadAssetSync<AudioClip>(GameDefine::AUDIO_LEVEL_UP));
+}
+
+void ECSScene::PlayLevelUpAttribute(int toLevel) {
+    if (!LevelUpAttributeAP || !LevelUpAttributeMaxHP) return;
+    const auto& gains = HeroLevelTemplateManager::Instance().Require(toLevel).HeroLevelAttribute11s;
+    LevelUpAttributeAP->PlayAnimation(true, static_cast<float>(At(gains, 0).Num1), 0);
+    LevelUpAttributeMaxHP->PlayAnimation(false, static_cast<float>(At(gains, 1).Num1), HP_POPUP_DELAY);
+}
+
+Routine ECSScene::PlayBossComing(ActorSpawnEvent event) {
+    IsPlayingBossComing = true;
+    co_await Wait(ENTRANCE_DELAY);
+    TimeSystem::Pause();
+
+    event.actorObject->SetActive(true);
+    const Ref<Transform> rig = mainCameraController->GetTransform();
+    const Vec3 origin = rig->Position();
+    const Vec3 target = event.actorObject->GetTransform().Position() + ECSHelper::GetCameraOffset();
+    const float flySeconds = Distance(origin, target) * FLIGHT_SECONDS_PER_UNIT;
+    tween::Move(rig, target, flySeconds);
+
+    const Ref<HPBarBehaviour> hpBar = event.actorObject->GetComponentInChildren<HPBarBehaviour>();
+    if (hpBar) hpBar->GetObject().SetActive(false);
+    const Ref<Animator> boss = event.actorObject->GetComponentInChildren<Animator>();
+    std::vector<Ref<Animator>> cast{boss};
+    Ref<GameObject> supportingActor;
+    if (event.roleTemplate->RoleId == BattleDefine::ROLEID_SHIRENHUA_BOSS) {
+        supportingActor = AddSupportingActor(*loader, *boss);
+        cast.push_back(supportingActor->GetComponentInChildren<Animator>());
+    }
+    if (mainPlayer && mainPlayer->GetTransform().Position().x < target.x) {
+        for (const auto& animator : cast) animator->GetTransform().SetLocalScale(FACING_LEFT);
+    }
+    boss->Play(ENTRANCE_CLIP);
+    boss->SetSpeed(1);
+    co_await Wait(flySeconds);
+
+    battleInfoView->battleMain->PlayBossWarning();
+    for (const auto& animator : cast) animator->SetSpeed(1);
+    co_await Wait(EntranceSeconds(event));
+
+    tween::Move(rig, origin, flySeconds);
+    co_await Wait(flySeconds);
+
+    IsPlayingBossComing = false;
+    if (hpBar) hpBar->GetObject().SetActive(true);
+    if (supportingActor) supportingActor->Destroy();
+    TimeSystem::ResumePause();
+}
+
+}  // namespace hx
