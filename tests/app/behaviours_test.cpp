@@ -1,4 +1,4 @@
-#include "app/behaviours/curve_animation.h"
+#include "app/behaviours/world/curve_animation.h"
 #include "app/gm_manager.h"
 #include "app/shader_property_ids.h"
 #include "app/weather/weather_control.h"
@@ -18,7 +18,8 @@ TEST_F(BehavioursTest, TheJourneysWeatherShowsAndGradesTheScene) {
           - {name: sunny}
           - {name: rainy, WeatherShaderControl: {Explosure: -0.25}}
           - {name: hot, WeatherShaderControl: {Explosure: 0.5}}
-    )")->GetComponent<WeatherControl>();
+    )")
+                             ->GetComponent<WeatherControl>();
     const auto grade = [this] {
         RunFrames();
         const ShaderValues& values = ShaderValues::Global();

@@ -65,11 +65,11 @@ ReportParams ReportPlayerInfo() {
             {"weaponSkillId", weapon.skillId}};
 }
 
+ReportParams ReportPartnerInfo(const GroupInfo& group) { return {{"groupId", group.configId}, {"level", group.level}}; }
+
 ReportParams ReportPartnerInfos() {
     ReportParams groups = ReportParams::array();
-    for (const GroupPtr& group : *Player().partnerGroups) {
-        groups.push_back({{"groupId", group->configId}, {"level", group->level}});
-    }
+    for (const GroupPtr& group : *Player().partnerGroups) groups.push_back(ReportPartnerInfo(*group));
     return groups;
 }
 
@@ -89,13 +89,15 @@ ReportParams ReportBattlePartnerInfos() {
     return cards;
 }
 
+ReportParams ReportBattleGainItemInfo(int itemId, int64_t amount) { return {{"itemId", itemId}, {"amount", amount}}; }
+
 ReportParams ReportBattleGainItemInfos() {
     ReportParams items = ReportParams::array();
     for (const EquipmentPtr& piece : *Player().backpckDropEquipments->items) {
-        items.push_back({{"itemId", piece->configId}, {"amount", piece->count}});
+        items.push_back(ReportBattleGainItemInfo(piece->configId, piece->count));
     }
     const int64_t coins = int64_t{Player().dropCoin->Value()} + Me::Instance().CurrencyAsCoins();
-    items.push_back({{"itemId", PropertyResourceType::Coin}, {"amount", coins}});
+    items.push_back(ReportBattleGainItemInfo(static_cast<int>(PropertyResourceType::Coin), coins));
     return items;
 }
 

@@ -51,7 +51,7 @@ Task<> UIElement::DoInit() {
 }
 
 Task<> UIElement::Show() {
-    if (IsDestroyed() || !CanShow()) co_return;
+    if (IsDestroyed() || _isClosing || !CanShow()) co_return;
     status = Status::Showing;
     _isInputLocked = false;
     GetObject().SetActive(true);

@@ -45,7 +45,7 @@ bool UIManager::HasPrograss() const {
 }
 
 Task<Ref<UIElement>> UIManager::CreateView(Request request) {
-    if (request.parent.WasSet() && !request.parent) co_return nullptr;
+    if (request.HasLostParent()) co_return nullptr;
     if (const Ref<UIElement> reused = Reuse(request)) co_return reused;
 
     const auto object = co_await AssetManager::Instance().LoadTemplateAsync(request.location, ParentFor(request));
@@ -55,6 +55,16 @@ Task<Ref<UIElement>> UIManager::CreateView(Request request) {
     co_return Register(view, request.location);
 }
 
+Ref<UIElement> UIManager::CreateViewNow(const Request& request) {
+    if (request.HasLostParent()) return nullptr;
+    if (const Ref<UIElement> reused = Reuse(request)) return reused;
+
+    const auto object = AssetManager::Instance().LoadTemplateSync(request.location, ParentFor(request));
+    const Ref<UIElement> view = request.attach(*object);
+    Prepare(view, request);
+    return Register(view, request.location);
+}
+
 Task<Ref<UIElement>> UIManager::OpenView(Request request) {
     const Ref<UIElement> view = co_await CreateView(request);
     if (view && Admit(*view, request)) co_await view->Show();
@@ -62,12 +72,7 @@ Task<Ref<UIElement>> UIManager::OpenView(Request request) {
 }
 
 Ref<UIElement> UIManager::OpenViewNow(const Request& request) {
-    Ref<UIElement> view = Reuse(request);
-    if (!view) {
-        view = request.attach(*AssetManager::Instance().LoadTemplateSync(request.location, ParentFor(request)));
-        Prepare(view, request);
-        view = Register(view, request.location);
-    }
+    const Ref<UIElement> view = CreateViewNow(request);
     if (view && Admit(*view, request)) view->Show();
     return view;
 }
@@ -203,6 +208,9 @@ void UIManager::ShowTopScreen() {
 Task<> UIManager::CloseAll() {
     co_await CloseEach(false);
     co_await CloseEach(true);
+    // A popup that was spared, or opened during the waits, may have queued behind one that is now gone.
+    DropDestroyedViews();
+    if (!_popupPanels.empty()) _popupPanels.front()->Show();
 }
 
 Task<> UIManager::CloseEach(bool directlyUnderRoot) {

@@ -43,7 +43,16 @@ public:
     /// Makes, initialises and registers a view without showing it.
     template <class T>
     Task<Ref<T>> CreateAsync(ViewData data = {}, Ref<Transform> parent = {}) {
-        return Typed<T>(CreateView(RequestFor<T>(LocationOf<T>(), std::move(data), std::move(parent))));
+        return CreateAsync<T>(LocationOf<T>(), std::move(data), std::move(parent));
+    }
+    template <class T>
+    Task<Ref<T>> CreateAsync(std::string_view location, ViewData data, Ref<Transform> parent) {
+        return Typed<T>(CreateView(RequestFor<T>(location, std::move(data), std::move(parent))));
+    }
+    /// The same at once. A view whose initialisation waits is not yet initialised on return.
+    template <class T>
+    Ref<T> CreateSync(std::string_view location, ViewData data = {}, Ref<Transform> parent = {}) {
+        return CreateViewNow(RequestFor<T>(location, std::move(data), std::move(parent))).template As<T>();
     }
 
     /// Completes when the view is shown, or held back by the queue or by a progress view.
@@ -146,6 +155,8 @@ public:
 private:
     /// What to make, with the view's class erased.
     struct Request {
+        bool HasLostParent() const { return parent.WasSet() && !parent; }
+
         std::string className;
         Ref<UIElement> (*attach)(GameObject& object);
         std::string location;
@@ -179,6 +190,7 @@ private:
     }
 
     Task<Ref<UIElement>> CreateView(Request request);
+    Ref<UIElement> CreateViewNow(const Request& request);
     Task<Ref<UIElement>> OpenView(Request request);
     Ref<UIElement> OpenViewNow(const Request& request);
     Ref<UIElement> Reuse(const Request& request);

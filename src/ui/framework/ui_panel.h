@@ -17,6 +17,10 @@ public:
     virtual bool isQueue() const { return type() == PanelType::Popup; }
     /// Whether it is kept for reuse when it closes.
     virtual bool isPool() const { return false; }
+    /// Settings for a host that dims what lies beneath a panel or pools panels by class. The UI manager does neither.
+    virtual int PoolSize() const { return 0; }
+    virtual bool CloseOnOverlayClick() const { return true; }
+    virtual void OnOverlayClick() {}
 
     int Layer() const override {
         return type() > PanelType::Full && type() <= PanelType::Progress ? static_cast<int>(type()) : 0;

@@ -201,7 +201,7 @@ Image: {}
 children:
   - {name: First, include: UI/Common/LinkLabel, rect: {pos: [-440, 0]}, Text: '<link id="loading_tips_1">one</link>'}
   - {name: Second, include: UI/Common/LinkLabel, rect: {pos: [0, -300]}, Text: '<link id="loading_tips_2">two</link>'}
-  - {name: Buy, include: UI/Kit/Button, rect: {pos: [0, -600]}}
+  - {name: Buy, include: UI/Kit/Button, rect: {pos: [0, -600]}, children: [{name: Icon, rect: {size: 90}, Image: {}}]}
 )");
     int purchases = 0;
     page->GetComponentInChildren<Button>()->onClick.Connect(*page, [&] { ++purchases; });

@@ -52,7 +52,9 @@ children:
 rect: {}
 UIManager: {uiRoot: ., layerRoots: [A, B, C, D, E]}
 children: [{name: A}, {name: B}, {name: C}, {name: D}, {name: E}]
-)")->GetComponent<UIManager>();
+)")
+                 ->GetComponent<UIManager>();
+        ui->Init();  // or the manager of an earlier test would still count as shutting down
     }
 
     template <class T>
@@ -173,6 +175,17 @@ TEST_F(UIManagerTest, CloseAllSparesWhatAsksForItAndLeavesQueueAndStackUsable) {
     for (const Ref<UIElement>& view : doomed) EXPECT_FALSE(view);
     EXPECT_TRUE(tutorial->IsIdle() && hint->IsIdle());
     EXPECT_TRUE(Open<PopupProbe>()->IsIdle());
+}
+
+TEST_F(UIManagerTest, APopupOpenedDuringCloseAllIsShownAfterIt) {
+    Open<ScreenProbe>();
+    Open<PopupProbe>();
+    ui->CloseAll();
+    const Ref<PopupProbe> latecomer = ui->CreateAndShowPanelSync<PopupProbe>();
+    Settle();
+    Settle();
+
+    EXPECT_EQ(latecomer->status, Status::Idle);
 }
 
 TEST_F(UIManagerTest, AViewWhoseParentGoesIsNeitherMadeNorFound) {

@@ -9,12 +9,12 @@ namespace {
 /// A cell with a view, a nested list, or both.
 class BoundCell : public ItemViewHolder {
 public:
-    void UpdateDataContext(const ViewData& item) const {
-        if (view) view->SetData(item);
+    void UpdateDataContext(const ViewData& dataContext) const {
+        if (view) view->SetData(dataContext);
         if (!bindingAdapter) return;
-        const std::shared_ptr<ItemList> nested = item.As<ItemList>();
+        const std::shared_ptr<ItemList> nested = dataContext.As<ItemList>();
         bindingAdapter->SetItems(nested ? *nested : ItemList());
-        if (item && !nested) Warn("The DataContext must be a list object.");
+        if (dataContext && !nested) Warn("The DataContext must be a list object.");
     }
 
 protected:
@@ -70,11 +70,17 @@ void BindingAdapter<Scroller>::SetItems(ItemList items) {
     _following = _items.Observe([this](const ItemList::Change& change) {
         if (!this->IsDestroyed() && this->IsInitialized()) Follow(change);
     });
-    if (this->IsInitialized()) ShowAll();
+    if (this->IsInitialized()) OnItemsChanged();
 }
 
 template <class Scroller>
-void BindingAdapter<Scroller>::ShowAll() {
+void BindingAdapter<Scroller>::OnDestroy() {
+    Scroller::OnDestroy();
+    _following.Disconnect();
+}
+
+template <class Scroller>
+void BindingAdapter<Scroller>::OnItemsChanged() {
     this->ResetItems(_items.Count(), contentPanelEndEdgeStationary, keepVelocity);
 }
 
@@ -87,7 +93,7 @@ void BindingAdapter<Scroller>::Follow(const ItemList::Change& change) {
     } else if (change.action == NotifyCollectionChangedAction::Remove && isInPlace) {
         this->RemoveItems(change.index, std::ssize(change.oldItems), contentPanelEndEdgeStationary, keepVelocity);
     } else {
-        ShowAll();
+        OnItemsChanged();
     }
 }
 

@@ -30,7 +30,8 @@ public:
     bool keepVelocity = false;
 
 protected:
-    void OnInitialized() override { ShowAll(); }
+    void OnInitialized() override { OnItemsChanged(); }
+    void OnDestroy() override;
     std::unique_ptr<ItemViewHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(ItemViewHolder& holder) override;
     void OnItemIndexChangedDueInsertOrRemove(ItemViewHolder& holder, int /*oldIndex*/) override {
@@ -38,7 +39,7 @@ protected:
     }
 
 private:
-    void ShowAll();
+    void OnItemsChanged();
     void Follow(const ItemList::Change& change);
 
     ItemList _items;

@@ -18,11 +18,20 @@ void ListViewRows::Bind(ItemList items) {
     if (items == _bound) return;
     _following.Disconnect();
     _bound = std::move(items);
-    ResetItem();
-    for (int i = 0; i < _bound.Count(); ++i) AddItem(i, _bound[i]);
+    OnItemsChanged();
     _following = _bound.Observe([this](const ItemList::Change& change) {
         if (!IsDestroyed()) Follow(change);
     });
+}
+
+void ListViewRows::OnDestroy() {
+    _following.Disconnect();
+    UIElement::OnDestroy();
+}
+
+void ListViewRows::OnItemsChanged() {
+    ResetItem();
+    for (int i = 0; i < _bound.Count(); ++i) AddItem(i, _bound[i]);
 }
 
 void ListViewRows::Follow(const ItemList::Change& change) {

@@ -22,9 +22,12 @@ public:
 protected:
     void Bind(ItemList items);
     void OnDestroyed() override { _following.Disconnect(); }
+    /// A list inside another view goes with its parent, without `OnDestroyed`.
+    void OnDestroy() override;
 
 private:
     Transform& Content() const { return content ? *content : GetTransform(); }
+    void OnItemsChanged();
     void Follow(const ItemList::Change& change);
     void AddItem(int index, ViewData item);
     void RemoveItem(int index, const ViewData& item);

@@ -12,6 +12,13 @@ constexpr float FULL_TURN = 360;
 constexpr Vec2 DOT_SIZE{8, 8};
 constexpr Vec2 MIDDLE{0.5f, 0.5f};
 
+/// The whole of the region, stretched over four corners.
+Quad SetVertexes(const std::array<Vec2, 4>& corners, const TextureRegion& region, Color color) {
+    Quad quad = MakeQuad({}, region, color);
+    for (size_t corner = 0; corner < corners.size(); ++corner) quad[corner].position = {corners[corner], 0};
+    return quad;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UIPolygon);
@@ -69,10 +76,8 @@ void UIPolygon::OnPopulateMesh(Mesh& mesh) {
         const Vec2 outer = direction * radius;
         const Vec2 inner = fill ? Vec2(0) : direction * (radius + ringWidth);
         if (i > 0) {
-            Quad quad = MakeQuad({}, region, GetColor());
             const std::array corners{lastInner, _vertexDotsPos.back(), outer, inner};
-            for (size_t corner = 0; corner < corners.size(); ++corner) quad[corner].position = {corners[corner], 0};
-            mesh.AddQuad(*region.texture, quad);
+            mesh.AddQuad(*region.texture, SetVertexes(corners, region, GetColor()));
         }
         _vertexDotsPos.push_back(outer);
         lastInner = inner;

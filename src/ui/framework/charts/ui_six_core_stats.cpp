@@ -25,8 +25,11 @@ void UISixCoreStats::DrawData(std::span<const float> data) {
 }
 
 void UISixCoreStats::SetQuality(int quality) {
-    if (std::exchange(_quality, quality) == quality) return;
-    if (const auto found = spritePack.find(quality); found != spritePack.end()) sprite = found->second;
+    if (std::exchange(_quality, quality) != quality) LoadSprite();
+}
+
+void UISixCoreStats::LoadSprite() {
+    if (const auto found = spritePack.find(_quality); found != spritePack.end()) sprite = found->second;
 }
 
 void UISixCoreStats::OnPopulateMesh(Mesh& mesh) {

@@ -19,8 +19,9 @@ public:
     void ForceRedraw() { SetVerticesDirty(); }
 
     int Quality() const { return _quality; }
-    /// A quality that the pack lacks keeps the sprite as it is.
     void SetQuality(int quality);
+    /// Takes the sprite of the present quality. One that the pack lacks keeps the sprite as it is.
+    void LoadSprite();
     const AssetPtr<Sprite>& GetSprite() const { return sprite; }
 
 protected:

@@ -32,4 +32,10 @@ void LoadingView::OnSetData() {
 
 void LoadingView::OnShowStart() { txtTips->SetText(_loadingMessage); }
 
+Task<> LoadingView::DelayClose() {
+    constexpr float DELAY_SECONDS = 3;
+    co_await WaitRealtime(DELAY_SECONDS);
+    if (!IsDestroyed()) co_await Close();
+}
+
 }  // namespace hx

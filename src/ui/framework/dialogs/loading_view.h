@@ -19,6 +19,9 @@ public:
     void Describe(Fields& fields) override;
     PanelType type() const override { return PanelType::Progress; }
 
+    /// Closes the screen a few seconds from now, whatever its bar shows.
+    Task<> DelayClose();
+
 protected:
     void Awake() override;
     /// Throws when the data is no float.

@@ -98,7 +98,7 @@ void UIDialogue::ShowByGroup(int group) {
 void UIDialogue::PrepareGroup(int group) {
     ResetGroup();
     _curGroup = group == RANDOM_GROUP ? GetRandomGroupId() : group;
-    std::erase(_randomNumber, _curGroup);
+    RemoveRandom(_curGroup);
     _curDialog = CalDialogId(_sceneId, _curGroup, 1);
 }
 
@@ -108,7 +108,7 @@ int UIDialogue::GetRandomGroupId() {
     }
     if (_randomNumber.empty()) return 0;
     const int group = At(_randomNumber, Random::Looks().Range(0, static_cast<int>(_randomNumber.size())));
-    std::erase(_randomNumber, group);
+    RemoveRandom(group);
     return group;
 }
 

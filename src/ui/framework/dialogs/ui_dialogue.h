@@ -44,6 +44,8 @@ public:
     void PrepareGroup(int group);
     /// 0 when the scene has no groups.
     int GetRandomGroupId();
+    /// Counts the group as drawn.
+    void RemoveRandom(int num) { std::erase(_randomNumber, num); }
     int GetDialogNum(int group) const;
     int GetCurDialogNum() const { return GetDialogNum(_curGroup); }
 

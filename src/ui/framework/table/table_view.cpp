@@ -38,9 +38,7 @@ void TableView::UpdateDataAtIndex(int index) {
 }
 
 Axis TableView::ScrollAxis() const {
-    const bool isVertical =
-        layoutType == ItemLayoutType::Vertical || layoutType == ItemLayoutType::HorizontalThenVertical;
-    return isVertical ? VERTICAL : HORIZONTAL;
+    return (static_cast<int>(layoutType) & flagScrollDirection) != 0 ? VERTICAL : HORIZONTAL;
 }
 
 void TableView::OnEnable() {
@@ -86,7 +84,10 @@ void TableView::InitScrollView() {
     content.SetPivot(TOP_LEFT);
     content.SetAnchoredPosition({0, 0});
     if (!itemPool) InitPool();
+    UpdateRefRect();
+}
 
+void TableView::UpdateRefRect() {
     Canvas::ForceUpdate();
     const Vec2 viewSize = Viewport().Size();
     refRect = {0, -viewSize.y, viewSize.x, viewSize.y};
@@ -116,8 +117,9 @@ void TableView::CheckDataCountChange() {
 
 Vec2 TableView::GetItemSize(int index) const { return itemSizeFunc ? itemSizeFunc(index) : defaultItemSize; }
 
+/// The top left corner of the row that follows this one.
 /// Whether to wrap is decided as if the next row had the size of this one.
-Vec2 TableView::NextTopLeft(const Rect& row) const {
+Vec2 TableView::MovePos(const Rect& row) const {
     const Vec2 below = row.Min();
     const Vec2 beside = row.Max();
     switch (layoutType) {
@@ -132,9 +134,8 @@ Vec2 TableView::NextTopLeft(const Rect& row) const {
 
 void TableView::LayOutRows() {
     while (_rects.size() < _cells.size()) {
-        const Vec2 topLeft = _rects.empty() ? Vec2(0) : NextTopLeft(_rects.back());
-        const Vec2 size = GetItemSize(static_cast<int>(_rects.size()));
-        _rects.push_back({topLeft.x, topLeft.y - size.y, size.x, size.y});
+        const Vec2 topLeft = _rects.empty() ? Vec2(0) : MovePos(_rects.back());
+        _rects.push_back(CreateWithLeftTopAndSize(topLeft, GetItemSize(static_cast<int>(_rects.size()))));
     }
     Content().SetSizeDelta(ContentSize());
 }
@@ -188,19 +189,33 @@ void TableView::UpdateCriticalItems() {
 }
 
 void TableView::ShowRow(int index) {
-    if (!_cells[index]) _cells[index] = itemGetFunc ? itemGetFunc(index) : itemPool->Get();
+    if (!_cells[index]) _cells[index] = GetNewItem(index);
     const Cell cell = _cells[index];
     if (cell->Parent() != &Content()) cell->SetParent(Content(), false);
-    cell->SetSize(_rects[index].Size());
-    cell->SetLocalPosition({_rects[index].Min(), 0});
-    if (updateFunc) updateFunc(index, cell);
+    SetDataForItemAtIndex(cell, index);
 }
 
 void TableView::HideRow(int index) {
-    const Cell cell = HasRow(index) ? std::exchange(_cells[index], nullptr) : nullptr;
-    if (!cell) return;
-    if (itemRecycleFunc) return itemRecycleFunc(cell);
-    itemPool->Recycle(cell);
+    if (!HasRow(index)) return;
+    if (const Cell cell = std::exchange(_cells[index], nullptr)) RecycleOldItem(cell);
+}
+
+TableView::Cell TableView::GetNewItem(int index) { return itemGetFunc ? itemGetFunc(index) : itemPool->Get(); }
+
+void TableView::RecycleOldItem(const Cell& item) {
+    if (itemRecycleFunc) return itemRecycleFunc(item);
+    itemPool->Recycle(item);
+}
+
+/// The row's rectangle has the last word, whatever the owner does to the cell.
+void TableView::SetDataForItemAtIndex(const Cell& item, int index) const {
+    if (updateFunc) updateFunc(index, item);
+    if (item && HasRow(index)) SetPosForItemAtIndex(item, index);
+}
+
+void TableView::SetPosForItemAtIndex(const Cell& item, int index) const {
+    item->SetSize(_rects[index].Size());
+    item->SetLocalPosition({_rects[index].Min(), 0});
 }
 
 void TableView::SetContentAnchoredPosition(Vec2 position) {
@@ -218,7 +233,8 @@ void TableView::InternalScrollTo(int index) {
     const Rect row = _rects[Clamp(index, 0, static_cast<int>(_rects.size()) - 1)];
     const Axis axis = ScrollAxis();
     const float travel = std::max(Content().Size()[axis] - refRect.Size()[axis], 0.f);
-    const float done = InverseLerp(0, travel, axis == VERTICAL ? -row.Max().y : row.x);
+    const Vec2 corner = GetLeftTop(row);
+    const float done = InverseLerp(0, travel, axis == VERTICAL ? -corner.y : corner.x);
     SetNormalizedPosition(axis == VERTICAL ? 1 - done : done, axis);
 }
 

@@ -23,10 +23,18 @@ public:
         HorizontalThenVertical = 5,
     };
 
+    /// The bit that is set in the layouts that scroll up and down.
+    static constexpr int flagScrollDirection = 1;
+
     using Cell = Ref<RectTransform>;
     using UpdateFunc = std::function<void(int index, Cell cell)>;
     using ItemSizeFunc = std::function<Vec2(int index)>;
     using ItemCountFunc = std::function<int()>;
+
+    static Vec2 GetLeftTop(const Rect& rect) { return {rect.x, rect.y + rect.height}; }
+    static Rect CreateWithLeftTopAndSize(Vec2 leftTop, Vec2 size) {
+        return {leftTop.x, leftTop.y - size.y, size.x, size.y};
+    }
 
     void Describe(Fields& fields) override;
 
@@ -87,10 +95,11 @@ private:
     void InternalUpdateData();
     void InitScrollView();
     void InitPool();
+    void UpdateRefRect();
 
     bool HasRow(int index) const { return index >= 0 && index < std::ssize(_cells); }
     Vec2 GetItemSize(int index) const;
-    Vec2 NextTopLeft(const Rect& row) const;
+    Vec2 MovePos(const Rect& row) const;
     void LayOutRows();
     Vec2 ContentSize() const;
 
@@ -100,6 +109,10 @@ private:
     void UpdateCriticalItems();
     void ShowRow(int index);
     void HideRow(int index);
+    Cell GetNewItem(int index);
+    void RecycleOldItem(const Cell& item);
+    void SetDataForItemAtIndex(const Cell& item, int index) const;
+    void SetPosForItemAtIndex(const Cell& item, int index) const;
 
     UpdateFunc updateFunc;
     ItemSizeFunc itemSizeFunc;

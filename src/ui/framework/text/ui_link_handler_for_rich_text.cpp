@@ -19,9 +19,16 @@ bool UILinkHandlerForRichText::HasLinkAt(Vec2 screenPoint) const {
 }
 
 void UILinkHandlerForRichText::OnPointerClick(const PointerEventData& event) {
-    const Text& label = *GetComponent<Text>();
-    if (const std::optional<int> link = label.FindLinkAt(event.position))
-        SetTips(std::string(At(label.Links(), *link)));
+    if (const std::optional<int> link = GetComponent<Text>()->FindLinkAt(event.position)) SetTips(LinkId(*link));
+}
+
+Routine UILinkHandlerForRichText::DelayedLinkCheck(int linkTaggedText) {
+    co_await NextFrame();
+    SetTips(LinkId(linkTaggedText));
+}
+
+std::string UILinkHandlerForRichText::LinkId(int link) const {
+    return std::string(At(GetComponent<Text>()->Links(), link));
 }
 
 void UILinkHandlerForRichText::SetTips(const std::string& linkId) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/signal.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/pointer/pointer_event.h"
 #include "ui/framework/text/ui_text_tips.h"
 
@@ -22,8 +23,11 @@ public:
     bool HasLinkAt(Vec2 screenPoint) const;
     void OnPointerClick(const PointerEventData& event) override;
     void SetTips(const std::string& linkId);
+    /// Opens the tip of the label's link of that number on the next frame, when a text set just now has been laid out.
+    Routine DelayedLinkCheck(int linkTaggedText);
 
 private:
+    std::string LinkId(int link) const;
     void FindTips();
 
     /// When not set, it is one that the label's view has, or else a new one from the template.

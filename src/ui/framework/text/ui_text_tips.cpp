@@ -104,15 +104,16 @@ void UITextTips::PassTapOn(Vec2 position) {
     GameObject& beneath = *hits[1].gameObject;
     const PointerEventData tap{.position = position, .pressPosition = position};
 
-    if (beneath.GetComponent<Button>()) {
-        OnClickHide();
-        SendPointerEvent(beneath, PointerEvent::Click, tap);
-    } else if (const auto links = beneath.GetComponent<UILinkHandlerForRichText>()) {
+    const bool isButton = static_cast<bool>(beneath.GetComponent<Button>());
+    if (const auto links = beneath.GetComponent<UILinkHandlerForRichText>(); links && !isButton) {
         _isSwitchProp = !_isSkillInfo && links->HasLinkAt(position);
         if (_isSwitchProp) SendPointerEvent(beneath, PointerEvent::Click, tap);
-    } else if (beneath.name == SKILL_ICON_NAME && beneath.GetComponent<Image>()) {
+    } else if (beneath.name == SKILL_ICON_NAME && beneath.GetComponent<Image>() && !isButton) {
         _isSwitchProp = true;
         if (beneath.GetComponentInParent<ISkillTipsCell>()) BubblePointerEvent(beneath, PointerEvent::Click, tap);
+    } else if (const Ref<Button> button = beneath.GetComponentInParent<Button>()) {  // its icon may be what was hit
+        OnClickHide();
+        SendPointerEvent(button->GetObject(), PointerEvent::Click, tap);
     }
 }
 

@@ -23,9 +23,9 @@ void TextDropdownExt::LateUpdate() {
                    1 - InverseLerp(0, count, static_cast<float>(dropdown.Value())));
 }
 
-Routine TextDropdownExt::ScrollToSelect(Ref<ScrollRect> scrollRect, float position) {
+Routine TextDropdownExt::ScrollToSelect(Ref<ScrollRect> scrollRect, float per) {
     co_await Wait(LAYOUT_SECONDS);
-    if (scrollRect) scrollRect->SetVerticalNormalizedPosition(position);
+    if (scrollRect) scrollRect->SetVerticalNormalizedPosition(per);
 }
 
 }  // namespace hx

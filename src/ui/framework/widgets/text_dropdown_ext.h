@@ -12,7 +12,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    Routine ScrollToSelect(Ref<ScrollRect> scrollRect, float position);
+    /// `per` is 1 at the top of the list and 0 at its bottom.
+    Routine ScrollToSelect(Ref<ScrollRect> scrollRect, float per);
 
     bool lastFrameIsOpening = false;
 };

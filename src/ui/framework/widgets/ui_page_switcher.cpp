@@ -25,7 +25,7 @@ REGISTER_COMPONENT(UIPageSwitcher);
 void UIPageSwitcher::Describe(Fields& fields) {
     fields("Dir", Dir)("tgPageIndicators", tgPageIndicators)("toCenterTime", toCenterTime);
     fields("centerScale", centerScale)("unCenterScale", unCenterScale)("isEnableScrollCenter", isEnableScrollCenter);
-    fields.Action("StartDrag", this, &UIPageSwitcher::OnBeginDrag).Action("EndDrag", this, &UIPageSwitcher::OnEndDrag);
+    fields.Action("StartDrag", this, &UIPageSwitcher::StartDrag).Action("EndDrag", this, &UIPageSwitcher::EndDrag);
 }
 
 void UIPageSwitcher::Awake() {
@@ -52,21 +52,31 @@ void UIPageSwitcher::MeasurePages(const Ref<LayoutGroup>& group) {
     const float spacing = grid ? grid->Spacing()[Along()] : group.As<LinearLayoutGroup>()->Spacing();
     const float halfView = GetRectTransform().Size()[Along()] / 2;
     float pageStart = 0;
-    for (const Ref<Transform>& page : _content->Children()) {
-        const float length = (grid ? grid->CellSize() : RectOf(page->GetObject())->Size())[Along()];
+    for (int page = 0; page < _content->ChildCount(); ++page) {
+        const float ownLength = isHorizontal ? GetChildItemWidth(page) : GetChildItemHeight(page);
+        const float length = grid ? grid->CellSize()[Along()] : ownLength;
         const float travel = pageStart + length / 2 - halfView;
         _childrenPos.push_back(isHorizontal ? -travel : travel);
         pageStart += length + spacing;
     }
 }
 
+float UIPageSwitcher::GetChildItemWidth(int index) const {
+    return RectOf(_content->GetChild(index).GetObject())->Size().x;
+}
+
+float UIPageSwitcher::GetChildItemHeight(int index) const {
+    return RectOf(_content->GetChild(index).GetObject())->Size().y;
+}
+
 void UIPageSwitcher::Start() {
     if (!isEnableScrollCenter) return;
     SetIndex(0, false);
-    LinkSwitchers();
+    DelayedSetVerticesDirty();
 }
 
-Routine UIPageSwitcher::LinkSwitchers() {
+/// Links the switchers of the panel, once all of them have had their first frame.
+Routine UIPageSwitcher::DelayedSetVerticesDirty() {
     co_await NextFrame();
     const Ref<UIPanel> panel = GetComponentInParent<UIPanel>();
     if (!panel) co_return;
@@ -80,7 +90,7 @@ Ref<GameObject> UIPageSwitcher::CurrentCenterChildItem() const {
 }
 
 void UIPageSwitcher::SetIndex(int index, bool useTween) {
-    if (index >= 0 && index < std::ssize(_childrenPos)) Center(index, useTween);
+    if (index >= 0 && index < std::ssize(_childrenPos)) Center(index, _childrenPos[index], useTween);
 }
 
 void UIPageSwitcher::OnBeginDrag() {
@@ -94,23 +104,27 @@ void UIPageSwitcher::OnEndDrag() {
     if (!_content) return;
     _scrollView->StopMovement();
     const bool wasDragged = _isDragCurrent;
-    Center(FindClosestPage(_content->AnchoredPosition()[Along()]), true);
+    int closest = NO_PAGE;
+    const float targetPos = FindClosestChildPos(_content->AnchoredPosition()[Along()], closest);
+    Center(closest, targetPos, true);
     if (!wasDragged) return;
     for (const Ref<UIPageSwitcher>& other : _pageSwitchers) {
         if (other) other->SetIndex(_currentCenterChildIndex, false);
     }
 }
 
-/// Of two that are equally close, the earlier.
-int UIPageSwitcher::FindClosestPage(float position) const {
-    if (_childrenPos.empty()) return NO_PAGE;
-    const auto distance = [position](float page) { return std::abs(page - position); };
-    return static_cast<int>(std::ranges::min_element(_childrenPos, {}, distance) - _childrenPos.begin());
+float UIPageSwitcher::FindClosestChildPos(float currentPos, int& curCenterChildIndex) const {
+    curCenterChildIndex = NO_PAGE;
+    if (_childrenPos.empty()) return 0;
+    const auto distance = [currentPos](float page) { return std::abs(page - currentPos); };
+    const auto closest = std::ranges::min_element(_childrenPos, {}, distance);
+    curCenterChildIndex = static_cast<int>(closest - _childrenPos.begin());
+    return *closest;
 }
 
-void UIPageSwitcher::Center(int index, bool useTween) {
+void UIPageSwitcher::Center(int index, float targetPos, bool useTween) {
     Vec2 position = _content->AnchoredPosition();
-    position[Along()] = index == NO_PAGE ? 0 : _childrenPos[index];
+    position[Along()] = targetPos;
     tween::Kill(*_content);
     if (useTween) {
         tween::AnchoredMove(_content, position, toCenterTime);

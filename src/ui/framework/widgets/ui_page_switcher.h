@@ -27,6 +27,13 @@ public:
 
     void OnBeginDrag();
     void OnEndDrag();
+    void StartDrag() { OnBeginDrag(); }
+    void EndDrag() { OnEndDrag(); }
+
+    /// The content position that centres the closest page, the earlier of two; 0 and the index -1 without pages.
+    float FindClosestChildPos(float currentPos, int& curCenterChildIndex) const;
+    float GetChildItemWidth(int index) const;
+    float GetChildItemHeight(int index) const;
 
 protected:
     void Awake() override;
@@ -37,11 +44,10 @@ private:
 
     Axis Along() const { return Dir == ScrollDir::Horizontal ? HORIZONTAL : VERTICAL; }
     void MeasurePages(const Ref<LayoutGroup>& group);
-    int FindClosestPage(float position) const;
-    void Center(int index, bool useTween);
+    void Center(int index, float targetPos, bool useTween);
     void SetCellScale() const;
     void SetPageIndicator() const;
-    Routine LinkSwitchers();
+    Routine DelayedSetVerticesDirty();
 
     ScrollDir Dir = ScrollDir::Horizontal;
     std::vector<Ref<Toggle>> tgPageIndicators;

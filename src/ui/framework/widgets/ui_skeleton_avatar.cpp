@@ -13,7 +13,7 @@ constexpr std::string_view IDLE = "idle";
 constexpr std::string_view VICTORY = "win2";
 constexpr int BODY_TRACK = 0;
 constexpr int GESTURE_TRACK = 1;
-constexpr float COMMON_CROSS_TIME = 0.03f;
+constexpr float CommonCrossTime = 0.03f;
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void UISkeletonAvatar::OnPlayAnimation() {
     if (!skeletonGraphic || !skeletonGraphic->Data()) return;
     SkeletonTracks& tracks = skeletonGraphic->Tracks();
     const float seconds = tracks.Play(BODY_TRACK, VICTORY, false);
-    tracks.Queue(BODY_TRACK, IDLE, true, seconds + COMMON_CROSS_TIME);
+    tracks.Queue(BODY_TRACK, IDLE, true, seconds + CommonCrossTime);
 }
 
 }  // namespace hx

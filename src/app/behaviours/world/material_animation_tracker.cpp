@@ -1,4 +1,4 @@
-#include "app/behaviours/material_animation_tracker.h"
+#include "app/behaviours/world/material_animation_tracker.h"
 
 #include "engine/render/renderer.h"
 #include "engine/scene/component_registry.h"

@@ -1,4 +1,4 @@
-#include "app/behaviours/position_follower.h"
+#include "app/behaviours/world/position_follower.h"
 
 #include "engine/scene/component_registry.h"
 

@@ -1,4 +1,4 @@
-#include "app/behaviours/change_sorting_layer.h"
+#include "app/behaviours/world/change_sorting_layer.h"
 
 #include "engine/scene/component_registry.h"
 

@@ -1,4 +1,4 @@
-#include "app/behaviours/flash.h"
+#include "app/behaviours/world/flash.h"
 
 #include "engine/core/random.h"
 #include "engine/render/line_renderer.h"

@@ -1,4 +1,4 @@
-#include "app/behaviours/curve_animation.h"
+#include "app/behaviours/world/curve_animation.h"
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_registry.h"

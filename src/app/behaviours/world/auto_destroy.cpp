@@ -1,4 +1,4 @@
-#include "app/behaviours/auto_destroy.h"
+#include "app/behaviours/world/auto_destroy.h"
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/time.h"

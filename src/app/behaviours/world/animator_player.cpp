@@ -1,4 +1,4 @@
-#include "app/behaviours/animator_player.h"
+#include "app/behaviours/world/animator_player.h"
 
 #include "engine/animation/skeleton/animator.h"
 #include "engine/scene/component_registry.h"
