@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/sdl_window.h"
 
 #include <algorithm>
+#include <array>
 
 #include <SDL.h>
 
@@ -18,6 +19,16 @@ constexpr int STENCIL_BITS = 8;
 constexpr int CHANNEL_BITS = 8;
 
 [[noreturn]] void Fail(std::string_view step) { throw Error("Cannot {0}: {1}", step, SDL_GetError()); }
+
+[[noreturn]] void FailWithoutDisplay() {
+    throw Error("There is no display: set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=offscreen to run unseen");
+}
+
+/// Asked before SDL probes its drivers, one of which prints a complaint of its own outside a user's login.
+bool MayHaveDisplay() {
+    constexpr std::array CLUES{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"};
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || std::ranges::any_of(CLUES, SDL_getenv);
+}
 
 /// Without a display SDL quietly takes a driver that shows nothing, which only whoever asked for it can want.
 bool HasFallenBackOffScreen() {
@@ -62,10 +73,11 @@ SdlWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!MayHaveDisplay()) FailWithoutDisplay();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("reach the display");
     if (HasFallenBackOffScreen()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw Error("There is no display: set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=offscreen to run unseen");
+        FailWithoutDisplay();
     }
 }
 
