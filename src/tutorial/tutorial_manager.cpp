@@ -1,7 +1,9 @@
 #include "tutorial/tutorial_manager.h"
 
 #include "engine/core/preferences.h"
-#include "engine/scene/component_registry.h"
+#include "player/me.h"
+#include "tutorial/tutorial_view.h"
+#include "ui/framework/ui_manager.h"
 
 namespace hx {
 
@@ -14,13 +16,68 @@ void TutorialManager::SwitchTutorialEnable() {
 
 Task<> TutorialManager::Init() {
     isDestroyed = false;
+    tutorialView = co_await UIManager::Instance().CreateAndShowPanelAsync<TutorialView>();
+    if (IsDestroyed() || !tutorialView) co_return;
+
+    tutorialView->GetObject().SetActive(false);
+    if (_isTutorialEnable) {
+        tutorialFlow = std::make_shared<TutorialFlow>();
+        tutorialFlow->InitTutorial(Me::Instance().Player->tutorialToCompleteIds.value());
+    }
     _isBlockDragMap = false;
-    co_return;
 }
 
 void TutorialManager::Release() {
     tutorialFlow = nullptr;
     tutorialView = {};
+}
+
+void TutorialManager::Update() {
+    if (tutorialFlow) tutorialFlow->UpdateStep();
+}
+
+bool TutorialManager::IsProcessingTutorial() const {
+    return _isTutorialEnable && tutorialFlow && tutorialFlow->processingStep;
+}
+
+bool TutorialManager::IsProcessingTutorialStep(TutorialStep step) const {
+    return IsProcessingTutorial() && tutorialFlow->processingStep->stepId == step;
+}
+
+void TutorialManager::TryFinishTutorial(TutorialStep step) const {
+    if (tutorialFlow) tutorialFlow->TryFinishStep(step);
+}
+
+void TutorialManager::TestStartBattleFlow() {
+    tutorialFlow = std::make_shared<TutorialFlow>();
+    tutorialFlow->TestStartTutorial();
+}
+
+void TutorialManager::ShowTutorial(TutorialStep /*step*/) const {
+    if (tutorialFlow) tutorialFlow->TestStartTutorial();
+}
+
+TutorialView& TutorialManager::GetAndShowTutorialView() const {
+    tutorialView->GetObject().SetActive(true);
+    return *tutorialView;
+}
+
+void TutorialManager::HideTutorialView() const {
+    tutorialView->GetObject().SetActive(false);
+    tutorialView->Clear();
+}
+
+bool TutorialManager::IsTutorialDrag() const { return tutorialView && tutorialView->isPlayingDrag; }
+
+void TutorialManager::RegisterWidget(std::string_view key, Ref<RectTransform> target) {
+    tutorialTargets[std::string(key)] = std::move(target);
+}
+
+void TutorialManager::RemoveWidget(std::string_view key) { tutorialTargets.erase(std::string(key)); }
+
+Ref<RectTransform> TutorialManager::GetWidget(std::string_view key) const {
+    const auto found = tutorialTargets.find(key);
+    return found == tutorialTargets.end() ? nullptr : found->second;
 }
 
 }  // namespace hx

@@ -145,7 +145,8 @@ struct PlayerInfo {
     bool isAudioOn = true;
     bool isMusicOn = true;
     LanguageType language = LanguageType::None;
-    std::optional<std::set<int>> tutorialToCompleteIds;
+    /// The pending tutorial steps, in their order of priority.
+    std::optional<std::vector<int>> tutorialToCompleteIds;
     std::shared_ptr<BattleStatistics> lastBattleStatistics;
     /// For each size of reward box, whether it has been shown.
     std::optional<std::array<bool, 3>> boxViewedIds;

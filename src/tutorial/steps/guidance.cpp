@@ -1,0 +1,45 @@
+#include "tutorial/steps/guidance.h"
+
+#include "app/host/sdk_wrapper.h"
+#include "app/language/language_tools.h"
+#include "battle/scene/ecs_scene.h"
+#include "battle/scene/views/formation_view.h"
+#include "engine/render/camera.h"
+#include "@PopupReviveView@"
+#include "ui/framework/ui_manager.h"
+
+namespace hx::guidance {
+
+TutorialView& Overlay() { return TutorialManager::Instance().GetAndShowTutorialView(); }
+
+void HideOverlay() { TutorialManager::Instance().HideTutorialView(); }
+
+Ref<RectTransform> Widget(std::string_view key) { return TutorialManager::Instance().GetWidget(key); }
+
+Ref<RectTransform> ActiveWidget(std::string_view key) {
+    const Ref<RectTransform> widget = Widget(key);
+    return widget && widget->GetObject().IsActiveSelf() ? widget : nullptr;
+}
+
+Vec2 ScreenPointOf(Vec3 worldPosition) { return Vec2(Camera::Main()->WorldToScreenPoint(worldPosition)); }
+
+void Say(std::string_view textKey, Vec2 position) { Overlay().ShowDialog(LanguageTools::GetText(textKey), position); }
+
+void AskForTap(const RectTransform& widget, std::string_view textKey, Vec2 textOffset) {
+    TutorialView& overlay = Overlay();
+    const Vec2 center = TutorialView::CenterOf(widget);
+    overlay.SetMaskInput(true);
+    overlay.MaskRectTransform(widget, true);
+    overlay.ShowClick(center);
+    Say(textKey, center + textOffset);
+}
+
+void Report(const std::string& eventName) { SdkWrapper::Instance().ReportEvent(eventName); }
+
+bool IsLineupInView() {
+    const Ref<FormationView> formation = UIManager::Instance().TryGet<FormationView>();
+    return ECSScene::Instance() && formation && !formation->IsInShopView() &&
+           !UIManager::Instance().TryGet<PopupReviveView>();
+}
+
+}  // namespace hx::guidance

@@ -1,0 +1,113 @@
+#include "tutorial/tutorial_flow.h"
+
+#include <algorithm>
+
+#include "engine/core/error.h"
+#include "player/me.h"
+#include "tutorial/steps/command_steps.h"
+#include "tutorial/steps/formation_steps.h"
+#include "tutorial/steps/home_steps.h"
+#include "tutorial/steps/tutorial_step_first_evo_partner.h"
+#include "tutorial/steps/tutorial_step_first_stage.h"
+
+namespace hx {
+namespace {
+
+TutorialFlow::StepPtr MakeStep(TutorialStep stepId) {
+    using enum TutorialStep;
+    switch (stepId) {
+        case FirstStage: return std::make_shared<TutorialStepFirstStage>();
+        case ClickStartJourney: return std::make_shared<TutorialStepClickStartJourney>();
+        case DragFriendIntoBattle: return std::make_shared<TutorialStepDragFriendIntoBattle>();
+        case ClickStartBattle: return std::make_shared<TutorialStepClickBattle>();
+        case DragToSelectTarget: return std::make_shared<TutorialStepDragToSelectTarget>();
+        case TriggerSkill: return std::make_shared<TutorialStepTriggerSkill>();
+        case DragFarFromEnemy: return std::make_shared<TutorialStepDragFarFromEnemy>();
+        case ClickAttackButton: return std::make_shared<TutorialStepClickAttackButton>();
+        case FirstGetRelics: return std::make_shared<TutorialStepFirstGetRelics>();
+        case ClickRevive: return std::make_shared<TutorialStepClickReviveButton>();
+        case ClickUnlockDifficulty: return std::make_shared<TutorialStepUnlockDifficulty>();
+        case FirstEvoPartner: return std::make_shared<TutorialStepFirstEvoPartner>();
+        case None: break;
+    }
+    throw Error("TutorialStep not found: {0}", stepId);
+}
+
+}  // namespace
+
+TutorialFlow::StepPtr TutorialFlow::GetNextStep(TutorialStep stepId) {
+    StepPtr step = MakeStep(stepId);
+    step->stepId = stepId;
+    return step;
+}
+
+void TutorialFlow::InitTutorial(std::span<const int> tutorialIds) {
+    for (const int id : tutorialIds) Begin(static_cast<TutorialStep>(id), currentSteps.size());
+}
+
+void TutorialFlow::TestStartTutorial() {
+    currentSteps.clear();
+    processingStep = nullptr;
+    Begin(TutorialStep::DragFriendIntoBattle, 0);
+}
+
+void TutorialFlow::UpdateStep() {
+    if (processingStep) {
+        processingStep->OnCheckStep();
+        if (processingStep->isProcessing && !processingStep->isFinish) return;
+        if (!processingStep->isFinish) processingStep = nullptr;
+    }
+
+    bool hasProgressed = false;
+    // A copy, so that successors wait for the next frame.
+    for (const StepPtr& step : std::vector(currentSteps)) {
+        if (step->isFinish) {
+            GoNextStep(step);
+            processingStep = nullptr;
+            hasProgressed = true;
+            continue;
+        }
+        // The step that gives up the screen clears the overlay, so the next must not draw before that.
+        if (processingStep) continue;
+        step->OnCheckStep();
+        if (step->isProcessing) {
+            processingStep = step;
+            break;
+        }
+    }
+    if (hasProgressed) SaveProgress();
+}
+
+void TutorialFlow::TryFinishStep(TutorialStep step) const {
+    if (const StepPtr pending = Find(step)) pending->isFinish = true;
+}
+
+TutorialFlow::StepPtr TutorialFlow::Find(TutorialStep stepId) const {
+    const auto found = std::ranges::find(currentSteps, stepId, &TutorialStepBase::stepId);
+    return found == currentSteps.end() ? nullptr : *found;
+}
+
+bool TutorialFlow::Begin(TutorialStep stepId, size_t place) {
+    if (IsDoingStep(stepId)) return false;
+    const StepPtr step = GetNextStep(stepId);
+    currentSteps.insert(currentSteps.begin() + static_cast<std::ptrdiff_t>(place), step);
+    step->OnStepStart();
+    return true;
+}
+
+void TutorialFlow::GoNextStep(const StepPtr& step) {
+    const auto gap = currentSteps.erase(std::ranges::find(currentSteps, step));
+    auto place = static_cast<size_t>(gap - currentSteps.begin());
+    step->OnStepEnd();
+    for (const TutorialStep successor : step->GetNextStepIds()) {
+        if (Begin(successor, place)) place = currentSteps.size();
+    }
+}
+
+void TutorialFlow::SaveProgress() const {
+    std::vector<int>& saved = Me::Instance().Player->tutorialToCompleteIds.emplace();
+    for (const StepPtr& step : currentSteps) saved.push_back(static_cast<int>(step->stepId));
+    Me::Instance().Save(false);
+}
+
+}  // namespace hx

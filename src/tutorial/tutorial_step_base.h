@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "tutorial/tutorial_step.h"
+
+namespace hx {
+
+/// One lesson. It watches the game, takes the screen when its moment has come, waits for the player, and ends.
+/// Its state is not saved: after a restart it begins again.
+class TutorialStepBase {
+public:
+    virtual ~TutorialStepBase() = default;
+
+    virtual void OnStepStart() {}
+    /// Also called for a step that finished without ever showing.
+    virtual void OnStepEnd() {}
+    /// Every frame, unless another step holds the screen.
+    virtual void OnCheckStep() {}
+    /// The steps that begin when this one ends, in their order of priority.
+    virtual std::vector<TutorialStep> GetNextStepIds() const { return {}; }
+
+    TutorialStep stepId = TutorialStep::None;
+    bool isFinish = false;
+    /// It holds the screen and waits for the player.
+    bool isProcessing = false;
+};
+
+}  // namespace hx
