@@ -5,7 +5,7 @@
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/views/formation_view.h"
 #include "engine/render/camera.h"
-#include "@PopupReviveView@"
+#include "screens/home/popups/popup_revive_view.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx::guidance {

@@ -10,8 +10,8 @@
 #include "battle/scene/views/formation_actor_info_view_model.h"
 #include "engine/scene/time.h"
 #include "player/me.h"
-#include "@PopupEvolutionView@"
-#include "@PopupHeroCardEvolutionView@"
+#include "screens/cards/partners/popup_evolution_view.h"
+#include "screens/cards/partners/popup_hero_card_evolution_view.h"
 #include "tutorial/steps/guidance.h"
 #include "ui/framework/ui_manager.h"
 
