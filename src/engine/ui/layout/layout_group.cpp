@@ -56,7 +56,7 @@ float LayoutGroup::StartOffset(Axis axis, float length) const {
 }
 
 void LinearLayoutGroup::Describe(Fields& fields) {
-    fields("spacing", _spacing);
+    fields("spacing", _spacing)("reverse", _reverse);
     LayoutGroup::Describe(fields);
     fields("controlWidth", _controlWidth)("controlHeight", _controlHeight);
     fields("expandWidth", _expandWidth)("expandHeight", _expandHeight);
@@ -113,7 +113,9 @@ void LinearLayoutGroup::ArrangeAlong() {
     const float used = Lerp(total.min, total.preferred, granted) + surplus;
 
     float offset = StartOffset(_along, used - GetPadding().Total()[_along]);
-    for (const Ref<RectTransform>& child : Children()) {
+    std::vector<Ref<RectTransform>> children = Children();
+    if (_reverse) std::ranges::reverse(children);
+    for (const Ref<RectTransform>& child : children) {
         const LayoutSize size = MeasureChild(*child, _along);
         const float extra = surplus > 0 ? surplus * size.flexible / total.flexible : 0;
         const float childLength = Lerp(size.min, size.preferred, granted) + extra;

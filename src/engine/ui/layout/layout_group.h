@@ -65,6 +65,8 @@ private:
 
     Axis _along;
     float _spacing = 0;
+    /// The last child comes first.
+    bool _reverse = false;
     bool _controlWidth = false;
     bool _controlHeight = false;
     bool _expandWidth = false;

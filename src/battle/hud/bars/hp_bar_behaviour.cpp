@@ -1,0 +1,159 @@
+#include "battle/hud/bars/hp_bar_behaviour.h"
+
+#include <algorithm>
+
+#include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/ability_component.h"
+#include "battle/data/records/ability_manager_component.h"
+#include "battle/presentation/depth_order.h"
+#include "config/battle/armor_defense_template.h"
+#include "config/battle/role_template.h"
+#include "config/collection/equip_template.h"
+#include "engine/animation/skeleton/skeleton_animation.h"
+#include "engine/core/fields.h"
+#include "engine/ecs/world.h"
+#include "engine/platform/platform.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "player/me.h"
+#include "player/records/equipment_info.h"
+#include "player/records/player_info.h"
+#include "ui/framework/ui_utils.h"
+
+namespace hx {
+
+namespace {
+
+constexpr int HERO_GROUP = 1;
+/// Over the bar of any unit that can be seen.
+constexpr int HERO_ORDER = 2'000'000;
+constexpr Vec3 HERO_BAR_SCALE{1, 1.3f, 1};
+constexpr int VIBRATION_MILLISECONDS = 30;
+
+/// What a full flash adds to the frame's size, to its colour and to the fill's.
+constexpr float SWELL = 0.05f;
+constexpr float FRAME_GLOW = 0.6f;
+constexpr float FILL_GLOW = 0.3f;
+
+/// The hero wears what the player has equipped.
+ArmorType ArmorOf(const RoleTemplate& role) {
+    const PlayerInfo* player = role.GroupId == HERO_GROUP ? Me::TryGetPlayer() : nullptr;
+    if (!player) return role.ArmorType;
+    return EquipTemplateManager::Instance().Require(player->armor->Value()->configId).DefFeatures;
+}
+
+void Fill(SpriteRenderer& bar, float solidEnd, float trailEnd) {
+    bar.Overrides().SetFloat(ShaderProperty::Clip2, solidEnd);
+    bar.Overrides().SetFloat(ShaderProperty::Clip, trailEnd);
+}
+
+void Glow(SpriteRenderer& renderer, float amount, bool isRed) {
+    const Vec4 added = isRed ? Vec4(amount, 0, 0, 1) : Vec4(amount, amount, amount, 0);
+    renderer.Overrides().SetVector(ShaderProperty::Highlight, added);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(HPBarBehaviour);
+
+void HPBarBehaviour::Describe(Fields& fields) {
+    fields("bg1", bg1)("spriteShield", spriteShield)("spriteLife", spriteLife);
+    fields("spriteCircle", spriteCircle)("spriteArmIcon", spriteArmIcon)("bg2", bg2)("spriteCd", spriteCd);
+    fields("spriteWarning1", spriteWarning1)("spriteWarning2", spriteWarning2);
+}
+
+void HPBarBehaviour::Init(const RoleTemplate& role, const AbilityManagerComponent& abilities, RoleType roleType,
+                          float hpBarOffset) {
+    _roleType = roleType;
+    _figure = GetTransform().Parent()->GetObject().GetComponentInChildren<SkeletonAnimation>(true)->GetObject();
+    ShowArmor(role);
+    ShowCoolDown(static_cast<bool>(abilities.cdSkillEntity));
+    GetTransform().SetLocalPosition({NoArmor() ? 0 : GetXOffset(), hpBarOffset, 0});
+    if (IsNormalMonster()) GetObject().SetActive(false);
+    if (IsPlayer()) SetLayer(HERO_ORDER);
+    RefreshHpBar();
+}
+
+void HPBarBehaviour::ShowArmor(const RoleTemplate& role) {
+    _armorType = ArmorOf(role);
+    spriteCircle->GetObject().SetActive(!NoArmor());
+    spriteArmIcon->GetObject().SetActive(!NoArmor());
+    if (NoArmor()) return;
+    spriteArmIcon->sprite = UIUtils::GetSprite(ArmorDefenseTemplateManager::Instance().Require(_armorType).IconPath);
+}
+
+void HPBarBehaviour::ShowCoolDown(bool hasCdSkill) {
+    _hasCdSkill = hasCdSkill && spriteCd;
+    if (bg2) bg2->GetObject().SetActive(hasCdSkill);
+    if (spriteCd) spriteCd->GetObject().SetActive(hasCdSkill);
+    Transform& badge = spriteCircle->GetTransform();
+    if (!hasCdSkill) badge.SetLocalPosition({badge.LocalPosition().x, 0, 0});
+}
+
+float HPBarBehaviour::GetXOffset() const {
+    constexpr float FRIEND = 0.15f;
+    constexpr float ELITE = 0.25f;
+    constexpr float BOSS = 0.37f;
+    switch (_roleType) {
+        case RoleType::Player:
+        case RoleType::Partner:
+        case RoleType::Summon: return FRIEND;
+        case RoleType::MonsterElite: return ELITE;
+        case RoleType::MonsterBoss: return BOSS;
+        default: return 0;
+    }
+}
+
+void HPBarBehaviour::SetLayer(int offset) {
+    for (const Ref<SpriteRenderer>* part : {&bg2, &spriteCd, &spriteWarning1, &spriteWarning2, &bg1, &spriteShield,
+                                            &spriteLife, &spriteCircle, &spriteArmIcon}) {
+        if (*part) (*part)->sortingOrder = offset++;
+    }
+}
+
+void HPBarBehaviour::UpdateLifeBar(const World& world, const AbilityManagerComponent& abilities,
+                                   const AttributeComponent& attributes, float cameraPosZ) {
+    if (!_figure || !_figure->IsActiveInHierarchy()) return;
+    if (!IsPlayer()) SetLayer(DepthOrder(_figure->GetTransform().Position().z, 0, cameraPosZ));
+    if (_hasCdSkill) {
+        if (const auto* skill = world.TryGet<AbilityComponent>(abilities.cdSkillEntity))
+            _cdPercent = skill->CdPercent();
+    }
+    _totalHpPercent = attributes.TotalHP() / static_cast<float>(attributes.FinalMaxHPWithShield());
+    Advance(attributes.HPPercentWithSheild());
+    RefreshHpBar();
+}
+
+void HPBarBehaviour::Advance(float hpPercent) {
+    if (hpPercent != _hpPercent) {
+        _hpPercent = hpPercent;
+        if (!_flash.isRunning) _trail.seriesStart = Time::Now();
+        _flash.Start();
+        if (IsPlayer() && _warning.isInDanger) Engine::Current().GetPlatform().Vibrate(VIBRATION_MILLISECONDS);
+    }
+    _flash.Advance(Time::Delta());
+    _trail.Advance(_hpPercent, _flash.isRunning, Time::Now(), Time::Delta());
+    if (HasWarning()) _warning.Advance(_totalHpPercent, Time::Delta());
+}
+
+void HPBarBehaviour::RefreshHpBar() {
+    const float glow = std::max(_flash.intensity, _warning.intensity);
+    bg1->GetTransform().SetLocalScale((IsPlayer() ? HERO_BAR_SCALE : VEC_ONE) * (1 + SWELL * glow));
+    Glow(*bg1, FRAME_GLOW * glow, _warning.isInDanger);
+    Glow(*spriteLife, FILL_GLOW * glow, _warning.isInDanger);
+
+    Fill(*spriteLife, std::min(_trail.end, _hpPercent), std::max(_trail.end, _hpPercent));
+    Fill(*spriteShield, _totalHpPercent, _totalHpPercent);
+    if (_hasCdSkill) Fill(*spriteCd, _cdPercent, _cdPercent);
+
+    for (const Ref<SpriteRenderer>* halo : {&spriteWarning1, &spriteWarning2}) {
+        if (!*halo) continue;
+        (*halo)->color = COLOR_WHITE.WithAlpha(_warning.intensity);
+        (*halo)->SetEnabled(_warning.intensity > 0);
+    }
+}
+
+}  // namespace hx

@@ -1,0 +1,45 @@
+#include "battle/hud/bars/hp_bar_view.h"
+
+#include "app/assets/asset_loader.h"
+#include "app/events/actor_spawn_event.h"
+#include "app/util/utils.h"
+#include "battle/hud/bars/hp_bar_behaviour.h"
+#include "battle/scene/ecs_scene.h"
+#include "config/battle/role_template.h"
+#include "engine/core/log.h"
+#include "engine/ecs/world.h"
+#include "engine/scene/component_registry.h"
+
+namespace hx {
+
+REGISTER_COMPONENT(HPBarView);
+
+std::string_view HPBarView::GetHpBarAsset(const CombatComponent& combat, UnitCampType campType,
+                                          const RoleTemplate& role) {
+    constexpr int TANK_GROUP = 101;
+    const RoleType type = combat.roleType;
+    if (campType == UnitCampType::Blue) {
+        if (type == RoleType::Player) return "HPBar_Player";
+        return type == RoleType::Partner && role.GroupId == TANK_GROUP ? "HPBar_Niu" : "HPBar_Friend";
+    }
+    if (type == RoleType::MonsterBoss) return "HPBar_Boss";
+    const bool isElite = type == RoleType::MonsterElite || (type == RoleType::MonsterNormal && role.JobLevel != 1);
+    return isElite ? "HPBar_Eilte" : "HPBar_Enemy";
+}
+
+void HPBarView::Awake() {
+    if (const Ref<ECSScene>& scene = ECSScene::Instance()) scene->Subscribe<ActorSpawnEvent>(this, OnActorSpawn);
+}
+
+void HPBarView::OnActorSpawn(const ActorSpawnEvent& event) {
+    Log::Info("OnActorSpawn Create HpBar");
+    const std::string_view name = GetHpBarAsset(event.combat, event.campType, *event.roleTemplate);
+    const std::string location = Utils::ConcatBundlePath("Vfx/Battle/Hp", name, "prefab");
+    AssetLoader& loader = *ECSScene::Instance()->loader;
+    const auto bar =
+        loader.LoadTemplateSync(location, event.actorObject->GetTransform())->GetComponent<HPBarBehaviour>();
+    bar->Init(*event.roleTemplate, event.abilityManager, event.combat.roleType, event.renderData.hpBarOffset);
+    World::Default().Attach(event.entity, bar);
+}
+
+}  // namespace hx

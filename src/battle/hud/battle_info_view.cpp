@@ -1,0 +1,87 @@
+#include "battle/hud/battle_info_view.h"
+
+#include "app/audio/audio_player_manager.h"
+#include "app/events/battle_events.h"
+#include "battle/flow/time_system.h"
+#include "battle/hud/battle_main.h"
+#include "battle/hud/hp_warning_behaviour.h"
+#include "battle/hud/popups/suspend_view.h"
+#include "battle/scene/ecs_scene.h"
+#include "config/journey/event_type_template.h"
+#include "config/journey/stage_event_template.h"
+#include "engine/assets/prefab.h"
+#include "engine/core/fields.h"
+#include "engine/scene/component_registry.h"
+#include "engine/ui/controls/button.h"
+#include "player/me.h"
+#include "player/records/stage_info.h"
+#include "player/stage_manager.h"
+#include "ui/framework/ui_manager.h"
+
+namespace hx {
+
+REGISTER_COMPONENT(BattleInfoView);
+
+void BattleInfoView::Describe(Fields& fields) {
+    fields("btnPause", btnPause)("hpBarViewParent", hpBarViewParent)("hpBarViewTemplate", hpBarViewTemplate);
+    fields("battleMainParent", battleMainParent)("battleMainTemplate", battleMainTemplate)("hpWarning", hpWarning);
+}
+
+void BattleInfoView::OnInitStart() {
+    battleMain = battleMainTemplate->Instantiate(battleMainParent)->GetComponent<BattleMain>();
+    hpBarViewTemplate->Instantiate(hpBarViewParent);
+    btnPause->onClick.Connect(*this, &BattleInfoView::OnClickPause);
+    if (const Ref<ECSScene>& scene = ECSScene::Instance()) {
+        scene->Subscribe<BattleEventStateHideBattleUI>(this, [this](auto) { OnHideBattleUI(); });
+    }
+}
+
+void BattleInfoView::OnShowStart() { UIManager::Instance().SetHpWarningObj(hpWarning); }
+
+void BattleInfoView::OnShowDone() {
+    const StagePtr stage = Me::Instance().GetCurStage();
+    if (stage && stage->IsTutorialStage()) HidePauseButton();
+
+    const StageEventTemplateExt* day = StageManager::Instance().GetCurrentDayEvent();
+    if (!day || day->BattleEventType == BattleEventType::Default) return;
+    if (const auto* kind = EventTypeTemplateManager::Instance().GetByBattleType(day->BattleEventType)) {
+        AudioPlayerManager::Instance().PlayBackGroundMusic(kind->BackgroundMusic);
+    }
+}
+
+void BattleInfoView::OnHideStart() { UIManager::Instance().ClearHpWarningObj(); }
+
+void BattleInfoView::HidePauseButton() { btnPause->GetObject().SetActive(false); }
+
+bool BattleInfoView::CanPause() const {
+    // Pausing is a flag, not a count: of two that paused at once, the first to end would resume under the other.
+    if (ECSScene::IsPlayingBossComing || BattleMain::IsLockUpdateExp) return false;
+    if (_isOpeningPause || UIManager::Instance().TryGet<SuspendView>()) return false;
+    return ECSScene::StateType == BattleStateType::Prepare || ECSScene::StateType == BattleStateType::Battling;
+}
+
+Task<> BattleInfoView::OnClickPause() {
+    if (!CanPause()) co_return;
+    TimeSystem::Pause();
+    const SuspendView::ViewModel model([self = Ref<BattleInfoView>(this)](int op) {
+        if (self) self->OnSuspendCallback(op);
+    });
+    _isOpeningPause = true;
+    co_await UIManager::Instance().CreateAndShowPanelAsync<SuspendView>(model);
+    _isOpeningPause = false;
+}
+
+void BattleInfoView::OnSuspendCallback(int op) {
+    if (op < 0) {
+        Close();
+    } else {
+        btnPause->SetEnabled(true);
+    }
+}
+
+void BattleInfoView::OnHideBattleUI() {
+    UIManager::Instance().HideHpWarning();
+    HidePauseButton();
+}
+
+}  // namespace hx

@@ -1,0 +1,202 @@
+#include "battle/hud/level_up/levelup_view.h"
+
+#include <utility>
+
+#include "app/events/battle_events.h"
+#include "app/logging/log_manager.h"
+#include "battle/flow/spawn_system.h"
+#include "battle/flow/time_system.h"
+#include "battle/hud/aiming/battle_skill_icon.h"
+#include "battle/hud/battle_info_view.h"
+#include "battle/hud/battle_main.h"
+#include "battle/hud/level_up/battle_passive_skill_icon.h"
+#include "battle/hud/level_up/levelup_select_skill_item.h"
+#include "battle/hud/level_up/skill_offer.h"
+#include "battle/hud/party.h"
+#include "battle/scene/ecs_scene.h"
+#include "config/battle/skill_template.h"
+#include "engine/animation/timeline.h"
+#include "engine/assets/prefab.h"
+#include "engine/core/fields.h"
+#include "engine/scene/component_registry.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "player/me.h"
+#include "player/records/card_info.h"
+#include "ui/framework/text/ui_text_tips.h"
+#include "ui/framework/ui_animator.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_utils.h"
+
+namespace hx {
+
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<LevelupView>();
+
+BattleActor& HeroActor() {
+    const auto& hero = ECSScene::Instance()->battleResult.playerActor;
+    if (!hero) throw Error("A level-up needs a fight with a hero");
+    return hero->actor;
+}
+
+SkillTemplateExt& SkillOf(int uniqueId) { return SkillTemplateManager::Instance().Require(uniqueId); }
+
+/// During a fight the actor holds neither HP nor experience, so the card keeps its own until the day ends.
+void WriteSkillsToCard(const BattleActor& actor) {
+    CardInfo& card = *Me::Instance().GetCard(actor.uid, CardInfo::TYPE_HERO, true);
+    const double hp = card.currentHp;
+    const double exp = card.exp;
+    card.UpdateFromBattleActorInfo(actor, false);
+    card.currentHp = hp;
+    card.exp = exp;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LevelupView);
+
+void LevelupView::Describe(Fields& fields) {
+    fields("goHasSkillToSelect", goHasSkillToSelect)("goNoSkillToSelect", goNoSkillToSelect);
+    fields("passivesParent", passivesParent)("passiveItem", passiveItem)("passiveSkillScroll", passiveSkillScroll);
+    fields("btnBg", btnBg)("skillsToSelect", skillsToSelect)("itemSkills", itemSkills)("uiTextTips", uiTextTips);
+    fields("flyCardParent", flyCardParent)("flyCardIcon", flyCardIcon)("flyCardPowerCostParent",
+                                                                       flyCardPowerCostParent);
+    fields.Action("SkillLevelChange", this, &LevelupView::SkillLevelChange);
+    fields.Action("Finish", this, &LevelupView::Finish);
+}
+
+void LevelupView::OnInitStart() {
+    if (const auto data = Data().As<ViewData>()) _viewData = *data;
+    FillChoices();
+    FillHeldSkills();
+    btnBg->onClick.Connect(*this, &LevelupView::HideTips);
+}
+
+void LevelupView::OnInitDone() {
+    _flyCard = uiAnimator->TryGetDirector("FlyCard");
+    _flyCard->stopped.Connect(*this, &LevelupView::Finish);
+}
+
+void LevelupView::OnDestroyed() {
+    BattleMain::UnlockUpdateExp();
+    if (const auto hud = UIManager::Instance().TryGet<BattleInfoView>()) hud->battleMain->StopLevelUpAnimation();
+    TimeSystem::ResumePause();
+}
+
+void LevelupView::FillChoices() {
+    const int cellCount = static_cast<int>(skillsToSelect.size());
+    const std::vector<int> offer = RandomSkill(HeroActor(), _viewData.CurrentLevel, cellCount);
+    for (int index = 0; index < cellCount; ++index) {
+        LevelupSelectSkillItem& cell = *skillsToSelect[index];
+        const bool isFilled = index < std::ssize(offer);
+        cell.GetObject().SetActive(isFilled);
+        if (!isFilled) continue;
+        cell.SetUniqueId(index, offer[index], [this, id = offer[index]](int picked) { OnRandomItemClick(picked, id); });
+    }
+    goHasSkillToSelect->SetActive(!offer.empty());
+    goNoSkillToSelect->SetActive(offer.empty());
+}
+
+void LevelupView::FillHeldSkills() {
+    const BattleActor& actor = HeroActor();
+    At(itemSkills, 0)->GetObject().SetActive(false);
+    for (const int uniqueId : actor.initiaiveSkills) {
+        if (SkillTemplateExt& skill = SkillOf(uniqueId); !skill.GetData().IsAttack()) ShowActiveSkill(skill);
+    }
+    for (const SkillItem& held : actor.passiveSkills) {
+        SkillTemplateExt& skill = SkillOf(held.uniqueId);
+        if (!skill.GetData().IsAttack()) AddPassiveIcon(skill, held.level).GetComponent<CanvasGroup>()->SetAlpha(1);
+    }
+}
+
+void LevelupView::ShowActiveSkill(SkillTemplateExt& skill) {
+    BattleSkillIcon& icon = *At(itemSkills, 0);
+    icon.GetObject().SetActive(true);
+    icon.InitWithSkill(skill, nullptr, {}, TipsHandler(), true);
+}
+
+BattlePassiveSkillIcon& LevelupView::AddPassiveIcon(const SkillTemplateExt& skill, int count) {
+    const auto icon = passiveItem->Instantiate(passivesParent)->GetComponent<BattlePassiveSkillIcon>();
+    icon->InitWithSkill(skill, count, TipsHandler());
+    _itemPassiveSkills.push_back(icon);
+    return *icon;
+}
+
+BattlePassiveSkillIcon& LevelupView::PassiveIconToRaise(const SkillTemplateExt& skill) {
+    Ref<BattlePassiveSkillIcon> held;
+    for (const Ref<BattlePassiveSkillIcon>& icon : _itemPassiveSkills) {
+        if (icon->Template()->SkillId != skill.SkillId) continue;
+        icon->GetTransform().SetAsLastSibling();
+        held = icon;
+    }
+    return held ? *held : AddPassiveIcon(skill, 0);
+}
+
+void LevelupView::OnRandomItemClick(int index, int skillUniqueId) {
+    if (std::exchange(_alreadySelected, true)) return;
+    passiveSkillScroll->SetHorizontalNormalizedPosition(0);
+    if (LOG.IsDebugEnabled()) LOG.DebugFormat("技能[{0}]被点击", skillUniqueId);
+
+    SkillTemplateExt& skill = SkillOf(skillUniqueId);
+    HeroActor().AddOrReplaceSkill(skill);
+    WriteSkillsToCard(HeroActor());
+    HideTips();
+    FlyACard(index, skill);
+
+    constexpr int ONE_LEVEL_UP = -1;
+    const Entity hero = party::Hero();
+    SpawnSystem::RefreshSkillLevelInBattle(skillUniqueId, ONE_LEVEL_UP, hero);
+    ECSScene::Instance()->Publish(LearnNewSkillEvent{hero});
+}
+
+void LevelupView::FlyACard(int index, SkillTemplateExt& skill) {
+    _curSkill = &skill;
+    const bool isActive = skill.SkillSpellType == SkillSpellType::Initiative;
+    flyCardIcon->SetSprite(UIUtils::GetSprite(skill.IconPath));
+    flyCardPowerCostParent->GetObject().GetComponentInChildren<Text>()->SetText(std::to_string(skill.NeedPower));
+    flyCardPowerCostParent->Parent()->GetObject().SetActive(isActive);
+
+    GameObject& destination = isActive ? At(itemSkills, 0)->GetObject() : PassiveIconToRaise(skill).GetObject();
+    UIAnimator::SetBindingObject(*_flyCard, "Bounce", destination);
+    UIAnimator::SetBindingObject(*_flyCard, Format(isActive ? "{0}To1" : "{0}To2", index + 1), flyCardParent);
+    At(skillsToSelect, index)->HideIcon();
+    _flyCard->Play();
+}
+
+void LevelupView::SkillLevelChange() {
+    if (!_curSkill) return;
+    if (_curSkill->SkillSpellType == SkillSpellType::Initiative) return ShowActiveSkill(*_curSkill);
+    const GameObject& icon = passivesParent->GetChild(passivesParent->ChildCount() - 1).GetObject();
+    icon.GetComponent<BattlePassiveSkillIcon>()->ShowLevelUp();
+    icon.GetComponent<CanvasGroup>()->SetAlpha(1);
+}
+
+void LevelupView::Finish() {
+    if (IsClosing()) return;
+    const int level = _viewData.CurrentLevel;
+    Close();
+    ECSScene::Instance()->PlayLevelUpAttribute(level);
+}
+
+TipsCallback LevelupView::TipsHandler() {
+    return [this](const TipsData& data) { OnClickSkillItem(data); };
+}
+
+void LevelupView::OnClickSkillItem(const TipsData& data) {
+    if (!uiTextTips) return;
+    const SkillTemplateExt& skill = *data.Template;
+    if (uiTextTips->GetObject().IsActiveSelf() && skill.SkillUniqueId == _lastSelectSkill) return HideTips();
+    _lastSelectSkill = skill.SkillUniqueId;
+    uiTextTips->OnClickSkillTips(skill.Title(), skill.Description(), data.Position, UITextTips::TipsPosition::Up,
+                                 data.OffsetY);
+}
+
+void LevelupView::HideTips() {
+    if (uiTextTips) uiTextTips->GetObject().SetActive(false);
+}
+
+}  // namespace hx

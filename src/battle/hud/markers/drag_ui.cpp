@@ -1,0 +1,24 @@
+#include "battle/hud/markers/drag_ui.h"
+
+#include "engine/core/fields.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/component_registry.h"
+
+namespace hx {
+
+REGISTER_COMPONENT(DragUI);
+
+void DragUI::Describe(Fields& fields) { fields("Cube", Cube); }
+
+void DragUI::OnPointerDown(const PointerEventData& /*event*/) { Log::Info("OnPointerDown"); }
+
+void DragUI::OnDrag(const PointerEventData& event) {
+    constexpr float HOVER_HEIGHT = 0.05f;
+    const std::optional<Vec3> point = Camera::Main()->ScreenPointToRay(event.position).HitGround(HOVER_HEIGHT);
+    if (point) Cube->SetPosition(*point);
+}
+
+void DragUI::OnEndDrag(const PointerEventData& /*event*/) { Log::Info("OnEndDrag"); }
+
+}  // namespace hx

@@ -1,0 +1,36 @@
+#include "battle/hud/markers/refresh_monster_hint_arrow.h"
+
+#include "battle/data/ecs_helper.h"
+#include "battle/data/records/combat_component.h"
+#include "battle/data/records/unit.h"
+#include "battle/scene/ecs_scene.h"
+#include "engine/ecs/local_transform.h"
+#include "engine/ecs/world.h"
+#include "engine/render/camera.h"
+#include "engine/scene/component_registry.h"
+
+namespace hx {
+
+namespace {
+
+bool IsEnemyInView() {
+    const Vec4 view = ECSHelper::GetLBRTBounds(*Camera::Main());
+    bool isSeen = false;
+    World::Default().Each<CombatComponent, UnitCamp, LocalTransform>(
+        [&](Entity, const CombatComponent&, const UnitCamp& side, const LocalTransform& transform) {
+            if (isSeen || side.camp != UnitCampType::Red) return;
+            float distance = 0;
+            isSeen = ECSHelper::IsInCameraView(transform.position, view, distance);
+        });
+    return isSeen;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(RefreshMonsterHintArrow);
+
+void RefreshMonsterHintArrow::LateUpdate() {
+    if (ECSScene::StateType != BattleStateType::Battling || IsEnemyInView()) GetObject().Destroy();
+}
+
+}  // namespace hx

@@ -1,0 +1,28 @@
+#include "battle/hud/party.h"
+
+#include "battle/data/records/combat_component.h"
+#include "battle/flow/command_system.h"
+#include "engine/ecs/local_transform.h"
+#include "engine/ecs/world.h"
+
+namespace hx {
+
+Entity party::Hero() {
+    const World& world = World::Default();
+    const Entity hero = world.Singleton<CommandSystem::Singleton>().player;
+    return world.Has<LocalTransform>(hero) ? hero : Entity();
+}
+
+std::vector<Entity> party::Living() {
+    const World& world = World::Default();
+    std::vector<Entity> living;
+    for (const Entity unit : world.Singleton<CommandSystem::Singleton>().friendEntities) {
+        const auto* combat = world.TryGet<CombatComponent>(unit);
+        if (combat && combat->isAlive) living.push_back(unit);
+    }
+    return living;
+}
+
+Vec3 party::PositionOf(Entity unit) { return World::Default().Get<LocalTransform>(unit).position; }
+
+}  // namespace hx
