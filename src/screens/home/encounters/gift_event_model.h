@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace hx {
+
+/// What an encounter that gives something once, a bonfire or a question, is opened with. Either call may be empty.
+struct GiftEventModel {
+    std::function<void()> CloseCallBack;
+    /// Called once the gift has been taken.
+    std::function<void()> FinishCallBack;
+    /// The group of options or questions.
+    int Group = 0;
+    std::string Speak;
+};
+
+}  // namespace hx
