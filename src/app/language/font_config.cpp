@@ -26,7 +26,9 @@ const AssetPtr<TextStyle>& LanguageFontConfig::GetMaterial(FontMaterialType mate
     return At(_materials, static_cast<int>(materialType));
 }
 
-void FontConfig::Describe(Fields& fields) { fields("Chinese", Chinese)("English", English)("Korean", Korean); }
+void FontConfig::Describe(Fields& fields) {
+    fields("Chinese", Chinese)("English", English)("Korean", Korean)("traditionalFont", traditionalFont);
+}
 
 const LanguageFontConfig& FontConfig::GetLanguageConfig(LanguageType languageType) const {
     switch (languageType) {

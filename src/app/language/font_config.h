@@ -70,6 +70,8 @@ public:
     LanguageFontConfig Chinese;
     LanguageFontConfig English;
     LanguageFontConfig Korean;
+    /// Replaces the English entry's font for Traditional Chinese: that font draws Han characters the Japanese way.
+    AssetPtr<Font> traditionalFont;
 };
 
 }  // namespace hx

@@ -57,4 +57,9 @@ void LanguageTools::ResetFontAsset() {
     currentFontConfig->LoadFont();
 }
 
+const AssetPtr<Font>& LanguageTools::CurrentFont() const {
+    const bool isTraditional = _languageType == hx::LanguageType::ChineseTraditional && fontConfig->traditionalFont;
+    return isTraditional ? fontConfig->traditionalFont : currentFontConfig->FontRunTime();
+}
+
 }  // namespace hx

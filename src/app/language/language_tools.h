@@ -28,6 +28,8 @@ public:
     /// Takes up `Me::Language` and loads its font.
     void ResetFontAsset();
     hx::LanguageType LanguageType() const { return _languageType; }
+    /// The font that draws Han characters as the readers of the language expect them.
+    const AssetPtr<Font>& CurrentFont() const;
 
     AssetPtr<FontConfig> fontConfig;
     /// An entry of `fontConfig`, which this service keeps alive.

@@ -71,7 +71,10 @@ private:
         std::ranges::stable_partition(sources,
                                       [](const SourceFile& source) { return source.stem == TextCatalog::ENGLISH; });
         for (const SourceFile& source : sources) {
-            Try(source.name, [&] { _texts.AddLanguage(source.stem, _context.ReadYaml(source)); });
+            const bool isRead =
+                _context.Try(source.name, [&] { _texts.AddLanguage(source.stem, _context.ReadYaml(source)); });
+            // English stands in for the rest of a faulty translation, so the tables can still be compiled.
+            if (!isRead && source.stem == TextCatalog::ENGLISH) _isSound = false;
         }
     }
 

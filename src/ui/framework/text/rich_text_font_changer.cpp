@@ -42,7 +42,7 @@ FontMaterialType RichTextFontChanger::GetFontStyle(float fontSize) const {
 
 void RichTextFontChanger::SetFontStyle(FontMaterialType fontMaterialType) {
     const LanguageFontConfig& config = *LanguageTools::Instance().currentFontConfig;
-    richText->SetFont(config.FontRunTime());
+    richText->SetFont(LanguageTools::Instance().CurrentFont());
     richText->SetStyle(config.GetMaterial(fontMaterialType));
     richText->SetCharacterSpacing(config.SpaceOffsetRate * characterSpaceing);
 }
