@@ -1,0 +1,17 @@
+#include "battle/hud/popups/go_home.h"
+
+#include "app/game_define.h"
+#include "app/scenes/scene_loader.h"
+#include "battle/scene/ecs_scene.h"
+#include "ui/framework/ui_manager.h"
+
+namespace hx {
+
+Task<> CoverBattleScene() {
+    co_await UIManager::Instance().ShowLoading();
+    if (const Ref<ECSScene>& scene = ECSScene::Instance()) scene->DisposeBattleInfoUI();
+}
+
+void LoadHomeScene() { SceneLoader::Instance().LoadNewScene(GameDefine::SCENE_NAME_MAIN); }
+
+}  // namespace hx
