@@ -42,7 +42,6 @@ private:
     void Commit() const;
     void UpdateAttribute() const;
     void UpdateFeature() const;
-    void SetSkeletonWeapon(int configId) const;
     void PlayEquipAnim(int id) const;
 
     Ref<PropertyResourceView> propertyResourceCoinView;

@@ -14,7 +14,6 @@ class UIIconBinder;
 /// The widgets that show which relic a super evolution uses up, and how many of it the player owns.
 class RelicCost {
 public:
-    /// Lists the widgets among the fields of the view that holds them.
     void Describe(Fields& fields);
     /// Hides them for a role that evolves otherwise, or not at all.
     void Show(const RoleTemplateExt& role) const;
