@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "player/me.h"
-#include "screens/home/popup_energy_supply_view.h"
+#include "screens/home/popups/popup_energy_supply_view.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {

@@ -1,10 +1,10 @@
 #include "packer/importers/tables/text_catalog.h"
 
 #include <algorithm>
-#include <array>
 #include <set>
 #include <vector>
 
+#include "config/language_code.h"
 #include "engine/core/text_utils.h"
 
 namespace hx {
@@ -12,22 +12,19 @@ namespace {
 
 constexpr std::string_view TEXT_KEY = "text";
 
-struct Language {
-    std::string_view code;
-    LanguageType type;
-    std::string_view betweenSentences = " ";
-};
+/// Every language but None and END.
+std::vector<LanguageType> AllLanguages() {
+    std::vector<LanguageType> languages;
+    for (int type = static_cast<int>(LanguageType::Chinese); type < static_cast<int>(LanguageType::END); ++type) {
+        languages.push_back(static_cast<LanguageType>(type));
+    }
+    return languages;
+}
 
-constexpr std::array LANGUAGES = {
-    Language{"zh_CN", LanguageType::Chinese, ""}, Language{"zh_TW", LanguageType::ChineseTraditional, ""},
-    Language{"en_US", LanguageType::English},     Language{"fr", LanguageType::French},
-    Language{"vi", LanguageType::Vietnamese},     Language{"ar", LanguageType::Arabic},
-    Language{"de", LanguageType::German},         Language{"id", LanguageType::Indonesian},
-    Language{"ja", LanguageType::Japanese, ""},   Language{"ko", LanguageType::Korean},
-    Language{"pt", LanguageType::Portuguese},     Language{"tr", LanguageType::Turkish},
-    Language{"es", LanguageType::Spanish},        Language{"ru", LanguageType::Russian},
-    Language{"th", LanguageType::Thai},           Language{"it", LanguageType::Italian},
-};
+std::string_view BetweenSentences(LanguageType language) {
+    using enum LanguageType;
+    return language == Chinese || language == ChineseTraditional || language == Japanese ? "" : " ";
+}
 
 std::set<std::string_view> PlaceholdersOf(std::string_view text) {
     std::set<std::string_view> placeholders;
@@ -40,8 +37,8 @@ std::set<std::string_view> PlaceholdersOf(std::string_view text) {
 }  // namespace
 
 void TextCatalog::AddLanguage(std::string_view code, const DataNode& document) {
-    const auto* language = std::ranges::find(LANGUAGES, code, &Language::code);
-    if (language == LANGUAGES.end()) document.Fail("\"{0}\" is not the code of a language", code);
+    const std::optional<LanguageType> language = LanguageOfCode(code);
+    if (!language) document.Fail("\"{0}\" is not the code of a language", code);
 
     for (const DataNode& entry : document.Entries()) {
         const std::string text = entry.IsNull() ? "" : entry.AsText();
@@ -49,7 +46,7 @@ void TextCatalog::AddLanguage(std::string_view code, const DataNode& document) {
             LanguageTemplate& row = _texts[entry.key];
             row.Id = entry.key;
             row.AllowEmpty = text.empty();
-            for (const Language& any : LANGUAGES) row.Column(any.type) = text;
+            for (const LanguageType any : AllLanguages()) row.Column(any) = text;
             continue;
         }
 
@@ -58,7 +55,7 @@ void TextCatalog::AddLanguage(std::string_view code, const DataNode& document) {
         if (PlaceholdersOf(text) != PlaceholdersOf(row->second.EN)) {
             entry.Fail("the placeholders differ from those of \"{0}\"", row->second.EN);
         }
-        if (!text.empty()) row->second.Column(language->type) = text;
+        if (!text.empty()) row->second.Column(*language) = text;
     }
 }
 
@@ -82,9 +79,9 @@ std::string TextCatalog::Fill(const DataNode& request) {
 
         LanguageTemplate* inner = argument.IsScalar() ? nullptr : &_texts.at(Resolve(argument));
         filled.Id += Format("({0}={1})", argument.key, inner ? inner->Id : argument.text);
-        for (const Language& language : LANGUAGES) {
-            std::string& text = filled.Column(language.type);
-            text = ReplaceAll(text, placeholder, inner ? inner->Column(language.type) : argument.text);
+        for (const LanguageType language : AllLanguages()) {
+            std::string& text = filled.Column(language);
+            text = ReplaceAll(text, placeholder, inner ? inner->Column(language) : argument.text);
         }
     }
     return _texts.emplace(filled.Id, filled).first->first;
@@ -100,10 +97,10 @@ std::string TextCatalog::JoinSentences(const DataNode& list) {
 
     LanguageTemplate joined;
     joined.Id = Join(ids, "+");
-    for (const Language& language : LANGUAGES) {
+    for (const LanguageType language : AllLanguages()) {
         std::vector<std::string> sentences;
-        for (const std::string& id : ids) sentences.push_back(_texts.at(id).Column(language.type));
-        joined.Column(language.type) = Join(sentences, language.betweenSentences);
+        for (const std::string& id : ids) sentences.push_back(_texts.at(id).Column(language));
+        joined.Column(language) = Join(sentences, BetweenSentences(language));
     }
     return _texts.emplace(joined.Id, joined).first->first;
 }

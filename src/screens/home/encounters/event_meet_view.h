@@ -56,9 +56,10 @@ private:
 
     void OnEventClick();
     void OnPopupEventClick();
-    void OpenShop(std::string_view location, std::string speak);
+    Task<> OpenEvent(std::string speak);
+    Task<> OpenShop(std::string location, std::string speak);
     template <class View>
-    void OpenGiftEvent(std::string speak);
+    Task<> OpenGiftEvent(std::string speak);
 
     void OnShopEventClick(int refreshCount);
     void OnGiftEventClose();
@@ -82,6 +83,8 @@ private:
     std::map<ShopEventType, Ref<Transform>> _npcDict;
     /// The character's own screen has been opened.
     bool _isShow = false;
+    /// While that screen loads, a second tap opens no other.
+    Task<> _opening;
     bool _currentEventFinished = false;
     int _lastRefreshCount = 0;
     const EventTypeTemplate* _template = nullptr;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ui/framework/scaling_popup.h"
+#include "ui/framework/window_popup.h"
 
 namespace hx {
 
@@ -11,12 +11,11 @@ class Text;
 
 /// Asks for fruit or an advertisement to bring the fallen partners back. Its data, if any, is a
 /// `std::function<void(bool)>` that hears, once, whether the price was paid; reviving them is the opener's business.
-class PopupReviveView final : public ScalingPopup {
+class PopupReviveView final : public WindowPopup {
 public:
     static constexpr std::string_view LOCATION = "Assets/Package/UI/Popup/PopupRevive.prefab";
 
     void Describe(Fields& fields) override;
-    bool isQueue() const override { return false; }
 
 protected:
     void Start() override;

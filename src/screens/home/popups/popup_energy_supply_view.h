@@ -20,11 +20,12 @@ public:
 
     /// "mm:ss" until the next point of energy comes by itself; empty while none will.
     static std::string RecoveryCountdown();
+    /// Does nothing outside developer mode.
+    static void AddDeveloperEnergy();
 
     void Describe(Fields& fields) override;
 
 protected:
-    void Awake() override;
     void OnSetData() override;
     void OnInitStart() override;
     void OnCleanUp() override;
