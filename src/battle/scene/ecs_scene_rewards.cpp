@@ -6,7 +6,7 @@
 #include "battle/scene/relic_packages.h"
 #include "config/constant_template.h"
 #include "player/stage_manager.h"
-#include "screens/home/popup_reward_view.h"
+#include "screens/home/popups/popup_reward_view.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {
