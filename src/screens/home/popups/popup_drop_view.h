@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/journey/drop_item_data.h"
+#include "engine/scene/routine.h"
 #include "ui/framework/ui_panel.h"
 
 namespace hx {
