@@ -1,5 +1,6 @@
 #include "battle/hud/level_up/levelup_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/events/battle_events.h"
@@ -24,8 +25,6 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "player/me.h"
-#include "player/records/card_info.h"
 #include "ui/framework/text/ui_text_tips.h"
 #include "ui/framework/ui_animator.h"
 #include "ui/framework/ui_manager.h"
@@ -44,16 +43,6 @@ BattleActor& HeroActor() {
 }
 
 SkillTemplateExt& SkillOf(int uniqueId) { return SkillTemplateManager::Instance().Require(uniqueId); }
-
-/// During a fight the actor holds neither HP nor experience, so the card keeps its own until the day ends.
-void WriteSkillsToCard(const BattleActor& actor) {
-    CardInfo& card = *Me::Instance().GetCard(actor.uid, CardInfo::TYPE_HERO, true);
-    const double hp = card.currentHp;
-    const double exp = card.exp;
-    card.UpdateFromBattleActorInfo(actor, false);
-    card.currentHp = hp;
-    card.exp = exp;
-}
 
 }  // namespace
 
@@ -109,7 +98,9 @@ void LevelupView::FillHeldSkills() {
     }
     for (const SkillItem& held : actor.passiveSkills) {
         SkillTemplateExt& skill = SkillOf(held.uniqueId);
-        if (!skill.GetData().IsAttack()) AddPassiveIcon(skill, held.level).GetComponent<CanvasGroup>()->SetAlpha(1);
+        if (skill.GetData().IsAttack()) continue;
+        const int count = std::max(held.level, 1);  // the equipment's passives have level 0
+        AddPassiveIcon(skill, count).GetComponent<CanvasGroup>()->SetAlpha(1);
     }
 }
 
@@ -142,8 +133,8 @@ void LevelupView::OnRandomItemClick(int index, int skillUniqueId) {
     if (LOG.IsDebugEnabled()) LOG.DebugFormat("技能[{0}]被点击", skillUniqueId);
 
     SkillTemplateExt& skill = SkillOf(skillUniqueId);
+    // The hero's card takes the skill at the day's end, together with the experience that earned it.
     HeroActor().AddOrReplaceSkill(skill);
-    WriteSkillsToCard(HeroActor());
     HideTips();
     FlyACard(index, skill);
 

@@ -131,7 +131,7 @@ void SuspendView::AddSkillItem(int configId, bool isPassiveSkill, int count) {
     };
     const auto item = std::make_shared<ListHeroSkillItemView::ViewModel>(explain, configId);
     if (isPassiveSkill) {
-        item->Count = count;
+        item->Count = std::max(count, 1);  // the equipment's passives have level 0
         listSkillPassiveView->Items()->Add(item);
     } else {
         item->IsEmptySlot = configId == 0;
