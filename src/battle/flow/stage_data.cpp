@@ -14,6 +14,7 @@ void MonsterPos::Describe(Fields& fields) { fields("roleId", roleId)("pos", pos)
 FormationItemInfo FormationItemInfo::CopyFrom(std::string newName, const FormationItemInfo& info) {
     FormationItemInfo copy = info;
     copy.itemInfoName = std::move(newName);
+    for (auto& monster : copy.monsterPoses) monster = std::make_shared<MonsterPos>(*monster);
     return copy;
 }
 

@@ -30,7 +30,8 @@ struct FormationItemInfo {
     /// These two serve the editor only.
     Vec2 initCameraPos{-3, 0};
     Rect myZones{-10, 0, 10, 10};
-    std::vector<MonsterPos> monsterPoses;
+    /// Shared with the editor, whose figures move them.
+    std::vector<std::shared_ptr<MonsterPos>> monsterPoses;
 };
 
 /// A monster formation: the layouts from which a wave draws one.
