@@ -180,7 +180,7 @@ void InGameEventTriggerSystem::RefreshMonster(Singleton& schedule, const Refresh
     }
 
     FixedRandom& random = BattleRandom();
-    const std::vector<MonsterPos>& monsters =
+    const auto& monsters =
         formation->itemInfos[random.Next(0, static_cast<int>(formation->itemInfos.size()))]->monsterPoses;
     const float angle = RandomAngle();
     int carrier = -1;
@@ -194,9 +194,9 @@ void InGameEventTriggerSystem::RefreshMonster(Singleton& schedule, const Refresh
     const Vec2 sideways{-outward.y, outward.x};
     const Vec2 center = Vec2(heroPosition.x, heroPosition.z) + REFRESH_MONSTER_DISTANCE * outward;
     for (int i = 0; i < std::ssize(monsters); ++i) {
-        const Vec2 offset = monsters[i].pos - MonsterPos::CENTER;
+        const Vec2 offset = monsters[i]->pos - MonsterPos::CENTER;
         _addMonsterQueue.push_back(
-            {monsters[i].roleId, center + (offset.x * outward + offset.y * sideways), i == carrier});
+            {monsters[i]->roleId, center + (offset.x * outward + offset.y * sideways), i == carrier});
     }
     if (schedule.battleEventType == BattleEventType::Normal) PlayRefreshMonsterHint(angle, center);
 }
