@@ -22,6 +22,7 @@
 #include "player/records/player_info.h"
 #include "screens/cards/cells/list_hero_skill_item_view.h"
 #include "screens/home/settings/popup_volume_setting_view.h"
+#include "tools/battle/suspend_debug_add_skill.h"
 #include "ui/framework/text/ui_text_tips.h"
 #include "ui/framework/ui_manager.h"
 
@@ -31,7 +32,6 @@ namespace {
 
 const ILog& LOG = LogManager::GetLogger<SuspendView>();
 
-constexpr std::string_view DEBUG_ADD_SKILL_PATH = "Assets/Package/UI/Battle/Debug/SuspendDebugAddSkill.prefab";
 /// With empty slots shown, the skills are made up to this many.
 constexpr size_t SKILL_SLOTS = 5;
 constexpr float DEFAULT_TIPS_OFFSET = 65;
@@ -63,7 +63,8 @@ void SuspendView::Awake() {
     animContainer->GetTransform().SetLocalScale(VEC_ZERO);
     animCloseButton->GetTransform().SetLocalScale(VEC_ZERO);
     if (GMManager::Instance().IsEnable() && ECSScene::StateType == BattleStateType::Prepare) {
-        Loader().LoadTemplateSync(DEBUG_ADD_SKILL_PATH, debugAddSkillParent);
+        const Ref<GameObject> tool = Loader().LoadTemplateSync(SuspendDebugAddSkill::LOCATION, debugAddSkillParent);
+        tool->GetComponent<SuspendDebugAddSkill>()->suspendView = this;
     }
 }
 
