@@ -1,6 +1,7 @@
 #include "battle/combat/xorshift32.h"
 
 #include <limits>
+
 #include "engine/core/random.h"
 
 namespace hx {

@@ -13,6 +13,9 @@ public:
     /// Ends a run, completed or broken: unlocks the caster, gives its next skill the turn and removes the execution.
     static void ResetAbilityTrigger(World& world, Entity skillEntity, AbilityComponent& ability, bool isBreak);
 
+    /// Takes an active skill's power, once, when its run has had an effect.
+    static void PayPowerIfDue(World& world, const AbilityComponent& ability, ExecutionComponent& run);
+
     /// Breaks every skill of the unit and empties its queue.
     static void ForceStopAllSkill(World& world, Entity unit);
     /// Switches a revived unit's skills on or off, as their triggers say.

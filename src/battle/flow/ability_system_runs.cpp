@@ -92,10 +92,9 @@ void ReleaseCaster(World& world, const AbilityComponent& ability, CombatComponen
     if (auto* bones = world.TryGet<BoneRefComponent>(caster)) bones->ResetControlPosition();
 }
 
-void FadeLinkedBullet(World& world, Entity skillEntity) {
-    const auto* execution = world.TryGet<ExecutionComponent>(skillEntity);
-    if (execution == nullptr || !execution->needLinkBullet || !world.Exists(execution->linkedBullet)) return;
-    world.Add(execution->linkedBullet, AutoDestroyComponent::FadingOver(LINKED_BULLET_FADE_SECONDS));
+void FadeLinkedBullet(World& world, const ExecutionComponent& run) {
+    if (!run.needLinkBullet || !world.Exists(run.linkedBullet)) return;
+    world.Add(run.linkedBullet, AutoDestroyComponent::FadingOver(LINKED_BULLET_FADE_SECONDS));
 }
 
 /// None for a mark on a unit that is not there.
@@ -213,11 +212,21 @@ void AbilitySystem::ResetAbilityTrigger(World& world, Entity skillEntity, Abilit
     if (isBreak && ability.isTriggering && ability.IsCoolDownType()) ability.coolDown = 0;
     ability.isTriggering = false;
     ability.alreadyInQueue = false;
-    if (auto* combat = world.TryGet<CombatComponent>(ability.ownerEntity)) {
-        ReleaseCaster(world, ability, *combat, isBreak);
-        FadeLinkedBullet(world, skillEntity);
-    }
+    CombatComponent* caster = world.TryGet<CombatComponent>(ability.ownerEntity);
+    if (caster != nullptr) ReleaseCaster(world, ability, *caster, isBreak);
+
+    auto* run = world.TryGet<ExecutionComponent>(skillEntity);
+    if (run == nullptr) return;
+    PayPowerIfDue(world, ability, *run);
+    if (caster != nullptr) FadeLinkedBullet(world, *run);
     world.Remove<ExecutionComponent>(skillEntity);
+}
+
+void AbilitySystem::PayPowerIfDue(World& world, const AbilityComponent& ability, ExecutionComponent& run) {
+    const SkillTemplateData& skill = ability.skillTemplateData();
+    if (skill.SkillSpellType != SkillSpellType::Initiative || !run.canCostPower || run.hasCostPower) return;
+    world.Singleton<PowerSystem::Singleton>().CostPower(skill.NeedPower);
+    run.hasCostPower = true;
 }
 
 void AbilitySystem::CreateAlertIfNeed(World& world, Entity abilityEntity, const AbilityComponent& ability,

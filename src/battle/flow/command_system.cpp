@@ -98,8 +98,8 @@ void CommandSystem::OnUpdate() {
 void CommandSystem::UpdateCast(Entity hero, const SearchInfo& searchInfo) {
     if (searchInfo.indicatorTrigger && _lookup.combatLookup[hero].isPlayer) {
         if (TryTriggerSkill(hero, searchInfo, false)) SetCommanderDir(hero, searchInfo, true);
-    } else if (_hasSearchInfoToTrigger && TryTriggerSkill(hero, _searchInfoToTrigger, true)) {
-        SetCommanderDir(hero, _searchInfoToTrigger, true);
+    } else if (hasSearchInfoToTrigger && TryTriggerSkill(hero, searchInfoToTrigger, true)) {
+        SetCommanderDir(hero, searchInfoToTrigger, true);
     }
 }
 
@@ -124,7 +124,7 @@ bool CommandSystem::TryTriggerSkill(Entity hero, const SearchInfo& searchInfo, b
     Entity target;
     Entity specialEntity = hero;
     if (aimsAtUnit && useSavedTarget) {
-        target = _searchInfoEntityToTrigger;
+        target = searchInfoEntityToTrigger;
         const CombatComponent* targetCombat = _lookup.combatLookup.TryGet(target);
         if (targetCombat == nullptr || targetCombat->isDead()) {
             ClearTriggerQueue();
@@ -140,9 +140,9 @@ bool CommandSystem::TryTriggerSkill(Entity hero, const SearchInfo& searchInfo, b
         ClearTriggerQueue();
         return true;
     }
-    _hasSearchInfoToTrigger = true;
-    _searchInfoToTrigger = searchInfo;
-    if (!outlined.empty()) _searchInfoEntityToTrigger = outlined.front();
+    hasSearchInfoToTrigger = true;
+    searchInfoToTrigger = searchInfo;
+    if (!outlined.empty()) searchInfoEntityToTrigger = outlined.front();
     return false;
 }
 

@@ -47,7 +47,7 @@ public:
                                    Vec3 offset) const;
 
     /// Drops the cast that waits for the hero's running skill.
-    void ClearTriggerQueue() { _hasSearchInfoToTrigger = false; }
+    void ClearTriggerQueue() { hasSearchInfoToTrigger = false; }
 
     void OnUpdate() override;
 
@@ -70,9 +70,9 @@ private:
     SkillAimPreview _preview;
 
     /// A cast that waits until the hero's running skill may be broken.
-    bool _hasSearchInfoToTrigger = false;
-    Entity _searchInfoEntityToTrigger;
-    InputSystem::IndicatorSearchInfo _searchInfoToTrigger;
+    bool hasSearchInfoToTrigger = false;
+    Entity searchInfoEntityToTrigger;
+    InputSystem::IndicatorSearchInfo searchInfoToTrigger;
 };
 
 }  // namespace hx

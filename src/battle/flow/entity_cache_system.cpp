@@ -10,17 +10,17 @@ constexpr int RESERVE_SIZE = 50;
 
 }  // namespace
 
-EntityCachePool::EntityCachePool(int initialPoolSize, World& world) : _initSize(initialPoolSize) { FillPool(world); }
+EntityCachePool::EntityCachePool(int initialPoolSize, World& world) : initSize(initialPoolSize) { FillPool(world); }
 
 Entity EntityCachePool::GetEntityFromPool() {
-    if (_entityQueue.empty()) throw Error("GetEntityFromPool 没有足够的实体了！");
-    const Entity oldest = _entityQueue.front();
-    _entityQueue.erase(_entityQueue.begin());
+    if (EntityQueue.empty()) throw Error("GetEntityFromPool 没有足够的实体了！");
+    const Entity oldest = EntityQueue.front();
+    EntityQueue.erase(EntityQueue.begin());
     return oldest;
 }
 
 void EntityCachePool::FillPool(World& world) {
-    while (std::ssize(_entityQueue) < _initSize) _entityQueue.push_back(world.Create());
+    while (std::ssize(EntityQueue) < initSize) EntityQueue.push_back(world.Create());
 }
 
 void EntityCacheSystem::Reset() { World::Default().GetSystem<EntityCacheSystem>()._pool.Clear(); }

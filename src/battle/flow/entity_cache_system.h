@@ -16,11 +16,11 @@ public:
     Entity GetEntityFromPool();
     void FillPool(World& world);
     /// Forgets the entities without destroying them.
-    void Clear() { _entityQueue.clear(); }
+    void Clear() { EntityQueue.clear(); }
 
 private:
-    int _initSize = 0;
-    std::vector<Entity> _entityQueue;
+    int initSize = 0;
+    std::vector<Entity> EntityQueue;
 };
 
 /// Tops the reserve up at the start of every frame of a fight.

@@ -106,8 +106,8 @@ void InGameEventTriggerSystem::SetInGameEventRefreshData(int battleEventId, Batt
         .refreshDatas = row.GetRefreshDatas()};
 
     auto& system = world.GetSystem<InGameEventTriggerSystem>();
-    system._rescueAngles.clear();
-    system._addMonsterQueue.clear();
+    system.rescueAngles.clear();
+    system.addMonsterQueue.clear();
 }
 
 void InGameEventTriggerSystem::OnCreate() { GetWorld().Add<Singleton>(SystemEntity()); }
@@ -133,8 +133,8 @@ void InGameEventTriggerSystem::OnUpdate() {
 
 void InGameEventTriggerSystem::UpdateWaves(Singleton& schedule, bool canRefreshWithNoEnemy, Vec3 heroPosition) {
     const auto& clock = GetWorld().Singleton<TimeSystem::Singleton>();
-    _lastRefreshMonsterTime -= clock.deltaTime;
-    if (_lastRefreshMonsterTime > 0 || !schedule.hasMonsterToRefresh()) return;
+    lastRefreshMonsterTime -= clock.deltaTime;
+    if (lastRefreshMonsterTime > 0 || !schedule.hasMonsterToRefresh()) return;
     if (clock.gameTime > ConstantTemplateManager::Template().BattleMaxDuration) {
         // No wave comes after the time limit, so none may stay pending: a boss day could never be won.
         schedule.ForceEnd();
@@ -153,7 +153,7 @@ void InGameEventTriggerSystem::UpdateWaves(Singleton& schedule, bool canRefreshW
         schedule.alreadyRefreshTheLastMonsters = true;
         schedule.ForceEnd();
     }
-    _lastRefreshMonsterTime = REFRESH_MONSTER_MIN_INTERVAL;
+    lastRefreshMonsterTime = REFRESH_MONSTER_MIN_INTERVAL;
     RefreshMonster(schedule, wave, heroPosition);
 }
 
@@ -195,16 +195,16 @@ void InGameEventTriggerSystem::RefreshMonster(Singleton& schedule, const Refresh
     const Vec2 center = Vec2(heroPosition.x, heroPosition.z) + REFRESH_MONSTER_DISTANCE * outward;
     for (int i = 0; i < std::ssize(monsters); ++i) {
         const Vec2 offset = monsters[i]->pos - MonsterPos::CENTER;
-        _addMonsterQueue.push_back(
+        addMonsterQueue.push_back(
             {monsters[i]->roleId, center + (offset.x * outward + offset.y * sideways), i == carrier});
     }
     if (schedule.battleEventType == BattleEventType::Normal) PlayRefreshMonsterHint(angle, center);
 }
 
 void InGameEventTriggerSystem::AddQueuedMonsters() {
-    for (int added = 0; added < MONSTERS_PER_FRAME && !_addMonsterQueue.empty(); ++added) {
-        const AddMonsterData monster = _addMonsterQueue.front();
-        _addMonsterQueue.pop_front();
+    for (int added = 0; added < MONSTERS_PER_FRAME && !addMonsterQueue.empty(); ++added) {
+        const AddMonsterData monster = addMonsterQueue.front();
+        addMonsterQueue.pop_front();
         AddMonster(monster.roleId, monster.position, monster.isDropScissor);
     }
 }
@@ -240,7 +240,7 @@ float InGameEventTriggerSystem::TakeRescueAngle() {
     constexpr float SLOTS_PER_RADIAN = 20;
     constexpr int RANDOM_RETRIES = 4;
     float angle = RandomAngle();
-    for (int retry = 0; !_rescueAngles.insert(FloorToInt(angle * SLOTS_PER_RADIAN)).second; ++retry) {
+    for (int retry = 0; !rescueAngles.insert(FloorToInt(angle * SLOTS_PER_RADIAN)).second; ++retry) {
         angle += retry < RANDOM_RETRIES ? RandomAngle() : PI;
     }
     return angle;

@@ -65,11 +65,11 @@ private:
     Entity GenerateUnitPosHint(Entity targetEntity, int roleId) const;
 
     /// Making a body is costly, so a wave's monsters enter a few in each frame.
-    std::deque<AddMonsterData> _addMonsterQueue;
+    std::deque<AddMonsterData> addMonsterQueue;
     /// The directions, in twentieths of a radian, in which captives have been put.
-    std::set<int> _rescueAngles;
+    std::set<int> rescueAngles;
     /// Seconds until another wave may come.
-    float _lastRefreshMonsterTime = 0;
+    float lastRefreshMonsterTime = 0;
 };
 
 }  // namespace hx

@@ -42,6 +42,11 @@ struct CheckEndAction {
     }
 };
 
+/// A fight that is left after its outcome keeps that outcome, and must not be closed in whatever comes next.
+bool IsFightOnStage() {
+    return ECSScene::StateType >= BattleStateType::Battling && ECSScene::StateType < BattleStateType::WantEnd;
+}
+
 bool IsBossDay() {
     const StageEventTemplateExt* day = StageManager::Instance().GetCurrentDayEvent();
     return day != nullptr && day->BattleEventType == BattleEventType::Boss;
@@ -50,8 +55,8 @@ bool IsBossDay() {
 }  // namespace
 
 void SettlementSystem::SetBattleProgress(BattleProgress progress) {
-    _forceProgress = progress;
-    _forceEnd = true;
+    forceProgress = progress;
+    forceEnd = true;
 }
 
 void SettlementSystem::ForceWinLose(bool isWin) {
@@ -70,38 +75,38 @@ void SettlementSystem::ForceWinLose(bool isWin) {
 }
 
 void SettlementSystem::OnCreate() {
-    _forceEnd = false;
-    _forceProgress = _currentProgress = BattleProgress::NotEnd;
+    forceEnd = false;
+    forceProgress = currentProgress = BattleProgress::NotEnd;
 }
 
 void SettlementSystem::OnUpdate() {
     // A fight that was given up after nightfall never reached the step that clears this.
-    if (ECSScene::StateType == BattleStateType::Prepare) _isPlayedNightFadeIn = false;
+    if (ECSScene::StateType == BattleStateType::Prepare) isPlayedNightFadeIn = false;
     if (GetWorld().Singleton<TimeSystem::Singleton>().isPaused()) return;
 
     if (ECSScene::StateType == BattleStateType::Battling) {
         Reset();
         if (!ECSScene::IsTestMode) CheckEnd();
     }
-    if (_currentProgress != BattleProgress::NotEnd) StepSequence();
+    if (currentProgress != BattleProgress::NotEnd && IsFightOnStage()) StepSequence();
 }
 
 void SettlementSystem::CheckEnd() {
-    _processTime = 0;
+    processTime = 0;
     const bool isTutorial = IsTutorialFight();
-    if (_forceEnd) {
-        _currentProgress = _forceProgress;
+    if (forceEnd) {
+        currentProgress = forceProgress;
     } else if (isTutorial) {
         const bool isPartyWhole =
             GetWorld().Singleton<CommandSystem::Singleton>().friendEntities.size() == TUTORIAL_PARTY_SIZE;
-        _currentProgress = isPartyWhole ? BattleProgress::Win : BattleProgress::NotEnd;
+        currentProgress = isPartyWhole ? BattleProgress::Win : BattleProgress::NotEnd;
     } else {
-        _currentProgress = JudgeFight();
+        currentProgress = JudgeFight();
     }
 
     const bool timeJustRanOut = TimeSystem::BattleTimeRemainLast > 0 && TimeSystem::BattleTimeRemain == 0;
-    const bool isDayOver = _currentProgress != BattleProgress::NotEnd || timeJustRanOut;
-    if (isDayOver && !isTutorial && !_isPlayedNightFadeIn) PlayNightFade();
+    const bool isDayOver = currentProgress != BattleProgress::NotEnd || timeJustRanOut;
+    if (isDayOver && !isTutorial && !isPlayedNightFadeIn) PlayNightFade();
 }
 
 BattleProgress SettlementSystem::JudgeFight() const {
@@ -116,7 +121,7 @@ BattleProgress SettlementSystem::JudgeFight() const {
 }
 
 void SettlementSystem::PlayNightFade() {
-    _isPlayedNightFadeIn = true;
+    isPlayedNightFadeIn = true;
     UIManager::Instance().PlayDayLifeFadeIn();
     if (const Ref<BattleInfoView> hud = UIManager::Instance().TryGet<BattleInfoView>()) {
         hud->battleMain->dayLifeWidget->PlayToNight();
@@ -129,9 +134,9 @@ void SettlementSystem::StepSequence() {
     if (ECSScene::StateType == BattleStateType::WaitCollectFruit && !_collectFinished) FinishCollecting();
 
     World& world = GetWorld();
-    const bool isWin = _currentProgress == BattleProgress::Win;
-    const float previousTime = _processTime;
-    const float newTime = _processTime += world.DeltaTime();
+    const bool isWin = currentProgress == BattleProgress::Win;
+    const float previousTime = processTime;
+    const float newTime = processTime += world.DeltaTime();
     const auto passes = [=](float moment) { return previousTime <= moment && moment < newTime; };
 
     if (previousTime == 0) BeginSequence(isWin);
@@ -163,9 +168,9 @@ void SettlementSystem::BeginSequence(bool isWin) {
     if (isWin) {
         settlement::SendEnemiesRunning(GetWorld());
     } else {
-        _processTime += LOSS_HEAD_START;
+        processTime += LOSS_HEAD_START;
     }
-    _isPlayedNightFadeIn = false;
+    isPlayedNightFadeIn = false;
 }
 
 void SettlementSystem::HandOverWin() const {
@@ -184,8 +189,8 @@ void SettlementSystem::FinishCollecting() {
 
 void SettlementSystem::Finish() {
     ECSScene::Instance()->OnFightSettlementFlowEnd();
-    _forceEnd = false;
-    _forceProgress = BattleProgress::NotEnd;
+    forceEnd = false;
+    forceProgress = BattleProgress::NotEnd;
 }
 
 }  // namespace hx

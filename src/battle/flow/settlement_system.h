@@ -17,7 +17,7 @@ public:
     static constexpr float TIME_SEND_RESULT = 2.3f;
 
     /// It keeps the last outcome until the next fight's first check.
-    static BattleProgress CurrentProgress() { return _currentProgress; }
+    static BattleProgress CurrentProgress() { return currentProgress; }
 
     /// Imposes an outcome on the running fight.
     static void SetBattleProgress(BattleProgress progress);
@@ -44,14 +44,14 @@ private:
     void FinishCollecting();
     void Finish();
 
-    static inline bool _forceEnd = false;
-    static inline BattleProgress _forceProgress = BattleProgress::NotEnd;
-    static inline BattleProgress _currentProgress = BattleProgress::NotEnd;
+    static inline bool forceEnd = false;
+    static inline BattleProgress forceProgress = BattleProgress::NotEnd;
+    static inline BattleProgress currentProgress = BattleProgress::NotEnd;
 
     /// In unscaled time.
-    float _processTime = 0;
+    float processTime = 0;
     bool _collectFinished = false;
-    bool _isPlayedNightFadeIn = false;
+    bool isPlayedNightFadeIn = false;
 };
 
 }  // namespace hx

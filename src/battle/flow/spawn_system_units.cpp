@@ -128,6 +128,17 @@ void Announce(const World& world, Entity entity, const RoleTemplateExt& role, Ga
                                                   .isPlayer = combat.isPlayer || combat.roleType == RoleType::Player});
 }
 
+/// A captive is scenery until it is freed: it has no combat, brain or navigation records.
+void BindRescueActor(World& world, Entity entity, const RoleTemplate& role, GameObject& body) {
+    BindFigure(world, entity, role, body);
+    if (const auto animator = world.Attached<Animator>(entity))
+        animator->CrossFade(AnimationName::TRAPPED, TRAPPED_FADE_SECONDS);
+
+    const Ref<GameObject> bar = ECSScene::Instance()->loader->LoadTemplateSync(RESCUE_BAR_PATH, body.GetTransform());
+    bar->GetTransform().SetLocalPosition({0, static_cast<float>(role.HpOffset), 0});
+    world.Attach(entity, bar->GetComponentInChildren<HpBarRescue>());
+}
+
 }  // namespace
 
 void SpawnSystem::SpawnActor(const Request& request) {
@@ -189,22 +200,13 @@ void SpawnSystem::BindActor(const Request& request, const RoleTemplateExt& role,
     world.Add<UnitBrain>(entity).SetState(request.spawn.isSummon() ? UnitBrainState::Born : UnitBrainState::Idle);
 }
 
-// A captive is scenery until it is freed: it has no combat, brain or navigation records.
 void SpawnSystem::SpawnRescueActor(const Request& request) {
-    World& world = GetWorld();
     const RoleTemplateExt& role = RoleTemplateManager::Instance().Require(request.source.id);
     AssetLoader& loader = *ECSScene::Instance()->loader;
-    const Vec3 position = world.Get<LocalTransform>(request.entity).position;
+    const Vec3 position = GetWorld().Get<LocalTransform>(request.entity).position;
     GameObject& body = RequireBody(
         role, [&] { return loader.LoadTemplateSync(role.ModelPath(), position, ECSHelper::GetStandardQuaternion()); });
-
-    BindFigure(world, request.entity, role, body);
-    if (const auto animator = world.Attached<Animator>(request.entity))
-        animator->CrossFade(AnimationName::TRAPPED, TRAPPED_FADE_SECONDS);
-
-    const Ref<GameObject> bar = loader.LoadTemplateSync(RESCUE_BAR_PATH, body.GetTransform());
-    bar->GetTransform().SetLocalPosition({0, static_cast<float>(role.HpOffset), 0});
-    world.Attach(request.entity, bar->GetComponentInChildren<HpBarRescue>());
+    BindRescueActor(GetWorld(), request.entity, role, body);
 }
 
 }  // namespace hx

@@ -88,6 +88,26 @@ void ShapeAlert(AlertBehaviour& view, const AlertTemplateData& row, float length
     }
 }
 
+void BindAlert(World& world, Entity entity, AlertBehaviour& view, const AlertTemplateData& row, float requestedScale) {
+    const auto& alert = world.Get<AlertComponent>(entity);
+    float lengthScale = 1;
+    if (auto* ability = alert.createByAbility ? world.TryGet<AbilityComponent>(alert.abilityEntity) : nullptr) {
+        ability->alertEntity = entity;
+        const auto* steering = world.TryGet<AgentSteering>(ability->ownerEntity);
+        if (row.Param1MultSpeed && steering != nullptr) lengthScale = steering->speed;
+    }
+    view.SetEntity(entity);
+    ShapeAlert(view, row, lengthScale, requestedScale);
+}
+
+void BindBuff(World& world, Entity entity, const GameObject& object, EffectAnimationManager& effect) {
+    const auto& buff = world.Get<BuffComponent>(entity);
+    if (buff.buffTemplateData().BuffTypeTemplateData().RefreshSkinWithStack) effect.SetSkin(buff.StackSkinName());
+    AttachIfPresent<Animator>(world, entity, object);
+    AttachIfPresent<RendererOrderPendant>(world, entity, object);
+    if (const auto special = object.GetComponentInChildren<BuffSpecialEffectBase>()) special->Init(buff, entity);
+}
+
 }  // namespace
 
 void SpawnSystem::SpawnBullet(const Request& request) {
@@ -127,37 +147,19 @@ void SpawnSystem::BindBullet(const Request& request) {
 }
 
 void SpawnSystem::SpawnBuff(const Request& request) {
-    World& world = GetWorld();
-    const auto& buff = world.Get<BuffComponent>(request.entity);
     const auto [object, isNew] = TakeFromPool(request.source.assetPath);
     WriteLocalTransform(request.entity, object);
     object.GetTransform().SetLocalScale(Vec3(request.spawn.scaleInWorld));
-    world.Add(request.entity, Unit{request.instId});
-
-    EffectAnimationManager& effect = BindEffectAnimation(request.entity, object, isNew);
-    if (buff.buffTemplateData().BuffTypeTemplateData().RefreshSkinWithStack) effect.SetSkin(buff.StackSkinName());
-    AttachIfPresent<Animator>(world, request.entity, object);
-    AttachIfPresent<RendererOrderPendant>(world, request.entity, object);
-    if (const auto special = object.GetComponentInChildren<BuffSpecialEffectBase>())
-        special->Init(buff, request.entity);
+    GetWorld().Add(request.entity, Unit{request.instId});
+    BindBuff(GetWorld(), request.entity, object, BindEffectAnimation(request.entity, object, isNew));
 }
 
 void SpawnSystem::SpawnAlert(const Request& request) {
-    World& world = GetWorld();
     const AlertTemplateData& row = AlertTemplateAsset::Instance().GetItemTemplate(request.source.id);
-    const auto& alert = world.Get<AlertComponent>(request.entity);
-    float lengthScale = 1;
-    if (auto* ability = alert.createByAbility ? world.TryGet<AbilityComponent>(alert.abilityEntity) : nullptr) {
-        ability->alertEntity = request.entity;
-        const auto* steering = world.TryGet<AgentSteering>(ability->ownerEntity);
-        if (row.Param1MultSpeed && steering != nullptr) lengthScale = steering->speed;
-    }
-
     GameObject& object = Instantiate(request.source.assetPath);
     WriteLocalTransform(request.entity, object);
-    AlertBehaviour& view = *object.GetComponentInChildren<AlertBehaviour>();
-    view.SetEntity(request.entity);
-    ShapeAlert(view, row, lengthScale, request.spawn.scaleInWorld);
+    BindAlert(GetWorld(), request.entity, *object.GetComponentInChildren<AlertBehaviour>(), row,
+              request.spawn.scaleInWorld);
 }
 
 void SpawnSystem::SpawnEffect(const Request& request) {

@@ -1,18 +1,19 @@
+#include "battle/combat/actions/global_action_point_system.h"
 #include "battle/combat/combat_test.h"
 #include "battle/combat/death/death_loot.h"
 #include "battle/combat/loot/drop_component.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/combat/recycling/recycle_system.h"
 #include "battle/combat/rescue/rescue_component.h"
+#include "battle/data/battle_random.h"
 #include "battle/data/records/action_point_component.h"
 #include "battle/data/records/spawn_request.h"
-#include "battle/combat/actions/global_action_point_system.h"
-#include "battle/data/battle_random.h"
 #include "battle/flow/command_system.h"
+#include "engine/animation/skeleton/animator.h"
 #include "engine/navigation/agent.h"
 #include "engine/render/renderer.h"
-#include "engine/animation/skeleton/animator.h"
 #include "player/me.h"
+#include "player/stage_manager.h"
 
 namespace hx {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 using testing::ElementsAre;
 
 enum Item { EXP = 1, FRUIT, SCISSOR = 5, CHEST = 100, RELIC };
-enum Drop { DROP_EXP = 100, DROP_FRUIT, DROP_RELIC };
+enum Drop { DROP_EXP = 100, DROP_FRUIT, DROP_RELIC, DROP_CHEST };
 constexpr int REVIVE = 100;
 constexpr int WATCHER = 100;
 constexpr int CAPTIVE = 100001;
@@ -31,10 +32,12 @@ dropDetails:
   - {Id: 100, DetailId: 100, ItemId: 1, StackSize: 10, Nums: [35, 35], Prob: 1}
   - {Id: 101, DetailId: 101, ItemId: 2, StackSize: 3, Nums: [1, 9], Prob: 1}
   - {Id: 102, DetailId: 102, ItemId: 101, StackSize: 1, Nums: [1, 1], Prob: 1}
+  - {Id: 103, DetailId: 103, ItemId: 100, StackSize: 1, Nums: [1, 1], Prob: 1}
 drops:
   - {Id: 100, DropId: 100, DropProb: 10000, DetailId: 100}
   - {Id: 101, DropId: 101, DropProb: 10000, DetailId: 101}
   - {Id: 102, DropId: 102, DropProb: 10000, DetailId: 102}
+  - {Id: 103, DropId: 103, DropProb: 10000, DetailId: 103}
 effects: [{SkillEffectId: 100, EffectType: Revive, Expression: 0.5}]
 triggers: [{TriggerId: 100, TriggerType: ActionPoint, ActionPointType: GlobalPreReceiveDeath, TriggerRate: 10000}]
 buffTypes: [{BuffId: 100, RefreshType: ReplaceOld}]
@@ -46,7 +49,8 @@ protected:
     Aftermath() : CombatTest(ROWS) {}
 
     Entity AddCaptive(Vec3 position) {
-        return world.Create(TemplateComponent{.id = CAPTIVE, .type = TemplateType::RescueActor}, SpawnComponent{}, LocalTransform{position}, RescueComponent{});
+        return world.Create(TemplateComponent{.id = CAPTIVE, .type = TemplateType::RescueActor}, SpawnComponent{},
+                            LocalTransform{position}, RescueComponent{});
     }
 
     LootLedger& ledger = Single<LootLedger>();
@@ -168,7 +172,21 @@ TEST_F(Aftermath, OneSeedGivesOneFightAndTheCleanUpLeavesNothing) {
     RecycleSystem::CleanECS();
     RunFrames();
     EXPECT_TRUE(world.AllEntities().empty());
-    EXPECT_TRUE(world.GetSystem<GlobalActionPointSystem>().ActionPoints().GetListeners(ActionPointType::GlobalPreReceiveDeath).empty());
+    EXPECT_TRUE(world.GetSystem<GlobalActionPointSystem>()
+                    .ActionPoints()
+                    .GetListeners(ActionPointType::GlobalPreReceiveDeath)
+                    .empty());
+}
+
+TEST_F(Aftermath, TheLastBossLeavesOnlyWhatOutlastsTheJourneyAndStaysDarkened) {
+    ASSERT_TRUE(StageManager::Instance().IsEndStageEvent());
+    Get<CombatComponent>(foe).roleType = RoleType::MonsterBoss;
+    Stats(foe).dropIds = {DROP_CHEST, DROP_CHEST, DROP_EXP, DROP_FRUIT};
+    Kill(foe);
+    RunSeconds(3);
+    EXPECT_THAT(ledger.dropItems, ElementsAre(testing::Key(FRUIT)));
+    EXPECT_EQ(DropSystem::playerExp.exp, 0);
+    EXPECT_FLOAT_EQ(world.Attached<Renderer>(foe)->Overrides().GetFloat(ShaderProperty::MainColorIntensity), 0.7f);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-#include "battle/combat/combat_test.h"
-#include "battle/flow/spawn_system.h"
 #include "battle/combat/alerts/alert_component.h"
 #include "battle/combat/brain/ai_system.h"
+#include "battle/combat/combat_test.h"
 #include "battle/data/records/ai_component.h"
 #include "battle/data/records/bullet_component.h"
+#include "battle/flow/command_system.h"
 #include "battle/flow/power_system.h"
+#include "battle/flow/spawn_system.h"
 #include "battle/flow/time_system.h"
 #include "engine/navigation/agent.h"
 
@@ -14,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 
 enum Script { SLAMMER = 100, CYCLE, SPENT, BAD_JUMP, BAD_SKILL };
-enum BossSkill { SLAM = 100, FLURRY, SNAP_SHOT, LATE_SHOT, HERO_SHOT };
+enum BossSkill { SLAM = 100, FLURRY, SNAP_SHOT, LATE_SHOT, HERO_SHOT, HERO_VOLLEY, SCRIPTED_SWING };
 constexpr int BOSS = 100;
 
 constexpr const char* ROWS = R"(
@@ -50,6 +51,8 @@ skills:
   - {<<: *skill, SkillUniqueId: 102, AlertId: 0, Executions: [102, 3]}
   - {<<: *skill, SkillUniqueId: 103, AlertId: 0, Executions: [100, 103]}
   - {<<: *skill, SkillUniqueId: 104, AlertId: 0, Executions: 104, SkillSpellType: Initiative, NeedPower: 3}
+  - {<<: *skill, SkillUniqueId: 105, AlertId: 0, Executions: [102, 3], SkillSpellType: Initiative, NeedPower: 3}
+  - {<<: *skill, SkillUniqueId: 106, AlertId: 0, Executions: 1, SkillType: MeleeAttack}
 roles:
   - {RoleId: 100, GroupId: 1, Type: MonsterElite, Bundle: Test, Model: Body, SkinName: default, Scale: 1, Mass: 1,
      ColliderRadius: 0.5, ArmorType: NoArmor, AttackType: Melee, ApRate: 1, HpRate: 1, SkillUniqueIds: 3, AI: 100}
@@ -85,7 +88,8 @@ TEST_F(Brains, AMonsterWalksUpToTheNearestEnemyAndStrikesOnceASecond) {
 }
 
 TEST_F(Brains, AfterACommandedWalkTheHeroEngagesOnlyWithinItsRing) {
-    for (const auto& [distance, state] : {std::pair(4.0f, UnitBrainState::Idle), std::pair(3.0f, UnitBrainState::Follow)}) {
+    for (const auto& [distance, state] :
+         {std::pair(4.0f, UnitBrainState::Idle), std::pair(3.0f, UnitBrainState::Follow)}) {
         Get<LocalTransform>(foe).position.x = distance;
         Get<UnitBrain>(hero).SetState(UnitBrainState::Move);
         Get<AgentBody>(hero).Stop();
@@ -167,6 +171,19 @@ TEST_F(Brains, AnActiveSkillPaysEvenWhenItEndsInItsFirstFrame) {
     RunFrames(3);
     EXPECT_NEAR(Single<PowerBar>().power, power - 3, 0.05f);
 }
+
+TEST_F(Brains, AnActiveSkillPaysEvenWhenAMoveBreaksItRightAfterItsShot) {
+    SpawnSystem::AddAbility(HERO_VOLLEY, 1, world, hero);
+    AbilityOf(hero, HERO_VOLLEY).SetInitiativeActionFlow(FlowFrom(hero, foe));
+    AbilityOf(hero, HERO_VOLLEY).forceTrigger = true;
+    const float power = Single<PowerBar>().power;
+    ASSERT_TRUE(RunUntil([&] { return world.Count<BulletComponent>() > 0; }));
+    CommandSystem::MayBreakAbility(world, hero, /*force=*/true);
+    RunFrames(3);
+    EXPECT_NEAR(Single<PowerBar>().power, power - 3, 0.05f);
+}
+
+TEST_F(Brains, AnAttackThatOnlyAScriptStartsNeedsNoTrigger) { EXPECT_EQ(DamageOfOneRun(SCRIPTED_SWING), 10); }
 
 }  // namespace
 }  // namespace hx

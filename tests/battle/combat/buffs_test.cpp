@@ -1,3 +1,4 @@
+#include "battle/combat/alerts/alert_component.h"
 #include "battle/combat/combat_test.h"
 #include "battle/combat/weather_system.h"
 #include "battle/flow/time_system.h"
@@ -7,13 +8,14 @@
 namespace hx {
 namespace {
 
-enum Buff { POISON = 100, STUN, VIGOUR, GHOST, FUSE, PACT, FURY, HEX };
+enum Buff { POISON = 100, STUN, VIGOUR, GHOST, FUSE, PACT, FURY, HEX, HUNT };
 
 constexpr const char* ROWS = R"(
 triggers:
   - {TriggerId: 100, TriggerType: CoolDown, InitCoolDownTime: 0.5, CoolDownTime: 1, TriggerRate: 10000}
   - {TriggerId: 101, TriggerType: Delay, DelayTime: 0.5, TriggerRate: 10000}
 selections: [{Id: 100, SkillTargetSelectType: BuffOwner}, {Id: 101, SkillTargetSelectType: RandomEnemy}]
+alerts: [{AlertId: 100, AlertType: SpecialTargetLocked, AlertAsset: Assets/Package/Test/Alert.prefab}]
 bans:
   - {BanBehaviourId: 100, BanBehaviours: [Attack, UseSkill, Move], StateName: lose}
   - {BanBehaviourId: 101, BanBehaviours: [Invisibility, NoCollisionShape]}
@@ -30,6 +32,7 @@ buffs:
   - {BuffUniqueId: 106, BuffId: 100, DestroyType: Never, TargetAttribute: AttackRangeAddRate, UpdateTiming: EachFrame,
      Expression: 1-targetHpPercent}
   - {<<: *lasting, BuffUniqueId: 107, TriggerId: 100, TargetSelectId: 101, TriggerCondition: targetHP<100, DestroyWhenTrigger: true}
+  - {<<: *buff, BuffUniqueId: 108, BanBehaviour: 0, AlertId: 100, ChangeTargetWhenSpecialDead: true}
 )";
 
 class RunningBuffs : public CombatTest {
@@ -54,8 +57,9 @@ TEST_F(RunningBuffs, WeatherTenacityAndImmunityChangeHowLongOneLasts) {
         float tenacity;
         bool isImmune;
         float seconds;
-    } cases[] = {{WeatherType::Hot, 0, false, 2},   {WeatherType::Snowy, 0, false, 6}, {WeatherType::Windy, 0.5f, false, 2},
-                 {WeatherType::Sunny, 1, false, 0}, {WeatherType::Sunny, 2, false, 0}, {WeatherType::Sunny, 0, true, 0}};
+    } cases[] = {{WeatherType::Hot, 0, false, 2},      {WeatherType::Snowy, 0, false, 6},
+                 {WeatherType::Windy, 0.5f, false, 2}, {WeatherType::Sunny, 1, false, 0},
+                 {WeatherType::Sunny, 2, false, 0},    {WeatherType::Sunny, 0, true, 0}};
     for (const auto& test : cases) {
         WeatherSystem::weatherType = test.weather;
         Stats(foe).HP = 100;
@@ -117,6 +121,22 @@ TEST_F(RunningBuffs, AGhostIsFaintAndBodilessAndItsCorpseStaysSo) {
     EXPECT_EQ(world.Attached<Renderer>(hero)->Overrides().GetFloat(ShaderProperty::Alpha), 1);
     EXPECT_EQ(Get<AgentShape>(hero).radius, 0.5f);
     EXPECT_EQ(Get<Agent>(foe).layers, NavigationLayers::None);
+}
+
+TEST_F(RunningBuffs, AMarkMovesOnFromTheDeadAndEndsWithItsBuff) {
+    const Entity prey = AddIdler(GUARD, {0, 5});
+    ActionFlow flow = FlowFrom(foe, foe);
+    flow.specialEntity = prey;
+    Apply(flow, {}, {HUNT});
+    const Entity mark = world.Entities<AlertComponent>().at(0);
+    RunFrames();
+    EXPECT_EQ(PositionOf(mark), PositionOf(prey));
+
+    Kill(prey);
+    RunFrames(3);
+    EXPECT_EQ(PositionOf(mark), PositionOf(hero));
+    RunSeconds(1);
+    EXPECT_FALSE(world.Exists(mark));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "battle/combat/combat_test.h"
 #include "battle/combat/alerts/alert_component.h"
 #include "battle/combat/bullets/bullet_collision_checker.h"
 #include "battle/combat/bullets/bullet_factory.h"
+#include "battle/combat/combat_test.h"
 #include "battle/data/records/bullet_collision_data.h"
 #include "battle/data/records/bullet_component.h"
 #include "battle/data/records/linked_effect_manager_component.h"
@@ -22,16 +22,18 @@ effects:
   - {SkillEffectId: 101, EffectType: RemoveBulletRecycleComponentWhenTargetDead}
 triggers:
   - {TriggerId: 100, TriggerType: OnCollision, CollisionFilterType: Enemy, CollisionCoolDown: 0.5, TriggerRate: 10000}
+  - {TriggerId: 101, TriggerType: FlyArrive, CollisionFilterType: Enemy, LastTriggerCD: 99, TriggerRate: 10000}
 alerts: [{AlertId: 100, AlertType: BulletPosition, AlertAsset: Assets/Package/Test/Alert.prefab, AlertParam0: 1}]
 bounces:
   - {BounceSplitId: 100, PenetrationLifeTime: 1, PenetrationTriggerCount: 2, SplitAmount: 2, SplitAttackRate: 0.5}
-  - {BounceSplitId: 101, MaxBounceCount: 2, BounceDamRate: 0.5, BounceRange: 3, NeedLinkedAnimation: true,
+  - {BounceSplitId: 101, PenetrationLifeTime: 1, PenetrationTriggerCount: 2,
+     MaxBounceCount: 2, BounceDamRate: 0.5, BounceRange: 3, NeedLinkedAnimation: true,
      NeedLinkeStarter: true, LinkMode: AllEntity, LifeTime: 0.5, AssetPath: Assets/Package/Test/Plain.prefab}
 bullets:
   - &arrow {ClipId: 100, AssetPath: Assets/Package/Test/Plain.prefab, ScaleType: TemplateSize, RotateType: FaceToTarget,
             MoveType: TargetFly, BornPosUseMuzzle: true, TargetBoneType: Center, Speed: 10, TriggerId: 2, BounceId: 100,
             DestroyType: Never, DestroyWhenTrigger: true, CollisionShapeType: Sphere, Radius: 0.2}
-  - {<<: *arrow, ClipId: 101, AutoFindNextTarget: true}
+  - {<<: *arrow, ClipId: 101, AutoFindNextTarget: true, TriggerId: 101}
   - {<<: *arrow, ClipId: 102, BounceId: 101, CanDefaultBounceSplits: Bounce}
   - &area {<<: *arrow, ClipId: 103, MoveType: SelectedDirectionFixedRadius, CollisionShapeType: Sector, Radius: 3,
            SectorAngle: 90, DestroyType: Arrive, DestroyWhenTrigger: false}
@@ -139,7 +141,8 @@ TEST_F(Bullets, ABouncingShotWeakensOnceAndDrawsAChain) {
     const Entity shot = Fire(CHAIN, Shot());
     const Entity chain = Get<BulletComponent>(shot).linkedEffectEntity;
     ASSERT_TRUE(RunUntilGone(shot));
-    EXPECT_THAT((std::vector{HpOf(foe), HpOf(others[0]), HpOf(others[1]), HpOf(others[2])}), ElementsAre(90, 95, 95, 100));
+    EXPECT_THAT((std::vector{HpOf(foe), HpOf(others[0]), HpOf(others[1]), HpOf(others[2])}),
+                ElementsAre(90, 95, 95, 100));
     EXPECT_EQ(Get<LinkedEffectManagerComponent>(chain).linkedEntities.size(), 3U);
     EXPECT_TRUE(RunUntilGone(chain));
 }
@@ -222,15 +225,32 @@ TEST(BulletShapes, OverlapAUnitsCircle) {
         Vec3 unit;
         float radius;
         bool hits;
-    } cases[] = {{sector, 0, {9, 0, 0}, 1, true},          {sector, 0, {10.9f, 0, 0}, 1, true},
-                 {sector, 0, {0, 0, 9}, 1, false},         {sector, 0, {4, 0, 5}, 1, true},
-                 {sector, 0, {0, 0, 0}, 0.1f, true},       {sector, -PI / 2, {0, 0, 9}, 1, true},
-                 {box, 0, {0.9f, 7, 0.4f}, 0, true},       {box, 0, {0, 0, 0.6f}, 0.05f, false},
-                 {box, PI / 2, {0, 0, 0.9f}, 0, true},     {box, 0, {1.3f, 0, 0.8f}, 0.4f, false},
+    } cases[] = {{sector, 0, {9, 0, 0}, 1, true},
+                 {sector, 0, {10.9f, 0, 0}, 1, true},
+                 {sector, 0, {0, 0, 9}, 1, false},
+                 {sector, 0, {4, 0, 5}, 1, true},
+                 {sector, 0, {0, 0, 0}, 0.1f, true},
+                 {sector, -PI / 2, {0, 0, 9}, 1, true},
+                 {box, 0, {0.9f, 7, 0.4f}, 0, true},
+                 {box, 0, {0, 0, 0.6f}, 0.05f, false},
+                 {box, PI / 2, {0, 0, 0.9f}, 0, true},
+                 {box, 0, {1.3f, 0, 0.8f}, 0.4f, false},
                  {{.collisionShapeType = None, .radius = 5}, 0, {1, 0, 0}, 0.5f, false}};
     for (const auto& test : cases) {
-        EXPECT_EQ(BulletCollisionChecker::CheckCollision(VEC_ZERO, test.shape, test.yaw, test.unit, test.radius), test.hits) << &test - cases;
+        EXPECT_EQ(BulletCollisionChecker::CheckCollision(VEC_ZERO, test.shape, test.yaw, test.unit, test.radius),
+                  test.hits)
+            << &test - cases;
     }
+}
+
+TEST_F(Bullets, AShotThatPiercesAndBouncesGoesBothWays) {
+    const Entity aside = AddIdler(DUMMY, {3.5f, 2.2f});
+    const Entity behind = AddIdler(DUMMY, {8, 0});
+    ActionFlow flow = Shot(SkillType::RangedAttack);
+    flow.canPenetration = true;
+    Fire(CHAIN, flow);
+    RunSeconds(1.5f);
+    EXPECT_THAT((std::vector{HpOf(foe), HpOf(aside), HpOf(behind)}), ElementsAre(90, 95, 95));
 }
 
 }  // namespace

@@ -34,8 +34,12 @@ protected:
         flow.LoadEffects(effects, buffs);
         world.GetSystem<ActionSystem>().DoEffectAndBuff(effects, buffs, flow, false);
     }
-    void Cast(Entity owner, Entity target, const IdList& effects, const IdList& buffs = {}) { Apply(FlowFrom(owner, target), effects, buffs); }
-    void Strike(Entity owner, Entity target, const IdList& effects = {HIT}) { Apply(AttackFrom(owner, target), effects); }
+    void Cast(Entity owner, Entity target, const IdList& effects, const IdList& buffs = {}) {
+        Apply(FlowFrom(owner, target), effects, buffs);
+    }
+    void Strike(Entity owner, Entity target, const IdList& effects = {HIT}) {
+        Apply(AttackFrom(owner, target), effects);
+    }
 
     ActionFlow AttackFrom(Entity owner, Entity target) const {
         ActionFlow flow = FlowFrom(owner, target);

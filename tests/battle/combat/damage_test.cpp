@@ -1,17 +1,33 @@
 #include "battle/combat/combat_test.h"
-#include "battle/flow/time_system.h"
 #include "battle/combat/weather_system.h"
 #include "battle/data/battle_define.h"
 #include "battle/data/records/bullet_component.h"
 #include "battle/data/records/spawn_request.h"
+#include "battle/flow/time_system.h"
 
 namespace hx {
 namespace {
 
 using testing::ElementsAre;
 
-enum Effect { FLAME = 100, TICKLE, SPARK, HEAL, OVERHEAL, BONUS, WEAKEN, GUARD_WARD, DRAIN, PRICK, SHIELD, FILL, BASH };
-enum Listener { THORNS = 100, ON_HIT, SOFTEN, GUARDIAN, ECHO, SECOND_WIND, ONE_SHOT };
+enum Effect {
+    FLAME = 100,
+    TICKLE,
+    SPARK,
+    HEAL,
+    OVERHEAL,
+    BONUS,
+    WEAKEN,
+    GUARD_WARD,
+    DRAIN,
+    PRICK,
+    SHIELD,
+    FILL,
+    BASH,
+    PURGE,
+    AIM_TRUE
+};
+enum Listener { THORNS = 100, ON_HIT, SOFTEN, GUARDIAN, ECHO, SECOND_WIND, ONE_SHOT, PURGER, SHOWY_THORNS, KEEN_EYE };
 constexpr int RETALIATE = 100;
 
 constexpr const char* ROWS = R"(
@@ -29,11 +45,14 @@ effects:
   - {SkillEffectId: 110, EffectType: AddShield, Expression: 20}
   - {SkillEffectId: 111, EffectType: FillShieldPoint, Expression: 50}
   - {SkillEffectId: 112, EffectType: ClearShieldPointMakeDamage, DamageType: Blunt, Expression: selfShieldPoint}
+  - {SkillEffectId: 113, EffectType: DispelPosBuff, Expression: 9}
+  - {SkillEffectId: 114, EffectType: ModifyCritNum, Expression: 1.9}
 triggers:
   - &hook {TriggerId: 100, TriggerType: ActionPoint, ActionPointType: MeleeAttackPostReceiveDamage, TriggerRate: 10000}
   - {<<: *hook, TriggerId: 101, ActionPointType: MeleeAttackPostCauseDamage}
   - {<<: *hook, TriggerId: 102, ActionPointType: GlobalPreReceiveDeath}
   - {<<: *hook, TriggerId: 103, ActionPointType: GlobalAttackPostCauseDamage}
+  - {<<: *hook, TriggerId: 105, ActionPointType: MeleeAttackPreCauseDamage}
   - {TriggerId: 104, TriggerType: OnCollision, CollisionFilterType: Enemy, TriggerRate: 10000}
 selections:
   - {Id: 100, SkillTargetSelectType: ActionPointOther}
@@ -45,7 +64,9 @@ bullets:
      DestroyType: Arrive, CollisionShapeType: Sphere, Radius: 2}
 skills:
   - {SkillUniqueId: 100, Level: 1, SkillType: Skill, SkillSpellType: Passive, Effects: 109, TargetSelectId: 102, TriggerId: 100}
-buffTypes: [{BuffId: 100, RefreshType: Independency, IsPositive: true}]
+buffTypes:
+  - &kind {BuffId: 100, RefreshType: Independency, IsPositive: true}
+  - {<<: *kind, BuffId: 101, AssetPath: Assets/Package/Test/Plain.prefab}
 buffs:
   - &buff {BuffUniqueId: 100, BuffId: 100, DestroyType: Never, TriggerId: 100, TargetSelectId: 100, EffectIds: 109}
   - {<<: *buff, BuffUniqueId: 101, TriggerId: 101, EffectIds: 105}
@@ -54,6 +75,9 @@ buffs:
   - {<<: *buff, BuffUniqueId: 104, TriggerId: 103, TargetSelectId: 103}
   - {<<: *buff, BuffUniqueId: 105, TargetSelectId: 101, EffectIds: 103}
   - {<<: *buff, BuffUniqueId: 106, DestroyWhenTrigger: true}
+  - {<<: *buff, BuffUniqueId: 107, TargetSelectId: 101, EffectIds: 113}
+  - {<<: *buff, BuffUniqueId: 108, BuffId: 101}
+  - {<<: *buff, BuffUniqueId: 109, TriggerId: 105, EffectIds: 114}
   - {BuffUniqueId: 30002, BuffId: 100, DestroyType: Never}
 )";
 
@@ -78,7 +102,8 @@ protected:
 TEST_F(Damage, ArmourElementCritAndWeatherAllMultiply) {
     const auto armor = static_cast<size_t>(ArmorType::NoArmor);
     BattleDefine::ArmorDefenseRate[armor] = 0.5f;
-    for (const DamageType type : {DamageType::Frost, DamageType::Blunt}) BattleDefine::ArmorDamageReduction[static_cast<size_t>(type)][armor] = 2;
+    for (const DamageType type : {DamageType::Frost, DamageType::Blunt})
+        BattleDefine::ArmorDamageReduction[static_cast<size_t>(type)][armor] = 2;
     BattleDefine::ArmorDamageCounterType[static_cast<size_t>(DamageType::Frost)][armor] = HurtDamageCounterType::Huge;
     Stats(hero).SetValue(AttributeType::FireDamageRate, 1.5f);
     Stats(hero).SetValue(AttributeType::Crit, 1);
@@ -102,8 +127,9 @@ TEST_F(Damage, TheShieldGoesFirstAndTheHeroMakesALastStand) {
     };
     const Entity partner = AddIdler(GUARD, {0, 3});
     constexpr int LETHAL = 2;
-    for (const Case& test : {Case{foe, 100, 10, HIT, 100, 0}, Case{foe, 100, 9, HIT, 99, 0}, Case{foe, 100, 0, TICKLE, 99, 0},
-                             Case{partner, 100, 0, LETHAL, 0, 0}, Case{hero, 31, 0, LETHAL, 1, 0}, Case{hero, 30, 0, LETHAL, 0, 0}}) {
+    for (const Case& test :
+         {Case{foe, 100, 10, HIT, 100, 0}, Case{foe, 100, 9, HIT, 99, 0}, Case{foe, 100, 0, TICKLE, 99, 0},
+          Case{partner, 100, 0, LETHAL, 0, 0}, Case{hero, 31, 0, LETHAL, 1, 0}, Case{hero, 30, 0, LETHAL, 0, 0}}) {
         Stats(test.target).HP = test.hp;
         Stats(test.target).Shield = test.shield;
         Cast(hero, test.target, {test.effect});
@@ -228,6 +254,21 @@ TEST_F(Damage, AResetDropsTheNumbersThatHooksHoldBack) {
     ActionSystem::Reset();
     Cast(hero, foe, {HIT});
     EXPECT_THAT(ShownNumbers(5), ElementsAre("+-10"));
+}
+
+TEST_F(Damage, AListenerThatAnEarlierOneEndsStillHasItsTurnWhetherOrNotItShows) {
+    for (const int buff : {PURGER, THORNS, SHOWY_THORNS}) AddBuff(foe, buff);
+    RunFrames();
+    Strike(hero, foe);
+    EXPECT_EQ(BuffCount(foe), 0U);
+    EXPECT_EQ(HpOf(hero), 100 - 2 * 3);
+}
+
+TEST_F(Damage, AListenerCanMakeABlowCritical) {
+    Stats(hero).SetValue(AttributeType::CritDamageMult, 2);
+    AddBuff(hero, KEEN_EYE);
+    Strike(hero, foe);
+    EXPECT_EQ(HpOf(foe), 80);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "battle/combat/combat_test.h"
 #include "app/events/battle_events.h"
 #include "battle/combat/battle_context.h"
+#include "battle/combat/combat_test.h"
 #include "battle/combat/death/beat_back_system.h"
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/data/records/buff_component.h"
@@ -9,7 +9,26 @@
 namespace hx {
 namespace {
 
-enum Effect { SUMMON = 100, ILLUSION, BLINK, PUSH, PULL, LEAP, KNOCK, TAUNT, STEAL, DISPEL, REFRESH, RESTACK, HASTEN, FORCE, READY, UNSUPPORTED, UNSET, NOBODY };
+enum Effect {
+    SUMMON = 100,
+    ILLUSION,
+    BLINK,
+    PUSH,
+    PULL,
+    LEAP,
+    KNOCK,
+    TAUNT,
+    STEAL,
+    DISPEL,
+    REFRESH,
+    RESTACK,
+    HASTEN,
+    FORCE,
+    READY,
+    UNSUPPORTED,
+    UNSET,
+    NOBODY
+};
 enum Buff { CURSE = 100, DOOM, MIGHT };
 constexpr int SLOW_SKILL = 100;
 
@@ -130,7 +149,8 @@ TEST_F(Effects, BuffsAreDispelledRefreshedAndUnstacked) {
 
 TEST_F(Effects, StolenFruitIsBookedAndAnnounced) {
     int announced = 0;
-    scene->Subscribe<BattleEventStealCurrency>(scene.Get(), [&](BattleEventStealCurrency event) { announced += event.currency; });
+    scene->Subscribe<BattleEventStealCurrency>(scene.Get(),
+                                               [&](BattleEventStealCurrency event) { announced += event.currency; });
     Cast(hero, foe, {STEAL, STEAL});
     EXPECT_EQ(Single<LootLedger>().GetDropCoinCount(), 10);
     EXPECT_EQ(announced, 10);

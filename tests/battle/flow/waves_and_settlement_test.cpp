@@ -1,5 +1,6 @@
 #include "app/events/battle_events.h"
 #include "battle/combat/loot/drop_component.h"
+#include "battle/combat/recycling/recycle_system.h"
 #include "battle/combat/rescue/rescue_component.h"
 #include "battle/data/battle_random.h"
 #include "battle/data/records/spawn_request.h"
@@ -222,6 +223,30 @@ TEST_F(Day, TheTutorialSendsAWaveForEachFriendAndIsWonByAPartyOfFive) {
         AddUnit(GUARD, {2.f * static_cast<float>(friends), 0});
     }
     EXPECT_TRUE(AwaitPhase(BattleStateType::WantEnd));
+}
+
+TEST_F(Day, AFightLeftAfterItsOutcomeIsNotClosedAfterwards) {
+    Plan(NO_WAVES);
+    AddUnit(HERO, {0, 0});
+    world.Create(DropComponent{});
+    RunFrames(2);
+    ASSERT_EQ(SettlementSystem::CurrentProgress(), Progress::Win);
+    ECSScene::StateType = BattleStateType::Clean;
+    RecycleSystem::CleanECS();
+    RunFrames(2);
+    EXPECT_EQ(ECSScene::StateType, BattleStateType::Clean);
+}
+
+TEST_F(Day, AForcedWinLeavesTheLastBlowsToTheFight) {
+    AddUnit(HERO, {0, 0});
+    const Entity monster = AddUnit(DUMMY, {4, 0});
+    Get<AttributeComponent>(monster).Shield = 500;
+    RunFrames();
+    SettlementSystem::ForceWinLose(true);
+    RunFrames();
+    EXPECT_EQ(SettlementSystem::CurrentProgress(), Progress::NotEnd);
+    ASSERT_TRUE(AwaitPhase(BattleStateType::WantEnd, 5));
+    EXPECT_TRUE(scene->battleResult.isWin);
 }
 
 }  // namespace

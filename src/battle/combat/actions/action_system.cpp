@@ -35,7 +35,8 @@ bool NeedsTargetUnit(EffectType type) {
 }
 
 bool ChangesFlowNumbers(EffectType type) {
-    return type == EffectType::ModifyFinalFlowNum || type == EffectType::ModifyCritNum || type == EffectType::TransferLethalDamage;
+    return type == EffectType::ModifyFinalFlowNum || type == EffectType::ModifyCritNum ||
+           type == EffectType::TransferLethalDamage;
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ void ActionSystem::OnUpdate() {
     _numbers->UpdateShowCure();
 }
 
-bool ActionSystem::DoEffectAndBuff(const IdList& effectIds, const IdList& buffIds, ActionFlow& flow, bool isFireByActionPoint) {
+bool ActionSystem::DoEffectAndBuff(const IdList& effectIds, const IdList& buffIds, ActionFlow& flow,
+                                   bool isFireByActionPoint) {
     bool overrideFlowNum = false;
     for (const int effectId : effectIds) overrideFlowNum = DoEffect(effectId, flow, isFireByActionPoint);
     for (const int buffUniqueId : buffIds) AddBuff(buffUniqueId, flow);
@@ -71,7 +73,8 @@ bool ActionSystem::DoEffect(int effectId, ActionFlow& flow, bool isFireByActionP
     const auto& effect = SkillEffectTemplateAsset::Instance().GetItemTemplate(effectId);
     if (NeedsTargetUnit(effect.EffectType) && !IsUnit(_lookup, flow.targetEntity)) return false;
     Dispatch({_lookup, effect, flow}, isFireByActionPoint);
-    if (!effect.EffectAssetPath.empty()) PlayEffectAnimation(_lookup, effect.EffectAssetPath, flow, effect.EffectBoneType);
+    if (!effect.EffectAssetPath.empty())
+        PlayEffectAnimation(_lookup, effect.EffectAssetPath, flow, effect.EffectBoneType);
     return ChangesFlowNumbers(effect.EffectType);
 }
 
@@ -80,8 +83,8 @@ void ActionSystem::Dispatch(const EffectUse& use, bool isFireByActionPoint) {
     switch (use.effect.EffectType) {
         case EffectType::Error: throw Error("未配置 Effect Type!, SkillEffectId:{0}", use.effect.SkillEffectId);
         case EffectType::Damage: return DamageFlow(use, isFireByActionPoint);
-        case EffectType::Cure: return ApplyCure(use, /*addShield=*/false);
-        case EffectType::CureAndAddShield: return ApplyCure(use, /*addShield=*/true);
+        case EffectType::Cure: return CureFlow(use);
+        case EffectType::CureAndAddShield: return CureAndAddShieldFlow(use);
         case EffectType::ModifyFinalFlowNum: return ModifyFlowNum(use);
         case EffectType::ModifyCritNum: return ModifyCritFlowNum(use);
         case EffectType::Taunt: return TauntFlow(use);
@@ -108,11 +111,13 @@ void ActionSystem::Dispatch(const EffectUse& use, bool isFireByActionPoint) {
         case EffectType::MoveToSpecialEntity: return MoveToSpecialEntityFlow(use);
         case EffectType::SetPositionToTargetPos: return SetPositionToTargetPosFlow(use);
         case EffectType::BeatBackWhenDead: return BeatBackWhenDeadFlow(use);
-        case EffectType::CreateBullet: return DoCreateBullet(_lookup, use.effect.ExpressionAsInt, flow);
-        case EffectType::RemoveBulletRecycleComponentWhenTargetDead: return RemoveBulletRecycleComponentWhenTargetDeadFlow(use);
+        case EffectType::CreateBullet: return CreateBulletFlow(use);
+        case EffectType::RemoveBulletRecycleComponentWhenTargetDead:
+            return RemoveBulletRecycleComponentWhenTargetDeadFlow(use);
         case EffectType::TransferPositiveBuff: break;
     }
-    throw Error("Action System 尚不支持的Effect Type, SkillEffectId: {0}, EffectType: {1}", use.effect.SkillEffectId, use.effect.EffectType);
+    throw Error("Action System 尚不支持的Effect Type, SkillEffectId: {0}, EffectType: {1}", use.effect.SkillEffectId,
+                use.effect.EffectType);
 }
 
 void ActionSystem::AddBuff(int buffUniqueId, const ActionFlow& flow) {
@@ -135,10 +140,12 @@ void ActionSystem::ApplyCure(const EffectUse& use, bool addShield) {
     const int amount = flow.finalNum;
     const int uncapped = AddClamped(target.HP, amount);
     const int gained = Heal(target, amount);
-    if (flow.ownerCampType == UnitCampType::Blue) ECSScene::battleStatistics->AddHealingOutput(flow.ownerInstId, gained);
+    if (flow.ownerCampType == UnitCampType::Blue)
+        ECSScene::battleStatistics->AddHealingOutput(flow.ownerInstId, gained);
     if (amount != 0) {
         _numbers->PushCureNumberToMerge(NumberOver(flow.targetEntity, {.hurtType = HurtType::Cure, .num = amount}));
-        if (use.effect.EffectAssetPath.empty()) PlayEffectAnimation(_lookup, BattleDefine::CureEffectPath, flow, BoneType::Chest);
+        if (use.effect.EffectAssetPath.empty())
+            PlayEffectAnimation(_lookup, BattleDefine::CureEffectPath, flow, BoneType::Chest);
     }
     if (addShield && uncapped > target.HP) AddShield(target, uncapped - target.HP);
 }
@@ -147,7 +154,8 @@ void ActionSystem::StealCurrencyFlow(const EffectUse& use) {
     const int amount = use.IntValue();
     GetWorld().Singleton<LootLedger>().AddCurrency(amount);
     const Vec3 position = NumberOver(use.flow.targetEntity, {}).position + VEC_UP;
-    _numbers->PlayNumber(BattleDefine::DAMAGE_NUMBER_STEAL_CURRENCY, "果+" + std::to_string(amount), position, /*isCritical=*/false);
+    _numbers->PlayNumber(BattleDefine::DAMAGE_NUMBER_STEAL_CURRENCY, "果+" + std::to_string(amount), position,
+                         /*isCritical=*/false);
     ECSScene::Instance()->Publish(BattleEventStealCurrency{.currency = amount});
 }
 

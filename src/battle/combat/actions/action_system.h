@@ -44,10 +44,18 @@ public:
     void FireActionEvent(ActionPointType type, ActionFlow& flow, Entity self, Entity other);
 
 private:
-    /// The part of `_entityStack` that one call has added, given back when the call ends.
+    /// A skill or a buff that listens to an action point. Its record stays readable if it is removed meanwhile.
+    struct Listener {
+        Entity entity;
+        const AbilityComponent* ability = nullptr;
+        BuffComponent* buff = nullptr;
+    };
+
+    /// The part of a stack that one call has added, given back when the call ends.
+    template <class Item>
     class StackFrame {
     public:
-        explicit StackFrame(std::vector<Entity>& stack) : begin(stack.size()), _stack(stack) {}
+        explicit StackFrame(std::vector<Item>& stack) : begin(stack.size()), _stack(stack) {}
         StackFrame(const StackFrame&) = delete;
         StackFrame& operator=(const StackFrame&) = delete;
         ~StackFrame() { _stack.resize(begin); }
@@ -55,13 +63,16 @@ private:
         const size_t begin;
 
     private:
-        std::vector<Entity>& _stack;
+        std::vector<Item>& _stack;
     };
 
     void OnCreate() override;
 
     // action_system.cpp
     void Dispatch(const EffectUse& use, bool isFireByActionPoint);
+    void CureFlow(const EffectUse& use) { ApplyCure(use, /*addShield=*/false); }
+    /// What exceeds the target's maximum becomes shield.
+    void CureAndAddShieldFlow(const EffectUse& use) { ApplyCure(use, /*addShield=*/true); }
     void ApplyCure(const EffectUse& use, bool addShield);
     void StealCurrencyFlow(const EffectUse& use);
     HurtData NumberOver(Entity unit, HurtData number) const;
@@ -85,10 +96,11 @@ private:
     // action_system_hooks.cpp
     void FireBothSides(ActionPointType onOwner, ActionPointType onTarget, ActionFlow& flow);
     bool IsRunaway(ActionPointType type);
-    void FireActionWithAbility(ActionFlow& flow, Entity self, Entity other, Entity listener);
-    void FireActionWithBuff(ActionFlow& flow, Entity self, Entity other, Entity listener);
+    void FireActionWithAbility(ActionFlow& flow, Entity self, Entity other, const AbilityComponent& ability);
+    void FireActionWithBuff(ActionFlow& flow, Entity self, Entity other, Entity listener, BuffComponent& buff);
     bool TriggerBuffListener(const BuffComponent& buff, ActionFlow& flow, Entity self, Entity other);
-    bool FireBuffWithTarget(const BuffTemplateData& row, ActionFlow listenerFlow, Entity target, ActionFlow& firingFlow);
+    bool FireBuffWithTarget(const BuffTemplateData& row, ActionFlow listenerFlow, Entity target,
+                            ActionFlow& firingFlow);
     TargetList GetActionPointTargets(int uniqueId, Entity self, Entity other, const TargetSelectTemplateData& selection,
                                      const ActionFlow& flow) const;
 
@@ -96,7 +108,8 @@ private:
     std::optional<DamageNumbers> _numbers;
 
     /// The listeners and splash victims of all the calls under way, so that nested ones need no lists of their own.
-    std::vector<Entity> _entityStack;
+    std::vector<Listener> _listenerStack;
+    std::vector<Entity> _victimStack;
     int _hookDepth = 0;
 
     /// The action points that reached the depth limit in the chain of hooks under way.

@@ -1,6 +1,6 @@
-#include "battle/combat/actions/action_system.h"
-
 #include <algorithm>
+
+#include "battle/combat/actions/action_system.h"
 #include "battle/combat/actions/bullet_effects.h"
 #include "battle/combat/actions/damage_formula.h"
 #include "battle/combat/actions/effect_visuals.h"
@@ -26,7 +26,8 @@ bool IsFriend(const ComponentLookupContainer& lookup, Entity unit) {
 
 /// A friend's damage outlasts the friend: once it is gone, the flow tells its side.
 bool IsByFriend(const ComponentLookupContainer& lookup, const ActionFlow& flow) {
-    return lookup.campLookup.Has(flow.ownerEntity) ? IsFriend(lookup, flow.ownerEntity) : flow.ownerCampType == UnitCampType::Blue;
+    return lookup.campLookup.Has(flow.ownerEntity) ? IsFriend(lookup, flow.ownerEntity)
+                                                   : flow.ownerCampType == UnitCampType::Blue;
 }
 
 void BookDamageReceived(const EffectUse& use, int damage) {
@@ -58,7 +59,8 @@ void ActionSystem::ApplyDamage(const EffectUse& use, bool isFireByActionFlow) {
     if (isMiss) return;
 
     ECSScene::Instance()->PlayAudio(BattleDefine::GetHurtAudioPath(hurt.damageType));
-    if (use.effect.EffectAssetPath.empty()) PlayEffectAnimation(_lookup, BattleDefine::GetHurtEffectPath(hurt.damageType), flow, BoneType::Chest);
+    if (use.effect.EffectAssetPath.empty())
+        PlayEffectAnimation(_lookup, BattleDefine::GetHurtEffectPath(hurt.damageType), flow, BoneType::Chest);
     if (flow.isAttack() && !flow.isSplatter && !flow.isBounce && !flow.isSplit) Vampire(flow, hurt.num);
     if (use.effect.DamageType == DamageType::Lightning) ApplyLightningWeather(flow);
 }
@@ -66,7 +68,8 @@ void ActionSystem::ApplyDamage(const EffectUse& use, bool isFireByActionFlow) {
 HurtData ActionSystem::MissHit(const EffectUse& use) const {
     if (!IsByFriend(_lookup, use.flow)) BookDamageReceived(use, use.IntValue());
     const HurtType hurtType = BattleDefine::GetHurtType(use.effect.DamageType);
-    return {.hurtResultType = hurtType == HurtType::DamagePhysical ? HurtResultType::Dodge : HurtResultType::Resist, .hurtType = hurtType};
+    return {.hurtResultType = hurtType == HurtType::DamagePhysical ? HurtResultType::Dodge : HurtResultType::Resist,
+            .hurtType = hurtType};
 }
 
 HurtData ActionSystem::LandHit(const EffectUse& use) {
@@ -99,7 +102,8 @@ HurtData ActionSystem::LandHit(const EffectUse& use) {
 
 void ActionSystem::Vampire(const ActionFlow& flow, int damage) {
     if (IsDead(_lookup, flow.ownerEntity)) return;
-    const int amount = FloorToInt(flow.capture.attributeContainer.GetFloatValue(AttributeType::Vampire) * static_cast<float>(damage));
+    const int amount =
+        FloorToInt(flow.capture.attributeContainer.GetFloatValue(AttributeType::Vampire) * static_cast<float>(damage));
     if (amount > 0) FeedOwner(flow, amount);
 }
 
@@ -126,38 +130,42 @@ void ActionSystem::SplatterFlow(const EffectUse& use, bool isFireByActionPoint) 
     const LocalTransform* owner = _lookup.transformLookup.TryGet(flow.ownerEntity);
     if (!owner) return;
     const Vec3 center = owner->position;
-    const BulletCollision sector{.collisionShapeType = CollisionShapeType::Sector,
-                                 .radius = flow.capture.attributeContainer.GetFloatValue(AttributeType::SplatterRadius),
-                                 .angle = flow.capture.attributeContainer.GetFloatValue(AttributeType::SplatterSectorAngle),
-                                 .searchRadius = SPLATTER_SEARCH_RADIUS};
+    const BulletCollision splatterCollision{
+        .collisionShapeType = CollisionShapeType::Sector,
+        .radius = flow.capture.attributeContainer.GetFloatValue(AttributeType::SplatterRadius),
+        .angle = flow.capture.attributeContainer.GetFloatValue(AttributeType::SplatterSectorAngle),
+        .searchRadius = SPLATTER_SEARCH_RADIUS};
 
-    const StackFrame victims(_entityStack);
-    EntitySearcher::CheckCollisionAction search{.lookup = _lookup,
-                                                .selfCampType = flow.ownerCampType,
-                                                .filterType = CollisionFilterType::Enemy,
-                                                .bulletCollision = sector,
-                                                .bulletPosition = center,
-                                                .bulletRotationInXZ = BulletCollisionChecker::GetRotationInXZ(flow.effectRotation),
-                                                .targets = _entityStack};
-    GetWorld().Singleton<SpatialPartition>().QuerySphere(center, sector.searchRadius, search);
-    for (size_t index = victims.begin; index < _entityStack.size(); ++index) {
-        if (_entityStack[index] == flow.targetEntity) continue;
+    const StackFrame victims(_victimStack);
+    EntitySearcher::CheckCollisionAction search{
+        .lookup = _lookup,
+        .selfCampType = flow.ownerCampType,
+        .filterType = CollisionFilterType::Enemy,
+        .bulletCollision = splatterCollision,
+        .bulletPosition = center,
+        .bulletRotationInXZ = BulletCollisionChecker::GetRotationInXZ(flow.effectRotation),
+        .targets = _victimStack};
+    GetWorld().Singleton<SpatialPartition>().QuerySphere(center, splatterCollision.searchRadius, search);
+    for (size_t index = victims.begin; index < _victimStack.size(); ++index) {
+        if (_victimStack[index] == flow.targetEntity) continue;
         ActionFlow splash = flow;
         splash.canSplatter = false;
         splash.isSplatter = true;
-        splash.targetEntity = _entityStack[index];
+        splash.targetEntity = _victimStack[index];
         splash.skillType = SkillType::Skill;
         DamageFlow({_lookup, use.effect, splash}, isFireByActionPoint);
     }
-    PlayEffectAt(GetWorld(), SplatterEffectPath, center, sector.radius, flow.effectRotation);
+    PlayEffectAt(GetWorld(), SplatterEffectPath, center, splatterCollision.radius, flow.effectRotation);
 }
 
 void ActionSystem::LifeStealFlow(const EffectUse& use) {
     ActionFlow& flow = use.flow;
     const int amount = use.IntValue();
+    AttributeComponent& target = _lookup.attributeLookup[flow.targetEntity];
+    const int hpBefore = target.HP;
     if (!IsDead(_lookup, flow.ownerEntity)) FeedOwner(flow, amount);
 
-    AttributeComponent& target = _lookup.attributeLookup[flow.targetEntity];
+    target.HP = hpBefore;  // a caster that drains itself keeps none of it
     LoseHP(target, amount);
     if (flow.ownerCampType == UnitCampType::Blue) {
         ECSScene::battleStatistics->AddDamageOutput(flow.ownerInstId, amount);

@@ -1,6 +1,5 @@
-#include "battle/combat/actions/action_system.h"
-
 #include "app/host/sdk_wrapper.h"
+#include "battle/combat/actions/action_system.h"
 #include "battle/combat/actions/health.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/death/death_loot.h"
@@ -24,7 +23,8 @@ void LayDown(const ComponentLookupContainer& lookup, Entity unit) {
 
 void ReportFall(const ComponentLookupContainer& lookup, Entity unit, Entity killer) {
     const UnitUidComponent& identity = lookup.unitUidLookup[unit];
-    if (lookup.campLookup[unit].camp != UnitCampType::Blue || identity.isSummon() || identity.isDebugAddCharacter) return;
+    if (lookup.campLookup[unit].camp != UnitCampType::Blue || identity.isSummon() || identity.isDebugAddCharacter)
+        return;
     const TemplateComponent* killerRole = lookup.templateLookup.TryGet(killer);
     SdkWrapper::Instance().ReportPartnerDie(identity.uid, killerRole ? killerRole->id : 0);
 }

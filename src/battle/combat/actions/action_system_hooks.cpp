@@ -1,5 +1,4 @@
 #include "battle/combat/actions/action_system.h"
-
 #include "battle/combat/battle_context.h"
 #include "battle/combat/buffs/buff_system.h"
 #include "battle/data/attributes/attribute_component.h"
@@ -28,7 +27,8 @@ TargetList DrawOne(const TargetList& candidates) {
 }
 
 /// The firing action, as if the listening skill's owner had cast it.
-ActionFlow AbilityListenerFlow(const ComponentLookupContainer& lookup, const AbilityComponent& ability, ActionFlow flow) {
+ActionFlow AbilityListenerFlow(const ComponentLookupContainer& lookup, const AbilityComponent& ability,
+                               ActionFlow flow) {
     const Entity owner = ability.ownerEntity;
     flow.triggerFromSkillId = ability.skillTemplateData().SkillUniqueId;
     flow.skillType = ability.skillTemplateData().SkillType;
@@ -55,7 +55,8 @@ ActionFlow BuffListenerFlow(const BuffComponent& buff, const ActionFlow& firing,
 
 bool PassesPreCondition(const ComponentLookupContainer& lookup, const BuffComponent& buff, const ActionFlow& flow) {
     const BuffTemplateData& row = buff.buffTemplateData();
-    return !row.HasPreConditionToTrigger || EvaluateOn(lookup, row.expressionPreTriggerCondition(), flow, buff.actionFlow.targetEntity) != 0;
+    return !row.HasPreConditionToTrigger ||
+           EvaluateOn(lookup, row.expressionPreTriggerCondition(), flow, buff.actionFlow.targetEntity) != 0;
 }
 
 }  // namespace
@@ -72,16 +73,19 @@ void ActionSystem::FireActionEvent(ActionPointType type, ActionFlow& flow, Entit
     if (IsAttackPoint(type)) flow.canTriggerAttackActionPoint = false;
     if (IsRunaway(type)) return;
 
-    // Listeners add and remove buffs, so they run from a snapshot.
-    const StackFrame snapshot(_entityStack);
-    _entityStack.insert(_entityStack.end(), listeners.begin(), listeners.end());
+    // Listeners add and remove buffs, so they run from a snapshot: one that an earlier listener ends still has its
+    // turn.
+    const StackFrame snapshot(_listenerStack);
+    for (const Entity entity : listeners) {
+        _listenerStack.push_back({entity, _lookup.abilityLookup.TryGet(entity), _lookup.buffLookup.TryGet(entity)});
+    }
     ++_hookDepth;
-    for (size_t index = snapshot.begin; index < _entityStack.size(); ++index) {
-        const Entity listener = _entityStack[index];
-        if (_lookup.abilityLookup.Has(listener)) {
-            FireActionWithAbility(flow, self, other, listener);
-        } else if (_lookup.buffLookup.Has(listener)) {
-            FireActionWithBuff(flow, self, other, listener);
+    for (size_t index = snapshot.begin; index < _listenerStack.size(); ++index) {
+        const Listener listener = _listenerStack[index];
+        if (listener.ability) {
+            FireActionWithAbility(flow, self, other, *listener.ability);
+        } else if (listener.buff) {
+            FireActionWithBuff(flow, self, other, listener.entity, *listener.buff);
         }
     }
     --_hookDepth;
@@ -99,8 +103,7 @@ bool ActionSystem::IsRunaway(ActionPointType type) {
     return _runawayTypes[bit];
 }
 
-void ActionSystem::FireActionWithAbility(ActionFlow& flow, Entity self, Entity other, Entity listener) {
-    const AbilityComponent& ability = _lookup.abilityLookup[listener];
+void ActionSystem::FireActionWithAbility(ActionFlow& flow, Entity self, Entity other, const AbilityComponent& ability) {
     const SkillTemplateData& skill = ability.skillTemplateData();
     if (!skill.TriggerData().CanTriggerByRate(flow)) return;
     // A skill with a timeline is the ability system's to start.
@@ -108,14 +111,15 @@ void ActionSystem::FireActionWithAbility(ActionFlow& flow, Entity self, Entity o
 
     // One flow serves all targets, so what they do to its numbers adds up.
     ActionFlow listenerFlow = AbilityListenerFlow(_lookup, ability, flow);
-    for (const Entity target : GetActionPointTargets(skill.SkillUniqueId, self, other, skill.TargetSelectData(), listenerFlow)) {
+    for (const Entity target :
+         GetActionPointTargets(skill.SkillUniqueId, self, other, skill.TargetSelectData(), listenerFlow)) {
         listenerFlow.targetEntity = target;
         if (DoEffectAndBuff(skill.EffectIds, skill.BuffUniqueIds, listenerFlow, true)) flow.CopyOverride(listenerFlow);
     }
 }
 
-void ActionSystem::FireActionWithBuff(ActionFlow& flow, Entity self, Entity other, Entity listener) {
-    BuffComponent& buff = _lookup.buffLookup[listener];
+void ActionSystem::FireActionWithBuff(ActionFlow& flow, Entity self, Entity other, Entity listener,
+                                      BuffComponent& buff) {
     flow.buffEntity = listener;
     if (buff.lastTriggerCD > 0 || !IsUnit(_lookup, buff.actionFlow.targetEntity)) return;
     if (!TriggerBuffListener(buff, flow, self, other)) return;
@@ -132,25 +136,31 @@ bool ActionSystem::TriggerBuffListener(const BuffComponent& buff, ActionFlow& fl
 
     listenerFlow.shieldCustom = flow.shieldCustom;
     listenerFlow.blockDeath = flow.blockDeath;
-    if (!row.TriggerTemplateData().CanTriggerByRate(listenerFlow) || !PassesPreCondition(_lookup, buff, listenerFlow)) return false;
+    if (!row.TriggerTemplateData().CanTriggerByRate(listenerFlow) || !PassesPreCondition(_lookup, buff, listenerFlow))
+        return false;
 
     bool hasTriggered = false;
-    for (const Entity target : GetActionPointTargets(row.BuffUniqueId, self, other, row.TargetSelectTemplateData(), listenerFlow)) {
+    for (const Entity target :
+         GetActionPointTargets(row.BuffUniqueId, self, other, row.TargetSelectTemplateData(), listenerFlow)) {
         hasTriggered |= FireBuffWithTarget(row, listenerFlow, target, flow);
     }
     return hasTriggered;
 }
 
-bool ActionSystem::FireBuffWithTarget(const BuffTemplateData& row, ActionFlow listenerFlow, Entity target, ActionFlow& firingFlow) {
+bool ActionSystem::FireBuffWithTarget(const BuffTemplateData& row, ActionFlow listenerFlow, Entity target,
+                                      ActionFlow& firingFlow) {
     listenerFlow.targetEntity = target;
-    if (row.HasConditionToTrigger && (!IsUnit(_lookup, target) || EvaluateOn(_lookup, row.expressionTriggerCondition(), listenerFlow, target) == 0)) {
+    if (row.HasConditionToTrigger && (!IsUnit(_lookup, target) || EvaluateOn(_lookup, row.expressionTriggerCondition(),
+                                                                             listenerFlow, target) == 0)) {
         return false;
     }
     if (DoEffectAndBuff(row.EffectIds, row.BuffUniqueIds, listenerFlow, true)) firingFlow.CopyOverride(listenerFlow);
     return true;
 }
 
-TargetList ActionSystem::GetActionPointTargets(int uniqueId, Entity self, Entity other, const TargetSelectTemplateData& selection, const ActionFlow& flow) const {
+TargetList ActionSystem::GetActionPointTargets(int uniqueId, Entity self, Entity other,
+                                               const TargetSelectTemplateData& selection,
+                                               const ActionFlow& flow) const {
     const auto living = [&](UnitCampType camp, bool requireCanBeTarget) {
         return FindAliveInCamp(_lookup, camp, requireCanBeTarget, selection.selectConditionBit);
     };
@@ -160,14 +170,16 @@ TargetList ActionSystem::GetActionPointTargets(int uniqueId, Entity self, Entity
         case SkillTargetSelectType::ActionPointOther: return {other};
         case SkillTargetSelectType::ActionPointSelf: return {self};
         case SkillTargetSelectType::RandomFriend: return DrawOne(living(flow.ownerCampType, true));
-        case SkillTargetSelectType::RandomEnemy: return DrawOne(living(UnitCamp::GetEnemyCamp(flow.ownerCampType), true));
+        case SkillTargetSelectType::RandomEnemy:
+            return DrawOne(living(UnitCamp::GetEnemyCamp(flow.ownerCampType), true));
         case SkillTargetSelectType::AllFriend: return living(flow.ownerCampType, false);
         case SkillTargetSelectType::BuffOwner: {
             const BuffComponent* buff = _lookup.buffLookup.TryGet(flow.buffEntity);
             return Only(buff ? buff->actionFlow.ownerEntity : Entity{});
         }
         default:
-            throw Error("行动点触发，尚不支持的触发目标不对 uniqueId: {0} , targetSelectType:{1}", uniqueId, selection.SkillTargetSelectType);
+            throw Error("行动点触发，尚不支持的触发目标不对 uniqueId: {0} , targetSelectType:{1}", uniqueId,
+                        selection.SkillTargetSelectType);
     }
 }
 

@@ -16,8 +16,11 @@ void DoCreateBullet(const ComponentLookupContainer& lookup, int bulletId, Action
 
     const LocalTransform* bullet = lookup.transformLookup.TryGet(flow.bulletEntity);
     const LocalTransform* origin = bullet ? bullet : target;
-    CreateBullet(lookup, flow, row, {.isCreateByAction = true, .startPosition = origin ? origin->position : flow.targetPosition});
+    CreateBullet(lookup, flow, row,
+                 {.isCreateByAction = true, .startPosition = origin ? origin->position : flow.targetPosition});
 }
+
+void CreateBulletFlow(const EffectUse& use) { DoCreateBullet(use.lookup, use.effect.ExpressionAsInt, use.flow); }
 
 void RemoveBulletRecycleComponentWhenTargetDeadFlow(const EffectUse& use) {
     if (IsDead(use.lookup, use.flow.targetEntity)) use.lookup.world->Remove<UnitRecycleEntity>(use.flow.bulletEntity);

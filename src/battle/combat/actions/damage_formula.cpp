@@ -1,6 +1,7 @@
 #include "battle/combat/actions/damage_formula.h"
 
 #include <algorithm>
+
 #include "battle/combat/weather_system.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/combat_component.h"
@@ -42,7 +43,8 @@ bool RollCrit(const ActionFlow& flow, const AttributeComponent& target) {
 
 float WeatherFactor(DamageType damageType, const ActionFlow& flow) {
     const WeatherType weather = WeatherSystem::weatherType;
-    if (damageType == DamageType::Fire && weather == WeatherType::Snowy) return BattleDefine::WEATHER_SNOWY_LESS_FIRE_DAMAGE;
+    if (damageType == DamageType::Fire && weather == WeatherType::Snowy)
+        return BattleDefine::WEATHER_SNOWY_LESS_FIRE_DAMAGE;
     if (weather != WeatherType::Hot) return 1;
     if (damageType == DamageType::Fire) return BattleDefine::WEATHER_HOT_MORE_FIRE_DAMAGE;
     if (damageType == DamageType::Poison && flow.buffEntity) return BattleDefine::WEATHER_HOT_MORE_ZHONGDU_DAMAGE;
@@ -59,11 +61,13 @@ bool CalcDodgeResist(const EffectUse& use) {
     float chance = 0;
     if (hurtType == HurtType::DamageMagic) {
         chance = target.GetFloatValue(AttributeType::Resist) * FixedRandom::CERTAIN;
-        if (WeatherSystem::weatherType == WeatherType::Windy) chance += BattleDefine::WEATHER_WINDY_MORE_DOGERESIST_RATE;
+        if (WeatherSystem::weatherType == WeatherType::Windy)
+            chance += BattleDefine::WEATHER_WINDY_MORE_DOGERESIST_RATE;
     } else if (hurtType == HurtType::DamagePhysical) {
         chance = target.GetFloatValue(AttributeType::Dodge) * FixedRandom::CERTAIN;
     } else {
-        throw Error("这个伤害类型无法计算闪避, skillId:{0}, damageType: {1}", use.effect.SkillEffectId, use.effect.DamageType);
+        throw Error("这个伤害类型无法计算闪避, skillId:{0}, damageType: {1}", use.effect.SkillEffectId,
+                    use.effect.DamageType);
     }
     return BattleRandom().NextProb(ToInt(chance));
 }

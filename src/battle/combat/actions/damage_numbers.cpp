@@ -1,6 +1,7 @@
 #include "battle/combat/actions/damage_numbers.h"
 
 #include <algorithm>
+
 #include "app/language/language_tools.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/auto_destroy_component.h"
@@ -33,7 +34,7 @@ std::string CounterMark(HurtDamageCounterType counter) {
 
 void DamageNumbers::ShowDamage(HurtData hurt) {
     if (hurt.hurtResultType == HurtResultType::Damage) {
-        _hurtDataList.push_back(hurt);
+        hurtDataList.push_back(hurt);
         return;
     }
     hurt.position.x += Jitter(_random);
@@ -43,13 +44,13 @@ void DamageNumbers::ShowDamage(HurtData hurt) {
 
 void DamageNumbers::ShowDamageAndPopStack(const HurtData& hurt) {
     ShowDamage(hurt);
-    for (; !_hurtDataStack.empty(); _hurtDataStack.pop_back()) ShowDamage(_hurtDataStack.back());
+    for (; !hurtDataStack.empty(); hurtDataStack.pop_back()) ShowDamage(hurtDataStack.back());
 }
 
 void DamageNumbers::PushCureNumberToMerge(const HurtData& hurt) {
-    const auto merged = std::ranges::find(_cureNumDatas, hurt.instId, &HurtData::instId);
-    if (merged == _cureNumDatas.end()) {
-        _cureNumDatas.push_back(hurt);
+    const auto merged = std::ranges::find(cureNumDatas, hurt.instId, &HurtData::instId);
+    if (merged == cureNumDatas.end()) {
+        cureNumDatas.push_back(hurt);
     } else {
         merged->num = ToInt(static_cast<double>(merged->num) + hurt.num);
     }
@@ -57,14 +58,14 @@ void DamageNumbers::PushCureNumberToMerge(const HurtData& hurt) {
 
 void DamageNumbers::UpdateShowDamage(float gameTime) {
     size_t waiting = 0;
-    for (const HurtData& hurt : _hurtDataList) {
-        if (!TryShow(hurt, gameTime)) _hurtDataList[waiting++] = hurt;
+    for (const HurtData& hurt : hurtDataList) {
+        if (!TryShow(hurt, gameTime)) hurtDataList[waiting++] = hurt;
     }
-    _hurtDataList.resize(waiting);
+    hurtDataList.resize(waiting);
 }
 
 bool DamageNumbers::TryShow(HurtData hurt, float gameTime) {
-    const auto [entry, isFirst] = _lastShowDamageTimes.try_emplace(hurt.instId);
+    const auto [entry, isFirst] = lastShowDamageTimes.try_emplace(hurt.instId);
     DamageAnimationData& run = entry->second;
     if (isFirst || gameTime > run.index0StartTime + DamageResetQueueInterval) {
         run = {.index = 0, .index0StartTime = gameTime, .startTime = gameTime};
@@ -81,8 +82,8 @@ bool DamageNumbers::TryShow(HurtData hurt, float gameTime) {
 }
 
 void DamageNumbers::UpdateShowCure() {
-    for (const HurtData& cure : _cureNumDatas) ShowDamage(cure);
-    _cureNumDatas.clear();
+    for (const HurtData& cure : cureNumDatas) ShowDamage(cure);
+    cureNumDatas.clear();
 }
 
 void DamageNumbers::PlayDamageNumber(const HurtData& hurt) const {
@@ -96,8 +97,9 @@ void DamageNumbers::PlayDamageNumber(const HurtData& hurt) const {
             return play(BattleDefine::DAMAGE_NUMBER_DODGE, LanguageTools::GetText("battle_text_miss"));
         case HurtResultType::Damage: {
             const std::int64_t amount = hurt.num;
-            return play(At(BattleDefine::DAMAGE_NUMBER_PATHS, static_cast<int>(hurt.hurtType)),
-                        CounterMark(hurt.counterType) + std::to_string(hurt.hurtType == HurtType::Cure ? amount : -amount));
+            return play(
+                At(BattleDefine::DAMAGE_NUMBER_PATHS, static_cast<int>(hurt.hurtType)),
+                CounterMark(hurt.counterType) + std::to_string(hurt.hurtType == HurtType::Cure ? amount : -amount));
         }
     }
     throw Error("PlayDamageNumber Error");
@@ -110,10 +112,10 @@ void DamageNumbers::PlayNumber(std::string_view path, std::string text, Vec3 pos
 }
 
 void DamageNumbers::Reset() {
-    _hurtDataList.clear();
-    _hurtDataStack.clear();
-    _cureNumDatas.clear();
-    _lastShowDamageTimes.clear();
+    hurtDataList.clear();
+    hurtDataStack.clear();
+    cureNumDatas.clear();
+    lastShowDamageTimes.clear();
 }
 
 }  // namespace hx

@@ -47,7 +47,7 @@ public:
     void ShowDamage(HurtData hurt);
 
     /// Holds back a number caused by a hook, so that it follows the hit that fired the hook.
-    void PushDamageInStack(const HurtData& hurt) { _hurtDataStack.push_back(hurt); }
+    void PushDamageInStack(const HurtData& hurt) { hurtDataStack.push_back(hurt); }
     void ShowDamageAndPopStack(const HurtData& hurt);
     void PushCureNumberToMerge(const HurtData& hurt);
 
@@ -74,10 +74,10 @@ private:
     void PlayDamageNumber(const HurtData& hurt) const;
 
     World* _world;
-    std::vector<HurtData> _hurtDataList;
-    std::vector<HurtData> _hurtDataStack;
-    std::vector<HurtData> _cureNumDatas;
-    std::map<std::int64_t, DamageAnimationData> _lastShowDamageTimes;
+    std::vector<HurtData> hurtDataList;
+    std::vector<HurtData> hurtDataStack;
+    std::vector<HurtData> cureNumDatas;
+    std::map<std::int64_t, DamageAnimationData> lastShowDamageTimes;
 
     /// For looks alone, so that showing a miss changes no roll.
     FixedRandom _random = FixedRandom::GetNewRandom();

@@ -24,7 +24,8 @@ void PlayEffectAt(World& world, std::string_view path, Vec3 position, float scal
     RequestEffect(world, path, position, scaleInWorld, rotation);
 }
 
-void PlayEffectAt(const ComponentLookupContainer& lookup, std::string_view path, Entity followEntity, BoneType bone, Quat rotation) {
+void PlayEffectAt(const ComponentLookupContainer& lookup, std::string_view path, Entity followEntity, BoneType bone,
+                  Quat rotation) {
     if (!lookup.transformLookup.Has(followEntity)) return;
     const RenderDataComponent* body = lookup.renderDataLookup.TryGet(followEntity);
     const Vec3 position = BonePositionReaderSystem::GetTargetBoneWorldPosition(lookup, followEntity, bone);
@@ -34,7 +35,8 @@ void PlayEffectAt(const ComponentLookupContainer& lookup, std::string_view path,
                                                       .boneType = bone});
 }
 
-void PlayEffectAnimation(const ComponentLookupContainer& lookup, std::string_view path, const ActionFlow& flow, BoneType bone) {
+void PlayEffectAnimation(const ComponentLookupContainer& lookup, std::string_view path, const ActionFlow& flow,
+                         BoneType bone) {
     PlayEffectAt(lookup, path, flow.targetEntity, bone, flow.effectRotation);
 }
 

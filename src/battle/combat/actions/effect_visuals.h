@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "battle/data/component_lookup_container.h"
 #include "config/battle/battle_enums.h"
 #include "engine/core/math.h"
@@ -13,9 +14,11 @@ struct ActionFlow;
 void PlayEffectAt(World& world, std::string_view path, Vec3 position, float scaleInWorld, Quat rotation);
 
 /// Plays a one-second effect that rides on a unit's bone, at the unit's scale. Does nothing when the unit is gone.
-void PlayEffectAt(const ComponentLookupContainer& lookup, std::string_view path, Entity followEntity, BoneType bone, Quat rotation);
+void PlayEffectAt(const ComponentLookupContainer& lookup, std::string_view path, Entity followEntity, BoneType bone,
+                  Quat rotation);
 
 /// Plays an effect on the flow's target, turned as the flow says.
-void PlayEffectAnimation(const ComponentLookupContainer& lookup, std::string_view path, const ActionFlow& flow, BoneType bone);
+void PlayEffectAnimation(const ComponentLookupContainer& lookup, std::string_view path, const ActionFlow& flow,
+                         BoneType bone);
 
 }  // namespace hx

@@ -1,6 +1,7 @@
 #include "battle/combat/actions/health.h"
 
 #include <algorithm>
+
 #include "battle/data/attributes/attribute_component.h"
 #include "engine/core/math.h"
 
@@ -27,7 +28,8 @@ void TakeDamage(AttributeComponent& attribute, int damage, bool isPlayer) {
     const int absorbed = Clamp(attribute.Shield, 0, damage);
     attribute.Shield -= absorbed;
 
-    const bool hasLastStand = isPlayer && LAST_STAND_SHARE * static_cast<float>(attribute.FinalMaxHP()) < static_cast<float>(attribute.HP);
+    const bool hasLastStand =
+        isPlayer && LAST_STAND_SHARE * static_cast<float>(attribute.FinalMaxHP()) < static_cast<float>(attribute.HP);
     LoseHP(attribute, damage - absorbed);
     if (attribute.HP == 0 && hasLastStand) attribute.HP = 1;
 }

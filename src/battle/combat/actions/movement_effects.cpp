@@ -1,6 +1,7 @@
 #include "battle/combat/actions/movement_effects.h"
 
 #include <cmath>
+
 #include "battle/combat/death/beat_back_system.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/fixed_random.h"
@@ -44,10 +45,12 @@ Vec3 FlightDirection(const EffectUse& use) {
 
 Blow FindBlow(const EffectUse& use) {
     const Lookup<LocalTransform>& transforms = use.lookup.transformLookup;
-    if (const LocalTransform* bullet = transforms.TryGet(use.flow.bulletEntity)) return {bullet->position, FlightDirection(use)};
+    if (const LocalTransform* bullet = transforms.TryGet(use.flow.bulletEntity))
+        return {bullet->position, FlightDirection(use)};
     for (const Entity source : {use.flow.skillEntity, use.flow.ownerEntity}) {
         if (const LocalTransform* transform = transforms.TryGet(source)) {
-            return {transform->position, ECSHelper::Direction(transform->position, transforms[use.flow.targetEntity].position)};
+            return {transform->position,
+                    ECSHelper::Direction(transform->position, transforms[use.flow.targetEntity].position)};
         }
     }
     return {};
@@ -73,11 +76,14 @@ void MoveDirectlyFlow(const EffectUse& use) { StepTarget(use, use.flow.targetDir
 
 void MoveToSpecialEntityFlow(const EffectUse& use) {
     const LocalTransform* goal = use.lookup.transformLookup.TryGet(use.flow.specialEntity);
-    if (goal) StepTarget(use, ECSHelper::Direction(use.lookup.transformLookup[use.flow.targetEntity].position, goal->position));
+    if (goal)
+        StepTarget(use,
+                   ECSHelper::Direction(use.lookup.transformLookup[use.flow.targetEntity].position, goal->position));
 }
 
 void SetPositionToTargetPosFlow(const EffectUse& use) {
-    if (LocalTransform* owner = use.lookup.transformLookup.TryGet(use.flow.ownerEntity)) owner->position = use.flow.targetPosition;
+    if (LocalTransform* owner = use.lookup.transformLookup.TryGet(use.flow.ownerEntity))
+        owner->position = use.flow.targetPosition;
     MarkJostled(use, use.flow.targetEntity);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/combat/actions/summon_effects.h"
 
 #include <cmath>
+
 #include "battle/combat/actions/effect_visuals.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/fixed_random.h"
@@ -26,18 +27,20 @@ const RoleTemplateExt& RoleOf(const EffectUse& use, Entity unit) {
 }
 
 /// What summons and illusions have in common. It draws the new unit's uid.
-CharacterInitData DescribeServant(const EffectUse& use, const RoleTemplateExt& role, const BattleAttributeContainer& attributes, float angle, float distance) {
+CharacterInitData DescribeServant(const EffectUse& use, const RoleTemplateExt& role,
+                                  const BattleAttributeContainer& attributes, float angle, float distance) {
     const Entity owner = use.flow.ownerEntity;
     const Vec3 center = use.lookup.transformLookup[owner].position;
-    CharacterInitData servant{.templateId = role.RoleId,
-                              .attributeContainer = attributes,
-                              .armorType = role.ArmorType,
-                              .campType = use.lookup.campLookup[owner].camp,
-                              .position = {center.x + distance * std::cos(angle), center.z + distance * std::sin(angle)},
-                              .uid = DrawUnitUid(),
-                              .skillDatas = role.GetSkillDatas(),
-                              .summonFromInstId = use.lookup.unitLookup[owner].instId,
-                              .level = use.lookup.attributeLookup[owner].initLevel};
+    CharacterInitData servant{
+        .templateId = role.RoleId,
+        .attributeContainer = attributes,
+        .armorType = role.ArmorType,
+        .campType = use.lookup.campLookup[owner].camp,
+        .position = {center.x + distance * std::cos(angle), center.z + distance * std::sin(angle)},
+        .uid = DrawUnitUid(),
+        .skillDatas = role.GetSkillDatas(),
+        .summonFromInstId = use.lookup.unitLookup[owner].instId,
+        .level = use.lookup.attributeLookup[owner].initLevel};
     ECSScene::Instance()->RecalcContainerByStageBuff(servant.attributeContainer, servant.campType);
     CurrentStageFactor().AddMonsterPassiveSkillByRoleTypeWithDifficult(servant.skillDatas, role.Type);
     return servant;
@@ -57,11 +60,13 @@ void Summon(const EffectUse& use, const RoleTemplateExt& role, float angle) {
     const bool isFriend = use.lookup.campLookup[owner].camp == UnitCampType::Blue;
     const auto attributes = isFriend ? FriendlySummonAttributes(role, RoleOf(use, owner))
                                      : BattleAttributeContainer::GetDefaultAttributeContainer(role.RoleId, 1);
-    CharacterInitData summon = DescribeServant(use, role, attributes, angle, SUMMON_RING * use.lookup.agentShapeLookup[owner].radius);
+    CharacterInitData summon =
+        DescribeServant(use, role, attributes, angle, SUMMON_RING * use.lookup.agentShapeLookup[owner].radius);
     if (isFriend) summon.bornPosOffset = TakeFormationPlace(*use.lookup.world, role.AttackTypeIsMelee());
     ECSScene::Instance()->AddCharacter(summon);
 
-    const Vec3 feet(summon.position.x, use.lookup.transformLookup[owner].position.y, summon.position.y - static_cast<float>(role.ColliderOffset));
+    const Vec3 feet(summon.position.x, use.lookup.transformLookup[owner].position.y,
+                    summon.position.y - static_cast<float>(role.ColliderOffset));
     PlayEffectAt(*use.lookup.world, summonEffectPath, feet, static_cast<float>(role.Scale), QUAT_IDENTITY);
 }
 

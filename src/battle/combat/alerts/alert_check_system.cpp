@@ -29,7 +29,8 @@ bool FollowBullet(const ComponentLookupContainer& lookup, AlertComponent& alert)
 bool FollowBuff(const ComponentLookupContainer& lookup, Entity entity, const AlertComponent& alert) {
     const BuffComponent* buff = lookup.buffLookup.TryGet(alert.buffEntity);
     if (!buff || lookup.world->Has<UnitRecycleEntity>(alert.buffEntity)) return false;
-    if (auto* follow = lookup.positionFollowLookup.TryGet(entity)) follow->targetEntity = buff->actionFlow.specialEntity;
+    if (auto* follow = lookup.positionFollowLookup.TryGet(entity))
+        follow->targetEntity = buff->actionFlow.specialEntity;
     return true;
 }
 

@@ -36,7 +36,7 @@ const AITemplateData& EnterStep(AIComponent& ai, int stepId) {
 void AISystem::OnUpdate() {
     if (ECSScene::IsPlayingBossComing) return;
     const float deltaTime = GetWorld().Singleton<TimeSystem::Singleton>().deltaTime;
-    _unlockedSkillLevel = CurrentStageFactor().UnlockedAISkillLevel;
+    unlockedSkillLevel = CurrentStageFactor().UnlockedAISkillLevel;
     GetWorld().Each<AIComponent, CombatComponent, AbilityManagerComponent>(
         [&](Entity, AIComponent& ai, CombatComponent& combat, const AbilityManagerComponent& abilities) {
             if (combat.isDead()) return;
@@ -49,12 +49,15 @@ void AISystem::OnUpdate() {
         });
 }
 
-void AISystem::UpdateSkillStep(AIComponent& ai, CombatComponent& combat, const AbilityManagerComponent& abilities) const {
+void AISystem::UpdateSkillStep(AIComponent& ai, CombatComponent& combat,
+                               const AbilityManagerComponent& abilities) const {
     const AITemplateData& step = ai.templateData();
     if (IsLocked(step)) return GoNextStep(ai);
     const Entity skillEntity = abilities.GetSkillEntity(step.SkillId);
     auto* ability = GetWorld().TryGet<AbilityComponent>(skillEntity);
-    if (!ability) throw Error("Step {0} of AI script {1} asks for skill {2}, which its unit lacks", ai.currentStep, ai.AIId, step.SkillId);
+    if (!ability)
+        throw Error("Step {0} of AI script {1} asks for skill {2}, which its unit lacks", ai.currentStep, ai.AIId,
+                    step.SkillId);
 
     if (!ai.isSuccessWantTrigger) {
         if (combat.isProcessingSkill()) return;
@@ -92,6 +95,6 @@ void AISystem::GoToStep(AIComponent& ai, int stepId) const {
     ai.currentAction = AIActionType::Default;
 }
 
-bool AISystem::IsLocked(const AITemplateData& step) const { return _unlockedSkillLevel < step.UnlockAILevelByAffix; }
+bool AISystem::IsLocked(const AITemplateData& step) const { return unlockedSkillLevel < step.UnlockAILevelByAffix; }
 
 }  // namespace hx

@@ -26,7 +26,7 @@ private:
     void UpdateSkillStep(AIComponent& ai, CombatComponent& combat, const AbilityManagerComponent& abilities) const;
     bool IsLocked(const AITemplateData& step) const;
 
-    int _unlockedSkillLevel = 0;
+    int unlockedSkillLevel = 0;
 };
 
 }  // namespace hx

@@ -110,8 +110,7 @@ Entity UnitBrainJob::FindEnemy() {
 
 // A unit that the player has just sent somewhere stays there, unless the enemy comes close or its friends are fighting.
 bool UnitBrainJob::WouldChase(float distanceSQ, float reachSQ) const {
-    const float ringSQ =
-        _combat.isPlayer ? _frame.playerSearchEnemyRangeSQ : _frame.friendSearchEnemyRangeSQ;
+    const float ringSQ = _combat.isPlayer ? _frame.playerSearchEnemyRangeSQ : _frame.friendSearchEnemyRangeSQ;
     const bool joinsFriends = _side.camp == UnitCampType::Blue && !_combat.isPlayer && _frame.hasFriendInBattleMode;
     return distanceSQ < reachSQ + ringSQ || joinsFriends || _brain.LastState() != UnitBrainState::Move;
 }

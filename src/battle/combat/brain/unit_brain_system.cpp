@@ -26,8 +26,8 @@ void UnitBrainSystem::OnUpdate() {
                      .playerEntity = world.Singleton<CommandSystem::Singleton>().player,
                      .deltaTime = clock.deltaTime,
                      .playerSearchEnemyRangeSQ = ConstantTemplateManager::PlayerSearchEnemyRangeSQ(),
-.friendSearchEnemyRangeSQ = ConstantTemplateManager::FriendSearchEnemyRangeSQ(),
-.rangedMonsterRandomSearchEnemy = CurrentStageFactor().RangedMonsterRandomSearchEnemy,
+                     .friendSearchEnemyRangeSQ = ConstantTemplateManager::FriendSearchEnemyRangeSQ(),
+                     .rangedMonsterRandomSearchEnemy = CurrentStageFactor().RangedMonsterRandomSearchEnemy,
                      .hasFriendInBattleMode = world.Get<Singleton>(SystemEntity()).hasFriendInBattleMode};
 
     // All that one brain reads of another is whether it walks to a commanded point. Those who do think last, so the

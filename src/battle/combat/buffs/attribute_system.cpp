@@ -6,9 +6,10 @@
 namespace hx {
 
 void AttributeSystem::OnUpdate() {
-    GetWorld().ParallelEach<AgentSteering, const AttributeComponent>([](Entity, AgentSteering& steering, const AttributeComponent& attribute) {
-        steering.speed = attribute.FinalMS() * (1 + steering.FollowPlayerAccSpeed);
-    });
+    GetWorld().ParallelEach<AgentSteering, const AttributeComponent>(
+        [](Entity, AgentSteering& steering, const AttributeComponent& attribute) {
+            steering.speed = attribute.FinalMS() * (1 + steering.FollowPlayerAccSpeed);
+        });
 }
 
 }  // namespace hx

@@ -1,8 +1,9 @@
 #include "battle/combat/buffs/buff_system.h"
 
 #include <algorithm>
-#include "battle/combat/buffs/update_buff_job.h"
+
 #include "battle/combat/buffs/buffed_unit.h"
+#include "battle/combat/buffs/update_buff_job.h"
 #include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/data/records/buff_component.h"
 #include "battle/data/records/buff_manager_component.h"
@@ -43,9 +44,8 @@ void BuffSystem::UpdateBuff() {
 }
 
 void BuffSystem::UpdateBuffManager() {
-    GetWorld().Each<BuffManagerComponent>([&](Entity unit, BuffManagerComponent& buffs) {
-        ApplyBuffsToUnit(_lookup, unit, buffs, _attributeValues);
-    });
+    GetWorld().Each<BuffManagerComponent>(
+        [&](Entity unit, BuffManagerComponent& buffs) { ApplyBuffsToUnit(_lookup, unit, buffs, _attributeValues); });
 }
 
 }  // namespace hx

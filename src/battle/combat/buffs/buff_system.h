@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/combat/xorshift32.h"
 #include "battle/data/component_lookup_container.h"
 #include "engine/ecs/system.h"

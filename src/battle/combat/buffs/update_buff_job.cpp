@@ -1,6 +1,7 @@
 #include "battle/combat/buffs/update_buff_job.h"
 
 #include <vector>
+
 #include "battle/combat/battle_context.h"
 #include "battle/combat/weather_system.h"
 #include "battle/combat/xorshift32.h"
@@ -23,11 +24,15 @@ namespace hx {
 namespace {
 
 float WeatherLifeFactor(int buffKind) {
-    const bool isFrost = buffKind == BattleDefine::BUFF_TYPE_ID_BINGHUAN || buffKind == BattleDefine::BUFF_TYPE_ID_BINGDONG;
+    const bool isFrost =
+        buffKind == BattleDefine::BUFF_TYPE_ID_BINGHUAN || buffKind == BattleDefine::BUFF_TYPE_ID_BINGDONG;
     if (!isFrost && buffKind != BattleDefine::BUFF_TYPE_ID_ZHONGDU) return 1;
     switch (WeatherSystem::weatherType) {
-        case WeatherType::Rainy: return isFrost ? BattleDefine::WEATHER_RAINY_MORE_BINGHUAN_TIME : BattleDefine::WEATHER_RAINY_LESS_ZHONGDU_TIME;
-        case WeatherType::Hot: return isFrost ? BattleDefine::WEATHER_HOT_LESS_BINGHUAN_TIME : BattleDefine::WEATHER_HOT_LESS_ZHONGDU_TIME;
+        case WeatherType::Rainy:
+            return isFrost ? BattleDefine::WEATHER_RAINY_MORE_BINGHUAN_TIME
+                           : BattleDefine::WEATHER_RAINY_LESS_ZHONGDU_TIME;
+        case WeatherType::Hot:
+            return isFrost ? BattleDefine::WEATHER_HOT_LESS_BINGHUAN_TIME : BattleDefine::WEATHER_HOT_LESS_ZHONGDU_TIME;
         case WeatherType::Snowy: return isFrost ? 1 : BattleDefine::WEATHER_SNOWY_MORE_ZHONGDU_TIME;
         default: return 1;
     }
@@ -35,8 +40,14 @@ float WeatherLifeFactor(int buffKind) {
 
 }  // namespace
 
-UpdateBuffJob::UpdateBuffJob(const ComponentLookupContainer& lookup, Xorshift32& random, Entity entity, BuffComponent& buff)
-    : _lookup(lookup), _random(random), _entity(entity), _buff(buff), _row(buff.buffTemplateData()), _holder(buff.actionFlow.targetEntity) {}
+UpdateBuffJob::UpdateBuffJob(const ComponentLookupContainer& lookup, Xorshift32& random, Entity entity,
+                             BuffComponent& buff)
+    : _lookup(lookup),
+      _random(random),
+      _entity(entity),
+      _buff(buff),
+      _row(buff.buffTemplateData()),
+      _holder(buff.actionFlow.targetEntity) {}
 
 bool UpdateBuffJob::Execute(float deltaTime) {
     if (IsDead(_lookup, _holder)) return false;
@@ -46,23 +57,24 @@ bool UpdateBuffJob::Execute(float deltaTime) {
     const bool feelsTenacity = _row.BuffTypeTemplateData().IsReduceByTenacity;
     const float tenacity = feelsTenacity ? _lookup.attributeLookup[_holder].GetFloatValue(AttributeType::Tenacity) : 0;
     if (!(tenacity < 1)) return false;
-    if (_buff.lifeTime == 0) RegisterWithHolder();
+    if (_buff.lifeTime == 0) DealAttributeAndBehaviourDirty();
 
     const float oldCooldownTime = _buff.cooldownTime;
     _buff.lifeTime += deltaTime / (1 - tenacity);
     _buff.cooldownTime -= deltaTime;
     _buff.lastTriggerCD -= deltaTime;
 
-    const bool fires = IsTriggerDue(oldCooldownTime) && deltaTime > 0 && MeetsConditions() && _buff.lastTriggerCD <= 0;
+    const bool fires = deltaTime > 0 && UpdateBuffCanTrigger(oldCooldownTime);
     if (fires) TriggerBuff();
-    return !IsOver(fires);
+    return !UpdateDestroy(fires);
 }
 
 void UpdateBuffJob::ChangeSpecialTarget() {
     ActionFlow& flow = _buff.actionFlow;
     // Units are marked among the caster's enemies, which tells the side of one that has been recycled since.
     const UnitCamp* marked = _lookup.campLookup.TryGet(flow.specialEntity);
-    const TargetList candidates = FindAliveInCamp(_lookup, marked ? marked->camp : UnitCamp::GetEnemyCamp(flow.ownerCampType), true);
+    const TargetList candidates =
+        FindAliveInCamp(_lookup, marked ? marked->camp : UnitCamp::GetEnemyCamp(flow.ownerCampType), true);
     if (candidates.empty()) return;
     flow.specialEntity = candidates[_random.NextIndex(candidates.size())];
 
@@ -71,10 +83,14 @@ void UpdateBuffJob::ChangeSpecialTarget() {
     if (marker) marker->targetEntity = flow.specialEntity;
 }
 
-void UpdateBuffJob::RegisterWithHolder() const {
+void UpdateBuffJob::DealAttributeAndBehaviourDirty() const {
     BuffManagerComponent& buffs = _lookup.buffManagerLookup[_holder];
     if (_row.TargetAttribute != AttributeType::Error) buffs.AddModifyAttributeBuff(_entity, _row);
     if (_row.BanBehaviour > 0) buffs.AddModifyBehaviourBuff(_entity);
+}
+
+bool UpdateBuffJob::UpdateBuffCanTrigger(float oldCooldownTime) const {
+    return IsTriggerDue(oldCooldownTime) && MeetsConditions() && _buff.lastTriggerCD <= 0;
 }
 
 bool UpdateBuffJob::IsTriggerDue(float oldCooldownTime) const {
@@ -88,7 +104,9 @@ bool UpdateBuffJob::IsTriggerDue(float oldCooldownTime) const {
 }
 
 bool UpdateBuffJob::MeetsConditions() const {
-    const auto holds = [this](const Expression& condition) { return EvaluateOn(_lookup, condition, _buff.actionFlow, _holder) > 0; };
+    const auto holds = [this](const Expression& condition) {
+        return EvaluateOn(_lookup, condition, _buff.actionFlow, _holder) > 0;
+    };
     return (!_row.HasPreConditionToTrigger || holds(_row.expressionPreTriggerCondition())) &&
            (!_row.HasConditionToTrigger || holds(_row.expressionTriggerCondition()));
 }
@@ -119,7 +137,8 @@ void UpdateBuffJob::FireAt(Entity target) const {
 }
 
 void UpdateBuffJob::FireAtRandomUnit(UnitCampType camp) {
-    const TargetList candidates = FindAliveInCamp(_lookup, camp, false, _row.TargetSelectTemplateData().selectConditionBit);
+    const TargetList candidates =
+        FindAliveInCamp(_lookup, camp, false, _row.TargetSelectTemplateData().selectConditionBit);
     if (!candidates.empty()) FireAt(candidates[_random.NextIndex(candidates.size())]);
 }
 
@@ -141,19 +160,24 @@ void UpdateBuffJob::FireAtRangedEnemies() const {
     }
 }
 
-bool UpdateBuffJob::IsOver(bool hasFired) const {
+bool UpdateBuffJob::UpdateDestroy(bool hasFired) const {
     if (_lookup.combatLookup[_holder].IsImmuneNegativeBuff() && !_row.BuffTypeTemplateData().IsPositive) return true;
     if (HasRunOut() || (hasFired && _row.DestroyWhenTrigger)) return true;
     const TargetSelectTemplateData* selection = _row.targetSelectTemplateDataReference;
-    const bool needsOwner = _row.DestroyWhenOwnerDead || (selection && selection->SkillTargetSelectType == SkillTargetSelectType::BuffOwner);
+    const bool needsOwner = _row.DestroyWhenOwnerDead ||
+                            (selection && selection->SkillTargetSelectType == SkillTargetSelectType::BuffOwner);
     return needsOwner && IsDead(_lookup, _buff.actionFlow.ownerEntity);
 }
 
 bool UpdateBuffJob::HasRunOut() const {
     switch (_row.DestroyType) {
         case DestroyType::Never: return false;
-        case DestroyType::CountDown: return _row.LifeTime * WeatherLifeFactor(_row.BuffId) < _buff.lifeTime;
-        default: throw Error("BuffSystem 尚不支持的销毁类型: DestroyType:{0}, BuffUniqueId: {1}", _row.DestroyType, _row.BuffUniqueId);
+        case DestroyType::CountDown:
+            // A negative life time is never reached.
+            return _row.LifeTime >= 0 && _row.LifeTime * WeatherLifeFactor(_row.BuffId) < _buff.lifeTime;
+        default:
+            throw Error("BuffSystem 尚不支持的销毁类型: DestroyType:{0}, BuffUniqueId: {1}", _row.DestroyType,
+                        _row.BuffUniqueId);
     }
 }
 

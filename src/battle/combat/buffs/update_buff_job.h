@@ -18,14 +18,18 @@ public:
 
 private:
     void ChangeSpecialTarget();
-    void RegisterWithHolder() const;
+    /// Lists a new buff among those that change its holder's attributes or behaviour.
+    void DealAttributeAndBehaviourDirty() const;
+    /// Whether it fires in this frame.
+    bool UpdateBuffCanTrigger(float oldCooldownTime) const;
     bool IsTriggerDue(float oldCooldownTime) const;
     bool MeetsConditions() const;
     void TriggerBuff();
     void FireAt(Entity target) const;
     void FireAtRandomUnit(UnitCampType camp);
     void FireAtRangedEnemies() const;
-    bool IsOver(bool hasFired) const;
+    /// Whether it ends in this frame.
+    bool UpdateDestroy(bool hasFired) const;
     bool HasRunOut() const;
 
     const ComponentLookupContainer& _lookup;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "battle/data/records/bullet_component.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/navigation/agent.h"
@@ -27,7 +28,8 @@ float BulletCollisionChecker::GetRotationInXZ(Quat rotation) {
                       1 - 2 * (rotation.y * rotation.y + rotation.z * rotation.z));
 }
 
-bool BulletCollisionChecker::CheckCollision(const LocalTransform& bulletTransform, const BulletCollision& bulletCollision,
+bool BulletCollisionChecker::CheckCollision(const LocalTransform& bulletTransform,
+                                            const BulletCollision& bulletCollision,
                                             const LocalTransform& agentTransform, const AgentShape& agentShape) {
     return CheckCollision(bulletTransform.position, bulletCollision, GetRotationInXZ(bulletTransform.rotation),
                           agentTransform.position, agentShape.radius);

@@ -65,7 +65,9 @@ private:
             case CollisionMoveType::DirFly: return PlaceStraight();
             case CollisionMoveType::SelectedPosition: return Facing(_flow.targetPosition, _flow.targetDir);
             case CollisionMoveType::TargetPositionFly:
-                return Facing(_row.BornPosUseMuzzle && !IsByHero() ? CasterMuzzle() : CirclePoint(), _flow.targetDir);
+                return Facing(
+                    _row.BornPosUseMuzzle && !IsByHero() ? CasterMuzzle() : GetTargetCircleMuzzlePositionWithDir(),
+                    _flow.targetDir);
             case CollisionMoveType::FixedDirFly:
                 return Facing(_row.BornPosUseMuzzle && _target ? GetTargetMuzzlePosition(_lookup, _flow.targetEntity)
                                                                : _flow.targetPosition,
@@ -87,7 +89,8 @@ private:
 
     Launch PlaceStraight() {
         const bool isAimedByPlayer = IsByHero() && !_flow.isAttack();
-        const Vec3 start = _row.BornPosUseMuzzle && !isAimedByPlayer ? CasterMuzzle() : CirclePoint();
+        const Vec3 start =
+            _row.BornPosUseMuzzle && !isAimedByPlayer ? CasterMuzzle() : GetTargetCircleMuzzlePositionWithDir();
         if (!_flow.targetEntity) return {start, Facing(start, _flow.targetDir).rotation};
 
         _flow.targetDir = ECSHelper::Direction(start, RequireTarget());
@@ -113,7 +116,9 @@ private:
     Vec3 CasterMuzzle() const {
         return _caster ? GetTargetMuzzlePosition(_lookup, _flow.ownerEntity) : CasterPosition();
     }
-    Vec3 CirclePoint() const { return CasterPosition() + _flow.targetDir * CIRCLE_MUZZLE_RANGE; }
+    Vec3 GetTargetCircleMuzzlePositionWithDir() const {
+        return CasterPosition() + _flow.targetDir * CIRCLE_MUZZLE_RANGE;
+    }
 
     const ComponentLookupContainer& _lookup;
     ActionFlow& _flow;

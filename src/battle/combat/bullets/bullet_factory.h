@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "battle/data/component_lookup_container.h"
 #include "config/battle/battle_enums.h"
 #include "engine/core/math.h"
@@ -26,7 +27,8 @@ constexpr bool IsHoming(CollisionMoveType moveType) {
 
 /// Requests a bullet that carries a copy of `flow`; it moves from the next frame on. Aiming it, or mounting a skill on
 /// it, changes `flow` too. Throws for a row that the rules do not support, and creates nothing then.
-Entity CreateBullet(const ComponentLookupContainer& lookup, ActionFlow& flow, const ExecutionCreateBulletTemplateData& row, const ExtraBulletData& extra = {});
+Entity CreateBullet(const ComponentLookupContainer& lookup, ActionFlow& flow,
+                    const ExecutionCreateBulletTemplateData& row, const ExtraBulletData& extra = {});
 
 /// Extends a bullet's chain to a unit, unless that is gone.
 void AddChainNode(const ComponentLookupContainer& lookup, Entity chain, Entity unit);

@@ -16,7 +16,8 @@ void UpdateBulletMoveDir(BulletComponent& bullet, LocalTransform& transform, Vec
     const ExecutionCreateBulletTemplateData& row = bullet.templateData();
     bullet.SetSmoothedFlyDir(direction);
     transform.position += direction * deltaTime * row.Speed;
-    if (row.BulletRotateType != BulletRotateType::NoRotateFaceToCamera) transform.rotation = ECSHelper::GetRotationByDir(direction);
+    if (row.BulletRotateType != BulletRotateType::NoRotateFaceToCamera)
+        transform.rotation = ECSHelper::GetRotationByDir(direction);
 }
 
 /// Takes a step towards the goal, or onto it when `arrives`.
@@ -24,13 +25,15 @@ void StepTowards(BulletComponent& bullet, LocalTransform& transform, Vec3 goal, 
     const Vec3 direction = ECSHelper::Direction(transform.position, goal);
     bullet.SetSmoothedFlyDir(direction);
     transform.position = arrives ? goal : transform.position + direction * step;
-    if (bullet.templateData().BulletRotateType == BulletRotateType::FaceToTarget) transform.rotation = ECSHelper::GetRotationByDir(direction);
+    if (bullet.templateData().BulletRotateType == BulletRotateType::FaceToTarget)
+        transform.rotation = ECSHelper::GetRotationByDir(direction);
 }
 
 bool IsTargetLost(const ComponentLookupContainer& lookup, const ActionFlow& flow) {
     const CombatComponent* target = lookup.combatLookup.TryGet(flow.targetEntity);
     if (!target) return !lookup.transformLookup.Has(flow.targetEntity);
-    return target->isDead() || (!target->CanBeSelect() && lookup.campLookup[flow.targetEntity].camp != flow.ownerCampType);
+    return target->isDead() ||
+           (!target->CanBeSelect() && lookup.campLookup[flow.targetEntity].camp != flow.ownerCampType);
 }
 
 /// The point on the target that the bullet homes in on; where the bullet is, when the target is gone.
@@ -52,14 +55,16 @@ void LoseTarget(BulletComponent& bullet, Vec3 position, Vec3 goal) {
 }
 
 void FindNextTarget(const ComponentLookupContainer& lookup, BulletComponent& bullet, Vec3 position) {
-    EntitySearcher::FindNearestEnemyAction search{.lookup = lookup, .selfCampType = bullet.actionFlow.ownerCampType, .selfPosition = position};
+    EntitySearcher::FindNearestEnemyAction search{
+        .lookup = lookup, .selfCampType = bullet.actionFlow.ownerCampType, .selfPosition = position};
     lookup.world->Singleton<SpatialPartition>().Scan(search);
     if (!search.Target) return;
     bullet.targetIsLost = false;
     bullet.actionFlow.targetEntity = search.Target;
 }
 
-bool UpdateBulletMoveTargetFly(const ComponentLookupContainer& lookup, BulletComponent& bullet, LocalTransform& transform, float deltaTime) {
+bool UpdateBulletMoveTargetFly(const ComponentLookupContainer& lookup, BulletComponent& bullet,
+                               LocalTransform& transform, float deltaTime) {
     const Vec3 goal = bullet.targetIsLost ? bullet.targetDeadPosition : AimPoint(lookup, bullet, transform.position);
     if (!bullet.targetIsLost && IsTargetLost(lookup, bullet.actionFlow)) LoseTarget(bullet, transform.position, goal);
     const bool wasLost = bullet.targetIsLost;
@@ -73,7 +78,8 @@ bool UpdateBulletMoveTargetFly(const ComponentLookupContainer& lookup, BulletCom
     return arrives && !hasNewTarget;
 }
 
-bool UpdateBulletMoveTargetPositionFly(BulletComponent& bullet, LocalTransform& transform, float deltaTime, float oldLifeTime) {
+bool UpdateBulletMoveTargetPositionFly(BulletComponent& bullet, LocalTransform& transform, float deltaTime,
+                                       float oldLifeTime) {
     const ExecutionCreateBulletTemplateData& row = bullet.templateData();
     const Vec3 goal = bullet.actionFlow.targetPosition;
     const float distance = Distance(goal, transform.position);
@@ -95,21 +101,28 @@ bool UpdateBulletMoveTargetPositionFly(BulletComponent& bullet, LocalTransform& 
 }  // namespace
 
 bool FliesBlind(const BulletComponent& bullet) {
-    const bool isShard = bullet.actionFlow.isSplit && bullet.templateData().MoveType != CollisionMoveType::TargetPositionFly;
+    const bool isShard =
+        bullet.actionFlow.isSplit && bullet.templateData().MoveType != CollisionMoveType::TargetPositionFly;
     return bullet.isPenetrationBullet || bullet.forceFlyByDir || isShard;
 }
 
-bool UpdateBulletMove(const ComponentLookupContainer& lookup, BulletComponent& bullet, LocalTransform& transform, float deltaTime, float oldLifeTime) {
+bool UpdateBulletMove(const ComponentLookupContainer& lookup, BulletComponent& bullet, LocalTransform& transform,
+                      float deltaTime, float oldLifeTime) {
     const ExecutionCreateBulletTemplateData& row = bullet.templateData();
     switch (FliesBlind(bullet) ? CollisionMoveType::DirFly : row.MoveType) {
         case CollisionMoveType::TargetFly:
         case CollisionMoveType::TargetFollow: return UpdateBulletMoveTargetFly(lookup, bullet, transform, deltaTime);
-        case CollisionMoveType::TargetPositionFly: return UpdateBulletMoveTargetPositionFly(bullet, transform, deltaTime, oldLifeTime);
+        case CollisionMoveType::TargetPositionFly:
+            return UpdateBulletMoveTargetPositionFly(bullet, transform, deltaTime, oldLifeTime);
         case CollisionMoveType::SelectedDirectionFixedRadius:
         case CollisionMoveType::Stay:
         case CollisionMoveType::SelectedPosition: return true;
-        case CollisionMoveType::DirFly: UpdateBulletMoveDir(bullet, transform, bullet.actionFlow.targetDir, deltaTime); return false;
-        case CollisionMoveType::FixedDirFly: UpdateBulletMoveDir(bullet, transform, row.FixedDirFloat3, deltaTime); return false;
+        case CollisionMoveType::DirFly:
+            UpdateBulletMoveDir(bullet, transform, bullet.actionFlow.targetDir, deltaTime);
+            return false;
+        case CollisionMoveType::FixedDirFly:
+            UpdateBulletMoveDir(bullet, transform, row.FixedDirFloat3, deltaTime);
+            return false;
         default: throw Error("尚不支持的子弹移动类型: {0}", row.MoveType);
     }
 }

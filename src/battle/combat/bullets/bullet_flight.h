@@ -9,6 +9,7 @@ namespace hx {
 bool FliesBlind(const BulletComponent& bullet);
 
 /// Moves a bullet whose `lifeTime` has just advanced from `oldLifeTime`. True when it is at its goal.
-bool UpdateBulletMove(const ComponentLookupContainer& lookup, BulletComponent& bullet, LocalTransform& transform, float deltaTime, float oldLifeTime);
+bool UpdateBulletMove(const ComponentLookupContainer& lookup, BulletComponent& bullet, LocalTransform& transform,
+                      float deltaTime, float oldLifeTime);
 
 }  // namespace hx

@@ -36,7 +36,8 @@ void CreateBulletAlert(World& world, const ExecutionCreateBulletTemplateData& ro
 }
 
 /// A waiting bullet shows its arrival under a warning, then its blast, which also fires the skill mounted on it.
-void UpdateBulletAnimation(World& world, Entity entity, BulletComponent& bullet, EffectAnimationManager& visual, float deltaTime) {
+void UpdateBulletAnimation(World& world, Entity entity, BulletComponent& bullet, EffectAnimationManager& visual,
+                           float deltaTime) {
     const ExecutionCreateBulletTemplateData& row = bullet.templateData();
     const StageEventFactor& stage = CurrentStageFactor();
     const bool isFirstFrame = bullet.animationTime == 0;
@@ -48,7 +49,8 @@ void UpdateBulletAnimation(World& world, Entity entity, BulletComponent& bullet,
     }
 
     if (bullet.animationTime < row.ArriveAnimationLength) {
-        if (isFirstFrame && row.hasAlertTemplate) CreateBulletAlert(world, row, entity, bullet.actionFlow.targetPosition);
+        if (isFirstFrame && row.hasAlertTemplate)
+            CreateBulletAlert(world, row, entity, bullet.actionFlow.targetPosition);
         visual.PlayAnimation(row.ArriveAnimationName, false);
     } else if (bullet.animationTime < row.MaxAnimationLength) {
         auto* mounted = world.TryGet<AbilityComponent>(entity);
@@ -86,7 +88,8 @@ void BulletMoveSystem::OnUpdate() {
         if (!world.Has<SpawnComponent>(entity)) BulletUpdateJob(frame, entity, bullet, transform).Execute();
     });
     world.Each<BulletAnimationUpdateComponent, BulletComponent, Ref<EffectAnimationManager>>(
-        [&](Entity entity, BulletAnimationUpdateComponent, BulletComponent& bullet, const Ref<EffectAnimationManager>& visual) {
+        [&](Entity entity, BulletAnimationUpdateComponent, BulletComponent& bullet,
+            const Ref<EffectAnimationManager>& visual) {
             if (visual) UpdateBulletAnimation(world, entity, bullet, *visual, clock.deltaTime);
         });
 }

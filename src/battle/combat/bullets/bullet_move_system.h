@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/ecs/system.h"
 
 namespace hx {

@@ -30,8 +30,16 @@ constexpr float STRAY_LIFE_TIME = 1;
 
 }  // namespace
 
-BulletUpdateJob::BulletUpdateJob(const BulletFrame& frame, Entity entity, BulletComponent& bullet, LocalTransform& transform)
-    : _frame(frame), _lookup(frame.lookup), _entity(entity), _bullet(bullet), _transform(transform), _row(bullet.templateData()), _trigger(_row.TriggerTemplateData()), _oldLifeTime(bullet.lifeTime) {}
+BulletUpdateJob::BulletUpdateJob(const BulletFrame& frame, Entity entity, BulletComponent& bullet,
+                                 LocalTransform& transform)
+    : _frame(frame),
+      _lookup(frame.lookup),
+      _entity(entity),
+      _bullet(bullet),
+      _transform(transform),
+      _row(bullet.templateData()),
+      _trigger(_row.TriggerTemplateData()),
+      _oldLifeTime(bullet.lifeTime) {}
 
 void BulletUpdateJob::Execute() {
     _bullet.lifeTime += _frame.deltaTime;
@@ -53,7 +61,8 @@ void BulletUpdateJob::Execute() {
 }
 
 bool BulletUpdateJob::MustWaitForAnimation() const {
-    return _isArrive && _row.MaxAnimationLength > 0 && _bullet.animationTime < _row.MaxAnimationLength - ANIMATION_END_TOLERANCE;
+    return _isArrive && _row.MaxAnimationLength > 0 &&
+           _bullet.animationTime < _row.MaxAnimationLength - ANIMATION_END_TOLERANCE;
 }
 
 bool BulletUpdateJob::UpdateBulletTrigger() const {
@@ -63,7 +72,9 @@ bool BulletUpdateJob::UpdateBulletTrigger() const {
 bool BulletUpdateJob::IsTriggerDue() const {
     switch (_trigger.TriggerType) {
         case TriggerType::CoolDown: return _bullet.coolDown <= 0;
-        case TriggerType::Delay: return _trigger.CanTriggerDelay(_oldLifeTime - _row.MaxAnimationLength, _bullet.lifeTime - _row.MaxAnimationLength);
+        case TriggerType::Delay:
+            return _trigger.CanTriggerDelay(_oldLifeTime - _row.MaxAnimationLength,
+                                            _bullet.lifeTime - _row.MaxAnimationLength);
         case TriggerType::FlyArrive: return _isArrive && !_bullet.targetIsLost;
         case TriggerType::OnCollision: return true;
         case TriggerType::None: return false;
@@ -97,13 +108,14 @@ bool BulletUpdateJob::TriggerCollision() {
     const ActionFlow& flow = _bullet.actionFlow;
     std::vector<Entity>& victims = _frame.touched;
     victims.clear();
-    EntitySearcher::CheckCollisionAction search{.lookup = _lookup,
-                                                .selfCampType = flow.ownerCampType,
-                                                .filterType = _trigger.CollisionFilterType,
-                                                .bulletCollision = _bullet.bulletCollision,
-                                                .bulletPosition = _transform.position,
-                                                .bulletRotationInXZ = BulletCollisionChecker::GetRotationInXZ(_transform.rotation),
-                                                .targets = victims};
+    EntitySearcher::CheckCollisionAction search{
+        .lookup = _lookup,
+        .selfCampType = flow.ownerCampType,
+        .filterType = _trigger.CollisionFilterType,
+        .bulletCollision = _bullet.bulletCollision,
+        .bulletPosition = _transform.position,
+        .bulletRotationInXZ = BulletCollisionChecker::GetRotationInXZ(_transform.rotation),
+        .targets = victims};
     _frame.spatial.QuerySphere(_transform.position, _bullet.bulletCollision.searchRadius, search);
     std::erase_if(victims, [this](Entity unit) { return !MayHit(unit); });
     if (victims.empty()) return false;
@@ -114,7 +126,8 @@ bool BulletUpdateJob::TriggerCollision() {
         hit.targetEntity = victim;
         QueueFlow(*_lookup.world, _entity, hit);
     }
-    const bool remembers = _bullet.isPenetrationBullet || _trigger.CollisionCoolDown > 0 || _bullet.isBounceBullet || flow.canBounce;
+    const bool remembers =
+        _bullet.isPenetrationBullet || _trigger.CollisionCoolDown > 0 || _bullet.isBounceBullet || flow.canBounce;
     if (remembers) _bullet.RecordCollisionTime(_frame.hitMemory, victims, _frame.gameTime);
     return true;
 }
@@ -130,7 +143,8 @@ bool BulletUpdateJob::UpdateBulletDestroy(bool hasHit) const {
     if (std::isnan(_transform.position.x)) return true;
     if (_isArrive && _bullet.targetIsLost && !_row.AutoFindNextTarget && !_bullet.forceFlyByDir) return true;
 
-    const bool isShard = _bullet.actionFlow.isSplit && _row.MoveType != CollisionMoveType::TargetPositionFly && _row.MoveType != CollisionMoveType::Stay;
+    const bool isShard = _bullet.actionFlow.isSplit && _row.MoveType != CollisionMoveType::TargetPositionFly &&
+                         _row.MoveType != CollisionMoveType::Stay;
     const bool endsOnHit = _row.DestroyWhenTrigger || (isShard && !_row.CanPenetration);
     if (hasHit && endsOnHit && !_bullet.isPenetrationBullet) return true;
     if (isShard) return _bullet.lifeTime > SHARD_LIFE_TIME;
@@ -140,7 +154,8 @@ bool BulletUpdateJob::UpdateBulletDestroy(bool hasHit) const {
         case DestroyType::Arrive: return _isArrive;
         case DestroyType::CountDown: return _row.LifeTime < _bullet.lifeTime;
         case DestroyType::Never: return IsPenetrationSpent(hasHit);
-        case DestroyType::TargetDeath: return IsPenetrationSpent(hasHit) || IsDead(_lookup, _bullet.actionFlow.targetEntity);
+        case DestroyType::TargetDeath:
+            return IsPenetrationSpent(hasHit) || IsDead(_lookup, _bullet.actionFlow.targetEntity);
         default: throw Error("不支持的子弹销毁类型: {0}", _row.DestroyType);
     }
 }
@@ -149,7 +164,8 @@ bool BulletUpdateJob::IsPenetrationSpent(bool hasHit) const {
     if (!_bullet.isPenetrationBullet) return false;
     const BulletBounceSplitTemplateData& limits = _row.bounceSplitTemplateData();
     if (!hasHit) return limits.PenetrationLifeTime < _bullet.lifeTime;
-    const int extraHits = _bullet.actionFlow.capture.attributeContainer.GetIntValue(AttributeType::PenetrationTriggerCountIncreased);
+    const int extraHits =
+        _bullet.actionFlow.capture.attributeContainer.GetIntValue(AttributeType::PenetrationTriggerCountIncreased);
     return _frame.hitMemory.TryGetHitCount(_bullet.bulletId) - limits.PenetrationTriggerCount >= extraHits;
 }
 
@@ -170,7 +186,8 @@ bool BulletUpdateJob::UpdateBulletBounce(bool hasHit) {
     if (const Entity next = FindBounceTarget()) {
         if (_bullet.isPenetrationBullet && !flow.isSplit) {
             ActionFlow onward = flow;
-            CreateBullet(_lookup, onward, _row, {.startPosition = _transform.position, .createFromBulletId = _bullet.bulletId});
+            CreateBullet(_lookup, onward, _row,
+                         {.startPosition = _transform.position, .createFromBulletId = _bullet.bulletId});
         }
         ++_bullet.bounceTimes;
         flow.targetEntity = next;
@@ -203,13 +220,16 @@ void BulletUpdateJob::DestroyBullet() const {
     RecycleAbilities(world, _entity);
     ExecutionComponent* run = _lookup.executionLookup.TryGet(_bullet.actionFlow.skillEntity);
     if (run && run->needLinkBullet && run->linkedBullet == _entity) run->linkedBullet = {};
-    if (auto* chain = _lookup.linkedEffectManagerLookup.TryGet(_bullet.linkedEffectEntity)) chain->inDestroyProcess = true;
+    if (auto* chain = _lookup.linkedEffectManagerLookup.TryGet(_bullet.linkedEffectEntity))
+        chain->inDestroyProcess = true;
 
     if (_row.PlayDestroyAnim) {
         world.Add(_entity, AutoDestroyComponent{.playFadeOut = true});
         world.Remove<BulletComponent>(_entity);
     } else {
         world.Add<UnitRecycleEntity>(_entity);
+        // An effect of its last hit may yet spare it, and it must then be ready for the next.
+        _bullet.coolDown = _bullet.lastTriggerTime = 0;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/data/component_lookup_container.h"
 
 namespace hx {

@@ -9,7 +9,9 @@ namespace {
 
 bool ReachedZero(float before, float after) { return (before > 0 && after <= 0) || (before < 0 && after >= 0); }
 
-bool Passed(float mark, float before, float after) { return (before <= mark && mark < after) || (before >= mark && mark > after); }
+bool Passed(float mark, float before, float after) {
+    return (before <= mark && mark < after) || (before >= mark && mark > after);
+}
 
 /// False when this step ends the slide.
 bool Slide(BeatBackComponent& slide, Vec3& position, float deltaTime) {
@@ -18,8 +20,10 @@ bool Slide(BeatBackComponent& slide, Vec3& position, float deltaTime) {
     position += slide.currentSpeed * deltaTime;
     slide.currentSpeed -= slide.attenuationSpeed * deltaTime;
 
-    const bool hasStopped = ReachedZero(oldSpeed.x, slide.currentSpeed.x) || ReachedZero(oldSpeed.z, slide.currentSpeed.z);
-    const bool isAtCenter = slide.moveToCenter && (Passed(slide.centerPos.x, oldPosition.x, position.x) || Passed(slide.centerPos.z, oldPosition.z, position.z));
+    const bool hasStopped =
+        ReachedZero(oldSpeed.x, slide.currentSpeed.x) || ReachedZero(oldSpeed.z, slide.currentSpeed.z);
+    const bool isAtCenter = slide.moveToCenter && (Passed(slide.centerPos.x, oldPosition.x, position.x) ||
+                                                   Passed(slide.centerPos.z, oldPosition.z, position.z));
     return !hasStopped && !isAtCenter;
 }
 
@@ -27,10 +31,11 @@ bool Slide(BeatBackComponent& slide, Vec3& position, float deltaTime) {
 
 void BeatBackSystem::OnUpdate() {
     const float deltaTime = GetWorld().Singleton<TimeSystem::Singleton>().deltaTime;
-    ParallelCommands(GetWorld()).Each<BeatBackComponent, LocalTransform>(
-        [deltaTime](CommandBuffer& commands, Entity unit, BeatBackComponent& slide, LocalTransform& transform) {
-            if (!Slide(slide, transform.position, deltaTime)) commands.Remove<BeatBackComponent>(unit);
-        });
+    ParallelCommands(GetWorld())
+        .Each<BeatBackComponent, LocalTransform>(
+            [deltaTime](CommandBuffer& commands, Entity unit, BeatBackComponent& slide, LocalTransform& transform) {
+                if (!Slide(slide, transform.position, deltaTime)) commands.Remove<BeatBackComponent>(unit);
+            });
 }
 
 }  // namespace hx

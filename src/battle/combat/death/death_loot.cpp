@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "battle/combat/battle_context.h"
 #include "battle/combat/loot/drop_component.h"
 #include "battle/combat/loot/loot_ledger.h"
@@ -39,28 +40,37 @@ void StripJourneyRewards(std::vector<DropItemData>& drops) {
 int DivideNumber(int number, int piles, int index) { return number / piles + (index < number % piles ? 1 : 0); }
 
 void DropItem(World& world, Vec3 position, const DropItemData& pile) {
-    const float distance = Clamp(SPREAD_PER_PILE * static_cast<float>(pile.stackSize), LEAST_SPREAD, MOST_SPREAD) * BattleRandom().Next01();
+    const float distance = Clamp(SPREAD_PER_PILE * static_cast<float>(pile.stackSize), LEAST_SPREAD, MOST_SPREAD) *
+                           BattleRandom().Next01();
     const float angle = BattleRandom().Next01() * 2 * PI;
-    world.Create(DropComponent{.dropItemData = pile,
-                               .randomDropPos = position + Vec3(std::cos(angle), 0, std::sin(angle)) * distance,
-                               .initDropPos = position},
-                 LocalTransform{position, ECSHelper::GetStandardQuaternion(), 0},
-                 TemplateComponent{.id = pile.itemId, .type = TemplateType::DropItem, .assetPath = dropItemPath, .returnToPool = true},
-                 SpawnComponent{});
+    world.Create(
+        DropComponent{.dropItemData = pile,
+                      .randomDropPos = position + Vec3(std::cos(angle), 0, std::sin(angle)) * distance,
+                      .initDropPos = position},
+        LocalTransform{position, ECSHelper::GetStandardQuaternion(), 0},
+        TemplateComponent{
+            .id = pile.itemId, .type = TemplateType::DropItem, .assetPath = dropItemPath, .returnToPool = true},
+        SpawnComponent{});
 }
 
 }  // namespace
 
 std::vector<DropItemData> RollDeathLoot(const World& world, Entity unit) {
     const auto& attribute = world.Get<AttributeComponent>(unit);
-    const bool isMonster = world.Get<UnitCamp>(unit).camp == UnitCampType::Red && !world.Get<UnitUidComponent>(unit).isSummon();
+    const bool isMonster =
+        world.Get<UnitCamp>(unit).camp == UnitCampType::Red && !world.Get<UnitUidComponent>(unit).isSummon();
     if (!isMonster || attribute.dropIds.empty()) return {};
 
-    const DropItemList rolled = world.Singleton<LootLedger>().AddByDropIds(attribute.dropIds, CurrentStageFactor().difficulty);
+    const DropItemList rolled =
+        world.Singleton<LootLedger>().AddByDropIds(attribute.dropIds, CurrentStageFactor().difficulty);
     std::vector<DropItemData> drops(rolled.begin(), rolled.end());
-    if (world.Get<CombatComponent>(unit).isBoss() && StageManager::Instance().IsEndStageEvent()) StripJourneyRewards(drops);
+    if (world.Get<CombatComponent>(unit).isBoss() && StageManager::Instance().IsEndStageEvent())
+        StripJourneyRewards(drops);
     if (attribute.isDropScissor) {
-        drops.push_back({.itemId = ConstantTemplateManager::Template().ITEM_SCISSOR, .count = 1, .stackSize = 1, .itemType = ItemType::Currency});
+        drops.push_back({.itemId = ConstantTemplateManager::Template().ITEM_SCISSOR,
+                         .count = 1,
+                         .stackSize = 1,
+                         .itemType = ItemType::Currency});
     }
     return drops;
 }

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <vector>
+
 #include "config/journey/drop_item_data.h"
 #include "engine/core/math.h"
 #include "engine/ecs/entity.h"

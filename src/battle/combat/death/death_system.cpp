@@ -1,6 +1,7 @@
 #include "battle/combat/death/death_system.h"
 
 #include <algorithm>
+
 #include "battle/combat/actions/effect_visuals.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/death/death_loot.h"

@@ -1,6 +1,7 @@
 #include "battle/combat/loot/drop_system.h"
 
 #include <algorithm>
+
 #include "battle/combat/loot/drop_component.h"
 #include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/data/attributes/attribute_component.h"
@@ -22,7 +23,8 @@ constexpr float TOP_SPEED = 40;
 /// True when the drop reaches the hero.
 bool Fly(DropComponent& drop, Vec3& position, Vec3 hero, float deltaTime) {
     drop.lifeTime += deltaTime;
-    if (drop.lifeTime < SCATTER_SECONDS) position = LerpUnclamped(drop.initDropPos, drop.randomDropPos, drop.lifeTime / SCATTER_SECONDS);
+    if (drop.lifeTime < SCATTER_SECONDS)
+        position = LerpUnclamped(drop.initDropPos, drop.randomDropPos, drop.lifeTime / SCATTER_SECONDS);
     if (drop.lifeTime <= FLY_AFTER_SECONDS) return false;
 
     drop.moveSpeed = std::min(drop.moveSpeed + ACCELERATION * deltaTime, TOP_SPEED);
@@ -42,7 +44,8 @@ void DropSystem::Reset() {
     playerExp.level = 1;
 }
 
-void DropSystem::SetEventDropId(int firstDropId, int eventDropId, std::span<const BattleEventTemplate::DropLimit_> dropLimits) {
+void DropSystem::SetEventDropId(int firstDropId, int eventDropId,
+                                std::span<const BattleEventTemplate::DropLimit_> dropLimits) {
     auto& ledger = ECSHelper::GetSingletonComponent<LootLedger>();
     ledger.firstDropId = firstDropId;
     ledger.eventDropId = eventDropId;
@@ -68,15 +71,16 @@ void DropSystem::OnUpdate() {
 void DropSystem::ApplyExp(LootLedger& ledger) const {
     const int gained = std::exchange(ledger.ExpAddThisFrame, 0);
     if (gained <= 0) return;
-    GetWorld().Each<ExpComponent, AttributeComponent>([&](Entity, ExpComponent& experience, AttributeComponent& attribute) {
-        const int levels = experience.AddExp(gained);
-        if (levels > 0) {
-            ledger.levelUpThisGame += levels;
-            ECSScene::Instance()->PlayLevelUpEffect();
-            attribute.UpdatePlayerAttributeByLevel(experience.level);
-        }
-        playerExp = experience;
-    });
+    GetWorld().Each<ExpComponent, AttributeComponent>(
+        [&](Entity, ExpComponent& experience, AttributeComponent& attribute) {
+            const int levels = experience.AddExp(gained);
+            if (levels > 0) {
+                ledger.levelUpThisGame += levels;
+                ECSScene::Instance()->PlayLevelUpEffect();
+                attribute.UpdatePlayerAttributeByLevel(experience.level);
+            }
+            playerExp = experience;
+        });
 }
 
 }  // namespace hx

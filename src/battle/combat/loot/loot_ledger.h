@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 #include <vector>
+
 #include "config/journey/drop_item_data.h"
 #include "config/journey/journey_enums.h"
 

@@ -17,7 +17,8 @@ void FadeOut(const World& world, Entity entity, AutoDestroyComponent& timer) {
         visual->SetAlpha(timer.totalLifeTime > 0 ? Clamp01(timer.lifeTime / timer.totalLifeTime) : 0);
     }
     if (std::exchange(timer.isPlayingFadeOut, true)) return;
-    if (const auto animator = world.Attached<Animator>(entity)) animator->CrossFade(ANIMATION_NAME_END, END_CROSS_FADE_SECONDS);
+    if (const auto animator = world.Attached<Animator>(entity))
+        animator->CrossFade(ANIMATION_NAME_END, END_CROSS_FADE_SECONDS);
 }
 
 }  // namespace

@@ -129,8 +129,8 @@ void RescueSystem::OnUpdate() {
     if (!world.Has<UnitBrain>(hero) || world.Get<CombatComponent>(hero).isDead()) return;
 
     const bool isHurried = IsFightWon() && ECSScene::StateType == BattleStateType::WaitDeathAnim;
-    const float step =
-        world.Singleton<TimeSystem::Singleton>().deltaTime * ConstantTemplateManager::RescuePartnerSpeed() * (isHurried ? SPEED_AFTER_WIN : 1);
+    const float step = world.Singleton<TimeSystem::Singleton>().deltaTime *
+                       ConstantTemplateManager::RescuePartnerSpeed() * (isHurried ? SPEED_AFTER_WIN : 1);
     const bool hasScissor = world.Singleton<LootLedger>().GetAvailableScissorCount() > 0;
     const Entity chosen = hasScissor ? ChooseCaptive(world, world.Get<LocalTransform>(hero).position) : Entity{};
 

@@ -11,9 +11,10 @@ void ExecutionSystem::OnUpdate() {
     World& world = GetWorld();
     const ComponentLookupContainer lookup(world);
     const float deltaTime = world.Singleton<TimeSystem::Singleton>().deltaTime;
-    world.Each<ExecutionComponent, AbilityComponent>([&](Entity skill, ExecutionComponent& run, AbilityComponent& ability) {
-        SkillRun(lookup, _scratchFlows, skill, ability, run).Advance(deltaTime);
-    });
+    world.Each<ExecutionComponent, AbilityComponent>(
+        [&](Entity skill, ExecutionComponent& run, AbilityComponent& ability) {
+            SkillRun(lookup, _scratchFlows, skill, ability, run).Advance(deltaTime);
+        });
 }
 
 }  // namespace hx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/data/records/action_flow.h"
 #include "engine/ecs/system.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+
 #include "battle/combat/actions/effect_visuals.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/bullets/bullet_factory.h"
@@ -12,16 +13,15 @@
 #include "battle/data/records/execution_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/flow/ability_system.h"
-#include "battle/flow/power_system.h"
 #include "battle/presentation/animation_component.h"
 #include "battle/presentation/animation_name.h"
 #include "battle/presentation/bone_position_reader_system.h"
 #include "battle/presentation/bone_ref_component.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/bullet_bounce_split_template.h"
+#include "config/battle/execution_animation_template.h"
 #include "config/battle/execution_create_bullet_template.h"
 #include "config/battle/execution_template.h"
-#include "config/battle/execution_animation_template.h"
 #include "config/battle/skill_template.h"
 #include "config/battle/trigger_template.h"
 #include "engine/core/error.h"
@@ -35,10 +35,26 @@ constexpr float STEEP_AIM = PI / 4;
 constexpr float AIM_BONE_RADIUS = 10;
 constexpr float SPLIT_STEP = 0.075f * PI;
 
+/// Brings the target's bearing and the caster's attributes up to date. A skill on a bullet has no caster to read.
+void UpdateActionFlow(const ComponentLookupContainer& lookup, ActionFlow& flow) {
+    if (flow.isBulletMountSkill) return;
+    const Vec3 caster = lookup.transformLookup[flow.ownerEntity].position;
+    const Vec3 bearing =
+        flow.targetEntity ? lookup.transformLookup[flow.targetEntity].position - caster : flow.targetDir;
+    flow.effectRotation = ECSHelper::GetRotationByDir(bearing);
+    flow.LoadCapture(lookup.attributeLookup[flow.ownerEntity]);
+}
+
 }  // namespace
 
-SkillRun::SkillRun(const ComponentLookupContainer& lookup, std::vector<ActionFlow>& scratchFlows, Entity skillEntity, AbilityComponent& ability, ExecutionComponent& run)
-    : _lookup(lookup), _scratchFlows(scratchFlows), _skillEntity(skillEntity), _ability(ability), _run(run), _skill(ability.skillTemplateData()) {}
+SkillRun::SkillRun(const ComponentLookupContainer& lookup, std::vector<ActionFlow>& scratchFlows, Entity skillEntity,
+                   AbilityComponent& ability, ExecutionComponent& run)
+    : _lookup(lookup),
+      _scratchFlows(scratchFlows),
+      _skillEntity(skillEntity),
+      _ability(ability),
+      _run(run),
+      _skill(ability.skillTemplateData()) {}
 
 void SkillRun::Advance(float deltaTime) {
     const AttributeComponent* caster = _lookup.attributeLookup.TryGet(_run.actionFlow.ownerEntity);
@@ -49,7 +65,7 @@ void SkillRun::Advance(float deltaTime) {
 
     const Entity target = _run.actionFlow.targetEntity;
     if ((target && !_lookup.world->Exists(target)) || NeedBreakAbility()) return Finish();
-    PayPower();
+    AbilitySystem::PayPowerIfDue(*_lookup.world, _ability, _run);
 
     const size_t clipCount = _run.executionDataReferences.size();
     bool hasJustCompleted = false;
@@ -65,19 +81,13 @@ void SkillRun::Advance(float deltaTime) {
 bool SkillRun::NeedBreakAbility() const {
     const ActionFlow& flow = _run.actionFlow;
     if (flow.isBulletMountSkill) return false;
-    if (_skill.SkillSpellType == SkillSpellType::Passive && !flow.targetEntity && _skill.IsTriggerNeedTarget()) return true;
+    if (_skill.SkillSpellType == SkillSpellType::Passive && !flow.targetEntity && _skill.IsTriggerNeedTarget())
+        return true;
     const CombatComponent* caster = _lookup.combatLookup.TryGet(_ability.ownerEntity);
     return caster && !(_skill.IsAttack() ? caster->CanAttack() : caster->CanUseSkill());
 }
 
-void SkillRun::PayPower() const {
-    if (_skill.SkillSpellType != SkillSpellType::Initiative || !_run.canCostPower || _run.hasCostPower) return;
-    _lookup.world->Singleton<PowerSystem::Singleton>().CostPower(_skill.NeedPower);
-    _run.hasCostPower = true;
-}
-
 void SkillRun::Finish() const {
-    PayPower();
     AbilitySystem::ResetAbilityTrigger(*_lookup.world, _skillEntity, _ability, /*isBreak=*/false);
 }
 
@@ -122,10 +132,10 @@ bool SkillRun::ExecuteAnimation(const ExecutionAnimationTemplateData& clip) {
 
 SkillRun::Phases SkillRun::FitPhases() const {
     float speed = 1;
-    if (_skill.IsAttack() && _skill.TriggerData().TriggerType == TriggerType::CoolDown && _skill.TriggerData().CoolDownTime > 0) {
+    if (_skill.IsAttack() && _ability.IsCoolDownType() && _ability.maxCoolDown > 0) {
         // An attack that would outlast its own cool-down plays just fast enough to fit.
         const float attackSpeed = _lookup.attributeLookup[_ability.ownerEntity].FinalAS();
-        speed = std::max(1.0f, attackSpeed * (_run.animationEndTime / _skill.TriggerData().CoolDownTime));
+        speed = std::max(1.0f, attackSpeed * (_run.animationEndTime / _ability.maxCoolDown));
     }
     return {_run.beforeAnimationStartTime, _run.triggerAnimationStartTime / speed, _run.postAnimationStartTime / speed,
             _run.animationEndTime / speed, speed};
@@ -144,7 +154,8 @@ bool SkillRun::SignalsDelayClips(const ExecutionAnimationTemplateData& clip, con
 bool SkillRun::HasUnfiredDelayClip() const {
     for (size_t index = 0; index < _run.executionDataReferences.size(); ++index) {
         const ExecutionTemplateData& clip = *_run.executionDataReferences[index];
-        if (clip.ClipType == ExecuteClipType::CreateBullet && clip.IsDelayClip && !_run.completeIndexes[index]) return true;
+        if (clip.ClipType == ExecuteClipType::CreateBullet && clip.IsDelayClip && !_run.completeIndexes[index])
+            return true;
     }
     return false;
 }
@@ -184,8 +195,10 @@ void SkillRun::PlayTriggerEffect(const ExecutionAnimationTemplateData& clip) con
     if (clip.TriggerEffectAssetPath.empty()) return;
     const Entity caster = _ability.ownerEntity;
     const Vec3 muzzle = GetTargetMuzzlePosition(_lookup, caster);
-    const Quat rotation = ECSHelper::GetRotationByDir(ECSHelper::Direction(_lookup.transformLookup[caster].position, muzzle));
-    PlayEffectAt(*_lookup.world, clip.TriggerEffectAssetPath, muzzle, _lookup.renderDataLookup[caster].scaleInWorld, rotation);
+    const Quat rotation =
+        ECSHelper::GetRotationByDir(ECSHelper::Direction(_lookup.transformLookup[caster].position, muzzle));
+    PlayEffectAt(*_lookup.world, clip.TriggerEffectAssetPath, muzzle, _lookup.renderDataLookup[caster].scaleInWorld,
+                 rotation);
 }
 
 void SkillRun::EmitFlows() {
@@ -210,7 +223,8 @@ bool SkillRun::ExecuteCreateBullet(size_t index, const ExecutionTemplateData& cl
         return true;
     }
     CreateBullet(_lookup, FinalFlow(), bullet);
-    if (_run.actionFlow.isAttack() && _run.actionFlow.canSplit && bullet.hasBounceSplitTemplateData) FireSplitFan(bullet);
+    if (_run.actionFlow.isAttack() && _run.actionFlow.canSplit && bullet.hasBounceSplitTemplateData)
+        FireSplitFan(bullet);
     return true;
 }
 
@@ -219,7 +233,8 @@ void SkillRun::FireSplitFan(const ExecutionCreateBulletTemplateData& bullet) {
     const Entity target = _run.actionFlow.targetEntity;
     const Vec3 start = bullet.BornPosUseMuzzle ? GetTargetMuzzlePosition(_lookup, _ability.ownerEntity)
                                                : _lookup.transformLookup[_ability.ownerEntity].position;
-    const Vec3 aim = target ? BonePositionReaderSystem::GetTargetBoneWorldPosition(_lookup, target, BoneType::Chest) : main.targetPosition;
+    const Vec3 aim = target ? BonePositionReaderSystem::GetTargetBoneWorldPosition(_lookup, target, BoneType::Chest)
+                            : main.targetPosition;
     const float bearing = std::atan2(aim.z - start.z, aim.x - start.x);
 
     const BulletBounceSplitTemplateData& split = bullet.bounceSplitTemplateData();
@@ -239,14 +254,8 @@ void SkillRun::FireSplitFan(const ExecutionCreateBulletTemplateData& bullet) {
 }
 
 ActionFlow& SkillRun::FinalFlow() {
-    if (_finalFlow) return *_finalFlow;
-    ActionFlow& flow = _finalFlow.emplace(_run.actionFlow);
-    if (flow.isBulletMountSkill) return flow;
-
-    const Vec3 caster = _lookup.transformLookup[flow.ownerEntity].position;
-    flow.effectRotation = ECSHelper::GetRotationByDir(flow.targetEntity ? _lookup.transformLookup[flow.targetEntity].position - caster : flow.targetDir);
-    flow.LoadCapture(_lookup.attributeLookup[flow.ownerEntity]);
-    return flow;
+    if (!finalActionFlow) UpdateActionFlow(_lookup, finalActionFlow.emplace(_run.actionFlow));
+    return *finalActionFlow;
 }
 
 }  // namespace hx

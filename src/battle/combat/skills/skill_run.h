@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 #include <vector>
+
 #include "battle/data/component_lookup_container.h"
 #include "battle/data/records/action_flow.h"
 
@@ -16,7 +17,8 @@ struct ExecutionTemplateData;
 class SkillRun {
 public:
     /// `scratchFlows` is reused for the flows of a skill with several targets.
-    SkillRun(const ComponentLookupContainer& lookup, std::vector<ActionFlow>& scratchFlows, Entity skillEntity, AbilityComponent& ability, ExecutionComponent& run);
+    SkillRun(const ComponentLookupContainer& lookup, std::vector<ActionFlow>& scratchFlows, Entity skillEntity,
+             AbilityComponent& ability, ExecutionComponent& run);
 
     void Advance(float deltaTime);
 
@@ -31,7 +33,6 @@ private:
     };
 
     bool NeedBreakAbility() const;
-    void PayPower() const;
     void Finish() const;
 
     /// These return whether the clip is complete.
@@ -60,7 +61,7 @@ private:
     float _deltaTime = 0;
     float _oldTime = 0;
     float _newTime = 0;
-    std::optional<ActionFlow> _finalFlow;
+    std::optional<ActionFlow> finalActionFlow;
 };
 
 }  // namespace hx

@@ -41,21 +41,21 @@ int BulletCollisionData::TryGetHitCount(std::int64_t bulletId) const {
 }
 
 void BulletCollisionData::RemoveBullet(std::int64_t bulletId) {
-    if (HitMap::node_type entry = _collisionMap.extract(bulletId)) _spareEntries.push_back(std::move(entry));
+    if (HitMap::node_type entry = collisionMap.extract(bulletId)) _spareEntries.push_back(std::move(entry));
 }
 
 std::span<const BulletCollisionData::Hit> BulletCollisionData::HitsOf(std::int64_t bulletId) const {
-    const auto found = _collisionMap.find(bulletId);
-    return found != _collisionMap.end() ? found->second : std::span<const Hit>();
+    const auto found = collisionMap.find(bulletId);
+    return found != collisionMap.end() ? found->second : std::span<const Hit>();
 }
 
 std::vector<BulletCollisionData::Hit>& BulletCollisionData::OpenHits(std::int64_t bulletId) {
-    if (_spareEntries.empty() || _collisionMap.contains(bulletId)) return _collisionMap[bulletId];
+    if (_spareEntries.empty() || collisionMap.contains(bulletId)) return collisionMap[bulletId];
     HitMap::node_type entry = std::move(_spareEntries.back());
     _spareEntries.pop_back();
     entry.key() = bulletId;
     entry.mapped().clear();
-    return _collisionMap.insert(std::move(entry)).position->second;
+    return collisionMap.insert(std::move(entry)).position->second;
 }
 
 }  // namespace hx

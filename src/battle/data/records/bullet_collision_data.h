@@ -40,7 +40,7 @@ private:
     std::span<const Hit> HitsOf(std::int64_t bulletId) const;
     std::vector<Hit>& OpenHits(std::int64_t bulletId);
 
-    HitMap _collisionMap;
+    HitMap collisionMap;
     /// The entries of removed bullets, kept so that a running fight allocates nothing.
     std::vector<HitMap::node_type> _spareEntries;
 };
