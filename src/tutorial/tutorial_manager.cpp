@@ -20,9 +20,10 @@ Task<> TutorialManager::Init() {
     if (IsDestroyed() || !tutorialView) co_return;
 
     tutorialView->GetObject().SetActive(false);
-    if (_isTutorialEnable) {
+    const PlayerInfo* player = Me::TryGetPlayer();  // none when a damaged save has ended start-up
+    if (_isTutorialEnable && player) {
         tutorialFlow = std::make_shared<TutorialFlow>();
-        tutorialFlow->InitTutorial(Me::Instance().Player->tutorialToCompleteIds.value());
+        tutorialFlow->InitTutorial(player->tutorialToCompleteIds.value());
     }
     _isBlockDragMap = false;
 }
