@@ -104,10 +104,8 @@ Vec2 ECSScene::PopNextFormationGridPosOffset(bool isMeleeAttack) {
 }
 
 Int2 ECSScene::PopNextFormationGrid(bool isMeleeAttack) {
-    // Places are never given back, so a long fight of summoners uses them up. Their holders are mostly dead by then.
-    if (formationGridPoses.empty()) {
-        formationGridPoses.assign(BattleDefine::formationGridPoses.begin() + 1, BattleDefine::formationGridPoses.end());
-    }
+    // Places are never given back, so a long fight of summoners uses them up. Latecomers then keep to the hero.
+    if (formationGridPoses.empty()) return {0, 0};
 
     const FormationGridType wanted = isMeleeAttack ? FormationGridType::MeleeAttack : FormationGridType::RangedAttack;
     const int ring = formationGridPoses.front().gridIndex.x;

@@ -26,7 +26,7 @@ GameObject& FloatingCopy::Create(const GameObject& original, Transform& parent) 
     for (const auto& view : copy->GetComponentsInChildren<UIElement>(true)) view->SetEnabled(false);
     GameObject::Place(copy, parent);
     copy->GetOrAddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
-    for (const auto& image : copy->GetComponentsInChildren<Image>()) {
+    for (const auto& image : copy->GetComponentsInChildren<Image>(true)) {
         tween::Fade(Ref<Graphic>(image), std::min(image->GetColor().a, PALE_ALPHA), PALING_SECONDS);
     }
 
