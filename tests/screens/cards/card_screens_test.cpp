@@ -1,0 +1,229 @@
+#include "battle/scene/ecs_scene.h"
+#include "battle/scene/lineup/actor_trigger.h"
+#include "config/battle/role_template.h"
+#include "config/collection/item_template.h"
+#include "engine/animation/tween_animation.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/rect_transform.h"
+#include "player/me.h"
+#include "screens/cards/items/backpack_view.h"
+#include "screens/cards/partners/card_pack_view.h"
+#include "screens/cards/partners/popup_my_team_view.h"
+#include "screens/cards/partners/popup_rescue_partner_view.h"
+#include "support/journey_test.h"
+#include "ui/framework/binding/binding_adapter.h"
+#include "ui/framework/ui_manager.h"
+
+namespace hx {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int APPRENTICE = 104101;
+constexpr int EMBER_OWL = 104201;
+constexpr int MAGPIE = 104209;
+constexpr int HOARD_MAGPIE = 104309;
+constexpr int STRAY_OWL = 100004;
+constexpr int FLINT = 10001;
+constexpr int LUCKY_COIN = 10022;
+
+class CardScreensTest : public JourneyTest {
+protected:
+    static int64_t Recruit(int roleId, bool intoLineup = false) {
+        return me().AddCardItem(&RoleTemplateManager::Instance().Require(roleId), 1, intoLineup);
+    }
+    static ItemPtr AddRelic(int itemId) { return me().AddItem(&ItemTemplateManager::Instance().Require(itemId), 1); }
+
+    /// The view models of the visible list of that name.
+    template <class Model>
+    static std::vector<std::shared_ptr<Model>> ModelsOf(std::string_view list) {
+        const ItemList& items = FindWidgets(list).at(0)->GetObject().GetComponent<IBindingAdapter>()->Items();
+        std::vector<std::shared_ptr<Model>> models;
+        for (int index = 0; index < items.Count(); ++index) models.push_back(items[index].As<Model>());
+        return models;
+    }
+
+    static std::vector<int> RolesInStrip() {
+        std::vector<int> roles;
+        for (const auto& entry : ModelsOf<ListHeroViewFormation::ViewModel>("listHeroCardsView")) {
+            roles.push_back(entry->Card()->configId);
+        }
+        return roles;
+    }
+
+    static bool Shows(std::string_view widget) { return !FindWidgets(widget).empty(); }
+};
+
+TEST_F(CardScreensTest, TheBackpackFollowsItemsThatNoCellHasShown) {
+    OpenLineup();
+    std::vector<ItemPtr> relics;
+    for (int count = 0; count < 21; ++count) relics.push_back(AddRelic(FLINT + count));
+    EXPECT_EQ(ModelsOf<ListItemView::ViewModel>("listRemainsView").size(), 21) << "twenty empty slots are filled first";
+
+    me().Player->RemoveBackpackRelics(relics[19]);
+    const auto slots = ModelsOf<ListItemView::ViewModel>("listRemainsView");
+    ASSERT_EQ(slots.size(), 20);
+    EXPECT_EQ(slots.back()->Model->Value(), relics[20]);
+}
+
+TEST_F(CardScreensTest, AWornRelicShowsItsOwnerAndCanBeTakenOff) {
+    OpenLineup();
+    const ItemPtr flint = AddRelic(FLINT);
+    AddRelic(FLINT + 10);
+    me().AddItem2Card(MELEE, flint);
+    game.Tap("RelicContent/ListItemView[0]");
+    game.Reach("btnTakeOff");
+    EXPECT_TRUE(Shows("RelicContent/imgBelongAvatar"));
+
+    game.Tap("btnTakeOff");
+    EXPECT_EQ(flint->belongTo, 0);
+    EXPECT_FALSE(Shows("RelicContent/imgBelongAvatar"));
+
+    game.Tap(FindTouchPoint(*FindWidgets("RelicContent/ListItemView[1]").at(0)).value());
+    game.Wait(1);
+    EXPECT_TRUE(Shows("viewItemDetails")) << "the earlier hide must not blank details opened since";
+    EXPECT_FALSE(Shows("btnTakeOff"));
+}
+
+TEST_F(CardScreensTest, TheStripSortsPointsAtEvolutionsOutOfViewAndSurvivesALoss) {
+    OpenLineup();
+    for (const CardPtr& card : Snapshot(*me().GetCards())) me().RemoveCard(card, false);
+    for (const int role : {STRAY_OWL, MAGPIE, STRAY_OWL, HOARD_MAGPIE, EMBER_OWL, 104301, 104202}) Recruit(role);
+    Recruit(STRAY_OWL);
+    game.Wait(0.1f);
+    EXPECT_THAT(RolesInStrip(), ElementsAre(104301, HOARD_MAGPIE, EMBER_OWL, 104202, MAGPIE, STRAY_OWL, STRAY_OWL, STRAY_OWL));
+    const auto pulses = [](std::string_view arrow) {
+        const Transform& strip = *FindWidgets("CardPackView").at(0);
+        return strip.Find(arrow)->GetObject().GetComponent<TweenAnimation>()->IsPlaying();
+    };
+    EXPECT_TRUE(pulses("aniRightArrow"));
+    EXPECT_FALSE(pulses("aniLeftArrow"));
+
+    const CardPtr fallen = (*me().GetCards())[3];
+    fallen->currentHp = 0;
+    Me::UpdateCardPackItemInfo(*me().GetCards(), fallen);
+    game.Wait(0.3f);
+    EXPECT_EQ(FindWidgets("CardContent/Skull").size(), 1);
+
+    for (const CardPtr& card : Snapshot(*me().GetCards())) {
+        if (card != fallen) me().RemoveCard(card, false);
+    }
+    game.Wait(0.1f);
+    EXPECT_THAT(RolesInStrip(), ElementsAre(HOARD_MAGPIE));
+}
+
+TEST_F(CardScreensTest, EvolutionEatsTheCopiesOnceAndLandsInTheLineup) {
+    for (const CardPtr& card : Snapshot(*me().GetCards())) me().RemoveCard(card, false);
+    const int64_t id = Recruit(APPRENTICE, true);
+    const int needed = RoleTemplateManager::Instance().Require(APPRENTICE).EvolutionNeeds.at(1);
+    for (int count = 1; count < 2 * needed; ++count) Recruit(APPRENTICE);
+    OpenLineup();
+    game.Tap("CardContent/ListHeroViewFormation[0]");
+    const Vec2 evolve = game.Reach("btnEvolution");
+    game.Tap(evolve);
+    game.Tap(evolve);
+    const Vec2 choice = game.Reach("viewList/imgQuality[0]");
+    game.Tap(choice);
+    game.Tap(choice);
+
+    game.Wait(0.7f);
+    EXPECT_EQ(Card(id)->configId, APPRENTICE);
+    Play("wait-gone PopupEvolutionView 3");
+    EXPECT_EQ(Card(id)->configId, EMBER_OWL);
+    EXPECT_EQ(me().GetCards()->Count(), needed + 1);
+    EXPECT_TRUE(scene().GetActorTrigger(id)->GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(Shows("PopupHeroCardEvolutionView"));
+}
+
+TEST_F(CardScreensTest, SuperEvolutionUsesUpTheRelicAndShowsTheGift) {
+    const int64_t id = Recruit(MAGPIE, true);
+    const ItemPtr coin = AddRelic(LUCKY_COIN);
+    me().AddItem2Card(id, coin);
+    OpenLineup();
+    game.Tap("CardContent/ListHeroViewFormation[0]");
+    game.Tap("listHeroSkillView/ImageIcon[0]");
+    game.Wait(0.3f);
+    EXPECT_TRUE(Shows("txtTipsContent"));
+    game.Tap("Tips");
+    game.Tap("btnEvolution");
+    game.WaitForView("PopupSuperEvolutionView");
+    game.WaitForView("PopupDropView");
+    EXPECT_EQ(Card(id)->configId, HOARD_MAGPIE);
+    EXPECT_FALSE(me().Player->backpackRemains->items->Contains(coin));
+    ASSERT_EQ(Card(id)->cardItems->Count(), 1);
+    EXPECT_TRUE((*Card(id)->cardItems)[0]->isDrop);
+    game.Tap("PopupDropView/btnClose");
+    Play("tap PopupSuperEvolutionView/btnContinue\n wait-gone PopupSuperEvolutionView");
+}
+
+TEST_F(CardScreensTest, TakingTheNeededRelicOffWithdrawsTheEvolution) {
+    me().AddItem2Card(Recruit(MAGPIE), AddRelic(LUCKY_COIN));
+    OpenLineup();
+    Play("tap CardContent/ListHeroViewFormation[0]\n tap Relics/ListItemView[0]");
+    EXPECT_TRUE(Shows("btnEvolution"));
+    game.Tap("RelicDetails/btnTakeOff");
+    EXPECT_FALSE(Shows("btnEvolution"));
+    EXPECT_EQ(FindWidgets("Relics/objEmptySlot").size(), CardInfo::MAX_RELICS);
+}
+
+TEST_F(CardScreensTest, SendingHomeAsksPaysAndFreesTheRelics) {
+    const int64_t id = Recruit(EMBER_OWL, true);
+    const ItemPtr flint = AddRelic(FLINT);
+    me().AddItem2Card(id, flint);
+    OpenLineup();
+    const int money = me().Player->currency->Value();
+    int reports = 0;
+    UIManager::Instance().CreateAndShowPanelAsync<PopupMyTeamView>(std::function<void()>([&reports] { ++reports; }));
+    Play("tap listCards/ListHeroViewFormation[0]\n tap btnRepatriate\n tap cancelButton");
+    EXPECT_TRUE(me().IsCardInLineup(id));
+
+    Play("tap btnRepatriate\n tap confirmButton\n wait-gone PopupHeroCardDetailsView");
+    EXPECT_FALSE(me().IsCardInLineup(id));
+    EXPECT_EQ(flint->belongTo, 0);
+    EXPECT_EQ(me().Player->currency->Value(),
+              money + RoleTemplateManager::Instance().Require(EMBER_OWL).SellPrices.at(0).PriceNum);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(ModelsOf<ListHeroViewFormation::ViewModel>("listCards").size(), me().GetCards()->size());
+}
+
+TEST_F(CardScreensTest, ARescueCostsItsPriceAndHealsThePartner) {
+    OpenLineup();
+    UIManager::Instance().CreateAndShowPanelAsync<PopupRescuePartnerView>(PopupRescuePartnerView::ViewModel(nullptr, 8000));
+    game.WaitForView("PopupRescuePartnerView");
+    const auto offer = ModelsOf<ItemDetailsView::ViewModel>("listPartnerView").at(0);
+    const float health = offer->Hp->Value();
+    const Ref<UIElement> cell = FindWidgets("listPartnerView/ItemDetailsView[0]").at(0)->GetObject().GetComponent<UIElement>();
+    cell->SetData(nullptr);
+    cell->SetData(offer);
+    EXPECT_EQ(offer->Hp->Value(), health) << "the health is turned into a fraction once";
+
+    const int cards = me().GetCards()->Count();
+    me().Player->currency->SetValue(offer->CustomPrice - 1);
+    game.Tap("listPartnerView/btnPurchase[0]");
+    EXPECT_EQ(me().GetCards()->Count(), cards);
+
+    me().Player->currency->SetValue(offer->CustomPrice);
+    game.Tap("listPartnerView/btnPurchase[0]");
+    game.Tap("btnTeam");
+    game.Wait(2.5f);
+    EXPECT_TRUE(Shows("PopupRescuePartnerView/CardPackView"));
+    EXPECT_EQ(me().GetCards()->Count(), cards + 1);
+    EXPECT_EQ(me().Player->currency->Value(), 0);
+    EXPECT_FLOAT_EQ(offer->Hp->Value(), 1);
+}
+
+TEST_F(CardScreensTest, AClosedBagOpensOnItsButtonAndListsTheTrophies) {
+    AddRelic(FLINT);
+    me().AddDropCoin(12);
+    const Ref<BackpackView> bag = UIManager::Instance().CreateAndShowPanelSync<BackpackView>(
+        BackpackView::ViewModel{.IsShowMask = true}, UIManager::Instance().UIRoot());
+    Play("tap btnBag\n tap RelicContent/ListItemView[0]\n tap tglTrophy\n wait 0.5\n expect-text listTrophyView 12");
+    EXPECT_FALSE(Shows("viewItemDetails"));
+    EXPECT_TRUE(Shows("redDot"));
+    game.Tap("btnBag");
+    EXPECT_FALSE(Shows("redDot")) << "the only relic has been looked at";
+}
+
+}  // namespace
+
+}  // namespace hx
