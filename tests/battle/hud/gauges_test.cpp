@@ -1,0 +1,87 @@
+#include "battle/data/attributes/attribute_component.h"
+#include "battle/hud/bars/hp_bar_behaviour.h"
+#include "battle/hud/day_life_behaviour.h"
+#include "battle/hud/hud_test.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "ui/framework/ui_manager.h"
+
+namespace hx {
+namespace {
+
+class GaugesTest : public HudTest {
+protected:
+    static SpriteRenderer& HeroBar(std::string_view part) {
+        const Transform& bar = World::Default().Attached<HPBarBehaviour>(party::Hero())->GetTransform();
+        return *bar.FindDescendant(part)->GetObject().GetComponent<SpriteRenderer>();
+    }
+    static float Life(ShaderProperty end) { return HeroBar("spriteLife").Overrides().GetFloat(end); }
+    static void SetHeroHp(float fraction) {
+        auto& attributes = Hero<AttributeComponent>();
+        attributes.HP = RoundToInt(static_cast<float>(attributes.FinalMaxHP()) * fraction);
+    }
+};
+
+TEST_F(GaugesTest, AWoundLeavesATrailThatWaitsAndThenShrinks) {
+    SetHeroHp(0.5f);
+    game.Wait(0.2f);
+    EXPECT_NEAR(Life(ShaderProperty::Clip2), 0.5f, 0.01f);
+    EXPECT_EQ(Life(ShaderProperty::Clip), 1);
+    game.Wait(0.8f);
+    EXPECT_EQ(Life(ShaderProperty::Clip), Life(ShaderProperty::Clip2));
+}
+
+TEST_F(GaugesTest, TheBarAndTheScreensEdgeWarnOnlyWhileTheHeroIsLow) {
+    const Ref<Image> edge = FindWidgets("hpWarning").at(0)->GetObject().GetComponent<Image>();
+    SetHeroHp(0.2f);
+    game.Wait(1);
+    EXPECT_GT(HeroBar("spriteWarning1").color.a, 0.5f);
+    EXPECT_GT(edge->GetColor().a, 0);
+
+    SetHeroHp(1);
+    game.Wait(1.2f);
+    EXPECT_EQ(HeroBar("spriteWarning1").color.a, 0);
+    EXPECT_EQ(edge->GetColor().a, 0);
+}
+
+TEST_F(GaugesTest, AMonstersBarShowsFromItsFirstWoundAndDoesNotStayOnItsBody) {
+    World& world = World::Default();
+    Entity monster;
+    game.WaitUntil("a monster", [&] {
+        world.Each<Ref<HPBarBehaviour>>([&](Entity unit, const Ref<HPBarBehaviour>& bar) {
+            if (bar->IsNormalMonster()) monster = unit;
+        });
+        return static_cast<bool>(monster);
+    });
+    const Ref<GameObject> bar = world.Attached<HPBarBehaviour>(monster)->GetObject();
+    EXPECT_FALSE(bar->IsActiveSelf());
+    world.Get<AttributeComponent>(monster).HP = 1;
+    game.RunFrames(1);
+    EXPECT_TRUE(bar->IsActiveSelf());
+
+    game.WaitUntil("the monster's end", [&] { return !world.Exists(monster); });
+    game.RunFrames(1);
+    EXPECT_FALSE(bar);
+}
+
+TEST_F(GaugesTest, TheLastSecondsAreCountedWhileNightFalls) {
+    const Ref<Image> night = UIManager::Instance().GetDayLifeBehaviour()->GetComponent<Image>();
+    EXPECT_FALSE(night->IsEnabled());
+    EXPECT_FALSE(IsShown("bigCountDown"));
+
+    TimeSystem::SetBattleMaxDuration(6);
+    game.Wait(0.5f);
+    EXPECT_EQ(TextIn("bigCountDown"), "5");
+    EXPECT_NEAR(night->GetColor().a, 0.45f * 0.8f * DayLifeBehaviour::FadeInAlpha, 0.01f);
+}
+
+TEST(BarTrailTest, ASeriesOfHitsHoldsItOnlySoLong) {
+    BarTrail trail{.seriesStart = 10};
+    trail.Advance(0.5f, true, 11.4, 0.1f);
+    EXPECT_EQ(trail.end, 1);
+    trail.Advance(0.5f, true, 11.6, 0.1f);
+    EXPECT_FLOAT_EQ(trail.end, 0.9f);
+}
+
+}  // namespace
+}  // namespace hx
