@@ -1,0 +1,138 @@
+#include "app/assets/asset_manager.h"
+#include "config/collection/relics_template.h"
+#include "screens/home/day_life_widget.h"
+#include "screens/home/event_stage_view.h"
+#include "screens/home/home_test.h"
+#include "screens/home/popups/popup_energy_supply_view.h"
+#include "screens/home/popups/popup_revive_view.h"
+#include "screens/home/popups/popup_reward_view.h"
+#include "screens/home/settings/popup_set_language_view.h"
+#include "screens/home/settings/popup_volume_setting_view.h"
+
+namespace hx {
+namespace {
+
+using HomePopupsTest = HomeTest;
+
+std::vector<int> Relics(int count) {
+    return std::vector(count, RelicsTemplateManager::Instance().Rows().front().RelicsId);
+}
+
+TEST_F(HomePopupsTest, RefillsNeedARewardAndStopAtTheDailyLimit) {
+    const auto watch = [&] {
+        Open<PopupEnergySupplyView>(RecordAnswers());
+        DoubleTap("btnWatchAndRecovery");
+    };
+    SetEnergy(0);
+    game.GetHost().adsAnswer = "1";
+    watch();
+    EXPECT_EQ(Energy(), 0);
+
+    game.GetHost().adsAnswer = "0";
+    Player().energyFreeRecoverTimes = Constants().PowerAdRecoverMaxTimes - 1;
+    watch();
+    watch();
+    EXPECT_EQ(Energy(), Constants().PowerAdRecoverNum);
+    EXPECT_EQ(answers, (std::vector{false, true}));
+
+    Play("tap PopupEnergySupplyView/Close\nwait-gone PopupEnergySupplyView");
+    *Player().recoverEnergyLastUseSupplyTime -= std::chrono::days(1);
+    watch();
+    EXPECT_EQ(Energy(), 2 * Constants().PowerAdRecoverNum);
+}
+
+TEST_F(HomePopupsTest, ReviveChargesOnceAndOnlyWhatThePlayerHas) {
+    CardInfo& fallen = *(*Player().cards)[0];
+    fallen.currentHp = 0;
+    const int price = Constants().ReviveCeremonyCosts.at(fallen.quality - 1);
+    for (const auto& [before, after] : {std::pair{price - 1, price - 1}, std::pair{2 * price, price}}) {
+        SetFruit(before);
+        Open<PopupReviveView>(RecordAnswers());
+        DoubleTap("btnUseFruit");
+        EXPECT_EQ(Fruit(), after);
+    }
+    EXPECT_EQ(answers, (std::vector{false, true}));
+}
+
+TEST_F(HomePopupsTest, TheQuestionnairePaysOnce) {
+    const int coins = Player().coin->Value();
+    Play("tap buttonQuestionnaireSurvey\ntap btnGoSurvey");
+    DoubleTap("btnGetReward");
+    Play("tap PopupDropView/btnClose\ntap btnGoSurvey\nwait-gone PopupSurveyRewardView");
+    EXPECT_EQ(Player().coin->Value(), coins + Constants().QuestionnaireRewardss.at(1).Num);
+}
+
+TEST_F(HomePopupsTest, ABoxCanBeSkippedOnlyOnceItsSizeWasWatched) {
+    int callbacks = 0;
+    const auto secondsToOpen = [&](int itemCount) {
+        Open<PopupRewardView>(PopupRewardView::ViewModel{[&](int) { ++callbacks; }, Relics(itemCount), 77});
+        game.Tap("btnClick");
+        const int64_t start = game.FrameCount();
+        game.Tap(Vec2{540, 1080});
+        game.Reach("PopupRewardView/btnClose");
+        const auto seconds = static_cast<float>(game.FrameCount() - start) / 60;
+        Play("wait 0.2\nexpect-text textCoin 77");
+        DoubleTap("PopupRewardView/btnClose");
+        return seconds;
+    };
+    EXPECT_GT(secondsToOpen(2), 2);
+    EXPECT_LT(secondsToOpen(1), 1.5f);
+    EXPECT_GT(secondsToOpen(7), 9) << "shown as five";
+    EXPECT_EQ(callbacks, 3);
+
+    Open<PopupRewardView>(PopupRewardView::ViewModel{[&](int) { ++callbacks; }, {}, 0});
+    DoubleTap("PopupRewardView/btnClose");
+    EXPECT_EQ(callbacks, 4);
+}
+
+TEST_F(HomePopupsTest, TheVolumePopupTellsWhetherAnySoundIsOn) {
+    for (const char* soundSwitch : {"btnMusic", "btnAudio"}) {
+        Open<PopupVolumeSettingView>(RecordAnswers());
+        game.Tap(soundSwitch);
+        DoubleTap("PopupVolumeSettingView/Close");
+    }
+    EXPECT_EQ(answers, (std::vector{true, false}));
+}
+
+TEST_F(HomePopupsTest, TheLanguagePopupChangesOnlyToAPick) {
+    Open<PopupSetLanguageView>(PopupSetLanguageView::ViewModel{});
+    DoubleTap("btnConfirm");
+    EXPECT_EQ(Me::Instance().Language, LanguageType::English);
+
+    Open<PopupSetLanguageView>(PopupSetLanguageView::ViewModel{});
+    Play("tap ChineseTraditional\ntap btnConfirm");
+    game.Reach("GameLogin/btnEnter");
+    EXPECT_EQ(Me::Instance().Language, LanguageType::ChineseTraditional);
+}
+
+TEST_F(HomePopupsTest, TheDayMapPaysOnceAndWalksIntoTheBattle) {
+    int walks = 0;
+    EventStageView::EventStageData scene;
+    scene.moveDuration = 3;
+    scene.scenePeopleMove = [&] { ++walks; };
+    const int energy = Energy() - StageManager::Instance().GetCurDayEnergy();
+    Open<EventStageView>(scene);
+    Play("tap btnHome\ntap cancelButton");
+    DoubleTap("btnCurrentDay");
+    EXPECT_EQ(walks, 1);
+    EXPECT_EQ(Energy(), energy);
+    Play("wait-gone EventStageView");
+}
+
+TEST_F(HomePopupsTest, TheDayStripEmptiesElevenSecondsBeforeTheEnd) {
+    const auto widget = AssetManager::Instance().LoadTemplateSyncAsType<DayLifeWidget>(
+        "Assets/Package/UI/Battle/DayLifeWidget.prefab", UIManager::Instance().UIRoot());
+    const auto segmentsAt = [&](float remaining, float duration) {
+        widget->SetDayProgress(remaining, duration);
+        return std::ranges::count_if(widget->GetTransform().Find("Strip")->ChildObjects(), &GameObject::IsActiveSelf);
+    };
+    EXPECT_EQ(segmentsAt(111, 111), 10);
+    EXPECT_EQ(segmentsAt(61, 111), 5);
+    EXPECT_EQ(segmentsAt(11, 111), 0);
+    EXPECT_EQ(segmentsAt(20, 11), 10);
+    EXPECT_EQ(segmentsAt(11, 11), 0);
+}
+
+}  // namespace
+
+}  // namespace hx
