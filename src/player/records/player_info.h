@@ -157,7 +157,7 @@ struct PlayerInfo {
     /// Extra weight that each drop detail has gathered by not dropping.
     std::optional<std::map<int, int>> NoDropProb;
 
-    /// The questionnaire: 0 not answered, 1 answered, 2 reward taken.
+    /// The questionnaire: 0 not answered, 2 answered, 1 reward taken.
     int isSurveyRewardState = 0;
 };
 

@@ -4,12 +4,16 @@
 
 namespace hx {
 
-void WindowPopup::Describe(Fields& fields) { fields("showPanel", showPanel); }
+void WindowPopup::Describe(Fields& fields) { fields("showPanel", showPanel)("showButton", showButton); }
 
-void WindowPopup::OnShowStart() { showPanel->GetTransform().SetLocalScale(VEC_ZERO); }
+void WindowPopup::OnShowStart() {
+    showPanel->GetTransform().SetLocalScale(VEC_ZERO);
+    if (showButton) showButton->GetTransform().SetLocalScale(VEC_ZERO);
+}
 
 Task<> WindowPopup::DoShow() {
     showPanel->PlayForward();
+    if (showButton) showButton->PlayForward();
     return UIPanel::DoShow();
 }
 

@@ -19,6 +19,8 @@ protected:
     Task<> DoHide() override;
 
     Ref<TweenAnimation> showPanel;
+    /// Optional: a button that pops in by a tween of its own.
+    Ref<TweenAnimation> showButton;
 };
 
 }  // namespace hx

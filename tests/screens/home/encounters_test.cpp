@@ -1,5 +1,3 @@
-#include <set>
-
 #include "battle/data/fixed_random.h"
 #include "config/collection/relics_template.h"
 #include "config/journey/bonfire_event_template.h"
@@ -26,7 +24,8 @@ ShopEventTemplateExt Good(int slot, int item, int weight) {
 }
 
 TEST(ShopOfferTest, AvoidsRepeatsAndLeavesOutSlotsThatCannotBeFilled) {
-    std::vector rows{Good(1, 10, 90), Good(1, 11, 10), Good(2, 20, 5), Good(3, 20, 5), Good(4, 40, 0), Good(6, 60, 1), Good(6, 61, -1)};
+    std::vector rows{Good(1, 10, 90), Good(1, 11, 10), Good(2, 20, 5), Good(3, 20, 5),
+                     Good(4, 40, 0),  Good(6, 60, 1),  Good(6, 61, -1)};
     ShopGoods stock;
     for (ShopEventTemplateExt& row : rows) stock.push_back(&row);
     FixedRandom random(7);
@@ -51,7 +50,8 @@ protected:
             reportedRefreshes = refreshCount;
         };
         const Ref<RectTransform> safeArea = CreateRect("SafeArea", UIManager::Instance().UIRoot());
-        Open<EventMeetView>(EventMeetView::EventMeetData{today.ID, type, group, onLeave, safeArea, Player().shopRefreshCount});
+        Open<EventMeetView>(
+            EventMeetView::EventMeetData{today.ID, type, group, onLeave, safeArea, Player().shopRefreshCount});
     }
 
     static int BonfireGroupOf(BonfireEffectType type, int& index) {
@@ -82,7 +82,7 @@ TEST_F(EncounterTest, TheShopRemembersItsOfferAndItsFeesClimb) {
     Meet(ShopEventType::Shop, MERCHANT_GROUP);
     game.Reach("btnRefresh");
     EXPECT_EQ(Player().shopEvents->Items(), offer);
-    Play("tap btnPurchase[1]\ntap btnPurchase[2]");
+    Play("tap btnPurchase[0]\ntap btnPurchase[0]");
     const int fruit = Fruit();
     game.Tap("btnRefresh");
     EXPECT_EQ(Fruit(), fruit) << "sold out, so free";
@@ -126,11 +126,11 @@ TEST_F(EncounterTest, AQuestionRefusesAnUnpayableAnswerAndChargesOnce) {
 
     SetFruit(9);
     Meet(ShopEventType::Explorer, GROUP);
-    Play("tap EventExploreAnswerItem[0]\ntap EventExploreView/Close");
+    Play("tap answerTemplate[0]\ntap EventExploreView/Close");
     EXPECT_FALSE(StageManager::Instance().CurEventIsFinished);
     SetFruit(25);
     game.Tap("NpcRoot/Explorer");
-    DoubleTap("EventExploreAnswerItem[0]");
+    DoubleTap("answerTemplate[0]");
     EXPECT_EQ(Fruit(), 15);
     EXPECT_TRUE(StageManager::Instance().CurEventIsFinished);
     question = shipped;

@@ -13,7 +13,7 @@ TEST_F(MallViewTest, StartPaysTheFirstDayAndARestartOffersTheJourneyAgain) {
     const int cost = StageManager::Instance().GetCurDayEnergy();
     DoubleTap("MallView/btnEnter");
     EXPECT_EQ(Energy(), energy - cost);
-    Play("wait-view MainCutSceneView\nwait-gone MainCutSceneView\nwait-gone CutSceneView\nwait-view FormationView");
+    Play("wait-view MainCutSceneView\nwait-gone MainCutSceneView\nwait-gone CutSceneView\nwait-view BattleInfoView");
 
     Me::Instance().Save();
     Restart();
@@ -53,7 +53,8 @@ TEST_F(MallViewTest, DifficultyFollowsArrowsAndSwipesAndSetsTheAffixes) {
     Play("expect-text decTitle Elite\nwait 1\ntap selectDifficulty\nwait-gone DifficultyDetailView");
 
     game.Tap("MallView/btnEnter");
-    EXPECT_EQ(Player().stageAffixIds->Items(), StageTemplateManager::Instance().Require(Player().currentStageId).Elites);
+    EXPECT_EQ(Player().stageAffixIds->Items(),
+              StageTemplateManager::Instance().Require(Player().currentStageId).Elites);
 }
 
 TEST_F(MallViewTest, SettingsSurviveARestartAndALanguageRebuildsTheScreen) {

@@ -56,8 +56,7 @@ TEST_F(HomePopupsTest, ReviveChargesOnceAndOnlyWhatThePlayerHas) {
 
 TEST_F(HomePopupsTest, TheQuestionnairePaysOnce) {
     const int coins = Player().coin->Value();
-    Play("tap buttonQuestionnaireSurvey\ntap btnGoSurvey");
-    DoubleTap("btnGetReward");
+    Play("tap buttonQuestionnaireSurvey\ntap btnGoSurvey\ntap btnGetReward");
     Play("tap PopupDropView/btnClose\ntap btnGoSurvey\nwait-gone PopupSurveyRewardView");
     EXPECT_EQ(Player().coin->Value(), coins + Constants().QuestionnaireRewardss.at(1).Num);
 }

@@ -31,9 +31,8 @@ void ListStageDayItemView::OnSetData() {
 
 void ListStageDayItemView::OnInitDone() {
     if (const Ref<Timeline> leave = uiAnimator->TryGetDirector(leaveAnimName)) {
-        leave->stopped.Connect(*this, [this] {
-            if (_data.LeaveCallBack) _data.LeaveCallBack();
-        });
+        // The first data's callback stays: on day 1, the cell that is left has been given new data without one.
+        if (_data.LeaveCallBack) leave->stopped.Connect(*this, _data.LeaveCallBack);
     }
     PutPathUnderMarker();
 }
