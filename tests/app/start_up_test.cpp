@@ -6,10 +6,12 @@
 #include "app/launcher.h"
 #include "app/scenes/scene_loader.h"
 #include "config/constant_template.h"
+#include "config/language_template.h"
 #include "engine/assets/package.h"
 #include "engine/assets/scene_asset.h"
 #include "engine/core/files.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
 #include "packer/yaml/yaml_reader.h"
 #include "player/me.h"
 #include "player/stage_manager.h"
@@ -91,6 +93,22 @@ TEST_F(StartUpTest, ALanguageWithoutAFontEntryAndTheSoundSwitchesSurviveARestart
     EXPECT_TRUE(tools.currentFontConfig->FontRunTime()->FaceFor(U'ก'));
     EXPECT_TRUE(log.Saw("Language Config not found: Thai"));
     EXPECT_FALSE(AudioPlayerManager::Instance().IsMusicOn());
+}
+
+TEST_F(StartUpTest, EveryLanguageGreetsThePlayerInRealLettersAfterARestart) {
+    for (int number = 1; number < static_cast<int>(LanguageType::END); ++number) {
+        const auto language = static_cast<LanguageType>(number);
+        SCOPED_TRACE(ToText(language));
+        game.WaitForView("GameLogin");
+        Me::Instance().SaveLanguage(language);
+        game.Restart();
+        game.WaitForView("GameLogin");
+
+        Text& caption = *UIManager::Instance().TryGet<GameLogin>()->btnEnter->GetComponentInChildren<Text>();
+        EXPECT_EQ(caption.GetText(), LanguageTemplateManager::GetText("ui_login_enter", language));
+        EXPECT_NE(caption.GetText(), "ui_login_enter");
+        EXPECT_FALSE(caption.HasMissingGlyph());
+    }
 }
 
 TEST_F(StartUpTest, ADamagedSaveEndsStartUpWithItsReason) {

@@ -8,9 +8,9 @@ namespace {
 
 using testing::ElementsAre;
 
-class JourneyTest : public PlayerTest {
+class StageManagerTest : public PlayerTest {
 protected:
-    JourneyTest() { me().ClearAllBattleData(); }
+    StageManagerTest() { me().ClearAllBattleData(); }
 
     static std::vector<ShopEventType> Encounters() {
         std::vector<ShopEventType> encounters;
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(JourneyTest, EveryJourneyHasAShopAndARecruiter) {
+TEST_F(StageManagerTest, EveryJourneyHasAShopAndARecruiter) {
     std::set<std::vector<ShopEventType>> seen;
     for (int count = 0; count < 300; ++count) {
         journey().GenerateStageEvent(101, true);
@@ -38,7 +38,7 @@ TEST_F(JourneyTest, EveryJourneyHasAShopAndARecruiter) {
     EXPECT_GT(seen.size(), 8U);
 }
 
-TEST_F(JourneyTest, ARestartRestoresDaysDifficultyAndWeather) {
+TEST_F(StageManagerTest, ARestartRestoresDaysDifficultyAndWeather) {
     journey().CurrentDiff = static_cast<int>(StageDifficulty::Normal);
     journey().GenerateStageEvent(101, true);
     journey().SetDayEventComplete(false);
@@ -58,7 +58,7 @@ TEST_F(JourneyTest, ARestartRestoresDaysDifficultyAndWeather) {
     EXPECT_TRUE(player().HasCompletedStage(21, 1));
 }
 
-TEST_F(JourneyTest, OnlyAWinAtTheHighestDifficultyUnlocksTheNext) {
+TEST_F(StageManagerTest, OnlyAWinAtTheHighestDifficultyUnlocksTheNext) {
     using enum StageDifficulty;
     const std::vector<std::tuple<StageDifficulty, bool, StageDifficulty>> journeys{
         {Simple, false, Simple}, {Simple, true, Normal}, {Normal, true, Elite}, {Normal, true, Elite},
@@ -72,7 +72,7 @@ TEST_F(JourneyTest, OnlyAWinAtTheHighestDifficultyUnlocksTheNext) {
     EXPECT_EQ(me().GetCurStage()->CurrentDifficulty(), Normal);
 }
 
-TEST_F(JourneyTest, DaysStayWithinTheJourneyAndCostEnergy) {
+TEST_F(StageManagerTest, DaysStayWithinTheJourneyAndCostEnergy) {
     EXPECT_FALSE(journey().GetCurrentDayEvent());
     EXPECT_FALSE(journey().TryCostEnergy());
     EXPECT_THAT([] { journey().GetCurDayEnergy(); }, ThrowsError("当前关卡没有该事件！"));
@@ -89,7 +89,7 @@ TEST_F(JourneyTest, DaysStayWithinTheJourneyAndCostEnergy) {
     EXPECT_FALSE(journey().CheckCurDayEnergy());
 }
 
-TEST_F(JourneyTest, BadTablesAreReported) {
+TEST_F(StageManagerTest, BadTablesAreReported) {
     const auto generate = [] { journey().GenerateStageEvent(101, true); };
     StageTemplateExt& stage = StageTemplateManager::Instance().Require(101);
 
@@ -106,7 +106,7 @@ TEST_F(JourneyTest, BadTablesAreReported) {
     EXPECT_EQ(log.TakeErrors("StageID:55 does not exist!"), 1);
 }
 
-TEST_F(JourneyTest, ShopMemoryTellsSimilarIdsApart) {
+TEST_F(StageManagerTest, ShopMemoryTellsSimilarIdsApart) {
     std::vector<ShopEventTemplateExt> rows(3);
     std::vector<ShopEventTemplateExt*> offers;
     for (const auto& [group, id] : {std::pair{5, 12}, {5, 120}, {50, 12}}) {
