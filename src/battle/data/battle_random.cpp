@@ -1,6 +1,7 @@
 #include "battle/data/battle_random.h"
 
 #include "engine/core/error.h"
+#include "engine/core/math.h"
 #include "player/me.h"
 #include "player/records/player_info.h"
 
@@ -11,5 +12,7 @@ FixedRandom& BattleRandom() {
     if (player == nullptr || !player->BattleRandom) throw Error("A fight needs the player's record for its rolls");
     return *player->BattleRandom;
 }
+
+float RandomAngle() { return BattleRandom().Next01() * 2 * PI; }
 
 }  // namespace hx

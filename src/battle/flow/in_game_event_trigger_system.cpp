@@ -36,8 +36,6 @@ constexpr int MONSTERS_PER_FRAME = 3;
 constexpr std::array RESCUE_ROLE_ID{BattleDefine::ROLEID_DEDAR, BattleDefine::ROLEID_HUANXIONG,
                                     BattleDefine::ROLEID_SONGSHU, BattleDefine::ROLEID_XUNLU};
 
-float RandomAngle() { return BattleRandom().Next01() * PI * 2; }
-
 /// Each scissor that the journey is short of makes one a tenth more likely.
 bool CanDropScissor(int baseDropProb, int totalDroppedScissor, int targetScissorCount, int scissorDroppedNotCollect) {
     constexpr double CHANCE_PER_MISSING_SCISSOR = 1000;

@@ -21,7 +21,7 @@ struct TargetSelectTemplateData;
 /// what the flows before it did.
 ///
 /// Hits, heals and deaths fire action points, whose listeners apply effects in turn, so the rules here call one another
-/// in depth. Effects that fire none are plain functions in the neighbouring `*_effects.h` headers. A flow can outlive
+/// in depth. Effects that fire none are plain functions in battle/combat/effects. A flow can outlive
 /// its caster, bullet or target: one that is gone counts as dead, and the step that needs it is skipped.
 class ActionSystem final : public System {
 public:

@@ -3,23 +3,15 @@
 #include "battle/combat/actions/health.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/death/death_loot.h"
+#include "battle/combat/death/death_system.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/action_flow.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/flow/ability_system.h"
-#include "engine/navigation/agent.h"
 
 namespace hx {
 namespace {
-
-void LayDown(const ComponentLookupContainer& lookup, Entity unit) {
-    lookup.combatLookup[unit].MarkDead();
-    lookup.brainLookup[unit].SetState(UnitBrainState::Dead);
-    lookup.agentBodyLookup[unit].Stop();
-    lookup.agentColliderLookup[unit].layers = NavigationLayers::None;
-    lookup.agentLookup[unit].layers = NavigationLayers::None;
-}
 
 void ReportFall(const ComponentLookupContainer& lookup, Entity unit, Entity killer) {
     const UnitUidComponent& identity = lookup.unitUidLookup[unit];
@@ -42,7 +34,7 @@ void ActionSystem::DeathFlow(ActionFlow& flow) {
     if (canBeSaved && flow.blockDeath) return;
     if (IsDead(_lookup, unit)) return;  // a listener struck it down meanwhile
 
-    LayDown(_lookup, unit);
+    DeathSystem::LayDown(GetWorld(), unit);
     GetWorld().Add(unit, UnitDeath{.dropDatas = RollDeathLoot(GetWorld(), unit)});
     AbilitySystem::ForceStopAllSkill(GetWorld(), unit);
     ReportFall(_lookup, unit, flow.ownerEntity);

@@ -63,7 +63,7 @@ void BlinkFlow(const EffectUse& use) {
     const Entity target = use.flow.targetEntity;
     if (!IsUnit(use.lookup, owner)) return;
     const float distance = use.lookup.agentShapeLookup[target].radius + use.lookup.agentShapeLookup[owner].radius;
-    const float angle = BattleRandom().Next01() * 2 * PI;
+    const float angle = RandomAngle();
 
     LocalTransform landing = use.lookup.transformLookup[target];
     landing.position += Vec3(std::cos(angle), 0, std::sin(angle)) * distance;

@@ -77,7 +77,7 @@ void SummonFlow(const EffectUse& use) {
     if (roleIds.empty()) throw Error("Effect是召唤，但是没有填召唤Id, effectId:{0}", use.effect.SkillEffectId);
     if (!IsUnit(use.lookup, use.flow.ownerEntity)) return;
 
-    float angle = BattleRandom().Next01() * 2 * PI;
+    float angle = RandomAngle();
     const int count = use.effect.ExpressionAsInt;
     for (int index = 0; index < count; ++index) {
         const int choice = roleIds.size() > 1 ? BattleRandom().Next(0, static_cast<int>(roleIds.size())) : 0;

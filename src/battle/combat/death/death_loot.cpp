@@ -42,7 +42,7 @@ int DivideNumber(int number, int piles, int index) { return number / piles + (in
 void DropItem(World& world, Vec3 position, const DropItemData& pile) {
     const float distance = Clamp(SPREAD_PER_PILE * static_cast<float>(pile.stackSize), LEAST_SPREAD, MOST_SPREAD) *
                            BattleRandom().Next01();
-    const float angle = BattleRandom().Next01() * 2 * PI;
+    const float angle = RandomAngle();
     world.Create(
         DropComponent{.dropItemData = pile,
                       .randomDropPos = position + Vec3(std::cos(angle), 0, std::sin(angle)) * distance,

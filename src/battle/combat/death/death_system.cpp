@@ -118,6 +118,14 @@ void UpdateCorpse(const ComponentLookupContainer& lookup, Entity unit, UnitDeath
 
 }  // namespace
 
+void DeathSystem::LayDown(World& world, Entity unit) {
+    world.Get<CombatComponent>(unit).MarkDead();
+    world.Get<UnitBrain>(unit).SetState(UnitBrainState::Dead);
+    world.Get<AgentBody>(unit).Stop();
+    world.Get<Agent>(unit).layers = NavigationLayers::None;
+    world.Get<AgentCollider>(unit).layers = NavigationLayers::None;
+}
+
 void DeathSystem::OnUpdate() {
     const ComponentLookupContainer lookup(GetWorld());
     const float deltaTime = GetWorld().Singleton<TimeSystem::Singleton>().deltaTime;

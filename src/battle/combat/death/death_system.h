@@ -14,6 +14,9 @@ public:
     static constexpr float DEAD_RECYCLE_TIME = 1;
     static constexpr float DEAD_FADEOUT_SPEED = 1.5f;
 
+    /// Marks a unit dead, stops it and takes it out of the crowd. Its clock starts once it is given a `UnitDeath`.
+    static void LayDown(World& world, Entity unit);
+
     void OnUpdate() override;
 };
 
