@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "player/day_map/event_stage_scenery.h"
 #include "player/day_map/event_stage_walk_people.h"
+#include "player/me.h"
+#include "player/stage_manager.h"
 #include "screens/home/event_stage_view.h"
 #include "ui/framework/ui_manager.h"
 
@@ -19,6 +21,12 @@ constexpr float TALL_SCREEN = 1669;
 constexpr float SHORT_VIEW = 5.4f;
 constexpr float TALL_VIEW = 6.37f;
 constexpr float PROGRESS_WITH_UI = 0.6f;
+
+/// The scene can be the first that a new player's record meets.
+void EnsureJourney() {
+    StageManager& journey = StageManager::Instance();
+    if (journey.LastStageEvent.empty()) journey.GenerateStageEvent(Me::Instance().Player->currentStageId, false);
+}
 
 }  // namespace
 
@@ -34,6 +42,7 @@ void EventStageScene::Describe(Fields& fields) {
 }
 
 Task<> EventStageScene::OnStart() {
+    EnsureJourney();
     co_await LoadSceneUI();
     if (IsDestroyed()) co_return;
 

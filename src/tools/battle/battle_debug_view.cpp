@@ -10,6 +10,7 @@
 #include "battle/flow/spawn_system.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
+#include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
@@ -138,6 +139,10 @@ CharacterInitData BattleDebugView::NewCharacter(int templateId, bool isEnemy) {
 }
 
 void BattleDebugView::AddCharacter(int templateId, bool isEnemy, bool isPlayer, int count) {
+    // Only the player's unit may have a hero's active skills: any other would fail to spawn, in every frame.
+    if (!isPlayer && RoleTemplateManager::Instance().Require(templateId).Type == RoleType::Player) {
+        return Log::Warning("Role {0} can only be added as the hero", templateId);
+    }
     for (int i = 0; i < count; ++i) {
         const std::optional<Vec2> slot = TakeSpawnSlot(templateId);
         if (!slot) break;

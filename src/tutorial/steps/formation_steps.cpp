@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/util/utils.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"
 #include "battle/scene/views/card_cell.h"
@@ -119,20 +120,28 @@ void TutorialStepFirstGetRelics::OnCheckStep() {
 }
 
 void TutorialStepFirstGetRelics::ShowDrag() {
+    const bool isShowing = TutorialManager::Instance().IsTutorialDrag();
+    if (isShowing && Utils::IsTouching()) return;
     const Ref<ItemCell> relic = guidance::FirstCellOf<ItemCell>(TutorialStepWidget::FORMATION_BACKPACK_CONTENT);
     if (!relic) return;
     isProcessing = true;
-    if (TutorialManager::Instance().IsTutorialDrag()) return;
 
+    // A sideways drag scrolls the relic out of the hole, and a cell that is still appearing has another size.
+    if (const auto list = relic->GetComponentInParent<ScrollRect>()) {
+        list->StopMovement();
+        list->SetNormalizedPosition({0, 1});
+    }
     const Ref<RectTransform> cell = RectOf(relic->GetObject());
-    const Vec2 center = TutorialView::CenterOf(*cell);
+    if (isShowing && cell->ScreenRect() == _relicRect) return;
+    _relicRect = cell->ScreenRect();
+
     TutorialView& overlay = guidance::Overlay();
     overlay.SetMaskInput(true);
     overlay.HideClick();
-    overlay.PlayHandDragAnimation(center, FirstPartnerOnScreen());
+    overlay.PlayHandDragAnimation(_relicRect.Center(), FirstPartnerOnScreen());
     overlay.MaskRectTransform(*cell, true);
-    guidance::Report("Guide_First_Get_Relics_Start");
-    guidance::Say("tutorial_dialogue_step_drag_relics", center + RELIC_TEXT_OFFSET);
+    if (!isShowing) guidance::Report("Guide_First_Get_Relics_Start");
+    guidance::Say("tutorial_dialogue_step_drag_relics", _relicRect.Center() + RELIC_TEXT_OFFSET);
 }
 
 void TutorialStepFirstGetRelics::AskToOpenBackpack() {
@@ -156,6 +165,11 @@ void TutorialStepFirstGetRelics::OnStepEnd() {
 void TutorialStepClickReviveButton::OnStepStart() { guidance::Overlay().Clear(); }
 
 void TutorialStepClickReviveButton::OnCheckStep() {
+    if (isProcessing && !UIManager::Instance().TryGet<FormationView>()) {
+        // A day that is still to be fought leaves the formation screen by itself.
+        guidance::HideOverlay();
+        isProcessing = false;
+    }
     if (isProcessing || !guidance::IsLineupInView()) return;
     const Ref<RectTransform> button = guidance::ActiveWidget(TutorialStepWidget::FORMATION_BUTTON_REVIVE);
     if (!button) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "tutorial/tutorial_step_base.h"
 
 namespace hx {
@@ -38,6 +39,8 @@ private:
     void AskToOpenBackpack();
 
     bool justInFormationView = false;
+    /// Where the hole was last cut.
+    Rect _relicRect;
 };
 
 /// Leaves only the revive button. The formation screen ends it when the revive popup is up.

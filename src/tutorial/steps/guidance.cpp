@@ -1,8 +1,11 @@
 #include "tutorial/steps/guidance.h"
 
+#include <algorithm>
+
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"
 #include "battle/scene/ecs_scene.h"
+#include "battle/scene/lineup/actor_trigger.h"
 #include "battle/scene/views/formation_view.h"
 #include "engine/render/camera.h"
 #include "screens/home/popups/popup_revive_view.h"
@@ -37,8 +40,13 @@ void AskForTap(const RectTransform& widget, std::string_view textKey, Vec2 textO
 void Report(const std::string& eventName) { SdkWrapper::Instance().ReportEvent(eventName); }
 
 bool IsLineupInView() {
+    const Ref<ECSScene>& scene = ECSScene::Instance();
     const Ref<FormationView> formation = UIManager::Instance().TryGet<FormationView>();
-    return ECSScene::Instance() && formation && !formation->IsInShopView() &&
+    if (!scene || !scene->isFormationReady || !formation || formation->IsInShopView()) return false;
+
+    // The info bars load last. A lesson that does not need them would otherwise jump the queue.
+    const auto hasInfoBar = [](const Ref<ActorTrigger>& model) { return model && model->ActorInfo; };
+    return std::ranges::all_of(scene->GetTeammatesList(), hasInfoBar) &&
            !UIManager::Instance().TryGet<PopupReviveView>();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -20,11 +21,17 @@ Ref<RectTransform> Widget(std::string_view key);
 /// Also empty while its own object is switched off.
 Ref<RectTransform> ActiveWidget(std::string_view key);
 
-/// The first active `Cell` within a widget, or nothing.
+/// The leftmost active `Cell` within a widget, or nothing. A list reuses its cells, so their order says little.
 template <class Cell>
 Ref<Cell> FirstCellOf(std::string_view key) {
     const Ref<RectTransform> content = Widget(key);
-    return content ? content->GetObject().GetComponentInChildren<Cell>() : nullptr;
+    if (!content || !content->GetObject().IsActiveInHierarchy()) return nullptr;
+    const std::vector<Ref<Cell>> cells = content->GetObject().GetComponentsInChildren<Cell>();
+    const auto first = std::ranges::min_element(cells, {}, [](const Ref<Cell>& cell) {
+        const Vec3 position = cell->GetTransform().Position();
+        return std::pair(position.x, -position.y);
+    });
+    return first == cells.end() ? nullptr : *first;
 }
 
 /// As the main camera sees it.
@@ -37,7 +44,7 @@ void AskForTap(const RectTransform& widget, std::string_view textKey, Vec2 textO
 
 void Report(const std::string& eventName);
 
-/// Whether the formation screen shows its lineup, with neither the encounter's page nor the revive popup in the way.
+/// Whether the lineup is ready for touches, with neither the encounter's page nor the revive popup in the way.
 bool IsLineupInView();
 
 }  // namespace hx::guidance

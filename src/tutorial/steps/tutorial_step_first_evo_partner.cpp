@@ -1,6 +1,7 @@
 #include "tutorial/steps/tutorial_step_first_evo_partner.h"
 
 #include <map>
+#include <optional>
 
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"
@@ -27,6 +28,8 @@ constexpr Vec2 MODEL_TEXT_OFFSET{0, 260};
 constexpr Vec2 BUTTON_TEXT_OFFSET{0, -150};
 constexpr Vec2 CHOICE_TEXT_POSITION{0, 350};
 constexpr float POPUP_SECONDS = 0.2f;
+/// The details close a little before the choice opens. After this long, no choice is coming.
+constexpr float HANDOVER_SECONDS = 1;
 
 /// Nothing for the hero.
 std::optional<int> PartnerRoleOf(const Ref<ActorTrigger>& model) {
@@ -115,6 +118,8 @@ void TutorialStepFirstEvoPartner::AwaitDetails() {
         overlay.SetMaskInput(true);
         overlay.BlockAllInput();
         _highlightTime = Time::Now() + POPUP_SECONDS;
+        _buttonRect = {};
+        _secondsWithoutButton = 0;
         currentStep = Stage::step_select_to_evolve;
     } else if (!targetActorTrigger) {
         StartOver();
@@ -134,17 +139,22 @@ void TutorialStepFirstEvoPartner::AwaitChoice() {
         currentStep = Stage::step_wait_evolve_finish;
         return;
     }
-    if (!_highlightTime || Time::Now() < *_highlightTime) return;
+    if (Time::Now() >= _highlightTime && !Utils::IsTouching()) PointAtButton();
+}
 
-    _highlightTime.reset();
+void TutorialStepFirstEvoPartner::PointAtButton() {
     const Ref<RectTransform> button = guidance::Widget(TutorialStepWidget::CARD_INFO_EVO_BUTTON);
     if (!button || !button->GetObject().IsActiveInHierarchy()) {
-        StartOver();
+        _secondsWithoutButton += Time::Delta();
+        if (_secondsWithoutButton > HANDOVER_SECONDS) StartOver();
         return;
     }
-    guidance::AskForTap(*RectOf(button->GetChild(0).GetObject()),
-                        "tutorial_dialogue_step_first_evo_partner_click_evo_button", BUTTON_TEXT_OFFSET);
-    overlay.PlayBorderFade();
+    const Ref<RectTransform> highlight = RectOf(button->GetChild(0).GetObject());
+    if (highlight->ScreenRect() == _buttonRect) return;
+
+    _buttonRect = highlight->ScreenRect();
+    guidance::AskForTap(*highlight, "tutorial_dialogue_step_first_evo_partner_click_evo_button", BUTTON_TEXT_OFFSET);
+    guidance::Overlay().PlayBorderFade();
 }
 
 void TutorialStepFirstEvoPartner::StartOver() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "tutorial/tutorial_step_base.h"
@@ -31,14 +29,18 @@ private:
     void AwaitTriplet();
     void AwaitDetails();
     void AwaitChoice();
+    /// These two are called again when their target has moved.
     void PointAtModel();
+    void PointAtButton();
     /// Frees the screen when what it points at has gone.
     void StartOver();
 
     Stage currentStep = Stage::step_not_showCardInfo;
     Vec2 _modelPoint{0};
-    /// When the details popup will stand still, while its button is yet to be highlighted.
-    std::optional<double> _highlightTime;
+    Rect _buttonRect;
+    /// When the details popup will have opened.
+    double _highlightTime = 0;
+    float _secondsWithoutButton = 0;
 };
 
 }  // namespace hx
