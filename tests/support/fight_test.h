@@ -6,8 +6,8 @@
 
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/component_lookup_container.h"
-#include "battle/data/records/ability_component.h"
 #include "battle/data/records/combat_component.h"
+#include "battle/data/records/skills/ability_component.h"
 #include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"

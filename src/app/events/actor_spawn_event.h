@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/data/records/ability_manager_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/render_data_component.h"
+#include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/data/records/unit.h"
 #include "engine/assets/asset.h"
 #include "engine/core/ref.h"

@@ -4,7 +4,7 @@
 
 #include "battle/data/battle_random.h"
 #include "battle/data/component_lookup_container.h"
-#include "battle/data/records/target_list.h"
+#include "battle/data/records/skills/target_list.h"
 #include "battle/data/records/unit.h"
 
 namespace hx {

@@ -1,7 +1,7 @@
 #include "battle/data/entity_searcher.h"
 
 #include "battle/combat/bullets/bullet_collision_checker.h"
-#include "battle/data/records/bullet_collision_data.h"
+#include "battle/data/records/bullets/bullet_collision_data.h"
 
 namespace hx::EntitySearcher {
 namespace {

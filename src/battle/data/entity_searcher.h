@@ -7,9 +7,9 @@
 
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/component_lookup_container.h"
-#include "battle/data/records/bullet_collision.h"
+#include "battle/data/records/bullets/bullet_collision.h"
 #include "battle/data/records/combat_component.h"
-#include "battle/data/records/target_list.h"
+#include "battle/data/records/skills/target_list.h"
 #include "battle/data/records/unit.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/navigation/agent.h"

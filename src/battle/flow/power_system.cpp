@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/data/attributes/attribute_component.h"
-#include "battle/flow/command_system.h"
+#include "battle/flow/commands/command_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/constant_template.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/shader_property_ids.h"
-#include "battle/flow/input_system.h"
+#include "battle/flow/commands/input_system.h"
 #include "battle/presentation/animation_component.h"
 #include "battle/presentation/effect_animation_manager.h"
 #include "battle/presentation/effects/drop_item_behaviour.h"

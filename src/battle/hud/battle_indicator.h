@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "battle/flow/input_system.h"
+#include "battle/flow/commands/input_system.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/asset.h"
 #include "engine/ecs/entity.h"

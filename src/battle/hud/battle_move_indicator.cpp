@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "battle/flow/command_system.h"
-#include "battle/flow/input_system.h"
+#include "battle/flow/commands/command_system.h"
+#include "battle/flow/commands/input_system.h"
 #include "battle/hud/party.h"
 #include "battle/scene/ecs_scene.h"
 #include "engine/core/fields.h"

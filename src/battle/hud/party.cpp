@@ -1,7 +1,7 @@
 #include "battle/hud/party.h"
 
 #include "battle/data/records/combat_component.h"
-#include "battle/flow/command_system.h"
+#include "battle/flow/commands/command_system.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
 

@@ -5,7 +5,7 @@
 #include "app/scenes/scene_loader.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/combat/recycling/recycle_system.h"
-#include "battle/flow/input_system.h"
+#include "battle/flow/commands/input_system.h"
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/popups/settlement_view.h"
 #include "battle/scene/ecs_scene.h"

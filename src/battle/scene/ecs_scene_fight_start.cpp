@@ -4,7 +4,7 @@
 #include "app/host/sdk_wrapper.h"
 #include "app/logging/log_manager.h"
 #include "battle/combat/loot/drop_system.h"
-#include "battle/flow/in_game_event_trigger_system.h"
+#include "battle/flow/waves/in_game_event_trigger_system.h"
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/day_life_behaviour.h"
 #include "battle/scene/battle_camera_controller.h"

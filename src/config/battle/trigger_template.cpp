@@ -2,7 +2,7 @@
 
 #include "battle/data/formula/expression.h"
 #include "battle/data/formula/expression_helper.h"
-#include "battle/data/records/action_flow.h"
+#include "battle/data/records/skills/action_flow.h"
 #include "engine/core/error.h"
 #include "engine/core/fields.h"
 #include "engine/core/math.h"

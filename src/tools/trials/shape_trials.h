@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/data/records/bullet_component.h"
+#include "battle/data/records/bullets/bullet_component.h"
 #include "engine/ecs/entity.h"
 #include "engine/scene/behaviour.h"
 

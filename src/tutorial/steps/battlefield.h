@@ -5,7 +5,7 @@
 
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/unit.h"
-#include "battle/flow/command_system.h"
+#include "battle/flow/commands/command_system.h"
 
 /// The fight as the tutorial's steps see it, and the prompt that two of them share.
 namespace hx::battlefield {

@@ -2,10 +2,10 @@
 #include "battle/combat/brain/ai_system.h"
 #include "battle/combat/combat_test.h"
 #include "battle/data/records/ai_component.h"
-#include "battle/data/records/bullet_component.h"
-#include "battle/flow/command_system.h"
+#include "battle/data/records/bullets/bullet_component.h"
+#include "battle/flow/commands/command_system.h"
 #include "battle/flow/power_system.h"
-#include "battle/flow/spawn_system.h"
+#include "battle/flow/spawning/spawn_system.h"
 #include "battle/flow/time_system.h"
 #include "engine/navigation/agent.h"
 

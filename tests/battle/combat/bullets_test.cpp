@@ -2,9 +2,9 @@
 #include "battle/combat/bullets/bullet_collision_checker.h"
 #include "battle/combat/bullets/bullet_factory.h"
 #include "battle/combat/combat_test.h"
-#include "battle/data/records/bullet_collision_data.h"
-#include "battle/data/records/bullet_component.h"
-#include "battle/data/records/linked_effect_manager_component.h"
+#include "battle/data/records/bullets/bullet_collision_data.h"
+#include "battle/data/records/bullets/bullet_component.h"
+#include "battle/data/records/bullets/linked_effect_manager_component.h"
 #include "battle/flow/time_system.h"
 #include "config/battle/execution_create_bullet_template.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/combat/actions/action_system.h"
-#include "battle/data/records/buff_manager_component.h"
+#include "battle/data/records/buffs/buff_manager_component.h"
 #include "support/fight_test.h"
 
 namespace hx {

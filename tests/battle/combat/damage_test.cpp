@@ -1,7 +1,7 @@
 #include "battle/combat/combat_test.h"
 #include "battle/combat/weather_system.h"
 #include "battle/data/battle_define.h"
-#include "battle/data/records/bullet_component.h"
+#include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/flow/time_system.h"
 

@@ -3,7 +3,7 @@
 #include "battle/combat/combat_test.h"
 #include "battle/combat/death/beat_back_system.h"
 #include "battle/combat/loot/loot_ledger.h"
-#include "battle/data/records/buff_component.h"
+#include "battle/data/records/buffs/buff_component.h"
 #include "engine/navigation/agent.h"
 
 namespace hx {

@@ -1,8 +1,8 @@
 #include "battle/combat/weather_system.h"
-#include "battle/data/records/action_point_component.h"
 #include "battle/data/records/auto_destroy_component.h"
-#include "battle/data/records/buff_component.h"
-#include "battle/data/records/buff_manager_component.h"
+#include "battle/data/records/buffs/buff_component.h"
+#include "battle/data/records/buffs/buff_manager_component.h"
+#include "battle/data/records/skills/action_point_component.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "support/fight_test.h"
 

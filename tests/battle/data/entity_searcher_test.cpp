@@ -1,6 +1,6 @@
 #include "battle/data/entity_searcher.h"
 
-#include "battle/data/records/bullet_collision_data.h"
+#include "battle/data/records/bullets/bullet_collision_data.h"
 #include "engine/navigation/spatial_partition.h"
 #include "support/fight_test.h"
 

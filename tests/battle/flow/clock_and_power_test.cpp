@@ -1,4 +1,4 @@
-#include "battle/flow/input_system.h"
+#include "battle/flow/commands/input_system.h"
 #include "battle/flow/power_system.h"
 #include "battle/flow/time_system.h"
 #include "engine/animation/skeleton/animator.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/combat/loot/drop_system.h"
-#include "battle/flow/input_system.h"
+#include "battle/flow/commands/input_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/party.h"
 #include "engine/ecs/world.h"

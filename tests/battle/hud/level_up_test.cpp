@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "battle/data/records/ability_manager_component.h"
+#include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/hud/battle_main.h"
 #include "battle/hud/hud_test.h"
 #include "battle/hud/level_up/skill_offer.h"

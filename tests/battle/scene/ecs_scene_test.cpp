@@ -1,6 +1,6 @@
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/attributes/attribute_component.h"
-#include "battle/flow/settlement_system.h"
+#include "battle/flow/settlement/settlement_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/scene/battle_camera_controller.h"
 #include "battle/scene/lineup/actor_trigger.h"

@@ -6,7 +6,7 @@
 
 #include "battle/combat/actions/damage_numbers.h"
 #include "battle/data/component_lookup_container.h"
-#include "battle/data/records/target_list.h"
+#include "battle/data/records/skills/target_list.h"
 #include "config/battle/template_asset.h"
 #include "engine/ecs/system.h"
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "battle/combat/actions/action_system.h"
-#include "battle/combat/actions/bullet_effects.h"
 #include "battle/combat/actions/damage_formula.h"
-#include "battle/combat/actions/effect_visuals.h"
 #include "battle/combat/actions/health.h"
 #include "battle/combat/bullets/bullet_collision_checker.h"
+#include "battle/combat/effects/bullet_effects.h"
+#include "battle/combat/effects/effect_visuals.h"
 #include "battle/combat/weather_system.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/entity_searcher.h"

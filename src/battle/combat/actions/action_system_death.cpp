@@ -5,10 +5,10 @@
 #include "battle/combat/death/death_loot.h"
 #include "battle/combat/death/death_system.h"
 #include "battle/data/attributes/attribute_component.h"
-#include "battle/data/records/action_flow.h"
 #include "battle/data/records/combat_component.h"
+#include "battle/data/records/skills/action_flow.h"
 #include "battle/data/records/spawn_request.h"
-#include "battle/flow/ability_system.h"
+#include "battle/flow/abilities/ability_system.h"
 
 namespace hx {
 namespace {

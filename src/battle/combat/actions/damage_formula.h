@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/combat/actions/damage_numbers.h"
-#include "battle/combat/actions/effect_use.h"
+#include "battle/combat/effects/effect_use.h"
 
 namespace hx {
 

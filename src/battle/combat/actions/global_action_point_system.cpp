@@ -1,6 +1,6 @@
 #include "battle/combat/actions/global_action_point_system.h"
 
-#include "battle/data/records/action_point_component.h"
+#include "battle/data/records/skills/action_point_component.h"
 
 namespace hx {
 

@@ -2,10 +2,10 @@
 
 #include "battle/combat/battle_context.h"
 #include "battle/data/fixed_random.h"
-#include "battle/data/records/ability_component.h"
-#include "battle/data/records/ability_manager_component.h"
 #include "battle/data/records/ai_component.h"
 #include "battle/data/records/combat_component.h"
+#include "battle/data/records/skills/ability_component.h"
+#include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/flow/time_system.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/ai_template.h"

@@ -2,7 +2,7 @@
 
 #include "battle/combat/battle_context.h"
 #include "battle/combat/brain/unit_brain_job.h"
-#include "battle/flow/command_system.h"
+#include "battle/flow/commands/command_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/constant_template.h"

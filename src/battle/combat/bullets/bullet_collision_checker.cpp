@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/data/records/bullet_component.h"
+#include "battle/data/records/bullets/bullet_component.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/navigation/agent.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "battle/data/ecs_helper.h"
-#include "battle/data/records/bullet_component.h"
+#include "battle/data/records/bullets/bullet_component.h"
+#include "battle/data/records/bullets/linked_effect_manager_component.h"
 #include "battle/data/records/combat_component.h"
-#include "battle/data/records/linked_effect_manager_component.h"
 #include "battle/data/records/spawn_request.h"
-#include "battle/flow/entity_cache_system.h"
+#include "battle/flow/spawning/entity_cache_system.h"
 #include "battle/presentation/bone_position_reader_system.h"
 #include "config/battle/bullet_bounce_split_template.h"
 #include "config/battle/execution_create_bullet_template.h"

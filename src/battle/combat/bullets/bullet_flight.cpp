@@ -2,7 +2,7 @@
 
 #include "battle/data/ecs_helper.h"
 #include "battle/data/entity_searcher.h"
-#include "battle/data/records/bullet_component.h"
+#include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/presentation/bone_component.h"
 #include "config/battle/execution_create_bullet_template.h"

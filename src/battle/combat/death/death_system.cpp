@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "battle/combat/actions/effect_visuals.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/death/death_loot.h"
 #include "battle/combat/death/revive_component.h"
+#include "battle/combat/effects/effect_visuals.h"
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/data/attributes/attribute_component.h"
-#include "battle/data/records/ability_component.h"
-#include "battle/data/records/action_point_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/render_data_component.h"
-#include "battle/flow/ability_system.h"
+#include "battle/data/records/skills/ability_component.h"
+#include "battle/data/records/skills/action_point_component.h"
+#include "battle/flow/abilities/ability_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/presentation/animation_component.h"
 #include "battle/presentation/animation_name.h"

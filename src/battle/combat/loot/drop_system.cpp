@@ -6,7 +6,7 @@
 #include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/ecs_helper.h"
-#include "battle/flow/command_system.h"
+#include "battle/flow/commands/command_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"

@@ -1,6 +1,6 @@
 #include "battle/combat/recycling/unit_recycle_entity.h"
 
-#include "battle/data/records/ability_manager_component.h"
+#include "battle/data/records/skills/ability_manager_component.h"
 #include "engine/ecs/world.h"
 
 namespace hx {

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "battle/combat/actions/summon_effects.h"
 #include "battle/combat/battle_context.h"
+#include "battle/combat/effects/summon_effects.h"
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/combat/rescue/rescue_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/spawn_request.h"
-#include "battle/flow/ability_system.h"
-#include "battle/flow/command_system.h"
-#include "battle/flow/settlement_system.h"
+#include "battle/flow/abilities/ability_system.h"
+#include "battle/flow/commands/command_system.h"
+#include "battle/flow/settlement/settlement_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/presentation/animation_name.h"
 #include "battle/presentation/depth_order.h"

@@ -1,8 +1,8 @@
 #include "battle/combat/skills/execution_system.h"
 
 #include "battle/combat/skills/skill_run.h"
-#include "battle/data/records/ability_component.h"
-#include "battle/data/records/execution_component.h"
+#include "battle/data/records/skills/ability_component.h"
+#include "battle/data/records/skills/execution_component.h"
 #include "battle/flow/time_system.h"
 
 namespace hx {

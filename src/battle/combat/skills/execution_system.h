@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/data/records/action_flow.h"
+#include "battle/data/records/skills/action_flow.h"
 #include "engine/ecs/system.h"
 
 namespace hx {

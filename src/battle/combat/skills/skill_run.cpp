@@ -3,16 +3,16 @@
 #include <cmath>
 #include <string>
 
-#include "battle/combat/actions/effect_visuals.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/bullets/bullet_factory.h"
+#include "battle/combat/effects/effect_visuals.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/ecs_helper.h"
-#include "battle/data/records/ability_component.h"
 #include "battle/data/records/combat_component.h"
-#include "battle/data/records/execution_component.h"
 #include "battle/data/records/render_data_component.h"
-#include "battle/flow/ability_system.h"
+#include "battle/data/records/skills/ability_component.h"
+#include "battle/data/records/skills/execution_component.h"
+#include "battle/flow/abilities/ability_system.h"
 #include "battle/presentation/animation_component.h"
 #include "battle/presentation/animation_name.h"
 #include "battle/presentation/bone_position_reader_system.h"

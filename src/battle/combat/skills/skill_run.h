@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/data/component_lookup_container.h"
-#include "battle/data/records/action_flow.h"
+#include "battle/data/records/skills/action_flow.h"
 
 namespace hx {
 

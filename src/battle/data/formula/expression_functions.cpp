@@ -5,7 +5,7 @@
 
 #include "battle/data/component_lookup_container.h"
 #include "battle/data/formula/expression_custom_params.h"
-#include "battle/data/records/buff_manager_component.h"
+#include "battle/data/records/buffs/buff_manager_component.h"
 #include "engine/core/math.h"
 
 namespace hx {

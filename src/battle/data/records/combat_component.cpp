@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/data/records/ability_component.h"
-#include "battle/data/records/ability_manager_component.h"
+#include "battle/data/records/skills/ability_component.h"
+#include "battle/data/records/skills/ability_manager_component.h"
 #include "config/battle/skill_template.h"
 #include "engine/ecs/world.h"
 

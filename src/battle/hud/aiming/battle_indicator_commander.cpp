@@ -6,7 +6,7 @@
 
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/render_data_component.h"
-#include "battle/flow/input_system.h"
+#include "battle/flow/commands/input_system.h"
 #include "battle/hud/battle_indicator.h"
 #include "battle/hud/battle_indicator_item_move.h"
 #include "battle/hud/party.h"

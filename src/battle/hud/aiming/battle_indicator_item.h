@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/flow/input_system.h"
+#include "battle/flow/commands/input_system.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {

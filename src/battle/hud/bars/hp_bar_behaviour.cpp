@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/data/attributes/attribute_component.h"
-#include "battle/data/records/ability_component.h"
-#include "battle/data/records/ability_manager_component.h"
+#include "battle/data/records/skills/ability_component.h"
+#include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/presentation/depth_order.h"
 #include "config/battle/armor_defense_template.h"
 #include "config/battle/role_template.h"

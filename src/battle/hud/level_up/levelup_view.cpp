@@ -5,7 +5,7 @@
 
 #include "app/events/battle_events.h"
 #include "app/logging/log_manager.h"
-#include "battle/flow/spawn_system.h"
+#include "battle/flow/spawning/spawn_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_skill_icon.h"
 #include "battle/hud/battle_info_view.h"

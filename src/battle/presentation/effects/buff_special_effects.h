@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/data/records/buff_component.h"
+#include "battle/data/records/buffs/buff_component.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/behaviour.h"
 

@@ -1,7 +1,7 @@
 #include "battle/presentation/effects/linked_effect_system.h"
 
 #include "battle/data/ecs_helper.h"
-#include "battle/data/records/linked_effect_manager_component.h"
+#include "battle/data/records/bullets/linked_effect_manager_component.h"
 #include "battle/flow/time_system.h"
 #include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"

@@ -2,7 +2,7 @@
 
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/combat_component.h"
-#include "battle/flow/command_system.h"
+#include "battle/flow/commands/command_system.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {

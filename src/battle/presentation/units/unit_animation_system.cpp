@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "battle/data/attributes/attribute_component.h"
-#include "battle/data/records/buff_component.h"
-#include "battle/data/records/bullet_component.h"
+#include "battle/data/records/buffs/buff_component.h"
+#include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/unit.h"

@@ -1,8 +1,8 @@
 #include "battle/presentation/units/update_hp_bar_system.h"
 
 #include "battle/data/attributes/attribute_component.h"
-#include "battle/data/records/ability_manager_component.h"
 #include "battle/data/records/combat_component.h"
+#include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/hud/bars/hp_bar_behaviour.h"
 #include "battle/presentation/depth_order.h"
 #include "battle/scene/battle_camera_controller.h"

@@ -1,0 +1,186 @@
+#include "battle/flow/abilities/ability_system.h"
+
+#include <string_view>
+
+#include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/combat_component.h"
+#include "battle/data/records/skills/ability_component.h"
+#include "battle/data/records/skills/ability_manager_component.h"
+#include "battle/flow/time_system.h"
+#include "config/battle/skill_template.h"
+#include "config/battle/trigger_template.h"
+#include "engine/core/error.h"
+#include "engine/ecs/local_transform.h"
+#include "engine/navigation/agent.h"
+
+namespace hx {
+namespace {
+
+AbilityComponent& RequireAbility(World& world, const AbilityManagerComponent& abilityManager, int skillUniqueId,
+                                 std::string_view complaint) {
+    const Entity skillEntity = abilityManager.GetSkillEntity(skillUniqueId);
+    if (!skillEntity) throw Error(complaint, skillUniqueId);
+    return world.Get<AbilityComponent>(skillEntity);
+}
+
+float RadiusOf(const World& world, Entity unit) {
+    const auto* shape = world.TryGet<AgentShape>(unit);
+    return shape != nullptr ? shape->radius : 0;
+}
+
+}  // namespace
+
+void AbilitySystem::ForceStopAllSkill(World& world, Entity unit) {
+    if (const auto* manager = world.TryGet<AbilityManagerComponent>(unit)) {
+        for (const auto& entry : manager->abilities) {
+            ResetAbilityTrigger(world, entry.abilityEntity, world.Get<AbilityComponent>(entry.abilityEntity), true);
+        }
+    }
+    world.Get<CombatComponent>(unit).ClearSkillTriggerQueue();
+}
+
+void AbilitySystem::ReEnableAllAbility(World& world, Entity unit) {
+    for (const auto& entry : world.Get<AbilityManagerComponent>(unit).abilities) {
+        auto& ability = world.Get<AbilityComponent>(entry.abilityEntity);
+        const SkillTemplateData& skill = ability.skillTemplateData();
+        if (ability.triggerType == TriggerType::Delay) ability.delayTime = 0;
+        if (skill.hasTriggerData) ability.enable = skill.TriggerData().EnableAfterRevive;
+        ability.alreadyInQueue = false;
+    }
+    world.Get<CombatComponent>(unit).ClearSkillTriggerQueue();
+}
+
+void AbilitySystem::SetAttackCooldownFinish(World& world, const AbilityManagerComponent& abilityManager) {
+    if (auto* attack = world.TryGet<AbilityComponent>(abilityManager.attackAbilityEntity)) attack->coolDown = 0;
+}
+
+void AbilitySystem::MinusSkillCooldown(World& world, const AbilityManagerComponent& abilityManager, int skillUniqueId,
+                                       float time) {
+    RequireAbility(world, abilityManager, skillUniqueId, "MinusSkillCooldown 没找到这个技能 id: {0}").coolDown -= time;
+}
+
+void AbilitySystem::ForceTriggerSkill(World& world, const AbilityManagerComponent& abilityManager, int skillUniqueId) {
+    RequireAbility(world, abilityManager, skillUniqueId, "ForceTriggerSkill 没找到这个技能 id: {0}").forceTrigger =
+        true;
+}
+
+bool AbilitySystem::IsInDistance(const World& world, Entity master, const CombatComponent& masterCombat, Entity target,
+                                 float distance) {
+    if (masterCombat.IsIgnoreAttackDistance() || master == target) return true;
+    const auto* targetPlace = world.TryGet<LocalTransform>(target);
+    if (targetPlace == nullptr) return false;
+    const float reach = RadiusOf(world, master) + RadiusOf(world, target) + distance;
+    return DistanceSquared(targetPlace->position, world.Get<LocalTransform>(master).position) < reach * reach;
+}
+
+void AbilitySystem::OnCreate() { _lookup = ComponentLookupContainer(GetWorld()); }
+
+void AbilitySystem::OnUpdate() {
+    const float deltaTime = GetWorld().Singleton<TimeSystem::Singleton>().deltaTime;
+    GetWorld().Each<AbilityComponent>([this, deltaTime](Entity skillEntity, AbilityComponent& ability) {
+        if (ability.enable) UpdateAbility(skillEntity, ability, deltaTime);
+    });
+}
+
+void AbilitySystem::UpdateAbility(Entity skillEntity, AbilityComponent& ability, float deltaTime) {
+    // Null for a skill that a bullet carries.
+    CombatComponent* combat = _lookup.combatLookup.TryGet(ability.ownerEntity);
+
+    // A forced skill fires even for the dead: that is how skills go off at a death.
+    if (ability.forceTrigger) {
+        if (combat != nullptr) combat->WantTriggerSkill(GetWorld(), skillEntity, ability);
+        ability.forceTrigger = false;
+        TriggerSkill(skillEntity, ability);
+        return;
+    }
+    if (combat != nullptr && combat->isDead()) return;
+
+    const SkillTemplateData& skill = ability.skillTemplateData();
+    if (skill.SkillUniqueId == 0) throw Error("AbilitySystem, abilityComponent has no skill Config");
+    const bool hasTurn =
+        combat != nullptr && combat->wantTriggerSkillId == ability.skillUniqueId && !ability.isTriggering;
+    switch (skill.SkillSpellType) {
+        case SkillSpellType::Initiative:
+            if (hasTurn) TriggerSkill(skillEntity, ability);
+            break;
+        case SkillSpellType::AI:
+            if (hasTurn) TryExecuteAbility(skillEntity, ability);
+            break;
+        case SkillSpellType::Passive: UpdatePassive(skillEntity, ability, deltaTime); break;
+        default: break;
+    }
+}
+
+void AbilitySystem::UpdatePassive(Entity skillEntity, AbilityComponent& ability, float deltaTime) {
+    if (!ability.skillTemplateData().hasTriggerData) {
+        throw Error("AbilitySystem, 被动技能但是没有配置触发器, skillUniqueId: {0}", ability.skillUniqueId);
+    }
+    switch (ability.triggerType) {
+        case TriggerType::Passive: FireOnce(skillEntity, ability); break;
+        case TriggerType::Delay:
+            ability.delayTime -= deltaTime;
+            if (ability.delayTime <= 0 && TryExecuteAbility(skillEntity, ability)) ability.enable = false;
+            break;
+        case TriggerType::CoolDown:
+            ability.coolDown -= CoolDownRate(ability) * deltaTime;
+            if (ability.IsCoolDownFinish() && !ability.isTriggering) TryExecuteAbility(skillEntity, ability);
+            break;
+        default: break;
+    }
+}
+
+void AbilitySystem::FireOnce(Entity skillEntity, AbilityComponent& ability) {
+    if (ability.requireTriggerQueue) {
+        UnitBrain* brain = _lookup.brainLookup.TryGet(ability.ownerEntity);
+        if (brain != nullptr && brain->State() != UnitBrainState::Attack) brain->SetState(UnitBrainState::Attack);
+        if (CombatComponent* combat = _lookup.combatLookup.TryGet(ability.ownerEntity))
+            combat->WantTriggerSkill(GetWorld(), skillEntity, ability);
+    }
+    TriggerSkill(skillEntity, ability);
+    ability.enable = false;
+}
+
+float AbilitySystem::CoolDownRate(const AbilityComponent& ability) const {
+    const AttributeComponent* owner = _lookup.attributeLookup.TryGet(ability.ownerEntity);
+    if (owner == nullptr) return 1;
+    return ability.skillTemplateData().IsAttack() ? owner->FinalAS()
+                                                  : 1 + owner->GetFloatValue(AttributeType::SkillCDReduction);
+}
+
+// Asking for its turn marks a skill without an animation as forced, so it fires again, unchecked, in the next update.
+// The tables are written with that in mind.
+bool AbilitySystem::TryExecuteAbility(Entity skillEntity, AbilityComponent& ability) {
+    CombatComponent* combat = _lookup.combatLookup.TryGet(ability.ownerEntity);
+    if (combat == nullptr) {
+        TriggerSkill(skillEntity, ability);
+        return true;
+    }
+    UnitBrain* brain = _lookup.brainLookup.TryGet(ability.ownerEntity);
+    if (brain == nullptr) throw Error("Entity has no brain component");
+    if (!combat->WantTriggerSkill(GetWorld(), skillEntity, ability) || brain->State() != UnitBrainState::Attack)
+        return false;
+
+    if (const CombatComponent* target = _lookup.combatLookup.TryGet(combat->targetEntity)) {
+        const bool isAllowed = ability.skillTemplateData().IsAttack() ? combat->CanAttack() : combat->CanUseSkill();
+        if (!isAllowed) return false;
+        if (CanReachTarget(ability, *combat, *target)) {
+            TriggerSkill(skillEntity, ability);
+            return true;
+        }
+    } else if (combat->isProcessingSkill()) {
+        return false;
+    }
+    brain->SetState(UnitBrainState::Idle);
+    return false;
+}
+
+bool AbilitySystem::CanReachTarget(const AbilityComponent& ability, const CombatComponent& combat,
+                                   const CombatComponent& targetCombat) const {
+    const bool isFriend = _lookup.campLookup[combat.targetEntity].camp == _lookup.campLookup[ability.ownerEntity].camp;
+    if (!targetCombat.canBeTarget() && !isFriend) return false;
+    const TargetSelectTemplateData& selection = ability.skillTemplateData().TargetSelectData();
+    if (selection.SkillTargetSelectType == SkillTargetSelectType::Self || selection.TriggerDistance <= 0) return true;
+    return IsInDistance(GetWorld(), ability.ownerEntity, combat, combat.targetEntity, selection.TriggerDistance);
+}
+
+}  // namespace hx

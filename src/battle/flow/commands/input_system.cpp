@@ -1,0 +1,91 @@
+#include "battle/flow/commands/input_system.h"
+
+#include <utility>
+
+#include "battle/hud/battle_attack_indicator.h"
+#include "battle/hud/battle_move_indicator.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+
+namespace hx {
+namespace {
+
+InputSystem::InputData& Record() { return World::Default().Singleton<InputSystem::InputData>(); }
+
+/// The caller may hand in the record's own list.
+template <class T>
+void Assign(std::vector<T>& list, std::span<const T> items) {
+    if (items.data() != list.data()) list.assign(items.begin(), items.end());
+}
+
+}  // namespace
+
+void InputSystem::SetIndicatorInfo(std::span<const Entity> entities, const IndicatorInfo& indicatorInfo, Vec3 position,
+                                   Vec3 dir) {
+    SetAttack(indicatorInfo, position);
+    Assign(Record().targetEntities, entities);
+    Record().searchInfo.indicatorDir = dir;
+}
+
+void InputSystem::SetAttack(const IndicatorInfo& indicatorInfo, Vec3 position) {
+    IndicatorSearchInfo& aim = Record().searchInfo;
+    aim.indicatorInfo = indicatorInfo;
+    aim.indicatorPosition = position;
+    aim.indicatorEnable = true;
+}
+
+void InputSystem::ReleaseIndicator(bool isSuc) {
+    IndicatorSearchInfo& aim = Record().searchInfo;
+    aim.indicatorEnable = false;
+    aim.indicatorTrigger = _indicatorSkillTrigger = isSuc;
+}
+
+void InputSystem::SetCommand(std::span<const Entity> entities, Vec3 position, Quat quaternion) {
+    Assign(Record().targetEntities, entities);
+    Record().moveAttackInfo = {
+        .indicatorPosition = position, .indicatorQuaternion = quaternion, .indicatorEnable = true};
+}
+
+void InputSystem::PrepareMoveMultiTarget() { Record().moveAttackInfo.indicatorEnable = false; }
+
+void InputSystem::SetMoveAttackStartPosition(Vec3 /*position*/) { PrepareMoveMultiTarget(); }
+
+void InputSystem::UpdateMoveAttackOffset(std::span<const Entity> entities, std::span<const Vec3> offsets) {
+    Assign(Record().targetEntities, entities);
+    Assign(Record().targetEntitiesOffsets, offsets);
+}
+
+void InputSystem::ReleaseMoveAttackIndicator(Vec3 position, bool isTrigger) {
+    IndicatorMoveAttackInfo& move = Record().moveAttackInfo;
+    move.indicatorPosition = position;
+    move.indicatorEnable = false;
+    _indicatorMoveAttackTrigger = isTrigger;
+}
+
+bool InputSystem::InputDir(Vec3& dir) {
+    const Ref<BattleMoveIndicator> joystick = BattleMoveIndicator::Instance();
+    if (joystick && joystick->HasInputDir(dir)) return true;
+    const Vec3 keys{Input::GetAxis(InputAxis::Horizontal), 0, Input::GetAxis(InputAxis::Vertical)};
+    dir = Normalize(keys);
+    return keys != VEC_ZERO;
+}
+
+bool InputSystem::InputAttack(bool& forceLockTarget) {
+    forceLockTarget = false;
+    const Ref<BattleAttackIndicator> button = BattleAttackIndicator::Instance();
+    return button && button->GetAttackCommand(forceLockTarget);
+}
+
+void InputSystem::OnCreate() {
+    GetWorld().Add<InputData>(SystemEntity());
+    _indicatorSkillTrigger = _indicatorMoveAttackTrigger = false;
+}
+
+void InputSystem::OnUpdate() {
+    if (_indicatorMoveAttackTrigger) Log::Info("Input System TriggerIndicator");
+    InputData& input = GetWorld().Singleton<InputData>();
+    input.searchInfo.indicatorTrigger = std::exchange(_indicatorSkillTrigger, false);
+    input.moveAttackInfo.indicatorTrigger = std::exchange(_indicatorMoveAttackTrigger, false);
+}
+
+}  // namespace hx

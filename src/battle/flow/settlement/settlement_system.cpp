@@ -1,0 +1,196 @@
+#include "battle/flow/settlement/settlement_system.h"
+
+#include "app/assets/asset_loader.h"
+#include "app/audio/audio_player_manager.h"
+#include "app/events/battle_events.h"
+#include "battle/combat/loot/drop_component.h"
+#include "battle/combat/loot/drop_system.h"
+#include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/combat_component.h"
+#include "battle/flow/commands/command_system.h"
+#include "battle/flow/settlement/settlement_units.h"
+#include "battle/flow/time_system.h"
+#include "battle/flow/tutorial_fight.h"
+#include "battle/flow/waves/in_game_event_trigger_system.h"
+#include "battle/hud/battle_info_view.h"
+#include "battle/hud/battle_main.h"
+#include "battle/hud/count_down_behaviour.h"
+#include "battle/scene/ecs_scene.h"
+#include "config/journey/stage_event_template.h"
+#include "player/stage_manager.h"
+#include "screens/home/day_life_widget.h"
+#include "ui/framework/ui_manager.h"
+
+namespace hx {
+namespace {
+
+using BattleProgress = SettlementSystem::BattleProgress;
+
+constexpr std::string_view WIN_SOUND = "Assets/Package/Audio/sound/battle/battle_win.mp3";
+constexpr std::string_view LOSE_SOUND = "Assets/Package/Audio/sound/battle/battle_lose.mp3";
+/// A loss starts this far into the sequence, past the moment that hides the HUD.
+constexpr float LOSS_HEAD_START = 1;
+
+/// Finds out who is still standing.
+struct CheckEndAction {
+    bool playerDead = false;
+    bool hasEnemyAlive = false;
+
+    void operator()(Entity, const CombatComponent& combat, UnitCamp side) {
+        playerDead |= combat.isPlayer && combat.isHollyDead();
+        hasEnemyAlive |= side.camp == UnitCampType::Red && !combat.isHollyDead();
+    }
+};
+
+/// A fight that is left after its outcome keeps that outcome, and must not be closed in whatever comes next.
+bool IsFightOnStage() {
+    return ECSScene::StateType >= BattleStateType::Battling && ECSScene::StateType < BattleStateType::WantEnd;
+}
+
+bool IsBossDay() {
+    const StageEventTemplateExt* day = StageManager::Instance().GetCurrentDayEvent();
+    return day != nullptr && day->BattleEventType == BattleEventType::Boss;
+}
+
+}  // namespace
+
+void SettlementSystem::SetBattleProgress(BattleProgress progress) {
+    forceProgress = progress;
+    forceEnd = true;
+}
+
+void SettlementSystem::ForceWinLose(bool isWin) {
+    if (IsTutorialFight()) {
+        SetBattleProgress(BattleProgress::Win);
+        return;
+    }
+    const World& world = World::Default();
+    const UnitCampType losers = isWin ? UnitCampType::Red : UnitCampType::Blue;
+    world.Each<AttributeComponent, UnitCamp>([losers](Entity, AttributeComponent& attribute, UnitCamp side) {
+        if (side.camp != losers || attribute.HP < 1) return;
+        attribute.HP = 1;
+        attribute.Shield = 0;
+    });
+    world.Singleton<InGameEventTriggerSystem::Singleton>().ForceEnd();
+}
+
+void SettlementSystem::OnCreate() {
+    forceEnd = false;
+    forceProgress = currentProgress = BattleProgress::NotEnd;
+}
+
+void SettlementSystem::OnUpdate() {
+    // A fight that was given up after nightfall never reached the step that clears this.
+    if (ECSScene::StateType == BattleStateType::Prepare) isPlayedNightFadeIn = false;
+    if (GetWorld().Singleton<TimeSystem::Singleton>().isPaused()) return;
+
+    if (ECSScene::StateType == BattleStateType::Battling) {
+        Reset();
+        if (!ECSScene::IsTestMode) CheckEnd();
+    }
+    if (currentProgress != BattleProgress::NotEnd && IsFightOnStage()) StepSequence();
+}
+
+void SettlementSystem::CheckEnd() {
+    processTime = 0;
+    const bool isTutorial = IsTutorialFight();
+    if (forceEnd) {
+        currentProgress = forceProgress;
+    } else if (isTutorial) {
+        const bool isPartyWhole =
+            GetWorld().Singleton<CommandSystem::Singleton>().friendEntities.size() == TUTORIAL_PARTY_SIZE;
+        currentProgress = isPartyWhole ? BattleProgress::Win : BattleProgress::NotEnd;
+    } else {
+        currentProgress = JudgeFight();
+    }
+
+    const bool timeJustRanOut = TimeSystem::BattleTimeRemainLast > 0 && TimeSystem::BattleTimeRemain == 0;
+    const bool isDayOver = currentProgress != BattleProgress::NotEnd || timeJustRanOut;
+    if (isDayOver && !isTutorial && !isPlayedNightFadeIn) PlayNightFade();
+}
+
+BattleProgress SettlementSystem::JudgeFight() const {
+    CheckEndAction field;
+    GetWorld().Each<CombatComponent, UnitCamp>(field);
+    if (field.playerDead) return BattleProgress::Lose;
+
+    const bool enemiesRemain =
+        field.hasEnemyAlive || GetWorld().Singleton<InGameEventTriggerSystem::Singleton>().hasMonsterToRefresh();
+    const bool goesOn = enemiesRemain && (TimeSystem::BattleTimeRemain != 0 || IsBossDay());
+    return goesOn ? BattleProgress::NotEnd : BattleProgress::Win;
+}
+
+void SettlementSystem::PlayNightFade() {
+    isPlayedNightFadeIn = true;
+    UIManager::Instance().PlayDayLifeFadeIn();
+    if (const Ref<BattleInfoView> hud = UIManager::Instance().TryGet<BattleInfoView>()) {
+        hud->battleMain->dayLifeWidget->PlayToNight();
+        hud->battleMain->bigCountDown->PlayToNight();
+    }
+}
+
+void SettlementSystem::StepSequence() {
+    if (IsLootUnderWay()) return;
+    if (ECSScene::StateType == BattleStateType::WaitCollectFruit && !_collectFinished) FinishCollecting();
+
+    World& world = GetWorld();
+    const bool isWin = currentProgress == BattleProgress::Win;
+    const float previousTime = processTime;
+    const float newTime = processTime += world.DeltaTime();
+    const auto passes = [=](float moment) { return previousTime <= moment && moment < newTime; };
+
+    if (previousTime == 0) BeginSequence(isWin);
+    if (passes(TIME_RESET_SLOW_TIME)) {
+        ECSScene::Instance()->Publish(BattleEventStateHideBattleUI{});
+        TimeSystem::ResetSpeed();
+    }
+    if (passes(TIME_WAIT_DEATH_ANIM)) settlement::PlayWinLoseAnimations(world, isWin);
+    if (isWin && passes(TIME_WAIT_COLLECT_FRUIT)) HandOverWin();
+    if (isWin && passes(TIME_WAIT_COLLECT_FRUIT_ADD_TEXT))
+        ECSScene::Instance()->Publish(BattleEventStateEnterCollectFruit{});
+    if (passes(TIME_SEND_RESULT)) {
+        if (!isWin) ECSScene::Instance()->OnFightWantEnd(settlement::CollectResult(world, false));
+        Finish();
+    }
+}
+
+bool SettlementSystem::IsLootUnderWay() const {
+    if (GetWorld().Count<DropComponent>() > 0) return true;
+    const Ref<BattleInfoView> hud = UIManager::Instance().TryGet<BattleInfoView>();
+    return hud && hud->battleMain->HasExpAnimationToPlay();
+}
+
+void SettlementSystem::BeginSequence(bool isWin) {
+    ECSScene::StateType = BattleStateType::WaitDeathAnim;
+    TimeSystem::ResetSpeed();
+    ECSScene::Instance()->PlayAudio(isWin ? WIN_SOUND : LOSE_SOUND);
+    AudioPlayerManager::Instance().StopBackGroundMusic();
+    if (isWin) {
+        settlement::SendEnemiesRunning(GetWorld());
+    } else {
+        processTime += LOSS_HEAD_START;
+    }
+    isPlayedNightFadeIn = false;
+}
+
+void SettlementSystem::HandOverWin() const {
+    ECSScene& scene = *ECSScene::Instance();
+    GetWorld().Singleton<DropSystem::Singleton>().BookMissedEventItems(scene.stageFactor.difficulty);
+    scene.OnFightWantEnd(settlement::CollectResult(GetWorld(), true));
+    scene.OnCheckReward(true);
+    ECSScene::StateType = BattleStateType::WaitCollectFruit;
+}
+
+// The sequence has waited for every drop to arrive, so nothing is left to gather.
+void SettlementSystem::FinishCollecting() {
+    _collectFinished = true;
+    if (const Ref<BattleInfoView> hud = UIManager::Instance().TryGet<BattleInfoView>()) hud->battleMain->CloseBag();
+}
+
+void SettlementSystem::Finish() {
+    ECSScene::Instance()->OnFightSettlementFlowEnd();
+    forceEnd = false;
+    forceProgress = BattleProgress::NotEnd;
+}
+
+}  // namespace hx
