@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <map>
 
+#include "driver/autopilot/autopilot.h"
 #include "driver/monkey.h"
+#include "engine/core/field_reader.h"
 #include "driver/widgets.h"
 #include "engine/core/text_utils.h"
 #include "ui/framework/ui_element.h"
@@ -73,6 +75,7 @@ public:
             {"tree", &Interpreter::Tree},
             {"restart", &Interpreter::Restart},
             {"monkey", &Interpreter::Monkey},
+            {"autoplay", &Interpreter::Autoplay},
         };
         if (words.IsEmpty()) return;
         const std::string name = words.Word();
@@ -161,6 +164,22 @@ private:
     void Tree(Words& /*words*/) { std::fputs(DescribeWidgets().c_str(), stdout); }
     void Restart(Words& /*words*/) { _game.Restart(); }
     void Monkey(Words& words) { RunMonkey(_game, _random, ToInt(words.Number())); }
+
+    void Autoplay(Words& words) {
+        const std::string goal = words.Word();
+        if (goal == "tutorial") return Autopilot(_game).PlayTutorial();
+        if (goal == "fight") return Autopilot(_game).ReachFight();
+        if (goal != "journey" && goal != "careless-journey") throw Error("The autopilot has no goal \"{0}\"", goal);
+
+        std::optional<StageDifficulty> difficulty;
+        if (!words.IsEmpty()) {
+            const DataNode word{.kind = DataNode::Kind::Scalar, .text = words.Word()};
+            ReadFields(difficulty, word);
+        }
+        const Skill skill = goal == "journey" ? Skill::Sensible : Skill::Careless;
+        const JourneyResult result = Autopilot(_game, skill).PlayJourney(difficulty);
+        std::puts(Format("journey: {0} day={1}", result.isWon ? "won" : "lost", result.day).c_str());
+    }
 
     GameDriver& _game;
     RandomGenerator _random;

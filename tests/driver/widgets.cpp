@@ -1,6 +1,8 @@
 #include "driver/widgets.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/text_utils.h"
 #include "engine/platform/platform.h"
@@ -26,9 +28,13 @@ void CollectVisible(const GameObject& object, bool isInCanvas, std::vector<Ref<R
     for (const auto& child : object.GetTransform().ChildObjects()) CollectVisible(*child, isInCanvas, found);
 }
 
-std::string ViewClassOf(const Transform& widget) {
+std::string_view ViewClassOf(const Transform& widget) {
+    static std::unordered_map<std::type_index, std::string> names;
     const UIElement* view = widget.GetObject().GetComponent<UIElement>().Get();
-    return view ? TypeName(typeid(*view)) : "";
+    if (!view) return {};
+    std::string& name = names[typeid(*view)];
+    if (name.empty()) name = TypeName(typeid(*view));
+    return name;
 }
 
 bool IsCalled(const Transform& widget, std::string_view name) {
@@ -54,7 +60,7 @@ std::string Describe(const RectTransform& widget) {
     const Rect rect = widget.ScreenRect();
     std::string line = Format("{0} ({1:F0}, {2:F0}) {3:F0}x{4:F0}", widget.Name(), rect.Center().x, rect.Center().y,
                               rect.width, rect.height);
-    if (const std::string view = ViewClassOf(widget); !view.empty()) line += " <" + view + ">";
+    if (const std::string_view view = ViewClassOf(widget); !view.empty()) line += Format(" <{0}>", view);
     if (IsControl(widget)) line += FindTouchPoint(widget) ? " [touch]" : " [covered]";
     if (const Ref<Text> text = widget.GetObject().GetComponent<Text>()) {
         line +=
