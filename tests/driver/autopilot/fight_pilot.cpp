@@ -119,7 +119,9 @@ void FightPilot::Step() {
         // A fight that stands still here waits for the tutorial's player: first to steer, later to cast.
         const bool isPrompted = TimeSystem::IsPause();
         const Vec3 direction = isPrompted ? VEC_RIGHT : ChooseDirection(*hero, enemies);
-        const std::optional<Vec3> aim = ChooseAim(*hero, enemies);
+        // Aiming again would begin the wind-up anew.
+        const bool isCasting = hero->combat->IsWantTriggerSkill() && !hero->combat->WantTriggerSkillIsAttack();
+        const std::optional<Vec3> aim = isCasting ? std::nullopt : ChooseAim(*hero, enemies);
         if (isPrompted || direction == VEC_ZERO) LetGo();
         const bool hasCast = aim && (isPrompted || direction == VEC_ZERO) && TryCast(*aim);
         if (!hasCast) Steer(direction);
