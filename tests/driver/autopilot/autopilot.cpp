@@ -26,10 +26,11 @@ constexpr int PATIENCE_STEPS = 3;
 constexpr Vec2 BLANK_SPOT{SCREEN_WIDTH / 2, 1750};
 
 /// The buttons that carry on, and then those that lead back out of whatever is open.
-constexpr std::array WAYS_ON{"AlertDialogView/confirmButton", "LevelupView/Continue", "SuspendView/btnContinue",
+constexpr std::array WAYS_ON{"AlertDialogView/confirmButton", "LevelupView/Continue",   "SuspendView/btnContinue",
                              "PopupRewardView/btnClose",      "PopupDropView/btnClose", "GameLogin/btnEnter",
                              "SettlementView/btnBack2Home"};
-constexpr std::array WAYS_OUT{"btnContinue", "Close", "btnClose", "btnLeave", "btnQuit", "btnClick", "btnCloseCardPackView"};
+constexpr std::array WAYS_OUT{"btnContinue",         "Close", "btnClose", "btnLeave", "btnQuit", "btnClick",
+                              "btnCloseCardPackView"};
 
 bool IsFighting() { return ECSScene::Instance() && ECSScene::StateType == BattleStateType::Battling; }
 
@@ -45,7 +46,8 @@ Ref<TutorialView> Overlay() {
 
 }  // namespace
 
-Autopilot::Autopilot(GameDriver& game, Skill skill) : _game(game), _skill(skill), _fight(game, skill), _camp(game, skill) {}
+Autopilot::Autopilot(GameDriver& game, Skill skill)
+    : _game(game), _skill(skill), _fight(game, skill), _camp(game, skill) {}
 
 void Autopilot::PlayTutorial() {
     PlayUntil("the home screen", TUTORIAL_SECONDS, [] { return !IsFighting() && FindShownView("MallView"); });
@@ -70,19 +72,21 @@ void Autopilot::PlayUntil(std::string_view goal, float maxSeconds, const std::fu
     _game.RunFrames();
     const double deadline = Time::RealNow() + maxSeconds;
     while (!isReached()) {
-        if (Time::RealNow() > deadline) throw Error("The autopilot played {0} s without reaching {1}", maxSeconds, goal);
+        if (Time::RealNow() > deadline)
+            throw Error("The autopilot played {0} s without reaching {1}", maxSeconds, goal);
         Step();
     }
 }
 
 void Autopilot::Step() {
-    const bool isPrompted = Overlay() && TutorialManager::Instance().IsProcessingTutorial();
+    const bool isPrompted = TimeSystem::IsPause() && !FindWidgets("TutorialView/uiHand").empty();
     if (IsFighting() && (!TimeSystem::IsPause() || (isPrompted && !FindShownView("LevelupView")))) {
         _camp.BeginDay();
         return _fight.Step();
     }
     _fight.LetGo();
-    if (FollowTutorialHand() || AnswerPopup() || _camp.Step() || (IsAtHome() && TryTap(_game, "MallView/btnEnter")) || Dismiss()) {
+    if (FollowTutorialHand() || AnswerPopup() || _camp.Step() || (IsAtHome() && TryTap(_game, "MallView/btnEnter")) ||
+        Dismiss()) {
         _idleSteps = 0;
     } else {
         ++_idleSteps;
@@ -133,7 +137,8 @@ void Autopilot::ChooseDifficulty(StageDifficulty difficulty) {
     const auto wanted = static_cast<int>(difficulty);
     if (StageManager::Instance().MaxDiff < wanted) UnlockDifficulties();
     for (int step = 0; StageManager::Instance().CurrentDiff != wanted; ++step) {
-        if (step > 2 * static_cast<int>(StageDifficulty::Hell)) throw Error("The home screen does not offer {0}", difficulty);
+        if (step > 2 * static_cast<int>(StageDifficulty::Hell))
+            throw Error("The home screen does not offer {0}", difficulty);
         const char* arrow = StageManager::Instance().CurrentDiff < wanted ? "MallView/btnNext" : "MallView/btnLast";
         if (!FollowTutorialHand() && !TryTap(_game, arrow)) _game.Tap(BLANK_SPOT);
         _game.Wait(1);
@@ -141,11 +146,13 @@ void Autopilot::ChooseDifficulty(StageDifficulty difficulty) {
 }
 
 void Autopilot::UnlockDifficulties() {
-    if (!GMManager::Instance().IsEnable()) throw Error("That difficulty is locked; --developer lets the autopilot unlock it");
+    if (!GMManager::Instance().IsEnable())
+        throw Error("That difficulty is locked; --developer lets the autopilot unlock it");
     // The developer's button needs the stage's record, which the first journey makes.
     if (!Me::Instance().GetCurStage() || TutorialManager::Instance().IsProcessingTutorial()) {
         ReachFight();
-        for (const char* button : {"BattleInfoView/btnPause", "SuspendView/btnHome", "confirmButton"}) _game.Tap(button);
+        for (const char* button : {"BattleInfoView/btnPause", "SuspendView/btnHome", "confirmButton"})
+            _game.Tap(button);
         PlayTutorial();
     }
     for (const bool isDown : {true, false}) {

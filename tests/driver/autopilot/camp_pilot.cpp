@@ -32,7 +32,8 @@ PlayerInfo& Player() { return *Me::Instance().Player; }
 bool CanEvolve(const CardPtr& card) {
     int type = 0;
     int condition = 0;
-    return Me::Instance().IsCardCanEvolution(card, RoleTemplateManager::Instance().Get(card->configId), type, condition);
+    return Me::Instance().IsCardCanEvolution(card, RoleTemplateManager::Instance().Get(card->configId), type,
+                                             condition);
 }
 
 /// Copies of a partner come first, since they evolve it. 0 for what cannot be bought.
@@ -101,13 +102,14 @@ bool Scroll(GameDriver& game, std::string_view strip) {
 bool CampPilot::Step() {
     if (FindShownView("EventShopView")) return Shop();
     if (FindShownView("EventExploreView")) return AnswerExplorer();
-    if (FindShownView("EventRestView")) return TryTap(_game, "EventRestView/btnGet") ;
+    if (FindShownView("EventRestView")) return TryTap(_game, "EventRestView/btnGet");
     if (FindShownView("PopupReviveView")) return MayTry("pay for the revival", 1) && TryTap(_game, "btnUseFruit");
-    if (FindShownView("PopupHeroCardEvolutionView")) return TryTap(_game, "PopupHeroCardEvolutionView/ListHeroItemView");
+    if (FindShownView("PopupHeroCardEvolutionView")) return TryTap(_game, "PopupHeroCardEvolutionView/Choice");
     if (FindShownView("PopupHeroCardDetailsView")) return MayTry("press evolve", 12) && TryTap(_game, "btnEvolution");
 
     const Ref<FormationView> formation = UIManager::Instance().TryGet<FormationView>();
-    if (!formation || !formation->IsIdle() || !ECSScene::Instance() || !ECSScene::Instance()->isFormationReady) return false;
+    if (!formation || !formation->IsIdle() || !ECSScene::Instance() || !ECSScene::Instance()->isFormationReady)
+        return false;
     if (formation->IsInShopView()) return Meet();
 
     const std::vector<Ref<RectTransform>> fight = FindWidgets("FormationView/btnFight");
@@ -116,7 +118,8 @@ bool CampPilot::Step() {
     if (MayTry("look around", 1)) return _game.Wait(3 * SETTLE_SECONDS), true;
 
     const bool isSensible = _skill == Skill::Sensible;
-    if (isSensible && (Revive() || (MayTry("visit", 1) && TryTap(_game, "FormationView/btnShop")) || Evolve())) return true;
+    if (isSensible && (Revive() || (MayTry("visit", 1) && TryTap(_game, "FormationView/btnShop")) || Evolve()))
+        return true;
     return PlaceCard() || (isSensible && GiveRelic()) || TryTap(_game, *fight.front());
 }
 
@@ -145,7 +148,8 @@ bool CampPilot::Meet() {
     constexpr float ENTRANCE_SECONDS = 2.5f;
     if (!MayTry("meet", 1)) return TryTap(_game, "btnLeave");
     _game.Wait(ENTRANCE_SECONDS);
-    if (FindShownView("EventShopView") || FindShownView("EventRestView") || FindShownView("EventExploreView")) return true;
+    if (FindShownView("EventShopView") || FindShownView("EventRestView") || FindShownView("EventExploreView"))
+        return true;
     for (const Ref<RectTransform>& control : ControlWidgets()) {
         if (Contains(control->Path(), "NpcRoot/") && TryTap(_game, *control)) break;
     }
@@ -154,7 +158,8 @@ bool CampPilot::Meet() {
 
 bool CampPilot::Evolve() {
     for (const Ref<ActorTrigger>& model : ECSScene::Instance()->GetTeammatesList()) {
-        const CardPtr card = model && !model->IsHero() ? Me::Instance().GetCard(model->ID, CardInfo::TYPE_PARTNER, false) : nullptr;
+        const CardPtr card =
+            model && !model->IsHero() ? Me::Instance().GetCard(model->ID, CardInfo::TYPE_PARTNER, false) : nullptr;
         if (!card || !CanEvolve(card) || !MayTry(Format("evolve {0} of role {1}", card->id, card->configId))) continue;
         _game.Tap(ScreenPointOf(model->GetTransform().Position() + MODEL_BODY));
         _game.Wait(SETTLE_SECONDS);
@@ -166,8 +171,11 @@ bool CampPilot::Evolve() {
 bool CampPilot::Revive() { return MayTry("revive", 1) && TryTap(_game, "FormationView/btnRevive"); }
 
 bool CampPilot::PlaceCard() {
-    const auto isBenched = [](const CardPtr& card) { return card && card->currentHp > 0 && !Me::Instance().IsCardInLineup(card->id); };
-    const bool isFull = ECSScene::Instance()->GetTeammatesCount() > ConstantTemplateManager::Template().MaxBattlePartners;
+    const auto isBenched = [](const CardPtr& card) {
+        return card && card->currentHp > 0 && !Me::Instance().IsCardInLineup(card->id);
+    };
+    const bool isFull =
+        ECSScene::Instance()->GetTeammatesCount() > ConstantTemplateManager::Template().MaxBattlePartners;
     if (isFull || std::ranges::none_of(Player().cards->Items(), isBenched)) return false;
 
     for (const Ref<CardCell>& cell : VisibleComponents<CardCell>()) {
@@ -186,7 +194,8 @@ bool CampPilot::GiveRelic() {
 
     for (const Ref<ItemCell>& cell : VisibleComponents<ItemCell>()) {
         const ItemPtr relic = Me::Instance().GetItem(cell->Id, ItemInfo::TYPE_RELIC);
-        const std::optional<Vec2> point = relic && relic->belongTo <= 0 ? FindTouchPoint(*RectOf(cell->GetObject())) : std::nullopt;
+        const std::optional<Vec2> point =
+            relic && relic->belongTo <= 0 ? FindTouchPoint(*RectOf(cell->GetObject())) : std::nullopt;
         if (!point || !MayTry(Format("give {0}", relic->id), 4)) continue;
         PullOut(_game, *point, ScreenPointOf(bearer->GetTransform().Position() + MODEL_BODY));
         return true;

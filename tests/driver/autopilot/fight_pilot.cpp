@@ -41,25 +41,28 @@ constexpr float LOW_HP_SHARE = 0.3f;
 std::vector<Fighter> EnemiesAround(const Fighter& hero) {
     std::vector<Fighter> enemies = battlefield::Fighters();
     std::erase_if(enemies, std::not_fn(&Fighter::IsLivingEnemy));
-    std::ranges::stable_sort(enemies, {}, [&](const Fighter& enemy) { return DistanceSquared(enemy.position, hero.position); });
+    std::ranges::stable_sort(enemies, {},
+                             [&](const Fighter& enemy) { return DistanceSquared(enemy.position, hero.position); });
     return enemies;
 }
 
 /// Out of the telegraph that the hero stands in: sideways from a lane, outwards from a disc.
 std::optional<Vec3> WayOutOfDanger(const Fighter& hero) {
     std::optional<Vec3> way;
-    World::Default().Each<AlertComponent, Ref<Transform>>([&](Entity, const AlertComponent& alert, const auto& picture) {
-        const Ref<Transform> shape = picture ? picture->Find("dirAlert") : nullptr;
-        if (!shape) return;
-        const Vec3 offset = hero.position - shape->Position();
-        const Vec2 half = Vec2(shape->LocalScale()) / 2.f + DANGER_MARGIN;
-        const Vec2 local{glm::dot(offset, shape->Right()), glm::dot(offset, shape->Up())};
-        if (alert.alertType == AlertType::Directly || alert.alertType == AlertType::SelfRoundedDir) {
-            if (std::abs(local.x) < half.x && std::abs(local.y) < half.y) way = shape->Up() * std::copysign(1.f, local.y);
-        } else if (Length(local) < half.x) {
-            way = offset == VEC_ZERO ? VEC_RIGHT : offset;
-        }
-    });
+    World::Default().Each<AlertComponent, Ref<Transform>>(
+        [&](Entity, const AlertComponent& alert, const auto& picture) {
+            const Ref<Transform> shape = picture ? picture->Find("dirAlert") : nullptr;
+            if (!shape) return;
+            const Vec3 offset = hero.position - shape->Position();
+            const Vec2 half = Vec2(shape->LocalScale()) / 2.f + DANGER_MARGIN;
+            const Vec2 local{glm::dot(offset, shape->Right()), glm::dot(offset, shape->Up())};
+            if (alert.alertType == AlertType::Directly || alert.alertType == AlertType::SelfRoundedDir) {
+                if (std::abs(local.x) < half.x && std::abs(local.y) < half.y)
+                    way = shape->Up() * std::copysign(1.f, local.y);
+            } else if (Length(local) < half.x) {
+                way = offset == VEC_ZERO ? VEC_RIGHT : offset;
+            }
+        });
     return way;
 }
 
@@ -68,10 +71,11 @@ std::optional<Vec3> WayToCaptive(const Fighter& hero) {
     const World& world = World::Default();
     if (world.Singleton<DropSystem::Singleton>().GetAvailableScissorCount() <= 0) return std::nullopt;
     std::optional<Vec3> way;
-    world.Each<RescueComponent, LocalTransform>([&](Entity, const RescueComponent& captive, const LocalTransform& place) {
-        const Vec3 offset = place.position - hero.position;
-        if (!captive.isRescueSuccess && (!way || Length(offset) < Length(*way))) way = offset;
-    });
+    world.Each<RescueComponent, LocalTransform>(
+        [&](Entity, const RescueComponent& captive, const LocalTransform& place) {
+            const Vec3 offset = place.position - hero.position;
+            if (!captive.isRescueSuccess && (!way || Length(offset) < Length(*way))) way = offset;
+        });
     return way && Length(*way) < RESCUE_RANGE ? VEC_ZERO : way;
 }
 
@@ -121,7 +125,7 @@ void FightPilot::Step() {
         const Vec3 direction = isPrompted ? VEC_RIGHT : ChooseDirection(*hero, enemies);
         // Aiming again would begin the wind-up anew.
         const bool isCasting = hero->combat->IsWantTriggerSkill() && !hero->combat->WantTriggerSkillIsAttack();
-        const std::optional<Vec3> aim = isCasting ? std::nullopt : ChooseAim(*hero, enemies);
+        const std::optional<Vec3> aim = isCasting && !isPrompted ? std::nullopt : ChooseAim(*hero, enemies);
         if (isPrompted || direction == VEC_ZERO) LetGo();
         const bool hasCast = aim && (isPrompted || direction == VEC_ZERO) && TryCast(*aim);
         if (!hasCast) Steer(direction);
