@@ -176,6 +176,17 @@ TEST_F(LaterLessons, ComeOneAtATimeInTheirOrder) {
     EXPECT_THAT(PendingSteps(), ElementsAre(11));
 }
 
+TEST_F(LaterLessons, SkipThreeOfAKindThatCannotEvolve) {
+    Begin({12});
+    const RoleTemplateExt* role = &RoleTemplateManager::Instance().Require(Card(MELEE)->configId);
+    while (!role->EvolutionTypes.empty()) role = &RoleTemplateManager::Instance().Require(role->EvolutionTypes.front());
+    for (int copy = 0; copy < 3; ++copy) me().AddCardItem(role, 1, true);
+    OpenLineup();
+    game.Wait(1);
+    ASSERT_GE(scene().GetTeammatesCount(), 6);
+    EXPECT_FALSE(Tutorial().IsProcessingTutorial());
+}
+
 TEST_F(LaterLessons, WaitUntilTheEncounterIsLeft) {
     Begin({12, 9});
     OpenLineup();
@@ -219,9 +230,8 @@ TEST_F(LaterLessons, TheDevelopersStartAsksForACardInTheLineup) {
 
 TEST_F(LaterLessons, ACommandLessonHoldsTheFightUntilItEnds) {
     StartFight();
-    game.WaitUntil("an enemy", [] {
-        return std::ranges::any_of(battlefield::Fighters(), &battlefield::Fighter::IsLivingEnemy);
-    });
+    game.WaitUntil("an enemy",
+                   [] { return std::ranges::any_of(battlefield::Fighters(), &battlefield::Fighter::IsLivingEnemy); });
     Begin({5});
     WaitForText(game, "drag_to_select_target");
     EXPECT_TRUE(TimeSystem::IsPause() && Tutorial().IsBlockDragMap());

@@ -9,6 +9,7 @@
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"
 #include "battle/scene/views/formation_actor_info_view_model.h"
+#include "config/battle/role_template.h"
 #include "engine/scene/time.h"
 #include "player/me.h"
 #include "screens/cards/partners/popup_evolution_view.h"
@@ -38,11 +39,18 @@ std::optional<int> PartnerRoleOf(const Ref<ActorTrigger>& model) {
     return card ? std::optional(card->configId) : std::nullopt;
 }
 
+/// Not so for a role that needs a relic, or is the last of its line: its details have no button to point at.
+bool EvolvesByNumbers(int roleId) {
+    int type = 0;
+    int condition = 0;
+    return Me::Instance().IsCardCanEvolution(nullptr, RoleTemplateManager::Instance().Get(roleId), type, condition);
+}
+
 std::optional<int> FindTripleRole() {
     std::map<int, int> counts;
     for (const Ref<ActorTrigger>& model : ECSScene::Instance()->GetTeammatesList()) {
         const std::optional<int> role = PartnerRoleOf(model);
-        if (role && ++counts[*role] == MODELS_TO_EVOLVE) return role;
+        if (role && ++counts[*role] == MODELS_TO_EVOLVE && EvolvesByNumbers(*role)) return role;
     }
     return std::nullopt;
 }
