@@ -1,50 +1,102 @@
 #include "driver/monkey.h"
 
+#include <array>
+
 #include "driver/widgets.h"
 
 namespace hx {
 namespace {
 
 constexpr float AIMED_SHARE = 0.8f;
-constexpr float TAP_SHARE = 0.55f;
-constexpr float DOUBLE_TAP_SHARE = 0.15f;
-constexpr float DRAG_SHARE = 0.18f;
 constexpr float LONGEST_DRAG_SECONDS = 0.4f;
 constexpr float LONGEST_WAIT_SECONDS = 1.5f;
 constexpr int MOST_FRAMES_BETWEEN_TAPS = 12;
+constexpr int SECOND_FINGER = 1;
 
-Vec2 AnyPoint(RandomGenerator& random) { return {random.Value() * SCREEN_WIDTH, random.Value() * SCREEN_HEIGHT}; }
+class Monkey {
+public:
+    Monkey(GameDriver& game, RandomGenerator& random) : _game(game), _random(random) {}
 
-Vec2 PickPoint(RandomGenerator& random) {
-    std::vector<Ref<RectTransform>> controls;
-    if (random.Value() < AIMED_SHARE) controls = ControlWidgets();
-    while (!controls.empty()) {
-        const auto picked = controls.begin() + random.Range(0, static_cast<int>(controls.size()));
-        if (const std::optional<Vec2> point = FindTouchPoint(**picked)) return *point;
-        controls.erase(picked);
+    void Act() {
+        struct Deed {
+            void (Monkey::*perform)();
+            int percent;
+        };
+        static constexpr std::array DEEDS{
+            Deed{&Monkey::Tap, 48},         Deed{&Monkey::DoubleTap, 13},    Deed{&Monkey::Drag, 18},
+            Deed{&Monkey::TapTwoAtOnce, 5}, Deed{&Monkey::DragAndMeddle, 4}, Deed{&Monkey::Wait, 12},
+        };
+        int roll = _random.Range(0, 100);
+        for (const Deed& deed : DEEDS) {
+            roll -= deed.percent;
+            if (roll < 0) return (this->*deed.perform)();
+        }
     }
-    return AnyPoint(random);
-}
 
-void Act(GameDriver& game, RandomGenerator& random) {
-    const float choice = random.Value();
-    if (choice >= TAP_SHARE + DOUBLE_TAP_SHARE + DRAG_SHARE) return game.Wait(random.Value() * LONGEST_WAIT_SECONDS);
+private:
+    Vec2 AnyPoint() { return {_random.Value() * SCREEN_WIDTH, _random.Value() * SCREEN_HEIGHT}; }
 
-    const Vec2 point = PickPoint(random);
-    if (choice >= TAP_SHARE + DOUBLE_TAP_SHARE) {
-        const Vec2 end = AnyPoint(random);
-        return game.Drag(point, end, random.Value() * LONGEST_DRAG_SECONDS);
+    Vec2 PickPoint() {
+        std::vector<Ref<RectTransform>> controls;
+        if (_random.Value() < AIMED_SHARE) controls = ControlWidgets();
+        while (!controls.empty()) {
+            const auto picked = controls.begin() + _random.Range(0, static_cast<int>(controls.size()));
+            if (const std::optional<Vec2> point = FindTouchPoint(**picked)) return *point;
+            controls.erase(picked);
+        }
+        return AnyPoint();
     }
-    game.Tap(point);
-    if (choice < TAP_SHARE) return;
-    game.RunFrames(random.Range(0, MOST_FRAMES_BETWEEN_TAPS));
-    game.Tap(point);
-}
+
+    void Hesitate() { _game.RunFrames(_random.Range(0, MOST_FRAMES_BETWEEN_TAPS)); }
+
+    void Tap() { _game.Tap(PickPoint()); }
+
+    void DoubleTap() {
+        const Vec2 point = PickPoint();
+        _game.Tap(point);
+        Hesitate();
+        _game.Tap(point);
+    }
+
+    void Drag() {
+        const Vec2 from = PickPoint();
+        const Vec2 to = AnyPoint();
+        _game.Drag(from, to, _random.Value() * LONGEST_DRAG_SECONDS);
+    }
+
+    /// The second finger lifts once the first one's tap has begun to change the screen.
+    void TapTwoAtOnce() {
+        _game.Press(PickPoint(), SECOND_FINGER);
+        Tap();
+        _game.Release(SECOND_FINGER);
+        _game.RunFrames();
+    }
+
+    /// Taps something while the other finger is in the middle of a drag.
+    void DragAndMeddle() {
+        _game.Press(PickPoint(), SECOND_FINGER);
+        _game.RunFrames();
+        _game.Move(AnyPoint(), SECOND_FINGER);
+        Hesitate();
+        Tap();
+        Hesitate();
+        _game.Move(AnyPoint(), SECOND_FINGER);
+        _game.RunFrames();
+        _game.Release(SECOND_FINGER);
+        _game.RunFrames();
+    }
+
+    void Wait() { _game.Wait(_random.Value() * LONGEST_WAIT_SECONDS); }
+
+    GameDriver& _game;
+    RandomGenerator& _random;
+};
 
 }  // namespace
 
 void RunMonkey(GameDriver& game, RandomGenerator& random, int actionCount) {
-    for (int action = 0; action < actionCount; ++action) Act(game, random);
+    Monkey monkey(game, random);
+    for (int action = 0; action < actionCount; ++action) monkey.Act();
 }
 
 }  // namespace hx

@@ -5,7 +5,7 @@
 
 namespace hx {
 
-/// Makes random taps, double taps, drags and waits, aimed mostly at the controls that a finger can reach.
+/// Makes random taps, double taps, drags and waits, some with two fingers, aimed mostly at the controls within reach.
 void RunMonkey(GameDriver& game, RandomGenerator& random, int actionCount);
 
 }  // namespace hx

@@ -6,8 +6,8 @@
 
 #include "driver/autopilot/autopilot.h"
 #include "driver/monkey.h"
-#include "engine/core/field_reader.h"
 #include "driver/widgets.h"
+#include "engine/core/field_reader.h"
 #include "engine/core/text_utils.h"
 #include "ui/framework/ui_element.h"
 
@@ -169,6 +169,7 @@ private:
         const std::string goal = words.Word();
         if (goal == "tutorial") return Autopilot(_game).PlayTutorial();
         if (goal == "fight") return Autopilot(_game).ReachFight();
+        if (goal == "camp") return Autopilot(_game).ReachCamp(ToInt(words.NumberOr(1)));
         if (goal != "journey" && goal != "careless-journey") throw Error("The autopilot has no goal \"{0}\"", goal);
 
         std::optional<StageDifficulty> difficulty;

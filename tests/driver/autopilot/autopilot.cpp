@@ -68,6 +68,11 @@ void Autopilot::ReachFight() {
     _fight.LetGo();
 }
 
+void Autopilot::ReachCamp(int day) {
+    PlayUntil("the camp", JOURNEY_SECONDS,
+              [day] { return FindShownView("FormationView") && StageManager::Instance().CurrentDay >= day; });
+}
+
 void Autopilot::PlayUntil(std::string_view goal, float maxSeconds, const std::function<bool()>& isReached) {
     _game.RunFrames();
     const double deadline = Time::RealNow() + maxSeconds;

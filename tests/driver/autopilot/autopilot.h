@@ -26,6 +26,8 @@ public:
     JourneyResult PlayJourney(std::optional<StageDifficulty> difficulty = std::nullopt);
     /// Until a fight is running: the proof that the game is not stuck.
     void ReachFight();
+    /// Until the lineup after the fight of that day or a later one, through as many journeys as that takes.
+    void ReachCamp(int day);
 
 private:
     void PlayUntil(std::string_view goal, float maxSeconds, const std::function<bool()>& isReached);
