@@ -30,7 +30,6 @@ REGISTER_COMPONENT(EffectAnimationManager);
 void EffectAnimationManager::Describe(Fields& fields) { fields("testKeywords", _testKeywords); }
 
 void EffectAnimationManager::ReloadSkeletonAnimations() {
-    _hasParts = false;
     SetShaderFloat(ShaderProperty::BattleEffectAlpha, 1);
     ForEachLive(_animations, [](SkeletonAnimation& animation) { animation.Initialize(true); });
     _lastPlayAnimationName.clear();

@@ -42,7 +42,7 @@ Task<> ECSScene::OnStart() {
     co_await LoadSceneObjects();
     if (IsDestroyed()) co_return;
 
-    Subscribe<ActorSpawnEvent>(this, [this](const ActorSpawnEvent& event) { OnActorSpawned(event); });
+    InitListener();
     LoadSceneEnd();
     Log::Info("EcsScene OnStart Finish");
     Log::Info("获得过剪刀总数: {0}", Me::Instance().Player->scissorTotalDropped->Value());
@@ -67,9 +67,13 @@ void ECSScene::LoadStageData(const FormationItemInfo& stageItem) {
     SetLineupCameraLookAtPos(LINEUP_LOOK_AT, LINEUP_CENTER);
 }
 
-Task<> ECSScene::LoadSceneObjects() {
+void ECSScene::LoadResources() {
     if (LOG.IsDebugEnabled()) LOG.Debug("SceneLoader---预加载场景资源");
     loader = AssetManager::Instance().GetNewDefaultLoader();
+}
+
+Task<> ECSScene::LoadSceneObjects() {
+    LoadResources();
     co_await LoadLineupPlayerActor(false);
     co_await LoadLineupTeammates();
     if (!IsDestroyed()) co_await LoadUI();
@@ -83,6 +87,10 @@ Task<> ECSScene::LoadUI() {
     if (GMManager::Instance().IsEnable()) {
         debugView = loader->LoadTemplateSync(DEBUG_VIEW_LOCATION, battleInfoView->GetTransform());
     }
+}
+
+void ECSScene::InitListener() {
+    Subscribe<ActorSpawnEvent>(this, [this](const ActorSpawnEvent& event) { OnActorSpawned(event); });
 }
 
 Task<> ECSScene::LoadSceneEnd() {

@@ -127,8 +127,10 @@ protected:
 private:
     Task<> EnteringStage();
     Task<> LoadStageData();
+    void LoadResources();
     Task<> LoadSceneObjects();
     Task<> LoadUI();
+    void InitListener();
     Task<> LoadSceneEnd();
     void DealAction();
 
@@ -142,6 +144,7 @@ private:
     void CreateLevelUpEffect();
     Routine PlayBossComing(ActorSpawnEvent event);
 
+    void SaveBattleResult(BattleResult result);
     Task<> OnFightEnd();
     Task<> EndJourney(SettlementData settlement);
     Routine ReloadScene();

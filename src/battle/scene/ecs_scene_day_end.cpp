@@ -72,7 +72,9 @@ void StoreCards(const BattleResult& result) {
 
 }  // namespace
 
-void ECSScene::OnFightWantEnd(BattleResult result) {
+void ECSScene::OnFightWantEnd(BattleResult result) { SaveBattleResult(std::move(result)); }
+
+void ECSScene::SaveBattleResult(BattleResult result) {
     battleResult = std::move(result);
     Me::Instance().Player->lastBattleStatistics = battleStatistics;
     SdkWrapper::Instance().EnterReportSceneViewType(ReportSceneViewType::BattleEnd);

@@ -113,6 +113,10 @@ void ECSScene::PlayLevelUpAttribute(int toLevel) {
 Routine ECSScene::PlayBossComing(ActorSpawnEvent event) {
     IsPlayingBossComing = true;
     co_await Wait(ENTRANCE_DELAY);
+    // Pausing is a flag, not a count: the entrance's end would resume the fight under a menu or another entrance.
+    if (TimeSystem::IsPause()) co_await WaitUntil([] { return !TimeSystem::IsPause(); });
+    IsPlayingBossComing = StateType == BattleStateType::Battling;
+    if (!IsPlayingBossComing) co_return;
     TimeSystem::Pause();
 
     event.actorObject->SetActive(true);

@@ -11,6 +11,9 @@
 #include "config/journey/stage_event_template.h"
 #include "engine/ecs/world.h"
 #include "engine/ui/rect_transform.h"
+#include "battle/combat/rescue/rescue_component.h"
+#include "config/constant_template.h"
+#include "engine/ecs/local_transform.h"
 #include "support/journey_test.h"
 
 namespace hx {
@@ -23,6 +26,18 @@ protected:
         return World::Default().Get<AttributeComponent>(UnitOf(cardId));
     }
     static DropSystem::Singleton& Ledger() { return World::Default().Singleton<DropSystem::Singleton>(); }
+
+    static void AddBoss(Vec2 position) {
+        const auto& roles = RoleTemplateManager::Instance().GetTemplates();
+        const RoleTemplateExt* boss = *std::ranges::find(roles, RoleType::MonsterBoss, &RoleTemplate::Type);
+        scene().AddCharacter({.templateId = boss->RoleId,
+                              .attributeContainer = Card(MELEE)->RecalcAttribute(),
+                              .armorType = boss->ArmorType,
+                              .campType = UnitCampType::Red,
+                              .position = position,
+                              .uid = -1,
+                              .skillDatas = boss->GetSkillDatas()});
+    }
 
     void TapIfInReach(std::string_view name) {
         for (const Ref<RectTransform>& widget : FindWidgets(name)) {
@@ -162,16 +177,9 @@ TEST_F(ECSSceneTest, WinningTheLastDaySettlesAtTheDifficultyThatWasPlayed) {
 
 TEST_F(ECSSceneTest, ABossStopsTheClockWhileTheCameraVisitsIt) {
     StartFight();
-    const auto& roles = RoleTemplateManager::Instance().GetTemplates();
-    const RoleTemplateExt* boss = *std::ranges::find(roles, RoleType::MonsterBoss, &RoleTemplate::Type);
+    
     const Transform& rig = scene().mainCameraController->GetTransform();
-    scene().AddCharacter({.templateId = boss->RoleId,
-                          .attributeContainer = Card(MELEE)->RecalcAttribute(),
-                          .armorType = boss->ArmorType,
-                          .campType = UnitCampType::Red,
-                          .position = {10, 0},
-                          .uid = -1,
-                          .skillDatas = boss->GetSkillDatas()});
+    AddBoss({10, 0});
 
     game.WaitUntil(
         "the camera at the boss", [&] { return rig.Position().x > 9; }, 3);
@@ -180,6 +188,55 @@ TEST_F(ECSSceneTest, ABossStopsTheClockWhileTheCameraVisitsIt) {
         "the end of the entrance", [] { return !ECSScene::IsPlayingBossComing; }, 6);
     EXPECT_FALSE(TimeSystem::IsPause());
     EXPECT_NEAR(rig.Position().x, scene().mainPlayer->GetTransform().Position().x, 0.5f);
+}
+
+TEST_F(ECSSceneTest, ABossThatArrivesUnderThePauseMenuWaitsForItsEnd) {
+    StartFight();
+    game.Tap("BattleInfoView/btnPause");
+    AddBoss({10, 0});
+    game.Wait(7);
+    EXPECT_TRUE(TimeSystem::IsPause());
+
+    game.Tap("btnContinue");
+    game.WaitUntil("the camera at the boss", [] { return scene().mainCameraController->GetTransform().Position().x > 9; });
+    game.WaitUntil("the fight", [] { return !TimeSystem::IsPause(); });
+}
+
+TEST_F(ECSSceneTest, CaptivesAreHintedAtWithAScissorAndBecomeCardsInTheOrderOfTheirRescue) {
+    StartFight();
+    game.Wait(0.5f);
+    World& world = World::Default();
+    const std::vector<Entity> captives = world.Entities<RescueComponent>();
+    ASSERT_EQ(captives.size(), 4U);
+    const auto heroPlace = [&] { return scene().mainPlayer->GetTransform().Position(); };
+    world.Get<LocalTransform>(captives[0]).position = heroPlace() + VEC_RIGHT * 50.f;
+    const auto arrow = world.Attached<RectTransform>(world.Get<RescueComponent>(captives[0]).hintEntity);
+    game.RunFrames(3);
+    EXPECT_FALSE(arrow->GetObject().IsActiveSelf());
+    Ledger().AddDropItem({.itemId = ConstantTemplateManager::Template().ITEM_SCISSOR, .count = 4});
+    game.RunFrames(3);
+    EXPECT_TRUE(arrow->GetObject().IsActiveSelf());
+    EXPECT_LT(Distance(arrow->ScreenRect().Center(), Vec2(SCREEN_WIDTH, SCREEN_HEIGHT / 2)), 5);
+
+    std::vector<int> expectedRoles;
+    for (const CardPtr& card : *me().GetCards()) expectedRoles.push_back(card->configId);
+    for (const Entity captive : captives) {
+        expectedRoles.push_back(world.Get<TemplateComponent>(captive).id);
+        world.Get<LocalTransform>(captive).position = heroPlace();
+        world.Get<RescueComponent>(captive).rescueProgress = 0.9f;
+        game.WaitUntil("the rescue", [&] { return !world.Exists(captive); });
+    }
+    EXPECT_FALSE(arrow);
+    SettlementSystem::SetBattleProgress(SettlementSystem::BattleProgress::Win);
+    TapThroughTo("FormationView");
+    game.Wait(1);
+
+    std::vector<CardPtr> cards = Snapshot(*me().GetCards());
+    std::ranges::sort(cards, {}, &CardInfo::id);
+    std::vector<int> roles;
+    for (const CardPtr& card : cards) roles.push_back(card->configId);
+    EXPECT_EQ(roles, expectedRoles);
+    EXPECT_EQ(scene().GetTeammatesCount(), 1 + std::ssize(cards));
 }
 
 TEST_F(ECSSceneTest, AffixesAndTheDaysDegreesMultiply) {

@@ -66,12 +66,16 @@ void SetIndicatorType(const Bullet& bullet, IndicatorInfo& info) {
     }
 }
 
-float CollisionSizeOf(const Bullet& bullet) {
+void SetIndicatorReleasePointRadius(const ExecutionAnimationTemplateData& animation, IndicatorInfo& info) {
+    info.releasePointRadius = animation.ReleasePointRadius;
+}
+
+void SetIndicatorSize(const Bullet& bullet, IndicatorInfo& info) {
     switch (bullet.CollisionShapeType) {
-        case CollisionShapeType::None: return 0;
-        case CollisionShapeType::Box: return bullet.BoxSizeY;
+        case CollisionShapeType::None: info.collisionSize = 0; return;
+        case CollisionShapeType::Box: info.collisionSize = bullet.BoxSizeY; return;
         case CollisionShapeType::Sphere:
-        case CollisionShapeType::Sector: return bullet.Radius;
+        case CollisionShapeType::Sector: info.collisionSize = bullet.Radius; return;
         default: throw Error("没有设置SetIndicatorSize createBulletId:{0}", bullet.ClipId);
     }
 }
@@ -85,9 +89,9 @@ IndicatorInfo ResolveIndicatorInfo(const SkillTemplateData& skill) {
     for (const ExecutionTemplateData* clip : skill.ExecutionTemplateDatas) {
         if (clip->ClipType == ExecuteClipType::CreateBullet) {
             SetIndicatorType(clip->CreateBulletTemplateData(), info);
-            info.collisionSize = CollisionSizeOf(clip->CreateBulletTemplateData());
+            SetIndicatorSize(clip->CreateBulletTemplateData(), info);
         } else if (clip->ClipType == ExecuteClipType::Animation) {
-            info.releasePointRadius = clip->AnimationTemplateData().ReleasePointRadius;
+            SetIndicatorReleasePointRadius(clip->AnimationTemplateData(), info);
         }
     }
     return info;

@@ -22,9 +22,9 @@ void BattleReportView::OnInitStart() {
     anim->GetTransform().SetLocalScale(VEC_ZERO);
     buttonAnim->GetTransform().SetLocalScale(VEC_ZERO);
     btnClose->onClick.Connect(*this, &BattleReportView::OnCloseClick);
-    btnSortWithDamageOutput->onClick.Connect(*this, [this] { OnClickSort(SortType::DamageOutput); });
-    btnSortWithDamageReceived->onClick.Connect(*this, [this] { OnClickSort(SortType::DamageReceived); });
-    btnSortWithHealOutput->onClick.Connect(*this, [this] { OnClickSort(SortType::HealOutput); });
+    btnSortWithDamageOutput->onClick.Connect(*this, &BattleReportView::OnClickDamageOutputSort);
+    btnSortWithDamageReceived->onClick.Connect(*this, &BattleReportView::OnClickDamageReceivedSort);
+    btnSortWithHealOutput->onClick.Connect(*this, &BattleReportView::OnClickHealOutputSort);
 }
 
 Task<> BattleReportView::DoShow() {

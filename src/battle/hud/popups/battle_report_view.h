@@ -33,6 +33,9 @@ protected:
 
 private:
     void InitReportView();
+    void OnClickDamageOutputSort() { OnClickSort(SortType::DamageOutput); }
+    void OnClickDamageReceivedSort() { OnClickSort(SortType::DamageReceived); }
+    void OnClickHealOutputSort() { OnClickSort(SortType::HealOutput); }
     void OnCloseClick() { Close(); }
 
     Ref<ListViewBindingAdapter> listView;

@@ -161,6 +161,7 @@ void SuspendView::OnPopupSkillIntroView(bool isShow) {
 }
 
 void SuspendView::OnClickContinue() {
+    if (IsClosing()) return;  // by now the clock may have been stopped by someone else
     if (const auto model = Data().As<ViewModel>(); model && model->CmdCallBack) model->CmdCallBack(0);
     TimeSystem::ResumePause();
     Close();

@@ -12,8 +12,7 @@ void EffectDelayDestroy::Describe(Fields& fields) {
 }
 
 void EffectDelayDestroy::TriggerDelayDestroy() {
-    for (Ref<GameObject>& slot : _delayDestroyObjects) {
-        const Ref<GameObject> trail = std::exchange(slot, slot->Clone(slot->GetTransform().Parent()));
+    for (const Ref<GameObject>& trail : std::exchange(_delayDestroyObjects, {})) {
         trail->GetTransform().SetParent(nullptr);
         trail->AddComponent<EffectDelayDestroyObject>()->destroyTime = _delayTime;
     }

@@ -6,12 +6,12 @@
 
 namespace hx {
 
-/// Lets the trails of a unit or bullet fade out by themselves when their object goes back to its pool.
+/// Lets the trails of a unit or bullet fade out by themselves when their object ends.
 class EffectDelayDestroy final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
 
-    /// Leaves the trails in the scene, and gives the object fresh ones for its next use.
+    /// Leaves the trails in the scene. Without them, the object is not fit to be used again.
     void TriggerDelayDestroy();
 
 private:

@@ -28,9 +28,7 @@ void AlertBehaviour::SetCircleAlert(float radius) { _dirAlert->SetLocalScale({ra
 void AlertBehaviour::SetRoundDirAlert(const AlertTemplateData& row) {
     constexpr int FILL_CHILD = 1;
     constexpr float FULL_TURN = 360;
-    // A pooled telegraph still has the bars of its last use.
-    for (const Ref<Transform>& fill : std::exchange(_progressTransforms, {}))
-        fill->Parent()->GetObject().DestroyImmediate();
+    _progressTransforms.clear();
 
     _dirAlert->SetLocalScale({row.AlertParam0, row.AlertParam1, 1});
     std::vector<Ref<Transform>> bars{_dirAlert};

@@ -48,7 +48,7 @@ void ActorTrigger::FixedUpdate() {
 }
 
 void ActorTrigger::OnDestroy() {
-    if (_objShadow) _objShadow->Destroy();
+    if (_objAddition) _objAddition->Destroy();
     if (const auto info = std::exchange(ActorInfo, nullptr)) info->CmdClose.Raise();
 }
 
@@ -93,7 +93,7 @@ void ActorTrigger::PlayAnimation(std::string_view animName) {
 }
 
 Routine ActorTrigger::StandAfterPutDown() {
-    co_await Wait(_animator->ClipLength("putdown") - STANDING_FADE);
+    co_await Wait(GetAnimationClipLength("putdown") - STANDING_FADE);
     Extension::SetVisible(_objShadow, false);
     _animator->CrossFade("idle", STANDING_FADE);
     _isHoldupLock = false;
@@ -107,9 +107,17 @@ void ActorTrigger::OnDead() {
 void ActorTrigger::OnRevive() {
     if (!std::exchange(IsDead, false)) return;
     if (ActorInfo) ActorInfo->StatusEnum = CardStatusEnum::Empty;
+    PlayReviveAnimation();
+}
+
+void ActorTrigger::PlayReviveAnimation() {
     if (!_animator) return;
     _animator->CrossFade("reborn", REVIVE_FADE);
-    _settling = WaitForAnimation(_animator->ClipLength("reborn") - REVIVE_FADE, "idle");
+    _settling = WaitForAnimation(GetAnimationClipLength("reborn") - REVIVE_FADE, "idle");
+}
+
+float ActorTrigger::GetAnimationClipLength(std::string_view clipName) const {
+    return _animator ? _animator->ClipLength(clipName) : 0;
 }
 
 Routine ActorTrigger::WaitForAnimation(float duration, std::string nextState) {
@@ -130,7 +138,8 @@ void ActorTrigger::SortOnTop() const { Extension::SetOrderInLayer(GetObject(), B
 void ActorTrigger::GenerateShadow(float scale, bool isGenerateShadow) {
     constexpr Vec2 FLATTENING{0.75f, 0.25f};
     if (!EnableHoldup || !isGenerateShadow) return;
-    _objShadow = GameObject::Create("Shadow", GetTransform());
+    _objAddition = GameObject::Create("Addition", GetTransform());
+    _objShadow = GameObject::Create("Shadow", _objAddition->GetTransform());
     _objShadow->GetTransform().SetLocalScale(Vec3(FLATTENING * scale, 1));
     const Ref<SpriteRenderer> shadow = _objShadow->AddComponent<SpriteRenderer>();
     shadow->sprite = AssetManager::Instance().LoadAssetSyncAsType<Sprite>("Assets/Package/Unit/Shadow.png");

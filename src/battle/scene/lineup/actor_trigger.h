@@ -31,6 +31,11 @@ public:
     void OnDead();
     /// Does nothing for the living.
     void OnRevive();
+    /// The two poses without their conditions, for a template's events.
+    void OnPlayDeadAnimation() { OnDead(); }
+    void OnPlayRebornAnimation() { PlayReviveAnimation(); }
+    /// In seconds; 0 for a clip that the figure lacks.
+    float GetAnimationClipLength(std::string_view clipName) const;
 
     /// Tells the info bar where the model stands.
     void UpdatePosition() const;
@@ -58,10 +63,13 @@ private:
     void OnDestroy() override;
     bool IsInjured() const;
     void PlayAnimation(std::string_view animName);
+    void PlayReviveAnimation();
     Routine StandAfterPutDown();
     Routine WaitForAnimation(float duration, std::string nextState);
 
     Ref<Transform> _objUnit;
+    /// Holds the shadow.
+    Ref<GameObject> _objAddition;
     Ref<GameObject> _objShadow;
     Ref<Animator> _animator;
     /// The pending return to a resting pose.

@@ -25,6 +25,8 @@
 #include "screens/cards/partners/popup_hero_card_details_view.h"
 #include "tutorial/steps/tutorial_step_first_evo_partner.h"
 #include "tutorial/tutorial_manager.h"
+#include "app/util/extension.h"
+#include "engine/animation/skeleton/skeleton_animation.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {
@@ -68,11 +70,26 @@ void OpenDetails(int64_t cardId) {
         std::make_shared<PopupHeroCardDetailsView::ViewModel>(OnCardGone, listItem));
 }
 
+/// Whether a finger, or the mouse's button, is down.
+bool CanInteract() { return Input::TouchCount() > 0; }
+
+Vec2 InputPosition() { return CanInteract() ? Input::GetTouch(0).position : Input::MousePosition(); }
+
+/// Of equally low bones, the first.
+const Bone& FindLowestBone(const Skeleton& skeleton) {
+    return *std::ranges::min_element(skeleton.Bones(), {}, [](const Bone& bone) { return bone.worldPosition.y; });
+}
+
+/// Brings the model's info bar, if it has one, to where it stands.
+void OnActorInfoChange(const ActorTrigger& model, bool isVisible) {
+    model.UpdatePosition();
+    if (model.ActorInfo) model.ActorInfo->IsVisible.ForceValue(isVisible);
+}
+
 /// Sorts a model that has come to rest, and shows its info bar there.
 void Settle(const ActorTrigger& model) {
     model.SortByDepth();
-    model.UpdatePosition();
-    if (model.ActorInfo) model.ActorInfo->IsVisible.ForceValue(true);
+    OnActorInfoChange(model, true);
 }
 
 Int2 SavedSeatOf(const ActorTrigger& model) {
@@ -99,6 +116,12 @@ void DragFormationLineupActor::Start() {
         LineupLayers::GRID_MASK | 1U << LineupLayers::PlacementGridOver;
 }
 
+std::optional<Vec3> DragFormationLineupActor::GetSkeletonBonePosition() const {
+    if (!_actorTrigger) return std::nullopt;
+    SkeletonAnimation& figure = *_actorTrigger->GetComponentInChildren<SkeletonAnimation>();
+    return figure.GetTransform().TransformPoint({FindLowestBone(figure.GetSkeleton()).worldPosition, 0});
+}
+
 bool DragFormationLineupActor::TakesTouches() const {
     if (!_mainCam || _isUIInteracting || !ECSScene::Instance() || !ECSScene::Instance()->isFormationReady) return false;
     return !TutorialManager::Instance().IsProcessingTutorial() || IsTeachingEvolution();
@@ -111,10 +134,10 @@ void DragFormationLineupActor::Update() {
     } else if (Utils::IsTouchEnd()) {
         OnPointerUp();
         EndTouch();
-    } else if (Input::TouchCount() > 0 && _isDragging) {
+    } else if (CanInteract() && _isDragging) {
         DragModel();
-    } else if (Input::TouchCount() > 0) {
-        const bool isResting = IsPointerOverFormationLayer(Input::GetTouch(0).position);
+    } else if (CanInteract()) {
+        const bool isResting = IsPointerOverFormationLayer(InputPosition());
         _isDragging = _actorTrigger && !isResting;
     }
 }
@@ -139,7 +162,9 @@ bool DragFormationLineupActor::IsPointerOverFormationLayer(Vec2 position) {
 
     const Ref<ActorTrigger> model = hit->collider->GetComponent<ActorTrigger>();
     if (!model || !MayTouch(model)) return false;
-    if (LOG.IsDebugEnabled()) LOG.DebugFormat("OnMouseDown: {0}", model->Name());
+    if (LOG.IsDebugEnabled()) {
+        LOG.DebugFormat("OnMouseDown: {0}, _initialSort: {1}", model->Name(), Extension::GetOrderInLayer(model->GetObject()));
+    }
     _actorTrigger = model;
     _initialPosition = model->GetTransform().Position();
     model->SortOnTop();
@@ -150,12 +175,12 @@ void DragFormationLineupActor::DragModel() {
     if (!_actorTrigger || IsTeachingEvolution()) return;
     if (!_isHoldup) OnActorPickup();
     _actorTrigger->GetTransform().SetPosition(Utils::GetInputPosOnWorldY0(_mainCam));
-    _isOutRange = IsOutOfFormationLayer(Input::GetTouch(0).position);
+    _isOutRange = IsOutOfFormationLayer(InputPosition());
 }
 
 void DragFormationLineupActor::OnActorPickup() {
     _isHoldup = _actorTrigger->HoldupActor();
-    if (_actorTrigger->ActorInfo) _actorTrigger->ActorInfo->IsVisible.SetValue(false);
+    OnActorInfoChange(*_actorTrigger, false);
 }
 
 bool DragFormationLineupActor::IsOutOfFormationLayer(Vec2 position) {
@@ -193,16 +218,22 @@ void DragFormationLineupActor::DropOffGrid(ActorTrigger& model) {
         UIManager::Instance().ShowToastLocalize("ui_toast_lineup_player_cannot_down");
 }
 
+void DragFormationLineupActor::EnsureHitCell(const ActorTrigger& model) {
+    if (!_cell) _cell = CellAt(SavedSeatOf(model));
+    if (!_cell && LOG.IsDebugEnabled()) {
+        LOG.DebugFormat("[布阵调试].移动角色[{0}]发生错误，没有找到HexFormationCell组件。", model.ID);
+    }
+}
+
 void DragFormationLineupActor::DropOnCell(ActorTrigger& model) {
-    const Ref<HexFormationCell> oldCell = CellAt(SavedSeatOf(model));
-    const Ref<HexFormationCell> cell = _cell ? _cell : oldCell;
-    if (!cell) {
+    EnsureHitCell(model);
+    if (!_cell) {
         OnActorBack2PrevPos(model);
         return;
     }
-    if (oldCell) oldCell->SetCellEmpty();
-    PutActorInLineup(model, {cell->PlacePoint().x, _initialPosition.y, cell->PlacePoint().z});
-    TakeSeat(model, cell->Index());
+    if (const Ref<HexFormationCell> oldCell = CellAt(SavedSeatOf(model))) oldCell->SetCellEmpty();
+    PutActorInLineup(model, {_cell->PlacePoint().x, _initialPosition.y, _cell->PlacePoint().z});
+    TakeSeat(model, _cell->Index());
 }
 
 bool DragFormationLineupActor::OnExchangePosition(ActorTrigger& model) {

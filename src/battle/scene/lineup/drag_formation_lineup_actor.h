@@ -20,6 +20,9 @@ public:
     /// Touches are ignored while an item is dragged over the lineup.
     void SetUIInteracting(bool isInteracting) { _isUIInteracting = isInteracting; }
 
+    /// Where the lowest bone of the selected model is in the world; empty without a selection.
+    std::optional<Vec3> GetSkeletonBonePosition() const;
+
 private:
     void Awake() override;
     void Start() override;
@@ -35,6 +38,8 @@ private:
     void OnActorPickup();
 
     void OnPointerUp();
+    /// Falls back on the model's own cell when the drag has passed over none.
+    void EnsureHitCell(const ActorTrigger& model);
     void DropOffGrid(ActorTrigger& model);
     void DropOnCell(ActorTrigger& model);
     /// Swaps the model with the one that it was dropped on; false when there is none.

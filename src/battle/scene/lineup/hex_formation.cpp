@@ -62,7 +62,7 @@ int HexFormation::CalculateNumberOfHexes() const { return hexGrids.empty() ? 0 :
 void HexFormation::GenerateHexGrid(int size, bool isAdjustHex) {
     if (size < CalculateNumberOfHexes()) return;
     if (isAdjustHex) AdjustHexGrid(size);
-    if (hexGrids.empty()) InstantiateHex(CENTER_SEAT, VEC_ZERO);
+    if (hexGrids.empty()) AddSeat(CENTER_SEAT, VEC_ZERO);
     for (int ring = CalculateNumberOfHexes() + 1; ring <= size; ++ring) GenerateRing(ring);
 }
 
@@ -72,7 +72,7 @@ void HexFormation::GenerateRing(int ring) {
     for (const Int2& side : SIDES) {
         for (int step = 0; step < ring; ++step) {
             axial += side;
-            InstantiateHex({ring, index++}, CalculateHexPosition(axial.x, axial.y));
+            AddSeat({ring, index++}, CalculateHexPosition(axial.x, axial.y));
         }
     }
 }
@@ -82,11 +82,24 @@ Vec3 HexFormation::CalculateHexPosition(int q, int r) const {
     return hexRadiusMultiple * Vec3(hexRadius * axial.x, 0, (axial.x / 2 + axial.y) * std::sqrt(2 * hexRadius));
 }
 
-void HexFormation::InstantiateHex(Int2 seat, Vec3 offset) {
-    const Ref<GameObject> object = hexTemplate->Instantiate(hexGridParent);
-    object->name = Format("Cell_{0}_{1}", seat.x, seat.y);
-    object->GetTransform().SetPosition(hexGridParent->Position() + offset);
-    hexGrids.push_back(object->GetComponent<HexFormationCell>());
+void HexFormation::GenerateHexGridLoop(int size) const {
+    for (int q = -size; q <= size; ++q) {
+        for (int r = -size; r <= size; ++r) {
+            if (q != 0 || r != 0) InstantiateHex(CalculateHexPosition(q, r));
+        }
+    }
+}
+
+GameObject& HexFormation::InstantiateHex(Vec3 offset) const {
+    GameObject& cell = *hexTemplate->Instantiate(hexGridParent);
+    cell.GetTransform().SetPosition(hexGridParent->Position() + offset);
+    return cell;
+}
+
+void HexFormation::AddSeat(Int2 seat, Vec3 offset) {
+    GameObject& cell = InstantiateHex(offset);
+    cell.name = Format("Cell_{0}_{1}", seat.x, seat.y);
+    hexGrids.push_back(cell.GetComponent<HexFormationCell>());
     hexGrids.back()->SetGridPosData({seat, GetGridType(seat), {offset.x, offset.z}});
 }
 

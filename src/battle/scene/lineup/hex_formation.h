@@ -43,6 +43,8 @@ public:
     bool IsCellOutOufView(int cellRing) const { return cellRing > CalculateNumberOfHexes(); }
     /// The offset from the centre of the cell at axial coordinates.
     Vec3 CalculateHexPosition(int q, int r) const;
+    /// Lays a rhombus of cells around the centre, for the look alone: they are no seats.
+    void GenerateHexGridLoop(int size) const;
 
     /// The best free seat for that kind of unit, which joins the taken ones; unplaced seats are dropped from them.
     /// An empty list stands for the seats of the player's lineup, and stays empty.
@@ -69,7 +71,8 @@ public:
 private:
     void Awake() override;
     void GenerateRing(int ring);
-    void InstantiateHex(Int2 seat, Vec3 offset);
+    void AddSeat(Int2 seat, Vec3 offset);
+    GameObject& InstantiateHex(Vec3 offset) const;
     Task<> ProcessPendingActors();
 
     AssetPtr<Prefab> hexTemplate;

@@ -79,6 +79,8 @@ private:
     bool GenerateLineupHexagonFormationArea(int addCount);
     void SetLineupCameraViewSize(int rings);
     void SetLinerupBg(int ringCount);
+    void SetLineupCameraPosition(Vec3 position) const;
+    void CreateFormationTeamCountText(float height);
     Ref<Transform> GetActorInLineupArea() const;
 
     void CollectTakenSeats();

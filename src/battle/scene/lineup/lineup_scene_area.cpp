@@ -119,9 +119,13 @@ void LineupScene::SetLineupCameraViewSize(int rings) {
 
 void LineupScene::SetLinerupBg(int ringCount) {
     if (std::exchange(_curRingCount, ringCount) == ringCount) return;
-    mainCameraController->GetTransform().SetLocalPosition(CameraPositionFor(ringCount));
+    SetLineupCameraPosition(CameraPositionFor(ringCount));
     for (int rings = 1; const auto& backdrop : linerupBgRoot->Children())
         backdrop->GetObject().SetActive(rings++ == ringCount);
+}
+
+void LineupScene::SetLineupCameraPosition(Vec3 position) const {
+    mainCameraController->GetTransform().SetLocalPosition(position);
 }
 
 void LineupScene::SetLineupCameraLookAtPos(Vec3 lookAtPos, Vec3 centerPos) {
@@ -157,12 +161,16 @@ void LineupScene::GenerateLineupFormationArea(Rect defaultArea) {
 
     _formationTitleAnchor = GameObject::Create("TitleCount", area->GetTransform())->GetTransform();
     _formationTitleAnchor->SetLocalPosition({0, size.y / 2, 0});
-    _formationTeamCountText =
-        AssetManager::Instance().LoadTemplateSyncAsType<TeamCountLabel>(TEAM_COUNT_LOCATION, _formationTitleAnchor);
-    _formationTeamCountText->GetTransform().SetLocalPosition({0, -size.y / 2, 0});
+    CreateFormationTeamCountText(size.y);
 
     CreateSlab("FormationOutArea", area->GetTransform(), LineupLayers::PlacementGridOver,
                _defaultSpawnPoint + MARGIN / 2.f, size + MARGIN);
+}
+
+void LineupScene::CreateFormationTeamCountText(float height) {
+    _formationTeamCountText =
+        AssetManager::Instance().LoadTemplateSyncAsType<TeamCountLabel>(TEAM_COUNT_LOCATION, _formationTitleAnchor);
+    if (_formationTeamCountText) _formationTeamCountText->GetTransform().SetLocalPosition({0, -height / 2, 0});
 }
 
 std::optional<Vec3> LineupScene::FormationTitleAnchor() const {

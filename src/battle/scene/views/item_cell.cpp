@@ -17,6 +17,7 @@
 #include "engine/ui/pointer/event_system.h"
 #include "player/me.h"
 #include "screens/cards/items/list_item_view.h"
+#include "engine/core/log.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {
@@ -125,7 +126,10 @@ void ItemCell::OnHoverActor(const PointerEventData& event) {
     const Ref<ActorTrigger> model = ModelAt(event.position);
     // Open slots may cover the model of the next row, which must not take the hover from them.
     const bool isHoverStay = _actorTrigger && IsOverRelicSlots(event.position);
-    if (model && model != _actorTrigger && !isHoverStay) SetHover(std::exchange(_actorTrigger, model), false);
+    if (model && model != _actorTrigger && !isHoverStay) {
+        Log::Info("hit.collider: {0}", model->Name());
+        SetHover(std::exchange(_actorTrigger, model), false);
+    }
     _isOnCard = model && model == _actorTrigger;
     SetHover(_actorTrigger, _isOnCard || isHoverStay);
 }

@@ -16,6 +16,10 @@ void ItemCellHover::SetHovered(bool isHovered, const PointerEventData& event) {
     if (const auto cell = event.pointerDrag->GetComponent<ItemCell>()) cell->SetHoveredItem(isHovered ? this : nullptr);
 }
 
+void ItemCellHover::SetItemRelic(ItemPtr itemInfo) const {
+    GetComponent<ListItemView>()->SetData(std::make_shared<ListItemView::ViewModel>(nullptr, std::move(itemInfo)));
+}
+
 void ItemCellHover::ExchangeItemRelic(const ItemPtr& itemInfo, bool isAdd) const {
     const auto slot = GetComponent<ListItemView>()->Data().As<ListItemView::ViewModel>();
     const auto wearer = GetComponentInParent<FormationActorInfoView>()->GetViewModel();

@@ -14,6 +14,8 @@ public:
 
     /// Sends the slot's relic, if it has one, back to the backpack; with `isAdd` the item takes its place.
     void ExchangeItemRelic(const ItemPtr& itemInfo, bool isAdd) const;
+    /// Shows the item, or an empty slot for none.
+    void SetItemRelic(ItemPtr itemInfo) const;
 
 private:
     void Awake() override { _originalScale = GetTransform().LocalScale(); }

@@ -1,0 +1,59 @@
+#include "battle/presentation/animation_component.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/presentation/animation_state_object.h"
+#include "battle/presentation/depth_order.h"
+#include "engine/core/error.h"
+
+namespace hx {
+namespace {
+
+TEST(AnimationComponentTest, ClipsEndAFrameEarlyExceptAWindUp) {
+    AnimationStateObject lengths;
+    lengths.animationLengthInfos["bow"].innerDictionary = {{"shot_before", 0.5f}, {"die", 1}, {"blink", 0.01f}};
+    AnimationComponent animation;
+    EXPECT_THROW(animation.LoadAnimationLength(lengths, "spear"), Error);
+    animation.LoadAnimationLength(lengths, "bow");
+
+    EXPECT_EQ(animation.GetAnimationLength("shot_before"), 0.5f);
+    EXPECT_FLOAT_EQ(animation.GetAnimationLength("die"), 59 / 60.f);
+    EXPECT_EQ(animation.GetAnimationLength("blink"), 0);
+    EXPECT_FLOAT_EQ(animation.deathTimeLength, 59 / 60.f + 0.5f);
+    EXPECT_THROW(animation.GetAnimationLength("hurt"), Error);
+}
+
+TEST(AnimationComponentTest, OnlyTheNextPhaseOfASkillFollowsWithoutABlend) {
+    const struct {
+        const char* from;
+        const char* to;
+        bool blends;
+    } CASES[] = {{"shot_before", "shot_judge", false},
+                 {"shot_judge", "shot_after", false},
+                 {"shot_before", "shot_after", true},
+                 {"shot_after", "idle", true}};
+    for (const auto& [from, to, blends] : CASES) {
+        AnimationComponent animation{.currentName = from};
+        animation.PlayAnimation(to, false, 1);
+        EXPECT_EQ(animation.crossTime > 0, blends) << from << " to " << to;
+    }
+}
+
+TEST(AnimationComponentTest, AskingForTheCurrentClipChangesOnlyItsSpeed) {
+    AnimationComponent animation{.currentName = "walk", .time = 0.4f, .isPlayingHurt = true};
+    animation.PlayAnimation("walk", true, 2);
+
+    EXPECT_EQ(animation.animationSpeed, 2);
+    EXPECT_EQ(animation.time, 0.4f);
+    EXPECT_TRUE(animation.isPlayingHurt);
+    EXPECT_FALSE(animation.changeAnimationThisFrame);
+}
+
+TEST(DepthOrderTest, RoundsTowardsTheBack) {
+    EXPECT_EQ(DepthOrder(3, 2, -5), 1'000'000 - 1000);
+    EXPECT_EQ(DepthOrder(10.004f, 0, 0), 1'000'000 - 1001);
+    EXPECT_EQ(DepthOrder(-0.004f, 0, 0), 1'000'000);
+}
+
+}  // namespace
+}  // namespace hx

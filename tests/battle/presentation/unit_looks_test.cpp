@@ -1,0 +1,197 @@
+#include "battle/combat/combat_test.h"
+#include "battle/data/records/render_data_component.h"
+#include "battle/flow/time_system.h"
+#include "battle/presentation/animation_component.h"
+#include "battle/presentation/effect_animation_manager.h"
+#include "battle/presentation/effects/effect_delay_destroy.h"
+#include "battle/presentation/markers/alert_behaviour.h"
+#include "battle/presentation/position_follow_component.h"
+#include "battle/presentation/scene_object_pool.h"
+#include "battle/presentation/visibility_components.h"
+#include "config/battle/alert_template.h"
+#include "engine/animation/skeleton/animator.h"
+#include "engine/animation/skeleton/skeleton_animation.h"
+#include "engine/render/camera.h"
+
+namespace hx {
+namespace {
+
+class LooksTest : public CombatTest {
+protected:
+    LooksTest() : CombatTest("{}") {}
+
+    Animator& AnimatorOf(Entity unit) { return *world.Attached<Animator>(unit); }
+    Renderer& RendererOf(Entity unit) { return *world.Attached<Renderer>(unit); }
+    GameObject& BodyOf(Entity unit) { return world.Attached<Transform>(unit)->GetObject(); }
+    Vec3 FigureScale(Entity unit) { return AnimatorOf(unit).GetTransform().LocalScale(); }
+    float Flash(Entity unit) { return RendererOf(unit).Overrides().GetFloat(ShaderProperty::OverlayIntensity); }
+
+    static void MarkHit(Entity unit, HurtDamageCounterType counter = HurtDamageCounterType::Normal) {
+        Get<CombatComponent>(unit).beAttackThisFrame = true;
+        Get<CombatComponent>(unit).beAttackHurtDamageCounterType = counter;
+    }
+};
+
+TEST_F(LooksTest, AWalkerFacesItsWayAndStepsAtItsSpeed) {
+    CharacterInitData data = UnitData(SLIME, {12, 0});
+    data.attributeContainer.SetValue(AttributeType::MS, 8);
+    const Entity walker = scene->AddCharacter(data);
+    RunSeconds(0.6f);
+
+    EXPECT_EQ(AnimatorOf(walker).CurrentState(), "walk");
+    EXPECT_FLOAT_EQ(AnimatorOf(walker).Speed(), 2);
+    EXPECT_EQ(FigureScale(walker).x, -1);
+
+    TimeSystem::Pause();
+    RunFrames(2);
+    EXPECT_EQ(AnimatorOf(walker).Speed(), 0);
+}
+
+TEST_F(LooksTest, AHitFlashesInTheColourOfItsCounterAndFades) {
+    const struct {
+        HurtDamageCounterType counter;
+        float intensity;
+        Vec4 color;
+    } CASES[] = {{HurtDamageCounterType::Huge, 0.85f, {1, 0, 0, 1}},
+                 {HurtDamageCounterType::Little, 0.85f, {1, 1, 0, 1}},
+                 {HurtDamageCounterType::Normal, 0.4f, {0.95f, 0.95f, 0.95f, 1}}};
+    for (const auto& [counter, intensity, color] : CASES) {
+        MarkHit(foe, counter);
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(Flash(foe), intensity);
+        EXPECT_EQ(RendererOf(foe).Overrides().GetVector(ShaderProperty::OverlayColor), color);
+    }
+    RunSeconds(0.2f);
+    EXPECT_EQ(Flash(foe), 0);
+}
+
+TEST_F(LooksTest, OnlyAMonsterThatIsHitInTheMiddleOfASkillIsSquashed) {
+    MarkHit(foe);
+    RunFrames(5);
+    EXPECT_EQ(FigureScale(foe).y, 1);
+
+    const Entity striker = AddUnit(SLIME, {-1.2f, 0});
+    ASSERT_TRUE(RunUntil([&] {
+        const auto* animation = world.TryGet<AnimationComponent>(striker);
+        return animation && animation->currentName == "swing_before";
+    }));
+    Get<AnimationComponent>(striker).SetFace(false, true);
+    Get<AnimationComponent>(striker).LockFaceDir();
+    MarkHit(striker);
+    RunFrames(10);
+    EXPECT_NEAR(FigureScale(striker).y, 1.4f, 0.05f);
+    EXPECT_NEAR(FigureScale(striker).x, -0.9f, 0.05f);
+}
+
+TEST_F(LooksTest, TheNearerIsDrawnOverTheFartherAndACorpseUnderBoth) {
+    const Entity nearer = AddIdler(DUMMY, {5, -2});
+    RunFrames();
+    EXPECT_EQ(RendererOf(nearer).sortingOrder, RendererOf(foe).sortingOrder + 200);
+
+    Kill(nearer);
+    RunSeconds(0.5f);
+    EXPECT_GT(RendererOf(nearer).sortingOrder, RendererOf(foe).sortingOrder);
+    RunSeconds(0.7f);
+    EXPECT_EQ(RendererOf(nearer).sortingOrder, 100);
+}
+
+TEST_F(LooksTest, AFollowerRidesItsBoneMirrorsWithATurnAndOutlivesItsUnit) {
+    const Entity follower =
+        world.Create(LocalTransform{}, PositionFollowComponent{.targetEntity = foe,
+                                                               .followMode = PositionFollowComponent::FollowMode::BonePosition,
+                                                               .boneType = BoneType::Muzzle});
+    const float depth = 0.5f * std::sin(45 * DEG_TO_RAD);
+    Get<AnimationComponent>(foe).LockFaceDir();
+    for (const bool facesRight : {true, false}) {
+        Get<AnimationComponent>(foe).SetFace(facesRight, true);
+        RunFrames(2);
+        EXPECT_LT(Distance(PositionOf(follower) - PositionOf(foe), Vec3(facesRight ? 0.3f : -0.3f, 0, depth)), 1e-3f);
+    }
+
+    const Vec3 last = PositionOf(follower);
+    Kill(foe);
+    ASSERT_TRUE(RunUntil([&] { return !world.Exists(foe); }));
+    RunFrames(2);
+    EXPECT_LT(Distance(PositionOf(follower), last), 0.1f);
+}
+
+TEST_F(LooksTest, AShieldShowsOneBubbleWhileItLasts) {
+    const Transform& holder = BodyOf(foe).GetTransform().GetChild(0);
+    for (const int shield : {5, 0, 5}) {
+        Stats(foe).Shield = shield;
+        RunFrames(2);
+        ASSERT_EQ(holder.ChildCount(), 2);
+        EXPECT_EQ(holder.GetChild(1).GetObject().IsActiveSelf(), shield > 0);
+    }
+}
+
+TEST_F(LooksTest, AFarUnitIsHiddenYetWalksOnAndComesBackInItsClip) {
+    Build("{Camera: {orthographicSize: 10}}");
+    Camera::Main()->GetTransform().SetPosition({0, 10, -10});
+    Camera::Main()->GetTransform().SetEulerAngles({45, 0, 0});
+    const Entity walker = AddUnit(SLIME, {-14, 0});
+    RunFrames(3);
+    EXPECT_FALSE(BodyOf(walker).IsActiveSelf());
+    EXPECT_TRUE(BodyOf(foe).IsActiveSelf());
+
+    ASSERT_TRUE(RunUntil([&] { return BodyOf(walker).IsActiveSelf(); }));
+    RunFrames(2);
+    EXPECT_NEAR(PositionOf(walker).x, -5.5f, 1);
+    EXPECT_EQ(AnimatorOf(walker).CurrentState(), "walk");
+}
+
+TEST_F(LooksTest, ThePoolHandsBackItsOldestObjectAndAReusedEffectLooksFresh) {
+    constexpr std::string_view EFFECT = "Assets/Package/Test/Stacking.prefab";
+    SceneObjectPool& pool = SceneObjectPool::Instance();
+    bool isNew = false;
+    const Ref<GameObject> first = pool.GetSceneObject(EFFECT, isNew, true);
+    const Ref<GameObject> second = pool.GetSceneObject(EFFECT, isNew, true);
+    EXPECT_TRUE(isNew);
+    const Ref<EffectAnimationManager> effect = first->AddComponent<EffectAnimationManager>();
+    effect->PlayAnimation("walk", false);
+    effect->SetAlpha(0);
+    pool.ReturnToPool(EFFECT, *first);
+    pool.ReturnToPool(EFFECT, *second);
+    EXPECT_FALSE(first->IsActiveSelf());
+
+    EXPECT_EQ(pool.GetSceneObject(EFFECT, isNew, true), first);
+    EXPECT_FALSE(isNew);
+    effect->ReloadSkeletonAnimations();
+    effect->PlayAnimation("walk", false);
+    SkeletonAnimation& figure = *first->GetComponent<SkeletonAnimation>();
+    EXPECT_EQ(figure.Overrides().GetFloat(ShaderProperty::BattleEffectAlpha), 1);
+    EXPECT_EQ(figure.Tracks().CurrentName(0), "walk");
+}
+
+TEST_F(LooksTest, ARingOfBarsStandsEvenlyAndFillsTogether) {
+    const Ref<GameObject> ring = scene->loader->LoadTemplateSync("Assets/Package/Test/Alert.prefab");
+    AlertTemplateData row{};
+    row.AlertParam0 = 4;
+    row.AlertParam1 = 1;
+    ring->GetComponent<AlertBehaviour>()->SetRoundDirAlert(row);
+    ring->GetComponent<AlertBehaviour>()->SetProgress(0.25f);
+
+    ASSERT_EQ(ring->GetTransform().ChildCount(), 4);
+    for (int index = 0; const Vec2 quadrant : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+        const Transform& bar = ring->GetTransform().GetChild(index++);
+        EXPECT_LT(Distance(Vec2(bar.LocalPosition()), quadrant * std::sqrt(2.f)), 1e-4f);
+        EXPECT_EQ(bar.GetChild(1).LocalScale().x, 0.25f);
+    }
+}
+
+TEST_F(LooksTest, ATrailOutlivesItsBulletByBattleTime) {
+    const Ref<GameObject> bullet = Build("{EffectDelayDestroy: {delayDestroyObjects: [Trail]}, children: [{name: Trail}]}");
+    const Ref<GameObject> trail = bullet->GetTransform().GetChild(0).GetObject();
+    bullet->GetComponent<EffectDelayDestroy>()->TriggerDelayDestroy();
+    bullet->Destroy();
+    TimeSystem::Pause();
+    RunSeconds(2);
+    EXPECT_TRUE(trail);
+
+    TimeSystem::ResumePause();
+    RunSeconds(1.1f);
+    EXPECT_FALSE(trail);
+}
+
+}  // namespace
+}  // namespace hx
