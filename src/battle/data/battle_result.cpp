@@ -45,6 +45,11 @@ std::string BattleActor::GetSkillLog() const {
     return text;
 }
 
-BattleActor& BattleResult::GetActor(std::int64_t uid) const { return actorDatas.at(uid)->actor; }
+BattleActor& BattleResult::GetActor(std::int64_t uid) const {
+    for (const auto& entry : actorDatas) {
+        if (entry->actor.uid == uid) return entry->actor;
+    }
+    throw Error("No unit of the result has the uid {0}", uid);
+}
 
 }  // namespace hx

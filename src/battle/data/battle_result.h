@@ -51,8 +51,8 @@ struct BattleResultActor {
 /// The outcome of a fight, as the settlement hands it to the battle scene.
 struct BattleResult {
     bool isWin = false;
-    /// By the unit's uid.
-    std::map<std::int64_t, std::shared_ptr<BattleResultActor>> actorDatas;
+    /// In the order in which the units joined the fight, which is the order in which freed captives become cards.
+    std::vector<std::shared_ptr<BattleResultActor>> actorDatas;
     /// The hero's entry of `actorDatas`.
     std::shared_ptr<BattleResultActor> playerActor;
     /// By item id.

@@ -3,7 +3,7 @@
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/time_system.h"
-#include "battle/hud/battle_indicator.h"
+#include "battle/hud/aiming/battle_indicator.h"
 #include "battle/hud/battle_main.h"
 #include "battle/hud/level_up/levelup_view.h"
 #include "battle/hud/party.h"

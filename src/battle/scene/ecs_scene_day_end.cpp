@@ -58,11 +58,11 @@ void StoreDrops(const BattleResult& result) {
 /// Freed captives become cards on the way.
 void StoreCards(const BattleResult& result) {
     Me& me = Me::Instance();
-    for (const auto& [uid, resultActor] : result.actorDatas) {
+    for (const auto& resultActor : result.actorDatas) {
         const BattleActor& actor = resultActor->actor;
         const int64_t cardId = actor.isNewRescue
                                    ? me.AddCardItem(&RoleTemplateManager::Instance().Require(actor.templateId), 1, true)
-                                   : uid;
+                                   : actor.uid;
         if (const CardPtr card = me.GetCard(cardId, CardInfo::TYPE_PARTNER, false)) {
             card->UpdateFromBattleActorInfo(actor, false);
         }

@@ -169,7 +169,7 @@ void ECSScene::PrepareBattleResult(const CardInfo& playerCardInfo, const std::ve
         const bool isAttack = SkillTemplateAsset::Instance().GetItemTemplate(skill.skillUniqueId).IsAttack();
         if (row.SkillSpellType == SkillSpellType::Initiative || !isAttack) hero->actor.CollectSkill(row, skill.level);
     }
-    battleResult = {.actorDatas = {{playerCardInfo.id, hero}}, .playerActor = hero};
+    battleResult = {.actorDatas = {hero}, .playerActor = hero};
 }
 
 }  // namespace hx

@@ -1,7 +1,7 @@
 #include "app/language/language_tools.h"
 #include "app/scenes/scene_loader.h"
+#include "battle/hud/bars/hp_warning_behaviour.h"
 #include "battle/hud/day_life_behaviour.h"
-#include "battle/hud/hp_warning_behaviour.h"
 #include "config/language_template.h"
 #include "engine/render/camera.h"
 #include "engine/scene/waits.h"

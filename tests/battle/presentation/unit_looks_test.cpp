@@ -66,6 +66,7 @@ TEST_F(LooksTest, AHitFlashesInTheColourOfItsCounterAndFades) {
 }
 
 TEST_F(LooksTest, OnlyAMonsterThatIsHitInTheMiddleOfASkillIsSquashed) {
+    RunFrames(2);
     MarkHit(foe);
     RunFrames(5);
     EXPECT_EQ(FigureScale(foe).y, 1);
@@ -96,10 +97,10 @@ TEST_F(LooksTest, TheNearerIsDrawnOverTheFartherAndACorpseUnderBoth) {
 }
 
 TEST_F(LooksTest, AFollowerRidesItsBoneMirrorsWithATurnAndOutlivesItsUnit) {
-    const Entity follower =
-        world.Create(LocalTransform{}, PositionFollowComponent{.targetEntity = foe,
-                                                               .followMode = PositionFollowComponent::FollowMode::BonePosition,
-                                                               .boneType = BoneType::Muzzle});
+    const Entity follower = world.Create(
+        LocalTransform{}, PositionFollowComponent{.targetEntity = foe,
+                                                  .followMode = PositionFollowComponent::FollowMode::BonePosition,
+                                                  .boneType = BoneType::Muzzle});
     const float depth = 0.5f * std::sin(45 * DEG_TO_RAD);
     Get<AnimationComponent>(foe).LockFaceDir();
     for (const bool facesRight : {true, false}) {
@@ -160,11 +161,13 @@ TEST_F(LooksTest, ThePoolHandsBackItsOldestObjectAndAReusedEffectLooksFresh) {
     effect->PlayAnimation("walk", false);
     SkeletonAnimation& figure = *first->GetComponent<SkeletonAnimation>();
     EXPECT_EQ(figure.Overrides().GetFloat(ShaderProperty::BattleEffectAlpha), 1);
-    EXPECT_EQ(figure.Tracks().CurrentName(0), "walk");
+    ASSERT_TRUE(figure.Tracks().Current(0));
+    EXPECT_EQ(figure.Tracks().Current(0)->clip->name, "walk");
 }
 
 TEST_F(LooksTest, ARingOfBarsStandsEvenlyAndFillsTogether) {
-    const Ref<GameObject> ring = scene->loader->LoadTemplateSync("Assets/Package/Test/Alert.prefab");
+    const Ref<GameObject> ring = Build(
+        "{AlertBehaviour: {}, children: [{name: dirAlert, children: [{name: Back}, {name: progressTransform}]}]}");
     AlertTemplateData row{};
     row.AlertParam0 = 4;
     row.AlertParam1 = 1;
@@ -172,7 +175,7 @@ TEST_F(LooksTest, ARingOfBarsStandsEvenlyAndFillsTogether) {
     ring->GetComponent<AlertBehaviour>()->SetProgress(0.25f);
 
     ASSERT_EQ(ring->GetTransform().ChildCount(), 4);
-    for (int index = 0; const Vec2 quadrant : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    for (int index = 0; const Vec2& quadrant : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         const Transform& bar = ring->GetTransform().GetChild(index++);
         EXPECT_LT(Distance(Vec2(bar.LocalPosition()), quadrant * std::sqrt(2.f)), 1e-4f);
         EXPECT_EQ(bar.GetChild(1).LocalScale().x, 0.25f);
@@ -180,7 +183,8 @@ TEST_F(LooksTest, ARingOfBarsStandsEvenlyAndFillsTogether) {
 }
 
 TEST_F(LooksTest, ATrailOutlivesItsBulletByBattleTime) {
-    const Ref<GameObject> bullet = Build("{EffectDelayDestroy: {delayDestroyObjects: [Trail]}, children: [{name: Trail}]}");
+    const Ref<GameObject> bullet =
+        Build("{EffectDelayDestroy: {delayDestroyObjects: [Trail]}, children: [{name: Trail}]}");
     const Ref<GameObject> trail = bullet->GetTransform().GetChild(0).GetObject();
     bullet->GetComponent<EffectDelayDestroy>()->TriggerDelayDestroy();
     bullet->Destroy();

@@ -1,5 +1,7 @@
 #include "battle/combat/loot/drop_system.h"
+#include "battle/combat/rescue/rescue_component.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/spawn_request.h"
 #include "battle/flow/settlement/settlement_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/scene/battle_camera_controller.h"
@@ -7,13 +9,13 @@
 #include "battle/scene/relic_packages.h"
 #include "config/battle/role_template.h"
 #include "config/collection/item_template.h"
+#include "config/constant_template.h"
 #include "config/journey/stage_affix_template.h"
 #include "config/journey/stage_event_template.h"
-#include "engine/ecs/world.h"
-#include "engine/ui/rect_transform.h"
-#include "battle/combat/rescue/rescue_component.h"
-#include "config/constant_template.h"
 #include "engine/ecs/local_transform.h"
+#include "engine/ecs/world.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/rect_transform.h"
 #include "support/journey_test.h"
 
 namespace hx {
@@ -177,7 +179,7 @@ TEST_F(ECSSceneTest, WinningTheLastDaySettlesAtTheDifficultyThatWasPlayed) {
 
 TEST_F(ECSSceneTest, ABossStopsTheClockWhileTheCameraVisitsIt) {
     StartFight();
-    
+
     const Transform& rig = scene().mainCameraController->GetTransform();
     AddBoss({10, 0});
 
@@ -198,7 +200,8 @@ TEST_F(ECSSceneTest, ABossThatArrivesUnderThePauseMenuWaitsForItsEnd) {
     EXPECT_TRUE(TimeSystem::IsPause());
 
     game.Tap("btnContinue");
-    game.WaitUntil("the camera at the boss", [] { return scene().mainCameraController->GetTransform().Position().x > 9; });
+    game.WaitUntil("the camera at the boss",
+                   [] { return scene().mainCameraController->GetTransform().Position().x > 9; });
     game.WaitUntil("the fight", [] { return !TimeSystem::IsPause(); });
 }
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "battle/hud/battle_attack_indicator.h"
-#include "battle/hud/battle_move_indicator.h"
+#include "battle/hud/controls/battle_attack_indicator.h"
+#include "battle/hud/controls/battle_move_indicator.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 

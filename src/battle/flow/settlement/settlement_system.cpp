@@ -14,7 +14,7 @@
 #include "battle/flow/waves/in_game_event_trigger_system.h"
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/battle_main.h"
-#include "battle/hud/count_down_behaviour.h"
+#include "battle/hud/widgets/count_down_behaviour.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/journey/stage_event_template.h"
 #include "player/stage_manager.h"

@@ -100,9 +100,10 @@ BattleResult CollectResult(const World& world, bool isWin) {
                         .relicsPackage = ledger.GetRelicsPackage(),
                         .levelUpThisGame = ledger.levelUpThisGame};
 
-    world.Each<UnitUidComponent, CombatComponent, AbilityManagerComponent,
-               UnitCamp>([&](Entity unit, const UnitUidComponent& identity, const CombatComponent& combat,
-                             const AbilityManagerComponent&, UnitCamp side) {
+    std::map<std::int64_t, std::shared_ptr<BattleResultActor>> byInstId;
+    world.Each<UnitUidComponent, CombatComponent, Unit, UnitCamp>([&](Entity unit, const UnitUidComponent& identity,
+                                                                      const CombatComponent& combat,
+                                                                      const Unit& instance, UnitCamp side) {
         if (identity.isSummon() || side.camp == UnitCampType::Red) return;
         BattleActor actor{.uid = identity.uid,
                           .isPlayer = combat.isPlayer,
@@ -112,9 +113,10 @@ BattleResult CollectResult(const World& world, bool isWin) {
         if (combat.isPlayer) AddHeroProgress(world, unit, actor);
 
         const auto entry = std::make_shared<BattleResultActor>(BattleResultActor{std::move(actor), REPORTED_DAMAGE});
-        result.actorDatas[identity.uid] = entry;
+        byInstId[instance.instId] = entry;
         if (combat.isPlayer) result.playerActor = entry;
     });
+    for (const auto& [instId, entry] : byInstId) result.actorDatas.push_back(entry);
     return result;
 }
 

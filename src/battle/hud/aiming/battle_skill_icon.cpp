@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "battle/flow/power_system.h"
-#include "battle/hud/battle_indicator.h"
+#include "battle/hud/aiming/battle_indicator.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/skill_template.h"
 #include "engine/animation/tween_animation.h"

@@ -1,4 +1,4 @@
-#include "battle/hud/battle_indicator.h"
+#include "battle/hud/aiming/battle_indicator.h"
 
 #include <algorithm>
 
@@ -10,12 +10,12 @@
 #include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/records/unit.h"
-#include "battle/hud/aiming/battle_indicator_commander.h"
 #include "battle/hud/aiming/battle_indicator_item.h"
 #include "battle/hud/aiming/battle_skill_icon.h"
 #include "battle/hud/aiming/indicator_info.h"
-#include "battle/hud/battle_indicator_item_move.h"
 #include "battle/hud/battle_main.h"
+#include "battle/hud/controls/battle_indicator_commander.h"
+#include "battle/hud/controls/battle_indicator_item_move.h"
 #include "battle/hud/party.h"
 #include "battle/hud/widgets/battle_power_bar.h"
 #include "battle/scene/ecs_scene.h"

@@ -1,4 +1,4 @@
-#include "battle/hud/battle_move_indicator.h"
+#include "battle/hud/controls/battle_move_indicator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "battle/hud/battle_indicator_item_move.h"
+#include "battle/hud/controls/battle_indicator_item_move.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "battle/hud/count_down_behaviour.h"
+#include "battle/hud/widgets/count_down_behaviour.h"
 
 #include "engine/animation/clip_player.h"
 #include "engine/core/fields.h"

@@ -1,4 +1,4 @@
-#include "battle/hud/aiming/battle_indicator_commander.h"
+#include "battle/hud/controls/battle_indicator_commander.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/flow/commands/input_system.h"
-#include "battle/hud/battle_indicator.h"
-#include "battle/hud/battle_indicator_item_move.h"
+#include "battle/hud/aiming/battle_indicator.h"
+#include "battle/hud/controls/battle_indicator_item_move.h"
 #include "battle/hud/party.h"
 #include "battle/scene/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"

@@ -1,8 +1,8 @@
-#include "battle/hud/battle_attack_indicator.h"
+#include "battle/hud/controls/battle_attack_indicator.h"
 
 #include <utility>
 
-#include "battle/hud/battle_indicator.h"
+#include "battle/hud/aiming/battle_indicator.h"
 #include "engine/core/fields.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/game_object.h"
