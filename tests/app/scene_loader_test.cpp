@@ -22,7 +22,8 @@ protected:
     SceneLoaderTest() {
         AssetManager::Instance().Init();
         for (const char* name : {"First", "Second"}) AddDocument(name, SceneAsset::KIND, "children: [{name: Tree}]");
-        loader().OnLoadProgress.Connect(loader(), [this](const auto& message) { progress.push_back(message.Progress); });
+        loader().OnLoadProgress.Connect(loader(),
+                                        [this](const auto& message) { progress.push_back(message.Progress); });
     }
 
     static SceneLoader& loader() { return SceneLoader::Instance(); }

@@ -56,8 +56,9 @@ TEST_F(UtilsTest, TextsComeOutAsScreensExpect) {
 TEST_F(UtilsTest, ANewPlayersLanguageFollowsTheDeviceOnlyForSimplifiedChineseAndKorean) {
     using enum LanguageType;
     const std::map<std::string, LanguageType> cases{
-        {"zh_CN.UTF-8", Chinese}, {"zh", Chinese},   {"zh-Hans-HK", Chinese}, {"zh_TW", English}, {"zh-Hant", English},
-        {"ko_KR", Korean},        {"kok_IN", English}, {"fr_FR", English},      {"", English}};
+        {"zh_CN.UTF-8", Chinese}, {"zh", Chinese},      {"zh-Hans-HK", Chinese},
+        {"zh_TW", English},       {"zh-Hant", English}, {"ko_KR", Korean},
+        {"kok_IN", English},      {"fr_FR", English},   {"", English}};
     for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageTools::GetLanguageType(locale), language) << locale;
 }
 

@@ -72,7 +72,8 @@ TEST_F(CardsTest, RefusalsShowAToastAndChangeNothing) {
         {[&] { return me().EvolutionCard(starter()->id, VETERAN); }, "ui_toast_evolution_failure"},
         {[&] { return me().EvolutionCard(veteran->id, SCIENTIST); }, "ui_toast_evolution_super_failure"},
         {[&] { return me().AddItem2Card(starter(), relic); }, "ui_toast_backpack_halidom_max_range"},
-        {[&] { return me().AddItem2Card(me().GetPlayerHero(), relic); }, "ui_toast_backpack_player_cannot_wear_halidom"},
+        {[&] { return me().AddItem2Card(me().GetPlayerHero(), relic); },
+         "ui_toast_backpack_player_cannot_wear_halidom"},
         {[&] { return me().AddItem2Card(veteran, potion); }, "ui_toast_backpack_partner_cannot_take_consumables"},
         {[&] { return me().SetCardLineup(benched->id, true, Int2(1, 1)); }, "Only 3 fit"},
     };

@@ -4,10 +4,10 @@
 #include "app/language/language_tools.h"
 #include "app/scenes/scene_loader.h"
 #include "app/util/utils.h"
+#include "battle/combat/loot/drop_system.h"
 #include "battle/hud/popups/battle_report_view.h"
 #include "battle/hud/popups/settlement_view.h"
 #include "battle/hud/popups/suspend_view.h"
-#include "battle/combat/loot/drop_system.h"
 #include "config/all_tables.h"
 #include "engine/core/enum_name.h"
 #include "engine/ecs/world.h"
@@ -252,7 +252,8 @@ TEST_P(LanguagesTest, TheScreensOfAFightAndTheDayMapCanBeRead) {
 
     scene().CleanEcs();
     Visit<SettlementView>(SettlementData{.isWin = true, .coin = 120, .surviveDays = 15, .curDiff = 2, .curStage = 101});
-    Visit<SettlementView>(SettlementData{.isWin = false, .coin = 120, .surviveDays = 12, .curDiff = 2, .curStage = 101});
+    Visit<SettlementView>(
+        SettlementData{.isWin = false, .coin = 120, .surviveDays = 12, .curDiff = 2, .curStage = 101});
 
     ui().CloseAll();
     SceneLoader::Instance().LoadNewScene("DayMap");
@@ -266,7 +267,8 @@ TEST_F(HanFormsTest, ChineseInBothScriptsAndJapaneseEachDrawTheirOwnForms) {
     const Ref<Text> label = CreateRect("Label", UIManager::Instance().UIRoot())->GetObject().AddComponent<Text>();
     label->SetText("骨");
     std::set<uint32_t> forms;
-    for (const LanguageType language : {LanguageType::Chinese, LanguageType::ChineseTraditional, LanguageType::Japanese}) {
+    for (const LanguageType language :
+         {LanguageType::Chinese, LanguageType::ChineseTraditional, LanguageType::Japanese}) {
         me().SaveLanguage(language);
         label->SetFont(LanguageTools::Instance().CurrentFont());
         forms.insert(label->Layout().glyphs.at(0).glyph.index);
@@ -276,7 +278,8 @@ TEST_F(HanFormsTest, ChineseInBothScriptsAndJapaneseEachDrawTheirOwnForms) {
 
 std::vector<LanguageType> AllLanguages() {
     std::vector<LanguageType> languages;
-    for (int value = 1; value < static_cast<int>(LanguageType::END); ++value) languages.push_back(static_cast<LanguageType>(value));
+    for (int value = 1; value < static_cast<int>(LanguageType::END); ++value)
+        languages.push_back(static_cast<LanguageType>(value));
     return languages;
 }
 

@@ -51,8 +51,8 @@ TEST_F(PauseMenuTool, GivesASkillWithoutFurtherLevelsOnceAtTheLastLevelTyped) {
 
     const auto rows = SkillTemplateManager::Instance().GetTemplates();
     const int skillId = (*std::ranges::find_if(rows, [](const SkillTemplateExt* row) {
-        return row->SkillType == SkillType::Skill && row->NextSkill == 0;
-    }))->SkillUniqueId;
+                            return row->SkillType == SkillType::Skill && row->NextSkill == 0;
+                        }))->SkillUniqueId;
     const Ref<SuspendDebugAddSkill> tool = SceneManager::Instance().FindComponent<SuspendDebugAddSkill>();
     tool->AddSkill(skillId);
     tool->AddSkill(skillId);

@@ -31,7 +31,8 @@ void ParallelCommands::Run(size_t count, const Batch& batch) {
     try {
         World::InBatches(count, [&](size_t begin, size_t end) {
             CommandBuffer& commands = buffers[begin / World::BATCH_SIZE];
-            commands._reserved = std::span(reserved).subspan(begin * _createsPerEntity, (end - begin) * _createsPerEntity);
+            commands._reserved =
+                std::span(reserved).subspan(begin * _createsPerEntity, (end - begin) * _createsPerEntity);
             batch(commands, begin, end);
         });
     } catch (...) {

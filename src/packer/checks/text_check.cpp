@@ -39,7 +39,8 @@ void CheckTranslations(PackContext& context, const DataNode& english) {
             if (!translated[language].contains(entry.key)) lacking.emplace_back(EnumName(language));
         }
         if (lacking.empty()) continue;
-        context.Report(Format("{0}: \"{1}\" is not translated into {2}", entry.Where(), entry.key, Join(lacking, ", ")));
+        context.Report(
+            Format("{0}: \"{1}\" is not translated into {2}", entry.Where(), entry.key, Join(lacking, ", ")));
     }
 }
 

@@ -146,7 +146,9 @@ bool PlayerInfo::HasCompletedStage(int stageId, int difficulty) const {
     return completedStageEventIds.value().contains(GetCompleteStageIdKey(stageId, difficulty));
 }
 
-bool PlayerInfo::HasTutorialStepToComplete(int step) const { return std::ranges::count(tutorialToCompleteIds.value(), step) > 0; }
+bool PlayerInfo::HasTutorialStepToComplete(int step) const {
+    return std::ranges::count(tutorialToCompleteIds.value(), step) > 0;
+}
 
 void PlayerInfo::AddPlayTimesWithDifficulty(int stageId, int difficulty) {
     ++stagePlayTimesWithDifficulty.value()[PlayTimesKey(stageId, difficulty)];

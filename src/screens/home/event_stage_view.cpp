@@ -61,7 +61,8 @@ void EventStageView::OnInitStart() {
     btnHome->onClick.Connect(*this, &EventStageView::OnClickHome);
     btnCurrentDay->onClick.Connect(*this, &EventStageView::OnClickCurrentDay);
     propertyResourceEnergyView->Init();
-    propertyResourceEnergyView->GetComponent<Button>()->onClick.Connect(*this, PopupEnergySupplyView::AddDeveloperEnergy);
+    propertyResourceEnergyView->GetComponent<Button>()->onClick.Connect(*this,
+                                                                        PopupEnergySupplyView::AddDeveloperEnergy);
     InitDebugTool();
 }
 
@@ -73,8 +74,8 @@ Task<> EventStageView::DoInit() {
     const StageManager::Days days = StageManager::Instance().LastStageEvent;
     for (const StageEventTemplateExt* day : days) {
         if (IsDestroyed()) co_return;
-        _itemViews.push_back(
-            co_await UIManager::Instance().CreateAndShowPanelAsync<ListStageDayItemView>(CellData(*day, onLeft), content));
+        _itemViews.push_back(co_await UIManager::Instance().CreateAndShowPanelAsync<ListStageDayItemView>(
+            CellData(*day, onLeft), content));
     }
 }
 
@@ -202,11 +203,13 @@ void EventStageView::OnClickHome() {
                                       .Confirm = LanguageTools::GetText("ui_button_confirm"),
                                       .Cancel = LanguageTools::GetText("ui_button_cancel"),
                                       .CanCloseByOutSide = true};
-    UIManager::Instance().ShowAlertDialog(question, [self = Ref<EventStageView>(this)](const DialogNotification& answer) {
-        if (!self) return;
-        self->btnHome->SetInteractable(true);
-        if (answer.DialogResult == DialogNotification::BUTTON_POSITIVE) self->GoHome();
-    });
+    UIManager::Instance().ShowAlertDialog(question,
+                                          [self = Ref<EventStageView>(this)](const DialogNotification& answer) {
+                                              if (!self) return;
+                                              self->btnHome->SetInteractable(true);
+                                              if (answer.DialogResult == DialogNotification::BUTTON_POSITIVE)
+                                                  self->GoHome();
+                                          });
 }
 
 Task<> EventStageView::GoHome() {

@@ -113,7 +113,8 @@ void MallView::OnCleanUp() {
 
 void MallView::InitDebugTool() {
     GMManager& developer = GMManager::Instance();
-    developer.eventCenter.Subscribe<GMManager::GMEventSwitchViewOpen>(this, [this](auto event) { OnSwitchEnable(event); });
+    developer.eventCenter.Subscribe<GMManager::GMEventSwitchViewOpen>(this,
+                                                                      [this](auto event) { OnSwitchEnable(event); });
     objDebugTool->SetActive(developer.IsEnable());
     if (!developer.IsEnable()) return;
     btnUnlockAllDiff->onClick.Connect(*this, &MallView::UnlockAllDifficulties);
@@ -137,7 +138,8 @@ void MallView::UnlockAllDifficulties() {
 Task<> MallView::ChangeAnimTik() {
     for (const Ref<SkeletonGraphic>& figure : _skeletons) {
         figure->frozen = true;
-        co_await WaitRealtime(static_cast<float>(Random::Looks().Range(1, STAGGER_LIMIT_MILLISECONDS)) * TimeUtils::MS2S);
+        co_await WaitRealtime(static_cast<float>(Random::Looks().Range(1, STAGGER_LIMIT_MILLISECONDS)) *
+                              TimeUtils::MS2S);
         if (IsDestroyed()) co_return;
         figure->frozen = false;
     }
@@ -164,7 +166,8 @@ void MallView::ShowEnergyCD() {
     txtEnergyRecoverCD->GetObject().SetActive(true);
     currentCDAction = Sequence(*this);
     for (int tick = 0; tick < COUNTDOWN_TICKS; ++tick) {
-        currentCDAction.AppendCallback([this] { txtEnergyRecoverCD->SetText(PopupEnergySupplyView::RecoveryCountdown()); });
+        currentCDAction.AppendCallback(
+            [this] { txtEnergyRecoverCD->SetText(PopupEnergySupplyView::RecoveryCountdown()); });
         currentCDAction.AppendInterval(1);
     }
     currentCDAction.OnComplete([this] { txtEnergyRecoverCD->GetObject().SetActive(false); });

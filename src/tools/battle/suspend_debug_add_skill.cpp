@@ -20,7 +20,8 @@ constexpr unsigned WEAPON_BITS = 32;
 bool SuitsWornWeapon(const RowOption& skill) {
     const int weaponId = Me::Instance().Player->weapon->Value()->configId;
     const auto kind = static_cast<unsigned>(EquipTemplateManager::Instance().Require(weaponId).SubType);
-    const auto allowed = static_cast<unsigned>(SkillTemplateAsset::Instance().GetItemReference(skill.id)->LimitWeaponBit);
+    const auto allowed =
+        static_cast<unsigned>(SkillTemplateAsset::Instance().GetItemReference(skill.id)->LimitWeaponBit);
     return (allowed >> (kind % WEAPON_BITS) & 1U) != 0;
 }
 

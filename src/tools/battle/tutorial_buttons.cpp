@@ -30,7 +30,9 @@ void TutorialSwitchButton::OnClick() {
     Refresh();
 }
 
-void TutorialSwitchButton::Refresh() const { text->SetText(TutorialManager::IsTutorialEnable() ? "引导：开" : "引导：关"); }
+void TutorialSwitchButton::Refresh() const {
+    text->SetText(TutorialManager::IsTutorialEnable() ? "引导：开" : "引导：关");
+}
 
 void TutorialStartButton::OnClick() { TutorialManager::Instance().OnEnterBattleScene(); }
 

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/assets/asset_manager.h"
-#include "engine/platform/program_folder.h"
 #include "config/battle/role_template.h"
 #include "engine/core/files.h"
+#include "engine/platform/program_folder.h"
 
 namespace hx {
 namespace {
@@ -18,7 +18,8 @@ constexpr std::string_view PACKED_FOLDER = "Assets/Package/Formation/";
 constexpr std::string_view SOURCE_FOLDER = "content/formations";
 
 fs::path FindSourceFolder() {
-    for (fs::path above = fs::absolute(PackageBesideProgram()); above.has_relative_path(); above = above.parent_path()) {
+    for (fs::path above = fs::absolute(PackageBesideProgram()); above.has_relative_path();
+         above = above.parent_path()) {
         if (fs::is_directory(above / SOURCE_FOLDER)) return above / SOURCE_FOLDER;
     }
     throw Error("There is no {0} above the program", SOURCE_FOLDER);

@@ -54,7 +54,8 @@ void TestDrop::TestDropItemByCount() {
             ++sums[item.itemId].times;
         }
     }
-    for (const auto& [itemId, sum] : sums) Log::Info("Drop itemId: {0}, count: {1}, times: {2}", itemId, sum.count, sum.times);
+    for (const auto& [itemId, sum] : sums)
+        Log::Info("Drop itemId: {0}, count: {1}, times: {2}", itemId, sum.count, sum.times);
 }
 
 void TestDrop::TestRandom() {

@@ -30,7 +30,9 @@ REGISTER_COMPONENT(TestFollowDestination);
 void TestBullet::Draw(const BulletCollision& collision, const Transform& transform) {
     const Vec3 center = transform.Position();
     switch (collision.collisionShapeType) {
-        case CollisionShapeType::Sector: DrawSector(center, transform.Rotation(), collision.radius, collision.angle); break;
+        case CollisionShapeType::Sector:
+            DrawSector(center, transform.Rotation(), collision.radius, collision.angle);
+            break;
         case CollisionShapeType::Box: DrawBox(center, transform.Rotation(), collision.size); break;
         case CollisionShapeType::Sphere: DrawCircle(center, collision.radius); break;
         default: break;

@@ -66,6 +66,8 @@ TEST_F(LooksTest, AHitFlashesInTheColourOfItsCounterAndFades) {
 }
 
 TEST_F(LooksTest, OnlyAMonsterThatIsHitInTheMiddleOfASkillIsSquashed) {
+    // The fixture's foe stands in reach of the hero, so it holds whatever clip it has: give it the idle one.
+    Get<AnimationComponent>(foe).PlayAnimation(AnimationName::IDLE, false, 1);
     RunFrames(2);
     MarkHit(foe);
     RunFrames(5);

@@ -12,7 +12,8 @@ class CampPilot {
 public:
     CampPilot(GameDriver& game, Skill skill) : _game(game), _skill(skill) {}
 
-    /// Does the next useful thing that is within reach, the last being to start the fight. Returns whether there was one.
+    /// Does the next useful thing that is within reach, the last being to start the fight. Returns whether there was
+    /// one.
     bool Step();
     /// Forgets what it has tried today.
     void BeginDay() { _attempts.clear(); }

@@ -91,7 +91,8 @@ TEST_F(CardScreensTest, TheStripSortsPointsAtEvolutionsOutOfViewAndSurvivesALoss
     for (const int role : {STRAY_OWL, MAGPIE, STRAY_OWL, HOARD_MAGPIE, EMBER_OWL, 104301, 104202}) Recruit(role);
     Recruit(STRAY_OWL);
     game.Wait(0.1f);
-    EXPECT_THAT(RolesInStrip(), ElementsAre(104301, HOARD_MAGPIE, EMBER_OWL, 104202, MAGPIE, STRAY_OWL, STRAY_OWL, STRAY_OWL));
+    EXPECT_THAT(RolesInStrip(),
+                ElementsAre(104301, HOARD_MAGPIE, EMBER_OWL, 104202, MAGPIE, STRAY_OWL, STRAY_OWL, STRAY_OWL));
     const auto pulses = [](std::string_view arrow) {
         const Transform& strip = *FindWidgets("CardPackView").at(0);
         return strip.Find(arrow)->GetObject().GetComponent<TweenAnimation>()->IsPlaying();
@@ -188,11 +189,13 @@ TEST_F(CardScreensTest, SendingHomeAsksPaysAndFreesTheRelics) {
 
 TEST_F(CardScreensTest, ARescueCostsItsPriceAndHealsThePartner) {
     OpenLineup();
-    UIManager::Instance().CreateAndShowPanelAsync<PopupRescuePartnerView>(PopupRescuePartnerView::ViewModel(nullptr, 8000));
+    UIManager::Instance().CreateAndShowPanelAsync<PopupRescuePartnerView>(
+        PopupRescuePartnerView::ViewModel(nullptr, 8000));
     game.WaitForView("PopupRescuePartnerView");
     const auto offer = ModelsOf<ItemDetailsView::ViewModel>("listPartnerView").at(0);
     const float health = offer->Hp->Value();
-    const Ref<UIElement> cell = FindWidgets("listPartnerView/ItemDetailsView[0]").at(0)->GetObject().GetComponent<UIElement>();
+    const Ref<UIElement> cell =
+        FindWidgets("listPartnerView/ItemDetailsView[0]").at(0)->GetObject().GetComponent<UIElement>();
     cell->SetData(nullptr);
     cell->SetData(offer);
     EXPECT_EQ(offer->Hp->Value(), health) << "the health is turned into a fraction once";

@@ -1,8 +1,9 @@
+#include "screens/cards/partners/rescue_offers.h"
+
 #include <gtest/gtest.h>
 
 #include "config/constant_template.h"
 #include "engine/core/random.h"
-#include "screens/cards/partners/rescue_offers.h"
 
 namespace hx {
 namespace {

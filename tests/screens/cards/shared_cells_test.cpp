@@ -31,8 +31,9 @@ TEST_F(SharedCellsTest, AReboundGoodsCellFollowsOnlyItsNewOffer) {
     const auto rows = ShopEventTemplateManager::Instance().GetByGroup(101);
     int pressed = 0;
     const auto offer = [&pressed](const ShopEventTemplateExt& row) {
-        return std::make_shared<ItemGoodsDetailsView::ViewModel>([&pressed](const ViewData& id) { pressed = *id.As<int>(); },
-                                                                 row.Id, OfferViewModel::TYPE_ITEM, row.Item, 0);
+        return std::make_shared<ItemGoodsDetailsView::ViewModel>(
+            [&pressed](const ViewData& id) { pressed = *id.As<int>(); }, row.Id, OfferViewModel::TYPE_ITEM, row.Item,
+            0);
     };
     const auto former = offer(*rows.front());
     const auto current = offer(*rows.back());
@@ -50,7 +51,8 @@ TEST_F(SharedCellsTest, AReboundGoodsCellFollowsOnlyItsNewOffer) {
 
 TEST_F(SharedCellsTest, AReportRowCutsItsSharesOff) {
     Place("ReportRow", {0, 0})
-        ->SetData(ListReportItemView::ViewModel{.actor = {.templateId = 104101, .damageOutput = 1234}, .damageOutputTotalPer = 0.999f});
+        ->SetData(ListReportItemView::ViewModel{.actor = {.templateId = 104101, .damageOutput = 1234},
+                                                .damageOutputTotalPer = 0.999f});
     EXPECT_EQ(TextOf(*FindWidgets("Dealt").at(0)), "1234 99%");
 }
 
@@ -66,13 +68,15 @@ TEST_F(SharedCellsTest, ADayCellCallsBackWhenItHasBeenLeft) {
     EXPECT_TRUE(Shows("progressRight"));
     EXPECT_FALSE(hasLeft);
     day->LeaveSeleted();
-    game.WaitUntil("the leave animation", [&hasLeft] { return hasLeft; }, 1);
+    game.WaitUntil(
+        "the leave animation", [&hasLeft] { return hasLeft; }, 1);
 }
 
 TEST_F(SharedCellsTest, TheBackpacksDeveloperPanelFillsTheRecord) {
     GMManager::Instance().SetEnable(true);
     GMManager::Instance().SetIsViewOpen(true);
-    UIManager::Instance().CreateAndShowPanelSync<BackpackView>(BackpackView::ViewModel{}, UIManager::Instance().UIRoot());
+    UIManager::Instance().CreateAndShowPanelSync<BackpackView>(BackpackView::ViewModel{},
+                                                               UIManager::Instance().UIRoot());
     Play("tap dropDown\n tap Options/Name[1]\n tap btnAddOne");
     const auto& relics = *Me::Instance().Player->backpackRemains->items;
     ASSERT_EQ(relics.Count(), 1);

@@ -61,8 +61,12 @@ protected:
     static ConstantTemplate& Constants() { return ConstantTemplateManager::Template(); }
     static int Energy() { return Player().energy->Value(); }
     static int Fruit() { return Player().currency->Value(); }
-    static void SetEnergy(int energy) { Me::Instance().AddResourceValue(PropertyResourceType::Energy, energy - Energy()); }
-    static void SetFruit(int fruit) { Me::Instance().AddResourceValue(PropertyResourceType::Currency, fruit - Fruit()); }
+    static void SetEnergy(int energy) {
+        Me::Instance().AddResourceValue(PropertyResourceType::Energy, energy - Energy());
+    }
+    static void SetFruit(int fruit) {
+        Me::Instance().AddResourceValue(PropertyResourceType::Currency, fruit - Fruit());
+    }
 
     std::vector<bool> answers;
 };

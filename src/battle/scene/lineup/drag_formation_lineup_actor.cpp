@@ -6,6 +6,7 @@
 #include "app/events/battle_events.h"
 #include "app/game_define.h"
 #include "app/logging/log_manager.h"
+#include "app/util/extension.h"
 #include "app/util/utils.h"
 #include "battle/scene/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
@@ -15,6 +16,7 @@
 #include "battle/scene/lineup/lineup_layers.h"
 #include "battle/scene/views/formation_actor_info_view_model.h"
 #include "config/battle/role_template.h"
+#include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/core/text_utils.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -25,8 +27,6 @@
 #include "screens/cards/partners/popup_hero_card_details_view.h"
 #include "tutorial/steps/tutorial_step_first_evo_partner.h"
 #include "tutorial/tutorial_manager.h"
-#include "app/util/extension.h"
-#include "engine/animation/skeleton/skeleton_animation.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {
@@ -163,7 +163,8 @@ bool DragFormationLineupActor::IsPointerOverFormationLayer(Vec2 position) {
     const Ref<ActorTrigger> model = hit->collider->GetComponent<ActorTrigger>();
     if (!model || !MayTouch(model)) return false;
     if (LOG.IsDebugEnabled()) {
-        LOG.DebugFormat("OnMouseDown: {0}, _initialSort: {1}", model->Name(), Extension::GetOrderInLayer(model->GetObject()));
+        LOG.DebugFormat("OnMouseDown: {0}, _initialSort: {1}", model->Name(),
+                        Extension::GetOrderInLayer(model->GetObject()));
     }
     _actorTrigger = model;
     _initialPosition = model->GetTransform().Position();

@@ -8,7 +8,7 @@ namespace hx {
 namespace {
 
 constexpr float RISE_SECONDS = 0.12f;
-constexpr float DISABLED_BRIGHTNESS = 0.9f;
+constexpr float INACTIVE_BRIGHTNESS = 0.9f;
 /// A control larger than this both ways is a backdrop that catches taps, and would look broken if it reacted.
 constexpr float BACKDROP_SIZE = 700;
 
@@ -57,7 +57,7 @@ void Selectable::AdjustPaint(PaintState& state) const {
     if (rect.width > BACKDROP_SIZE && rect.height > BACKDROP_SIZE) return;
     if (!_interactable && greyWhenDisabled) {
         state.grey = 1;
-        state.brightness *= DISABLED_BRIGHTNESS;
+        state.brightness *= INACTIVE_BRIGHTNESS;
     }
     const float depth = PressDepth();
     if (depth <= 0) return;

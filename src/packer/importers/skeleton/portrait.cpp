@@ -34,7 +34,8 @@ Sprite Portrait::Paint(const std::shared_ptr<const SkeletonData>& data, const st
     if (bounds == Rect{}) throw Error("a portrait shows nothing");
     const Vec2 extent(static_cast<float>(size));
     Image32 picture(Int2(size), COLOR_CLEAR);
-    SkeletonPainter(picture).Paint(skeleton, bounds.Center(), extent / 2.f, extent.x / std::max(bounds.width, bounds.height));
+    SkeletonPainter(picture).Paint(skeleton, bounds.Center(), extent / 2.f,
+                                   extent.x / std::max(bounds.width, bounds.height));
     return Sprite({.size = extent}, picture);
 }
 

@@ -24,7 +24,9 @@ constexpr int REACH_SAMPLES_PER_CLIP = 6;
 constexpr float REACH_MARGIN = 0.15f;
 
 struct BoneFields {
-    void Describe(Fields& fields) { fields("at", at)("parent", parent)("rotation", rotation)("scale", scale)("aimAt", aimAt); }
+    void Describe(Fields& fields) {
+        fields("at", at)("parent", parent)("rotation", rotation)("scale", scale)("aimAt", aimAt);
+    }
 
     Vec2 at{0};
     std::string parent{ROOT_BONE};
@@ -49,7 +51,8 @@ public:
 
     std::shared_ptr<SkeletonData> Build() {
         _data->bones.push_back({.name = std::string(ROOT_BONE), .scale = Vec2(_source.scale)});
-        if (const DataNode* root = _source.bones.Find(ROOT_BONE)) root->Fail("the root bone is given, and cannot be set");
+        if (const DataNode* root = _source.bones.Find(ROOT_BONE))
+            root->Fail("the root bone is given, and cannot be set");
         for (const DataNode& bone : _source.bones.Entries()) AddBone(bone.key, bone);
         for (const DataNode& slot : _source.slots.Entries()) AddSlot(slot);
         AddClips();
@@ -75,14 +78,16 @@ private:
         ReadFields(fields, *node);
         const int parent = AddBone(fields.parent, *node);
         const int aimAt = fields.aimAt.empty() ? NO_INDEX : AddBone(fields.aimAt, *node);
-        _data->bones.push_back({name, parent, fields.at / SKELETON_PIXELS_PER_UNIT, fields.rotation, fields.scale, aimAt});
+        _data->bones.push_back(
+            {name, parent, fields.at / SKELETON_PIXELS_PER_UNIT, fields.rotation, fields.scale, aimAt});
         return static_cast<int>(_data->bones.size()) - 1;
     }
 
     void AddSlot(const DataNode& node) {
         SlotFields fields{.part = node.key};
         ReadFields(fields, node);
-        const int place = fields.before.empty() ? static_cast<int>(_data->slots.size()) : _data->SlotIndex(fields.before);
+        const int place =
+            fields.before.empty() ? static_cast<int>(_data->slots.size()) : _data->SlotIndex(fields.before);
         if (place == NO_INDEX) node.Fail("there is no earlier slot '{0}'", fields.before);
         const SlotData slot{node.key, AddBone(fields.bone, node), AddPart(fields.part, node), fields.color};
         _data->slots.insert(_data->slots.begin() + place, slot);
@@ -150,7 +155,8 @@ private:
         if (!picture) return NO_INDEX;
 
         std::vector<SkeletonPicture>& pictures = _data->pictures;
-        const auto index = std::ranges::find(pictures, picture->location, &SkeletonPicture::location) - pictures.begin();
+        const auto index =
+            std::ranges::find(pictures, picture->location, &SkeletonPicture::location) - pictures.begin();
         if (index == std::ssize(pictures)) pictures.push_back(std::move(*picture));
         return static_cast<int>(index);
     }

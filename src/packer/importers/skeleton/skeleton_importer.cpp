@@ -21,7 +21,8 @@ DataNode MapEntry(std::string key) { return {.kind = DataNode::Kind::Map, .key =
 DataNode DescribeClipLengths(const SkeletonData& skeleton) {
     DataNode lengths = MapEntry("innerDictionary");
     for (const SkeletonClip& clip : skeleton.clips) {
-        lengths.children.push_back({.kind = DataNode::Kind::Scalar, .key = clip.name, .text = Format("{0}", clip.length)});
+        lengths.children.push_back(
+            {.kind = DataNode::Kind::Scalar, .key = clip.name, .text = Format("{0}", clip.length)});
     }
     DataNode document = MapEntry("");
     DataNode& skins = document.children.emplace_back(MapEntry("animationLengthInfos"));
@@ -32,7 +33,8 @@ DataNode DescribeClipLengths(const SkeletonData& skeleton) {
 /// Makes each skeleton, and beside it the portraits and the clip lengths that it asks for.
 class SkeletonImporter {
 public:
-    explicit SkeletonImporter(PackContext& context) : _context(context), _files(context.Sources("skeletons", ".yaml")) {}
+    explicit SkeletonImporter(PackContext& context)
+        : _context(context), _files(context.Sources("skeletons", ".yaml")) {}
 
     void Run() {
         _context.Import(_files, [this](const SourceFile& file) { Import(file); });
@@ -46,10 +48,12 @@ private:
 
         const auto skeleton = BuildSkeleton(source, [this](const std::string& path) { return FindPicture(path); });
         const std::string stem = std::string(PACKAGE_ROOT) + file.stem;
-        _context.Add({stem + std::string(SkeletonData::EXTENSION), std::string(SkeletonData::KIND), skeleton->Encode()}, file.name);
+        _context.Add({stem + std::string(SkeletonData::EXTENSION), std::string(SkeletonData::KIND), skeleton->Encode()},
+                     file.name);
         if (source.wantsClipLengths) {
             const std::string location = Format("{0}/{1}", stem, AnimationStateObject::FILE_NAME);
-            _context.Add({location, std::string(AnimationStateObject::KIND), DescribeClipLengths(*skeleton).Encode()}, file.name);
+            _context.Add({location, std::string(AnimationStateObject::KIND), DescribeClipLengths(*skeleton).Encode()},
+                         file.name);
         }
         for (const DataNode& portrait : source.portraits.Entries()) {
             _context.Add(CachedPortraits(portrait, skeleton, Format("{0}/{1}", stem, portrait.key)), file.name);
@@ -70,7 +74,8 @@ private:
         return SkeletonPicture{location, sprite, sprite->LocalRect()};
     }
 
-    std::vector<PackedAsset> CachedPortraits(const DataNode& node, const AssetPtr<SkeletonData>& skeleton, const std::string& stem) const {
+    std::vector<PackedAsset> CachedPortraits(const DataNode& node, const AssetPtr<SkeletonData>& skeleton,
+                                             const std::string& stem) const {
         SkeletonData figure;
         figure.bones = skeleton->bones;
         figure.slots = skeleton->slots;
@@ -78,16 +83,19 @@ private:
         std::string appearance = figure.Encode();
         for (const SkeletonPicture& picture : skeleton->pictures) appearance += picture.sprite->Encode();
 
-        return _context.Cached({PORTRAIT_CACHE_KEY, stem, node.Encode(), appearance}, [&] { return PaintPortraits(node, skeleton, stem); });
+        return _context.Cached({PORTRAIT_CACHE_KEY, stem, node.Encode(), appearance},
+                               [&] { return PaintPortraits(node, skeleton, stem); });
     }
 
-    static std::vector<PackedAsset> PaintPortraits(const DataNode& node, const AssetPtr<SkeletonData>& skeleton, const std::string& stem) {
+    static std::vector<PackedAsset> PaintPortraits(const DataNode& node, const AssetPtr<SkeletonData>& skeleton,
+                                                   const std::string& stem) {
         Portrait portrait;
         ReadFields(portrait, node);
         std::vector<PackedAsset> assets;
         for (const SkinData& skin : skeleton->skins) {
             const std::string name = assets.empty() ? stem : Format("{0}_{1}", stem, skin.name);
-            assets.push_back({name + std::string(Sprite::EXTENSION), std::string(Sprite::KIND), portrait.Paint(skeleton, skin.name).Encode()});
+            assets.push_back({name + std::string(Sprite::EXTENSION), std::string(Sprite::KIND),
+                              portrait.Paint(skeleton, skin.name).Encode()});
             if (!portrait.perSkin) break;
         }
         return assets;

@@ -80,7 +80,8 @@ void EventExploreView::AddAnswer(const ItemData& answer) {
     const Ref<GameObject> button = answerTemplate->Clone(answersParent);
     button->SetActive(true);
     button->GetComponent<EventExploreAnswerItem>()->SetData(
-        answer.Label(), answer.CanPay(), answer, [this](const EventExploreAnswerItem& item) { OnAnswerItemClick(item); });
+        answer.Label(), answer.CanPay(), answer,
+        [this](const EventExploreAnswerItem& item) { OnAnswerItemClick(item); });
 }
 
 void EventExploreView::OnAnswerItemClick(const EventExploreAnswerItem& item) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/scene/routine.h"
 #include "screens/home/encounters/explore_answer.h"
 #include "screens/home/encounters/gift_event_model.h"
-#include "engine/scene/routine.h"
 #include "ui/framework/window_popup.h"
 
 namespace hx {

@@ -123,7 +123,8 @@ void EventMeetView::CallOut() {
 
 void EventMeetView::PlayMusic() const {
     const bool hasOwnMusic = _template && _currentShopType != ShopEventType::None;
-    AudioPlayerManager::Instance().PlayBackGroundMusic(hasOwnMusic ? _template->BackgroundMusic : GameDefine::AUDIO_DAY_SELECT);
+    AudioPlayerManager::Instance().PlayBackGroundMusic(hasOwnMusic ? _template->BackgroundMusic
+                                                                   : GameDefine::AUDIO_DAY_SELECT);
 }
 
 void EventMeetView::OnTimelineStopped() {

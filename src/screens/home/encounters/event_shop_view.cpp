@@ -89,7 +89,8 @@ void EventShopView::BindPacks() {
     backpackView->SetData(BackpackView::ViewModel{.IsShowMask = true});
     if (!cardPackView) return;
     using CardPackModel = CardPackView::ViewModel;
-    cardPackView->SetData(CardPackModel{.SceneType = CardPackModel::SceneTypeEnum::Shop, .OnRefreshEvent = GoodsRefresher()});
+    cardPackView->SetData(
+        CardPackModel{.SceneType = CardPackModel::SceneTypeEnum::Shop, .OnRefreshEvent = GoodsRefresher()});
 }
 
 void EventShopView::InitGoodsView(bool isForceRefresh) {
@@ -178,7 +179,8 @@ void EventShopView::OnRefreshClick() {
 }
 
 void EventShopView::OnItemClick(int shopEventId) {
-    const auto index = static_cast<int>(std::ranges::find(_goodsList, shopEventId, &ShopEventTemplate::Id) - _goodsList.begin());
+    const auto index =
+        static_cast<int>(std::ranges::find(_goodsList, shopEventId, &ShopEventTemplate::Id) - _goodsList.begin());
     const ShopEventTemplateExt& row = *At(_goodsList, index);
     const SharedProperty<bool> isBought = (*_offers)[index]->HavePurchased;
     if (isBought->Value()) return;

@@ -94,7 +94,9 @@ std::string ExploreAnswer::Label() const {
     values["count"] = Format(CanPay() ? "{0}" : "<color=#F2433F>{0}</color>", costCount);
     switch (costType) {
         case CostType::PartnerWithBelowLevel: values["level"] = std::to_string(costSubType); break;
-        case CostType::PartnerFixedGroup: values["group"] = GroupTemplateManager::Instance().Require(costSubType).Title(); break;
+        case CostType::PartnerFixedGroup:
+            values["group"] = GroupTemplateManager::Instance().Require(costSubType).Title();
+            break;
         case CostType::PartnerFixedId: values["roleId"] = Role(costSubType).FullName(); break;
         case CostType::RelicsFixedId: values["relicsId"] = ItemName(costSubType); break;
         default: break;

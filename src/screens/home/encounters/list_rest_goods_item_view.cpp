@@ -13,7 +13,8 @@ namespace {
 
 std::string TitleOf(const BonfireEventTemplateExt& option) {
     if (std::string title = option.Name.empty() ? "" : option.Title(); !title.empty()) return title;
-    return LanguageTools::GetText(option.Type == BonfireEffectType::Heal ? "battleAttribute_nameLanguage_6" : "Item_text_2");
+    return LanguageTools::GetText(option.Type == BonfireEffectType::Heal ? "battleAttribute_nameLanguage_6"
+                                                                         : "Item_text_2");
 }
 
 }  // namespace

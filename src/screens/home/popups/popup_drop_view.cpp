@@ -38,7 +38,8 @@ void PopupDropView::OnInitStart() {
 
 void PopupDropView::InitDropItems(const std::vector<DropItemData>& dropItems) {
     for (const DropItemData& item : dropItems) {
-        if (item.itemType == ItemType::InBattleItem && item.itemId != ConstantTemplateManager::Template().ITEM_FRUIT) return;
+        if (item.itemType == ItemType::InBattleItem && item.itemId != ConstantTemplateManager::Template().ITEM_FRUIT)
+            return;
         AddHiddenGiftCell(*listDropItemTemplate, *listDropItemRoot, item);
     }
 }

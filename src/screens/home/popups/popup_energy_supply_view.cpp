@@ -24,7 +24,8 @@ const ILog& LOG = LogManager::GetLogger<PopupEnergySupplyView>();
 constexpr int DEVELOPER_ENERGY = 10;
 
 int RefillsLeft() {
-    return std::max(0, ConstantTemplateManager::Template().PowerAdRecoverMaxTimes - Me::Instance().Player->energyFreeRecoverTimes);
+    return std::max(
+        0, ConstantTemplateManager::Template().PowerAdRecoverMaxTimes - Me::Instance().Player->energyFreeRecoverTimes);
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ std::string PopupEnergySupplyView::RecoveryCountdown() {
 }
 
 void PopupEnergySupplyView::AddDeveloperEnergy() {
-    if (GMManager::Instance().IsEnable()) Me::Instance().AddResourceValue(PropertyResourceType::Energy, DEVELOPER_ENERGY);
+    if (GMManager::Instance().IsEnable())
+        Me::Instance().AddResourceValue(PropertyResourceType::Energy, DEVELOPER_ENERGY);
 }
 
 void PopupEnergySupplyView::Describe(Fields& fields) {

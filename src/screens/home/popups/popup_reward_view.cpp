@@ -76,7 +76,9 @@ void PopupRewardView::OnInitStart() {
     }
 }
 
-bool& PopupRewardView::IsBoxViewed() const { return Me::Instance().Player->boxViewedIds.value().at(GetIndex(_itemNum)); }
+bool& PopupRewardView::IsBoxViewed() const {
+    return Me::Instance().Player->boxViewedIds.value().at(GetIndex(_itemNum));
+}
 
 void PopupRewardView::SetBtnState(ButtonState state) {
     btnClick->GetObject().SetActive(state == ButtonState::Open);

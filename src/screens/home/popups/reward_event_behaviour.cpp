@@ -25,7 +25,9 @@ void RewardEventBehaviour::Init(std::function<void(int)> showItemCall, std::func
     _endCallback = std::move(endCall);
 }
 
-void RewardEventBehaviour::Awake() { GetComponent<Animator>()->clipEvent.Connect(*this, &RewardEventBehaviour::OnClipEvent); }
+void RewardEventBehaviour::Awake() {
+    GetComponent<Animator>()->clipEvent.Connect(*this, &RewardEventBehaviour::OnClipEvent);
+}
 
 void RewardEventBehaviour::OnClipEvent(const std::string& name) const {
     const auto reveal = std::ranges::find(REVEALS, name, &Reveal::event);

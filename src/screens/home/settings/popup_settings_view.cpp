@@ -44,7 +44,8 @@ Task<> PopupSettingsView::OnSetLanguageClick() {
     const auto onConfirmed = [self = Ref<PopupSettingsView>(this)] {
         if (self) self->Close();
     };
-    co_await UIManager::Instance().CreateAndShowPanelAsync<PopupSetLanguageView>(PopupSetLanguageView::ViewModel{onConfirmed});
+    co_await UIManager::Instance().CreateAndShowPanelAsync<PopupSetLanguageView>(
+        PopupSetLanguageView::ViewModel{onConfirmed});
 }
 
 Task<> PopupSettingsView::Return2Login() { return ReturnToLogin(); }
