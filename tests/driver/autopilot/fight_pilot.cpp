@@ -79,6 +79,14 @@ std::optional<Vec3> WayToCaptive(const Fighter& hero) {
     return way && Length(*way) < RESCUE_RANGE ? VEC_ZERO : way;
 }
 
+/// Whether another of the party still stands to take the blows. The party's list keeps the fallen.
+bool HasLivingFriend(const Fighter& hero) {
+    return std::ranges::any_of(battlefield::Commands().friendEntities, [&](Entity friendly) {
+        const auto* combat = World::Default().TryGet<CombatComponent>(friendly);
+        return friendly != hero.entity && combat && combat->isAlive;
+    });
+}
+
 /// The party fights only while it stands, so it moves only for a reason.
 Vec3 ChooseDirection(const Fighter& hero, const std::vector<Fighter>& enemies) {
     if (const auto way = WayOutOfDanger(hero)) return *way;
@@ -90,7 +98,7 @@ Vec3 ChooseDirection(const Fighter& hero, const std::vector<Fighter>& enemies) {
 
     const bool isHunted = enemies.front().combat->targetEntity == hero.entity;
     if (isPressed && isHunted && World::Default().Get<AttributeComponent>(hero.entity).HPPercent() < LOW_HP_SHARE &&
-        battlefield::Commands().friendEntities.size() > 1) {
+        HasLivingFriend(hero)) {
         return -toEnemy;
     }
     const bool staysAway = enemies.front().state != UnitBrainState::Follow && Length(toEnemy) > SWORD_RANGE;
