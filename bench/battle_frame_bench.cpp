@@ -1,11 +1,9 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
-#include <sstream>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
 
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/combat_component.h"
@@ -15,12 +13,11 @@
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "driver/game_driver.h"
-#include "driver/script.h"
 #include "engine/core/jobs.h"
-#include "engine/core/log.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
 #include "engine/render/render_system.h"
+#include "played_game.h"
 #include "player/me.h"
 #include "player/records/player_info.h"
 #include "player/save/player_data_context.h"
@@ -38,18 +35,6 @@ constexpr int SETTLING_FRAMES = 120;
 constexpr double PERCENTILE = 0.99;
 /// A journey's late day, for a record that has seen most of the game.
 constexpr int LATE_DAY = 12;
-
-/// Keeps the game's chatter out of the table of results; errors still show.
-void ShowOnlyErrors() {
-    Log::SetSink([](LogSeverity severity, std::string_view message) {
-        if (severity == LogSeverity::Error) fmt::print(stderr, "Error: {}\n", message);
-    });
-}
-
-void Play(GameDriver& game, const std::string& commands) {
-    std::istringstream script(commands);
-    RunScript(game, script, "bench");
-}
 
 /// The day's own monsters, topped up every frame so that the fight always has the same number of living units. The hero
 /// is healed between frames, so that the fight never ends.
