@@ -100,6 +100,7 @@ TEST_F(WorkshopScreensTest, TheLastUpgradeTakesItsExactPriceAndIsSaved) {
     player().coin->SetValue(price);
     DoubleTap("btnUpgrade");
     EXPECT_TRUE(FindWidgets("btnUpgrade").empty());
+    EXPECT_EQ(group->UpgradPrice(), 0) << "no price beyond the top level";
     game.Tap("btnQuit");
     EXPECT_EQ(FindWidgets("maxLevel").size(), 1);
 

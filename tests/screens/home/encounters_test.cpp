@@ -1,6 +1,8 @@
+#include "app/language/language_tools.h"
 #include "battle/data/fixed_random.h"
 #include "config/collection/relics_template.h"
 #include "config/journey/bonfire_event_template.h"
+#include "config/journey/event_type_template.h"
 #include "config/journey/explore_event_template.h"
 #include "config/journey/shop_event_template.h"
 #include "config/journey/stage_event_template.h"
@@ -87,6 +89,32 @@ TEST_F(EncounterTest, TheShopRemembersItsOfferAndItsFeesClimb) {
     game.Tap("btnRefresh");
     EXPECT_EQ(Fruit(), fruit) << "sold out, so free";
     EXPECT_NE(Player().shopEvents->Items(), offer);
+}
+
+TEST_F(EncounterTest, MissingLinesAndFeesLeaveGaps) {
+    EventTypeTemplate& merchant = *EventTypeTemplateManager::Instance().GetByShopType(ShopEventType::Shop);
+    const EventTypeTemplate shippedMerchant = merchant;
+    const std::vector<int> shippedFees = Constants().ShopEvent_Merchant_RefPricess;
+    merchant.ScenesChatss.clear();
+    merchant.PeopleChatss.clear();
+    Constants().ShopEvent_Merchant_RefPricess.clear();
+
+    SetFruit(10);
+    Meet(ShopEventType::Shop, MERCHANT_GROUP);
+    Play("tap btnRefresh\ntap btnRefresh");
+    EXPECT_EQ(Fruit(), 10) << "without fees a re-draw is free";
+    EXPECT_TRUE(FindWidgets("EventMeetView/Line").empty());
+    EXPECT_EQ(TextOf(*FindWidgets("EventShopView/txtSpeak").at(0)), "");
+    merchant = shippedMerchant;
+    Constants().ShopEvent_Merchant_RefPricess = shippedFees;
+}
+
+TEST_F(EncounterTest, AnEmptyQuestionGroupShowsTheFinishedTexts) {
+    Meet(ShopEventType::Explorer, 999);
+    game.Reach("EventExploreView/Close");
+    EXPECT_EQ(TextOf(*FindWidgets("EventExploreView/Title").at(0)),
+              LanguageTools::GetText("exploreEvent_Finished_Title"));
+    EXPECT_TRUE(FindWidgets("answerTemplate").empty());
 }
 
 TEST_F(EncounterTest, TheBonfireGivesOneGiftEvenAcrossARestart) {

@@ -1,5 +1,6 @@
 #include "app/assets/asset_manager.h"
 #include "config/collection/relics_template.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "screens/home/day_life_widget.h"
 #include "screens/home/event_stage_view.h"
 #include "screens/home/home_test.h"
@@ -61,6 +62,19 @@ TEST_F(HomePopupsTest, TheQuestionnairePaysOnce) {
     EXPECT_EQ(Player().coin->Value(), coins + Constants().QuestionnaireRewardss.at(1).Num);
 }
 
+TEST_F(HomePopupsTest, AQuestionnaireWithOneRewardPaysThatAlone) {
+    auto& rewards = Constants().QuestionnaireRewardss;
+    const auto shipped = rewards;
+    rewards.resize(1);
+    const int coins = Player().coin->Value();
+    const int energy = Energy();
+    Play("tap buttonQuestionnaireSurvey\ntap btnGoSurvey\ntap btnGetReward");
+    Play("tap PopupDropView/btnClose\nwait-gone PopupDropView\nwait 1");
+    EXPECT_EQ(Energy(), energy + shipped.at(0).Num);
+    EXPECT_EQ(Player().coin->Value(), coins);
+    rewards = shipped;
+}
+
 TEST_F(HomePopupsTest, ABoxCanBeSkippedOnlyOnceItsSizeWasWatched) {
     int callbacks = 0;
     const auto secondsToOpen = [&](int itemCount) {
@@ -116,6 +130,18 @@ TEST_F(HomePopupsTest, TheDayMapPaysOnceAndWalksIntoTheBattle) {
     EXPECT_EQ(walks, 1);
     EXPECT_EQ(Energy(), energy);
     Play("wait-gone EventStageView");
+}
+
+TEST_F(HomePopupsTest, ADayMapOfASingleDayStandsAtItsStart) {
+    StageManager& journey = StageManager::Instance();
+    const StageManager::Days shipped = journey.LastStageEvent;
+    journey.LastStageEvent.resize(1);
+    Open<EventStageView>(EventStageView::EventStageData{});
+    game.Wait(0.5f);
+    const Vec2 position =
+        FindWidgets("EventStageView/scrollRect").at(0)->GetObject().GetComponent<ScrollRect>()->NormalizedPosition();
+    EXPECT_EQ(position.x, 0);
+    journey.LastStageEvent = shipped;
 }
 
 TEST_F(HomePopupsTest, TheDayStripEmptiesElevenSecondsBeforeTheEnd) {
