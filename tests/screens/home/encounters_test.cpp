@@ -104,7 +104,7 @@ TEST_F(EncounterTest, MissingLinesAndFeesLeaveGaps) {
     Play("tap btnRefresh\ntap btnRefresh");
     EXPECT_EQ(Fruit(), 10) << "without fees a re-draw is free";
     EXPECT_TRUE(FindWidgets("EventMeetView/Line").empty());
-    EXPECT_EQ(TextOf(*FindWidgets("EventShopView/txtSpeak").at(0)), "");
+    EXPECT_TRUE(FindWidgets("EventShopView/Speech").empty()) << "no bubble without a line";
     merchant = shippedMerchant;
     Constants().ShopEvent_Merchant_RefPricess = shippedFees;
 }
