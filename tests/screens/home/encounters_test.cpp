@@ -164,6 +164,21 @@ TEST_F(EncounterTest, AQuestionRefusesAnUnpayableAnswerAndChargesOnce) {
     question = shipped;
 }
 
+TEST_F(EncounterTest, AReopenedQuestionIsTheOneFirstAsked) {
+    constexpr int QUESTIONS = 101;
+    ASSERT_GT(ExploreEventTemplateManager::Instance().GetByGroup(QUESTIONS).size(), 1);
+    const auto question = [this] {
+        game.Reach("EventExploreView/Close");
+        return TextOf(*FindWidgets("EventExploreView/Title").at(0));
+    };
+    Meet(ShopEventType::Explorer, QUESTIONS);
+    const std::string asked = question();
+    for (int reopening = 0; reopening < 3; ++reopening) {
+        Play("tap EventExploreView/Close\nwait-gone EventExploreView\ntap NpcRoot/Explorer");
+        EXPECT_EQ(question(), asked);
+    }
+}
+
 TEST_F(EncounterTest, AnAnswerNeverTakesAWornRelicAndFreesThoseOfALostPartner) {
     Me& me = Me::Instance();
     const CardPtr partner = (*Player().cards)[0];
