@@ -32,6 +32,8 @@ TEST(ShopOfferTest, AvoidsRepeatsAndLeavesOutSlotsThatCannotBeFilled) {
     for (ShopEventTemplateExt& row : rows) stock.push_back(&row);
     FixedRandom random(7);
     ShopGoods previous = DrawShopOffer(stock, {}, random);
+    FixedRandom sameSeed(7);
+    EXPECT_EQ(DrawShopOffer(stock, {}, sameSeed), previous);
     for (int draw = 0; draw < 20; ++draw) {
         const ShopGoods offer = DrawShopOffer(stock, previous, random);
         ASSERT_EQ(offer.size(), 2);

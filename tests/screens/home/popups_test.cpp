@@ -77,6 +77,7 @@ TEST_F(HomePopupsTest, AQuestionnaireWithOneRewardPaysThatAlone) {
 
 TEST_F(HomePopupsTest, ABoxCanBeSkippedOnlyOnceItsSizeWasWatched) {
     int callbacks = 0;
+    std::vector<std::string> filledSlots;
     const auto secondsToOpen = [&](int itemCount) {
         Open<PopupRewardView>(PopupRewardView::ViewModel{[&](int) { ++callbacks; }, Relics(itemCount), 77});
         game.Tap("btnClick");
@@ -84,6 +85,10 @@ TEST_F(HomePopupsTest, ABoxCanBeSkippedOnlyOnceItsSizeWasWatched) {
         game.Tap(Vec2{540, 1080});
         game.Reach("PopupRewardView/btnClose");
         const auto seconds = static_cast<float>(game.FrameCount() - start) / 60;
+        std::string slots;
+        for (int slot = 0; slot < 5; ++slot)
+            slots += FindWidgets(Format("Slot{0}/ListItemView", slot)).empty() ? '-' : 'x';
+        filledSlots.push_back(slots);
         Play("wait 0.2\nexpect-text textCoin 77");
         DoubleTap("PopupRewardView/btnClose");
         return seconds;
@@ -92,6 +97,7 @@ TEST_F(HomePopupsTest, ABoxCanBeSkippedOnlyOnceItsSizeWasWatched) {
     EXPECT_LT(secondsToOpen(1), 1.5f);
     EXPECT_GT(secondsToOpen(7), 9) << "shown as five";
     EXPECT_EQ(callbacks, 3);
+    EXPECT_EQ(filledSlots, (std::vector<std::string>{"-xx--", "--x--", "xxxxx"})) << "from the middle outwards";
 
     Open<PopupRewardView>(PopupRewardView::ViewModel{[&](int) { ++callbacks; }, {}, 0});
     DoubleTap("PopupRewardView/btnClose");
