@@ -4,6 +4,7 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "driver/game_driver.h"
 #include "engine/scene/engine.h"
@@ -71,6 +72,7 @@ void JourneysMemory(benchmark::State& state) {
         Play(game, "autoplay tutorial\n");
         for (int journey = 1; journey <= ALL_JOURNEYS; ++journey) {
             Play(game, "autoplay journey\n");
+            fmt::print(stderr, "{0} MB after journey {1}\n", ResidentMegabytes(), journey);
             if (journey == FIRST_JOURNEYS) state.counters["MB after 2"] = ResidentMegabytes();
         }
         state.counters["MB after 10"] = ResidentMegabytes();
