@@ -29,8 +29,10 @@ public:
         if (phase != FramePhase::Draw) return;
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - _start).count();
         longest = std::max(longest, ms);
-        stutters += ms > STUTTER_MS;
         ++frames;
+        if (ms <= STUTTER_MS) return;
+        ++stutters;
+        fmt::print(stderr, "frame {0}: {1:.1f} ms\n", frames, ms);
     }
 
     double longest = 0;

@@ -79,11 +79,14 @@ std::optional<Vec3> WayToCaptive(const Fighter& hero) {
     return way && Length(*way) < RESCUE_RANGE ? VEC_ZERO : way;
 }
 
-/// Whether another of the party still stands to take the blows. The party's list keeps the fallen.
-bool HasLivingFriend(const Fighter& hero) {
+/// Whether another of the party can still take the blows: one that stands, and is not itself at the end of its HP.
+/// The party's list keeps the fallen.
+bool HasSturdyFriend(const Fighter& hero) {
+    const World& world = World::Default();
     return std::ranges::any_of(battlefield::Commands().friendEntities, [&](Entity friendly) {
-        const auto* combat = World::Default().TryGet<CombatComponent>(friendly);
-        return friendly != hero.entity && combat && combat->isAlive;
+        const auto* combat = world.TryGet<CombatComponent>(friendly);
+        return friendly != hero.entity && combat && combat->isAlive &&
+               world.Get<AttributeComponent>(friendly).HPPercent() >= LOW_HP_SHARE;
     });
 }
 
@@ -98,7 +101,7 @@ Vec3 ChooseDirection(const Fighter& hero, const std::vector<Fighter>& enemies) {
 
     const bool isHunted = enemies.front().combat->targetEntity == hero.entity;
     if (isPressed && isHunted && World::Default().Get<AttributeComponent>(hero.entity).HPPercent() < LOW_HP_SHARE &&
-        HasLivingFriend(hero)) {
+        HasSturdyFriend(hero)) {
         return -toEnemy;
     }
     const bool staysAway = enemies.front().state != UnitBrainState::Follow && Length(toEnemy) > SWORD_RANGE;
