@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -32,9 +34,20 @@ void RequirePackage() {
     }
 }
 
+/// Made here, because a save that cannot be written would otherwise be lost without a word at the end of the day.
+void RequireDataFolder(const std::filesystem::path& folder) {
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure || !std::filesystem::is_directory(folder)) {
+        throw Error("Cannot save the game in {0}: {1}", folder.string(),
+                    failure ? failure.message() : "it is no folder");
+    }
+}
+
 int Play(const DesktopSettings& settings, GameOptions options) {
     RequirePackage();
     DesktopPlatform platform(settings);
+    RequireDataFolder(platform.DataFolder());
     Engine engine(platform);
     BootGame(std::move(options));
     return engine.Run();

@@ -1,5 +1,7 @@
 #include "app/util/utils.h"
 
+#include <fmt/format.h>
+
 #include "app/language/language_tools.h"
 #include "app/logging/log_manager.h"
 #include "app/util/extension.h"
@@ -25,8 +27,16 @@ TEST_F(UtilsTest, RandomXGivesItsKnownSequence) {
 }
 
 TEST_F(UtilsTest, TheCipherPadsItsKeyAndRefusesWhatItCannotDo) {
+    const auto hex = [](std::string_view bytes) {
+        std::string text;
+        for (const char byte : bytes) text += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+        return text;
+    };
+    // Made by a separate cipher program, with the key padded by '0' to 32 bytes and the shipped vector.
     const std::string sealed = Utils::EncryptAES("sixteen letters.", "key");
-    EXPECT_EQ(sealed.size(), 32U);
+    EXPECT_EQ(hex(sealed), "95f473c56caaf2da6db8bf46df8221b6686a9497a66950c2f5af7f858151c56d");
+    EXPECT_EQ(hex(Utils::EncryptAES("A save of 21 bytes...", "key")),
+              "51cd182d4c517d287ecc3622ea065730daae42773a142f8ca7664c09e6bd4a80");
     EXPECT_EQ(Utils::DecryptAES(sealed, "key" + std::string(29, '0') + "ignored"), "sixteen letters.");
 
     EXPECT_THAT([&] { Utils::DecryptAES(sealed, "other"); }, ThrowsError("padding"));

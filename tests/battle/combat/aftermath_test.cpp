@@ -25,6 +25,7 @@ enum Drop { DROP_EXP = 100, DROP_FRUIT, DROP_RELIC, DROP_CHEST };
 constexpr int REVIVE = 100;
 constexpr int WATCHER = 100;
 constexpr int CAPTIVE = 100001;
+enum Skill { WAKES = 100, SLEEPS, UNTRIGGERED };
 
 constexpr const char* ROWS = R"(
 items: [{Id: 100, Type: PackageRelics, DropId: 102, IsDorpShow: true}, {Id: 101, Type: InBattleItem}]
@@ -39,7 +40,14 @@ drops:
   - {Id: 102, DropId: 102, DropProb: 10000, DetailId: 102}
   - {Id: 103, DropId: 103, DropProb: 10000, DetailId: 103}
 effects: [{SkillEffectId: 100, EffectType: Revive, Expression: 0.5}]
-triggers: [{TriggerId: 100, TriggerType: ActionPoint, ActionPointType: GlobalPreReceiveDeath, TriggerRate: 10000}]
+triggers:
+  - {TriggerId: 100, TriggerType: ActionPoint, ActionPointType: GlobalPreReceiveDeath, TriggerRate: 10000}
+  - {TriggerId: 101, TriggerType: Delay, DelayTime: 100, TriggerRate: 10000, EnableAfterRevive: true}
+  - {TriggerId: 102, TriggerType: Delay, DelayTime: 100, TriggerRate: 10000}
+skills:
+  - &dormant {SkillUniqueId: 100, Level: 1, SkillType: Skill, SkillSpellType: Passive, TriggerId: 101}
+  - {<<: *dormant, SkillUniqueId: 101, TriggerId: 102}
+  - {<<: *dormant, SkillUniqueId: 102, SkillSpellType: AI, TriggerId: 0}
 buffTypes: [{BuffId: 100, RefreshType: ReplaceOld}]
 buffs: [{BuffUniqueId: 100, BuffId: 100, DestroyType: Never, TriggerId: 100}]
 )";
@@ -115,6 +123,24 @@ TEST_F(Aftermath, ARevivedUnitIsSolidAndUnfaded) {
     Get<LocalTransform>(foe).position = {0.5f, 0, 0};
     RunFrames(5);
     EXPECT_NEAR(Distance(PositionOf(foe), PositionOf(hero)), 1, 0.01f);
+}
+
+TEST_F(Aftermath, RevivalSwitchesEachSkillAsItsTriggerSaysAndRestartsItsDelay) {
+    const Entity phoenix = AddIdler(DUMMY, {0, -3}, {WAKES, SLEEPS, UNTRIGGERED});
+    AbilityOf(phoenix, WAKES).enable = false;
+    AbilityOf(phoenix, WAKES).delayTime = 7;
+    AbilityOf(phoenix, SLEEPS).enable = true;
+    AbilityOf(phoenix, UNTRIGGERED).enable = true;
+    Cast(phoenix, phoenix, {REVIVE});
+    Kill(phoenix);
+    RunSeconds(0.3f);
+    ASSERT_FALSE(IsAlive(phoenix));
+    ASSERT_TRUE(RunUntil([&] { return IsAlive(phoenix); }));
+
+    EXPECT_TRUE(AbilityOf(phoenix, WAKES).enable);
+    EXPECT_LT(AbilityOf(phoenix, WAKES).delayTime, 1);
+    EXPECT_FALSE(AbilityOf(phoenix, SLEEPS).enable);
+    EXPECT_TRUE(AbilityOf(phoenix, UNTRIGGERED).enable) << "without a trigger row a skill stays as it was";
 }
 
 TEST_F(Aftermath, AScissorFreesTheNearestCaptiveWhichJoinsInTheSameBody) {

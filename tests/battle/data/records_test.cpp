@@ -1,6 +1,7 @@
 #include "battle/data/battle_random.h"
 #include "battle/data/records/bullets/linked_effect_manager_component.h"
 #include "battle/data/records/exp_component.h"
+#include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/execution_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/presentation/animation_component.h"
@@ -83,6 +84,18 @@ skills:
         hero.AddOrReplaceSkill(SkillTemplateManager::Instance().Require(skill));
     EXPECT_THAT(hero.initiaiveSkills, ElementsAre(101, 102));
     EXPECT_THAT(hero.passiveSkills, ElementsAre(SkillItem{103, 2}));
+}
+
+TEST(AbilityRecord, ACoolDownShowsHowFarItHasRunAndNoCoolDownShowsReady) {
+    const struct {
+        float maxCoolDown, coolDown, percent;
+    } cases[] = {{4, 1, 0.75f}, {4, 4, 0}, {0, 0, 1}, {0, 2, 1}};
+    for (const auto& test : cases) {
+        AbilityComponent skill;
+        skill.maxCoolDown = test.maxCoolDown;
+        skill.coolDown = test.coolDown;
+        EXPECT_FLOAT_EQ(skill.CdPercent(), test.percent) << test.maxCoolDown << " " << test.coolDown;
+    }
 }
 
 TEST(BattleStatistics, CountsOnlyRegisteredUnits) {

@@ -1,3 +1,4 @@
+#include "app/game_define.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"
 #include "config/battle/role_template.h"
@@ -5,6 +6,7 @@
 #include "engine/animation/tween_animation.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "player/me.h"
 #include "screens/cards/items/backpack_view.h"
 #include "screens/cards/partners/card_pack_view.h"
@@ -174,8 +176,16 @@ TEST_F(CardScreensTest, SendingHomeAsksPaysAndFreesTheRelics) {
     OpenLineup();
     const int money = me().Player->currency->Value();
     int reports = 0;
+    RoleTemplateExt& role = RoleTemplateManager::Instance().Require(EMBER_OWL);
+    const int tier = role.JobLevel;
+    role.JobLevel = 5;
     UIManager::Instance().CreateAndShowPanelAsync<PopupMyTeamView>(std::function<void()>([&reports] { ++reports; }));
-    Play("tap listCards/ListHeroViewFormation[0]\n tap btnRepatriate\n tap cancelButton");
+    Play("tap listCards/ListHeroViewFormation[0]\n tap btnRepatriate");
+    EXPECT_THAT(FindWidgets("AlertDialogView/txtMsg").at(0)->GetObject().GetComponent<Text>()->GetText(),
+                testing::HasSubstr(GameDefine::PartnerJobLevelColor.back()))
+        << "the highest tier takes the last colour";
+    role.JobLevel = tier;
+    game.Tap("cancelButton");
     EXPECT_TRUE(me().IsCardInLineup(id));
 
     Play("tap btnRepatriate\n tap confirmButton\n wait-gone PopupHeroCardDetailsView");

@@ -1,3 +1,5 @@
+#include "battle/data/attributes/battle_attribute_container.h"
+#include "config/battle/role_template.h"
 #include "config/collection/group_template.h"
 #include "config/collection/item_template.h"
 #include "player/me.h"
@@ -91,6 +93,9 @@ TEST_F(WorkshopScreensTest, TheLastUpgradeTakesItsExactPriceAndIsSaved) {
     const int topLevel = GroupTemplateManager::Instance().Require(group->configId).MaxLv;
     group->level = topLevel - 1;
     const int price = group->UpgradPrice();
+    CardInfo partner;
+    partner.configId = RoleTemplateManager::Instance().GetTemplateByGroupId(group->configId)->RoleId;
+    const BattleAttributeContainer before = partner.RecalcAttribute();
     player().coin->SetValue(price - 1);
     Open<PartnerView>();
     Play("tap Group1\n tap btnUpgrade");
@@ -100,11 +105,15 @@ TEST_F(WorkshopScreensTest, TheLastUpgradeTakesItsExactPriceAndIsSaved) {
     player().coin->SetValue(price);
     DoubleTap("btnUpgrade");
     EXPECT_TRUE(FindWidgets("btnUpgrade").empty());
+    EXPECT_EQ(group->UpgradPrice(), 0) << "no price beyond the top level";
     game.Tap("btnQuit");
     EXPECT_EQ(FindWidgets("maxLevel").size(), 1);
 
     Play("restart\n wait-view GameLogin");
     EXPECT_EQ((*player().partnerGroups)[0]->level, topLevel);
+    const BattleAttributeContainer after = partner.RecalcAttribute();
+    EXPECT_GT(after.FinalMaxHP(), before.FinalMaxHP());
+    EXPECT_GT(after.FinalAP(), before.FinalAP());
     EXPECT_EQ(player().coin->Value(), 0);
 }
 

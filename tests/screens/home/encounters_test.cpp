@@ -1,6 +1,8 @@
+#include "app/language/language_tools.h"
 #include "battle/data/fixed_random.h"
 #include "config/collection/relics_template.h"
 #include "config/journey/bonfire_event_template.h"
+#include "config/journey/event_type_template.h"
 #include "config/journey/explore_event_template.h"
 #include "config/journey/shop_event_template.h"
 #include "config/journey/stage_event_template.h"
@@ -30,6 +32,8 @@ TEST(ShopOfferTest, AvoidsRepeatsAndLeavesOutSlotsThatCannotBeFilled) {
     for (ShopEventTemplateExt& row : rows) stock.push_back(&row);
     FixedRandom random(7);
     ShopGoods previous = DrawShopOffer(stock, {}, random);
+    FixedRandom sameSeed(7);
+    EXPECT_EQ(DrawShopOffer(stock, {}, sameSeed), previous);
     for (int draw = 0; draw < 20; ++draw) {
         const ShopGoods offer = DrawShopOffer(stock, previous, random);
         ASSERT_EQ(offer.size(), 2);
@@ -89,6 +93,32 @@ TEST_F(EncounterTest, TheShopRemembersItsOfferAndItsFeesClimb) {
     EXPECT_NE(Player().shopEvents->Items(), offer);
 }
 
+TEST_F(EncounterTest, MissingLinesAndFeesLeaveGaps) {
+    EventTypeTemplate& merchant = *EventTypeTemplateManager::Instance().GetByShopType(ShopEventType::Shop);
+    const EventTypeTemplate shippedMerchant = merchant;
+    const std::vector<int> shippedFees = Constants().ShopEvent_Merchant_RefPricess;
+    merchant.ScenesChatss.clear();
+    merchant.PeopleChatss.clear();
+    Constants().ShopEvent_Merchant_RefPricess.clear();
+
+    SetFruit(10);
+    Meet(ShopEventType::Shop, MERCHANT_GROUP);
+    Play("tap btnRefresh\ntap btnRefresh");
+    EXPECT_EQ(Fruit(), 10) << "without fees a re-draw is free";
+    EXPECT_TRUE(FindWidgets("EventMeetView/Line").empty());
+    EXPECT_TRUE(FindWidgets("EventShopView/Speech").empty()) << "no bubble without a line";
+    merchant = shippedMerchant;
+    Constants().ShopEvent_Merchant_RefPricess = shippedFees;
+}
+
+TEST_F(EncounterTest, AnEmptyQuestionGroupShowsTheFinishedTexts) {
+    Meet(ShopEventType::Explorer, 999);
+    game.Reach("EventExploreView/Close");
+    EXPECT_EQ(TextOf(*FindWidgets("EventExploreView/Title").at(0)),
+              LanguageTools::GetText("exploreEvent_Finished_Title"));
+    EXPECT_TRUE(FindWidgets("answerTemplate").empty());
+}
+
 TEST_F(EncounterTest, TheBonfireGivesOneGiftEvenAcrossARestart) {
     int index = 0;
     const int group = BonfireGroupOf(BonfireEffectType::RelicDrop, index);
@@ -134,6 +164,21 @@ TEST_F(EncounterTest, AQuestionRefusesAnUnpayableAnswerAndChargesOnce) {
     EXPECT_EQ(Fruit(), 15);
     EXPECT_TRUE(StageManager::Instance().CurEventIsFinished);
     question = shipped;
+}
+
+TEST_F(EncounterTest, AReopenedQuestionIsTheOneFirstAsked) {
+    constexpr int QUESTIONS = 101;
+    ASSERT_GT(ExploreEventTemplateManager::Instance().GetByGroup(QUESTIONS).size(), 1);
+    const auto question = [this] {
+        game.Reach("EventExploreView/Close");
+        return TextOf(*FindWidgets("EventExploreView/Title").at(0));
+    };
+    Meet(ShopEventType::Explorer, QUESTIONS);
+    const std::string asked = question();
+    for (int reopening = 0; reopening < 3; ++reopening) {
+        Play("tap EventExploreView/Close\nwait-gone EventExploreView\ntap NpcRoot/Explorer");
+        EXPECT_EQ(question(), asked);
+    }
 }
 
 TEST_F(EncounterTest, AnAnswerNeverTakesAWornRelicAndFreesThoseOfALostPartner) {

@@ -1,5 +1,6 @@
 #include "app/assets/asset_manager.h"
 #include "config/collection/relics_template.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "screens/home/day_life_widget.h"
 #include "screens/home/event_stage_view.h"
 #include "screens/home/home_test.h"
@@ -61,8 +62,22 @@ TEST_F(HomePopupsTest, TheQuestionnairePaysOnce) {
     EXPECT_EQ(Player().coin->Value(), coins + Constants().QuestionnaireRewardss.at(1).Num);
 }
 
+TEST_F(HomePopupsTest, AQuestionnaireWithOneRewardPaysThatAlone) {
+    auto& rewards = Constants().QuestionnaireRewardss;
+    const auto shipped = rewards;
+    rewards.resize(1);
+    const int coins = Player().coin->Value();
+    const int energy = Energy();
+    Play("tap buttonQuestionnaireSurvey\ntap btnGoSurvey\ntap btnGetReward");
+    Play("tap PopupDropView/btnClose\nwait-gone PopupDropView\nwait 1");
+    EXPECT_EQ(Energy(), energy + shipped.at(0).Num);
+    EXPECT_EQ(Player().coin->Value(), coins);
+    rewards = shipped;
+}
+
 TEST_F(HomePopupsTest, ABoxCanBeSkippedOnlyOnceItsSizeWasWatched) {
     int callbacks = 0;
+    std::vector<std::string> filledSlots;
     const auto secondsToOpen = [&](int itemCount) {
         Open<PopupRewardView>(PopupRewardView::ViewModel{[&](int) { ++callbacks; }, Relics(itemCount), 77});
         game.Tap("btnClick");
@@ -70,6 +85,10 @@ TEST_F(HomePopupsTest, ABoxCanBeSkippedOnlyOnceItsSizeWasWatched) {
         game.Tap(Vec2{540, 1080});
         game.Reach("PopupRewardView/btnClose");
         const auto seconds = static_cast<float>(game.FrameCount() - start) / 60;
+        std::string slots;
+        for (int slot = 0; slot < 5; ++slot)
+            slots += FindWidgets(Format("Slot{0}/ListItemView", slot)).empty() ? '-' : 'x';
+        filledSlots.push_back(slots);
         Play("wait 0.2\nexpect-text textCoin 77");
         DoubleTap("PopupRewardView/btnClose");
         return seconds;
@@ -78,6 +97,7 @@ TEST_F(HomePopupsTest, ABoxCanBeSkippedOnlyOnceItsSizeWasWatched) {
     EXPECT_LT(secondsToOpen(1), 1.5f);
     EXPECT_GT(secondsToOpen(7), 9) << "shown as five";
     EXPECT_EQ(callbacks, 3);
+    EXPECT_EQ(filledSlots, (std::vector<std::string>{"-xx--", "--x--", "xxxxx"})) << "from the middle outwards";
 
     Open<PopupRewardView>(PopupRewardView::ViewModel{[&](int) { ++callbacks; }, {}, 0});
     DoubleTap("PopupRewardView/btnClose");
@@ -116,6 +136,18 @@ TEST_F(HomePopupsTest, TheDayMapPaysOnceAndWalksIntoTheBattle) {
     EXPECT_EQ(walks, 1);
     EXPECT_EQ(Energy(), energy);
     Play("wait-gone EventStageView");
+}
+
+TEST_F(HomePopupsTest, ADayMapOfASingleDayStandsAtItsStart) {
+    StageManager& journey = StageManager::Instance();
+    const StageManager::Days shipped = journey.LastStageEvent;
+    journey.LastStageEvent.resize(1);
+    Open<EventStageView>(EventStageView::EventStageData{});
+    game.Wait(0.5f);
+    const Vec2 position =
+        FindWidgets("EventStageView/scrollRect").at(0)->GetObject().GetComponent<ScrollRect>()->NormalizedPosition();
+    EXPECT_EQ(position.x, 0);
+    journey.LastStageEvent = shipped;
 }
 
 TEST_F(HomePopupsTest, TheDayStripEmptiesElevenSecondsBeforeTheEnd) {

@@ -14,6 +14,8 @@
 #include "support/game_test.h"
 #include "ui/framework/charts/ui_polygon.h"
 #include "ui/framework/charts/ui_six_core_stats.h"
+#include "ui/framework/dialogs/alert_dialog_view.h"
+#include "ui/framework/dialogs/cut_scene_view.h"
 #include "ui/framework/dialogs/dialog_view.h"
 #include "ui/framework/dialogs/loading_view.h"
 #include "ui/framework/dialogs/tip_toast_view.h"
@@ -234,6 +236,66 @@ TEST_F(CommonViewsTest, TheLastIconAndAvatarAskedForWin) {
     EXPECT_EQ(avatar->skeletonGraphic->Tracks().Current(0)->clip->name, "win2");
     game.Wait(5);
     EXPECT_EQ(avatar->skeletonGraphic->Tracks().Current(0)->clip->name, "idle");
+}
+
+TEST_F(CommonViewsTest, WaitsTweensAndLoadsEndQuietlyWhenTheirObjectGoesFirst) {
+    const auto counter = [&] {
+        auto& coins =
+            *Show("{include: UI/Common/Counter, PropertyResourceView: Coin}")->GetComponent<PropertyResourceView>();
+        coins.Init();
+        Me::Instance().Player->coin->SetValue(500);
+        return Ref<GameObject>(coins.GetObject());
+    };
+    const auto binder = [&] {
+        const auto object = Show("{rect: {size: 99}, Image: {}, UIIconBinder: {isAsyncLoad: true}}");
+        object->GetComponent<UIIconBinder>()->SetLocation("Assets/Package/UI/Glyph/Star.png");
+        return object;
+    };
+    const auto avatar = [&] {
+        const auto object = Show("include: UI/Common/Avatar");
+        object->GetComponent<UISkeletonAvatar>()->SetConfigId(101101);
+        return object;
+    };
+    const auto view = [&]<class View>(std::type_identity<View>) {
+        game.WaitUntil("the view", [] { return static_cast<bool>(ui().TryGet<View>()); });
+        return Ref<GameObject>(ui().TryGet<View>()->GetObject());
+    };
+    const auto toast = [&] {
+        ui().ShowToast("Not enough fruit", 1);
+        return view(std::type_identity<TipToastView>{});
+    };
+    const auto shutters = [&] {
+        ui().ShowCutScene();
+        return view(std::type_identity<CutSceneView>{});
+    };
+    const auto loading = [&] {
+        ui().ShowLoading();
+        return view(std::type_identity<LoadingView>{});
+    };
+    const auto alert = [&] {
+        ui().ShowAlertDialog({"Leave?", "The journey will be lost.", "Leave", "Stay", true});
+        return view(std::type_identity<AlertDialogView>{});
+    };
+    const std::vector<std::pair<std::string, std::function<Ref<GameObject>()>>> cases{{"a rolling counter", counter},
+                                                                                      {"an icon that loads", binder},
+                                                                                      {"an avatar that loads", avatar},
+                                                                                      {"a toast", toast},
+                                                                                      {"the shutters", shutters},
+                                                                                      {"the loading screen", loading},
+                                                                                      {"an alert", alert}};
+
+    for (const auto& [name, start] : cases) {
+        SCOPED_TRACE(name);
+        const Ref<GameObject> object = start();
+        object->DestroyImmediate();
+        ui().CloseCutScene();
+        ui().HideLoading();
+        game.Wait(4);
+        EXPECT_FALSE(object);
+    }
+    ui().ShowCutScene();
+    game.Wait(1);
+    EXPECT_TRUE(IsUp("CutSceneView"));
 }
 
 TEST_F(CommonViewsTest, ChartsDrawEachRatingInItsPlace) {

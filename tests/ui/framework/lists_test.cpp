@@ -214,6 +214,21 @@ children:
     EXPECT_EQ(pages.CurrentCenterChildItem()->name, "B");
     EXPECT_THAT(RectOnScreen("B"), IsRect(240, 780, 600, 600));
     EXPECT_EQ(Find("A").LocalScale(), Vec3(0.55f));
+
+    // Switched off, it leaves the list to scroll freely, and has no pages to measure or choose.
+    object->DestroyImmediate();
+    UIPageSwitcher& free = *Show(R"(
+rect: {size: [1080, 600]}
+ScrollRect: {horizontal: true, vertical: false, onBeginDrag: StartDrag, onEndDrag: EndDrag}
+UIPageSwitcher: {}
+children: [{name: Still, rect: {anchor: left, size: [1880, 600]}}]
+)")
+                                ->GetComponent<UIPageSwitcher>();
+    Pull({900, 1080}, {400, 1080});
+    Release({400, 1080});
+    free.SetIndex(0, true);
+    RunSeconds(1);
+    EXPECT_FALSE(free.CurrentCenterChildItem());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "player/stage_manager.h"
 #include "screens/cards/items/list_item_view.h"
 #include "screens/home/encounters/event_explore_answer_item.h"
+#include "screens/home/encounters/host_line.h"
 #include "screens/home/popups/gift_cells.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/widgets/property_resource_view.h"
@@ -56,7 +57,7 @@ const EventExploreView::ViewModel& EventExploreView::Model() const {
 
 void EventExploreView::OnInitStart() {
     propertyResourceCurrencyView->Init();
-    _txtSpeak->SetText(Model().Speak);
+    ShowHostLine(*_txtSpeak, Model().Speak);
     if (const ExploreEventTemplateExt* question = TodaysQuestion(Model().Group)) {
         SetExploreEvent(*question);
     } else {

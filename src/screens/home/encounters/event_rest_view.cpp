@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "player/me.h"
 #include "player/stage_manager.h"
+#include "screens/home/encounters/host_line.h"
 #include "screens/home/encounters/list_rest_goods_item_view.h"
 #include "screens/home/popups/popup_drop_view.h"
 #include "ui/framework/ui_manager.h"
@@ -53,7 +54,7 @@ void EventRestView::OnSetData() {
     for (int index = 0; const BonfireEventTemplateExt* option : options) {
         At(listGoodsView, index++)->SetData(CellModel{onSelected, option});
     }
-    txtSpeak->SetText(model->Speak);
+    ShowHostLine(*txtSpeak, model->Speak);
 }
 
 void EventRestView::OnInitStart() {

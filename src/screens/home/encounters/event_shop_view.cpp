@@ -17,6 +17,7 @@
 #include "screens/cards/items/backpack_view.h"
 #include "screens/cards/partners/card_pack_view.h"
 #include "screens/cards/partners/popup_my_team_view.h"
+#include "screens/home/encounters/host_line.h"
 #include "ui/framework/binding/binding_adapter.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/widgets/property_resource_view.h"
@@ -67,7 +68,7 @@ void EventShopView::Awake() {
 void EventShopView::OnSetData() {
     const auto model = Data().As<ViewModel>();
     if (!model) return;
-    txtSpeak->SetText(model->Speak);
+    ShowHostLine(*txtSpeak, model->Speak);
     Utils::RegisterPropertyChanged(PropertyResourceType::Currency, *this, [this] { ShowFee(_refreshFee); });
     _groupId = model->Group;
     BindPacks();
