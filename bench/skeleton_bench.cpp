@@ -66,12 +66,14 @@ BENCHMARK(SkeletonsPose)->Unit(benchmark::kMicrosecond);
 
 void SkeletonsPoseAndDraw(benchmark::State& state) {
     FigureCrowd crowd;
-    // The first frame places the sprites in the atlases.
-    state.counters["drawCalls"] = RenderSystem::Instance().BuildFrame().DrawCalls();
+    const DrawList* list = nullptr;
     for ([[maybe_unused]] auto iteration : state) {
         crowd.RunFrame();
-        RenderSystem::Instance().BuildFrame();
+        list = &RenderSystem::Instance().BuildFrame();
     }
+    // Counted on the last frame, when every figure is posed and its pictures have found their place in the atlases.
+    state.counters["drawCalls"] = list->DrawCalls();
+    state.counters["vertices"] = static_cast<double>(list->Vertices().size());
 }
 BENCHMARK(SkeletonsPoseAndDraw)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,9 @@
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
+#include <cairo.h>
 #include <fmt/core.h>
+#include <fontconfig/fontconfig.h>
 
 #include "engine/platform/simulated_platform.h"
 #include "engine/scene/engine.h"
@@ -56,6 +58,10 @@ int Pack(const Options& options) {
     if (!options.templates.empty()) {
         DrawTemplateSheet(options.templates, options.seconds, options.units).SavePng(options.sheet);
     }
+    // The labels of a sheet leave their font in the drawing library's caches. Letting it go here keeps the leak
+    // checker to our own memory.
+    cairo_debug_reset_static_data();
+    FcFini();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     fmt::print("{} assets, {} mistakes, {:.1f} s\n", context.Assets().size(), mistakes.size(), elapsed.count());
     return EXIT_SUCCESS;

@@ -48,6 +48,8 @@ TEST_F(ConfigLoaderTest, TheShippedTablesLoadAndBakeByListOrByFolder) {
         EXPECT_EQ(BuffTemplateAsset::Instance().GetItemTemplate(10021).BuffTypeTemplateData().BuffId, 1002);
         EXPECT_EQ(BattleDefine::GetArmorDamageCounterType(DamageType::Fire, ArmorType::Cloth),
                   HurtDamageCounterType::Huge);
+        EXPECT_THAT([] { BattleDefine::GetArmorReduction(DamageType::Error, ArmorType::Cloth); },
+                    ThrowsError("has no DamRestrain row"));
     }
 }
 

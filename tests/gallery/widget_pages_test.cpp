@@ -3,25 +3,12 @@
 #include "engine/core/files.h"
 #include "engine/ui/controls/virtual_list.h"
 #include "engine/ui/text.h"
+#include "gallery/number_lists.h"
 #include "support/source_folder.h"
 #include "support/widget_test.h"
 
 namespace hx {
 namespace {
-
-/// Shows the numbers from 1 to 1000.
-template <class Base>
-class Numbers final : public Base {
-    void OnInitialized() override { this->ResetItems(1000); }
-    void UpdateViewsHolder(ItemViewHolder& holder) override {
-        holder.root->GetObject().GetComponentInChildren<Text>()->SetText(ToText(holder.itemIndex + 1));
-    }
-};
-
-using NumberList = Numbers<VirtualList>;
-using NumberGrid = Numbers<VirtualGrid>;
-REGISTER_COMPONENT(NumberList);
-REGISTER_COMPONENT(NumberGrid);
 
 /// Takes the height of the surface. It leaves its screenshots in the temporary folder, for a look.
 class WidgetPagesTest : public WidgetTest, public testing::WithParamInterface<int> {

@@ -6,6 +6,7 @@
 #include "engine/assets/package.h"
 #include "engine/core/files.h"
 #include "support/engine_test.h"
+#include "support/source_folder.h"
 
 namespace hx {
 namespace {
@@ -54,6 +55,23 @@ TEST_F(PackingTest, AMistakeStopsTheProgramWithItsPlaceAndLeavesThePackage) {
     EXPECT_THAT(ReadFile(platform.dataFolder / "report"),
                 testing::HasSubstr("content/templates/Gate.yaml:2: unknown field \"hinge\""));
     EXPECT_EQ(ReadFile(output / MANIFEST_FILE), "the last good one");
+}
+
+TEST_F(PackingTest, ContactSheetsShowTheShippedArtFiguresAndWidgets) {
+    // The game's own widgets among the templates look up their fonts through its services.
+    for (const char* subject : {"--art UI/Kit", "--skeletons Unit/Heroes", "--templates UI/Kit"}) {
+        SCOPED_TRACE(subject);
+        const fs::path sheet = platform.dataFolder / "sheet.png";
+        fs::remove(sheet);
+        const std::string command = Format(
+            "'{0}/hexmarch-pack' --content '{1}/content' --cache '{1}/build/pack-cache' {2} --sheet '{3}' "
+            ">'{4}/report' 2>&1",
+            platform.packageFolder.parent_path().string(), SourceFolder().string(), subject, sheet.string(),
+            platform.dataFolder.string());
+        EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(platform.dataFolder / "report");
+        ASSERT_TRUE(fs::exists(sheet));
+        EXPECT_THAT(ReadFile(platform.dataFolder / "report"), testing::Not(testing::HasSubstr("Error")));
+    }
 }
 
 }  // namespace

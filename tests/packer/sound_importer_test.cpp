@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
 #include <thread>
 
 #include "engine/assets/package.h"
@@ -7,6 +11,7 @@
 #include "packer/importers/sound/samples.h"
 #include "packer/pipeline/pack_step.h"
 #include "support/engine_test.h"
+#include "support/source_folder.h"
 
 namespace hx {
 namespace {
@@ -39,6 +44,20 @@ protected:
         WriteFileSafely(file, Clip(name)->OggFile());
         return Samples(RunProcess({"sox", file, "-t", "f32", "-"}).output).Loudness(0.1f);
     }
+
+    /// What the machine's sound output gives while `play` starts its voices, for a little over half a second.
+    Samples Record(const std::function<void(SdlAudioDevice&)>& play) {
+        const std::string recording = platform.dataFolder / "recording";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        {
+            SdlAudioDevice device;
+            play(device);
+            const uintmax_t enough = std::filesystem::file_size(recording) + Samples::RATE * sizeof(int16_t);
+            while (std::filesystem::file_size(recording) < enough) std::this_thread::yield();
+        }
+        return Samples(RunProcess({"sox", "-t", "s16", "-r", "44100", recording, "-t", "f32", "-"}).output);
+    }
 };
 
 TEST_F(SoundImporterTest, SoundsComeOutEquallyLoudUnlessTheyAskOtherwise) {
@@ -68,23 +87,48 @@ TEST_F(SoundImporterTest, MistakesNameTheirPlace) {
 TEST_F(SoundImporterTest, TheDeviceMixesElevenSoundsOverStreamedMusic) {
     ASSERT_THAT(Import({{"beep.wav.sox", "# level: -20\nsynth 2 square 100"}, {"bgm/hum.mp3.sox", "synth 11 sine 70"}}),
                 testing::IsEmpty());
-    const std::string recording = platform.dataFolder / "recording";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-
     const auto loudnessOf = [&](int beeps, bool withMusic) {
-        {
-            SdlAudioDevice device;
-            if (withMusic) device.Play(Clip("bgm/hum.mp3"), true, 1);
-            for (int count = 0; count < beeps; ++count) device.Play(Clip("beep.wav"), true, 1);
-            const uintmax_t enough = std::filesystem::file_size(recording) + Samples::RATE * sizeof(int16_t);
-            while (std::filesystem::file_size(recording) < enough) std::this_thread::yield();
-        }
-        const ProcessResult floats = RunProcess({"sox", "-t", "s16", "-r", "44100", recording, "-t", "f32", "-"});
-        return Samples(floats.output).Loudness(0.1f);
+        return Record([&](SdlAudioDevice& device) {
+                   if (withMusic) device.Play(Clip("bgm/hum.mp3"), true, 1);
+                   for (int count = 0; count < beeps; ++count) device.Play(Clip("beep.wav"), true, 1);
+               })
+            .Loudness(0.1f);
     };
     EXPECT_NEAR(loudnessOf(0, true), 0.063, 0.01);
     EXPECT_NEAR(loudnessOf(11, false) / loudnessOf(1, false), 11, 0.5);
+}
+
+TEST_F(SoundImporterTest, TheFightsScoreAndAHitAreBothHeardAndNeitherClips) {
+    const std::filesystem::path sounds = SourceFolder() / "content/audio";
+    ASSERT_THAT(Import({{"bgm/BGM_Battle.mp3.abc", ReadFile(sounds / "bgm/BGM_Battle.mp3.abc")},
+                        {"hit_blunt.ogg.sox", ReadFile(sounds / "sound/battle/hit_blunt.ogg.sox")}}),
+                testing::IsEmpty());
+    const Samples score = Record([&](SdlAudioDevice& device) { device.Play(Clip("bgm/BGM_Battle.mp3"), true, 1); });
+    const Samples both = Record([&](SdlAudioDevice& device) {
+        device.Play(Clip("bgm/BGM_Battle.mp3"), true, 1);
+        device.Play(Clip("hit_blunt.ogg"), false, 1);
+    });
+    const Samples hit = Record([&](SdlAudioDevice& device) { device.Play(Clip("hit_blunt.ogg"), false, 1); });
+
+    // The hit and the music start in the same moment, so the hit shows in the energy of the opening. How long the
+    // device stays silent before that moment varies, so the opening is taken from the first sound.
+    const auto opening = [](const Samples& samples) {
+        constexpr float SECONDS = 0.3f;
+        constexpr float SILENT = 1e-3f;
+        const std::string_view bytes = samples.RawBytes();
+        std::vector<float> values(bytes.size() / sizeof(float));
+        std::memcpy(values.data(), bytes.data(), values.size() * sizeof(float));
+        const size_t first =
+            std::ranges::find_if(values, [&](float value) { return std::abs(value) > SILENT; }) - values.begin();
+        const size_t length = static_cast<size_t>(SECONDS * Samples::RATE) * Samples::CHANNELS * sizeof(float);
+        return std::pow(Samples(bytes.substr(first / Samples::CHANNELS * Samples::CHANNELS * sizeof(float), length))
+                            .Loudness(SECONDS),
+                        2.f);
+    };
+    EXPECT_GT(score.Loudness(0.1f), 0.03f);
+    EXPECT_GT(hit.Loudness(0.1f), 0.03f);
+    EXPECT_GT(opening(both), opening(score) + 0.5f * opening(hit)) << "the hit is heard over the music";
+    for (const Samples* recording : {&score, &hit, &both}) EXPECT_LT(recording->Peak(), 0.99f);
 }
 
 }  // namespace

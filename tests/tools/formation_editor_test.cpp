@@ -77,5 +77,24 @@ TEST_F(FormationEditor, NamesAreFilesAndAFailedSaveKeepsTheWarning) {
     EXPECT_TRUE(editor().isSaveRequire);
 }
 
+TEST_F(FormationEditor, CommandsWithNothingChosenDoNothingAndTheZoomStopsShortOfZero) {
+    const size_t sets = editor().stageDatas.size();
+    Play("tap RenameSet\ntap RenameLayout\ntap DeleteLayout\ntap DeleteSet\nkey X\nkey V\nwait 0.2");
+    EXPECT_TRUE(FindWidgets("inputField").empty()) << "no rename panel without a set";
+    Play("tap NewLayout\ntap OK\ntap CopyLayout\ntap OK");
+    EXPECT_EQ(editor().stageDatas.size(), sets);
+    EXPECT_FALSE(editor().selectedItemInfo);
+
+    // The wheel zooms only over the map, not over a list.
+    Play("tap stageTableView/Row[0]\nmove 0 540 700");
+    for (const int notches : {40, -1, 40}) {
+        Play("wheel " + std::to_string(notches) + "\nwait 0.1");
+        EXPECT_GT(Camera::Main()->orthographicSize, 0.5f) << notches;
+    }
+    const float closest = Camera::Main()->orthographicSize;
+    Play("key E 3\nkey Q 0.5");
+    EXPECT_GT(Camera::Main()->orthographicSize, closest) << "the view can still widen";
+}
+
 }  // namespace
 }  // namespace hx

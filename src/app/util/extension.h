@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <compare>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/format.h"
@@ -87,10 +89,12 @@ public:
         return found == dictionary.end() ? typename Map::mapped_type{} : found->second;
     }
 
-    /// `comparison` is negative when its first argument comes first. Equal elements keep their order.
+    /// `comparison` gives a number that is negative, or an ordering that is less, when its first argument comes
+    /// first. Equal elements keep their order.
     template <class T, class Comparison>
     static void Sort(std::vector<T>& list, Comparison comparison) {
-        std::stable_sort(list.begin(), list.end(), [&](const T& a, const T& b) { return comparison(a, b) < 0; });
+        std::stable_sort(list.begin(), list.end(),
+                         [&](const T& a, const T& b) { return ComesFirst(comparison(a, b)); });
     }
 
     /// The same for an observable list, which announces one replacement for each element.
@@ -99,6 +103,16 @@ public:
         auto sorted = list.Items();
         Sort(sorted, comparison);
         for (int index = 0; auto& element : sorted) list.Set(index++, std::move(element));
+    }
+
+private:
+    template <class Order>
+    static bool ComesFirst(Order order) {
+        if constexpr (std::is_arithmetic_v<Order>) {
+            return order < Order{};
+        } else {
+            return std::is_lt(order);
+        }
     }
 };
 

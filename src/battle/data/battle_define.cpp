@@ -50,6 +50,13 @@ const auto& EntryFor(const Table& table, Enum value) {
     return At(table, static_cast<int>(value));
 }
 
+/// The restraint rows of a damage type. The first entry stands for no type, which has no row to read.
+template <class Table>
+const auto& RestraintsOf(const Table& table, DamageType damageType) {
+    if (damageType == DamageType::Error) throw Error("DamageType {0} has no DamRestrain row", damageType);
+    return EntryFor(table, damageType);
+}
+
 }  // namespace
 
 std::string FormationGridPosData::ToString() const {
@@ -111,11 +118,11 @@ const FormationGridPosData* BattleDefine::FindFormationGridPos(Int2 gridIndex) {
 }
 
 float BattleDefine::GetArmorReduction(DamageType damageType, ArmorType armorType) {
-    return EntryFor(EntryFor(ArmorDamageReduction, damageType), armorType);
+    return EntryFor(RestraintsOf(ArmorDamageReduction, damageType), armorType);
 }
 
 HurtDamageCounterType BattleDefine::GetArmorDamageCounterType(DamageType damageType, ArmorType armorType) {
-    return EntryFor(EntryFor(ArmorDamageCounterType, damageType), armorType);
+    return EntryFor(RestraintsOf(ArmorDamageCounterType, damageType), armorType);
 }
 
 float BattleDefine::GetArmorDefenseRate(ArmorType armorType) { return EntryFor(ArmorDefenseRate, armorType); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/assets/asset_manager.h"
+#include "app/language/language_tools.h"
 #include "engine/assets/package.h"
 #include "engine/assets/prefab.h"
 #include "engine/platform/offscreen_surface.h"
@@ -54,6 +56,9 @@ Image32 DrawTemplateSheet(const std::string& prefix, float seconds, float units)
     OffscreenSurface surface(SURFACE_SIZE);
     RenderSystem::Instance().pixelScale = surface.PixelScale();
     AddCamera(units);
+    // The game's widgets find their pictures and fonts through its own services, which the packed content opens.
+    AssetManager::Instance().Init();
+    LanguageTools::Instance().ResetFontAsset();
 
     std::vector<SheetCell> cells;
     int tallness = 1;

@@ -114,18 +114,26 @@ TEST(NavigationTest, ACrowdGathersRoundOnePointAndComesToRestAlikeOnAnyThreadCou
     SetJobThreadCount(0);
 }
 
-TEST(NavigationTest, TwoCrowdsPassThroughEachOther) {
-    Field field;
-    std::vector<Entity> walkers;
-    for (int index = 0; index < 150; ++index) {
-        const Vec3 south = GridPlace(index, 15, 1.5f) - Vec3(0, 0, 19);
-        const Vec3 north = south + Vec3(0, 0, 24);
-        walkers.push_back(field.Walk(south, north));
-        walkers.push_back(field.Walk(north, south));
-    }
-    field.Run(25);
-    field.ExpectAtRestAndApart();
-    for (const Entity walker : walkers) EXPECT_LT(Length(field.Position(walker) - field.Body(walker).destination), 1);
+TEST(NavigationTest, TwoCrowdsPassThroughEachOtherAlikeOnAnyThreadCount) {
+    const auto cross = [](int threads) {
+        SetJobThreadCount(threads);
+        Field field;
+        std::vector<Entity> walkers;
+        for (int index = 0; index < 150; ++index) {
+            const Vec3 south = GridPlace(index, 15, 1.5f) - Vec3(0, 0, 19);
+            const Vec3 north = south + Vec3(0, 0, 24);
+            walkers.push_back(field.Walk(south, north));
+            walkers.push_back(field.Walk(north, south));
+        }
+        field.Run(25);
+        field.ExpectAtRestAndApart();
+        for (const Entity walker : walkers) {
+            EXPECT_LT(Length(field.Position(walker) - field.Body(walker).destination), 1);
+        }
+        return field.Positions();
+    };
+    EXPECT_TRUE(cross(1) == cross(8));
+    SetJobThreadCount(0);
 }
 
 TEST(NavigationTest, ThePartitionFindsEveryLivingAgentWhoseCircleIsNear) {
