@@ -57,6 +57,7 @@ protected:
 TEST_F(StartUpTest, ANewPlayerPaysForTheTutorialBattleAndAnyOtherGoesHome) {
     EXPECT_THAT(Enter(), ElementsAre("Boot", "101_Forest3d_ECS"));
     const int cost = StageManager::Instance().GetCurDayEnergy();
+    EXPECT_GT(cost, 0);
     EXPECT_EQ(Me::Instance().Player->energy->Value(), ConstantTemplateManager::Template().PowerLimit - cost);
     EXPECT_TRUE(Me::Instance().Player->hasProgress);
 

@@ -10,6 +10,7 @@
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/battle_main.h"
 #include "battle/presentation/animation_state_object.h"
+#include "battle/presentation/markers/day_life_follower.h"
 #include "battle/presentation/units/level_up_attribute.h"
 #include "battle/scene/battle_camera_controller.h"
 #include "battle/scene/battle_level_up_effect.h"
@@ -71,6 +72,8 @@ void ECSScene::OnActorSpawned(const ActorSpawnEvent& event) {
     if (event.isPlayer) {
         mainPlayer = event.actorObject;
         mainCameraController->SetFollowMode(mainPlayer->GetTransform());
+        // The night keeps its clear circle on the hero, also while the camera visits a boss.
+        if (!mainPlayer->GetComponent<DayLifeFollower>()) mainPlayer->AddComponent<DayLifeFollower>();
         CreateLevelUpEffect();
         Publish(ActorSpawnPlayerEvent{.entity = event.entity,
                                       .actorObject = event.actorObject,

@@ -115,14 +115,33 @@ TEST_F(ControlsTest, OneFingerSteersWhileAnotherAims) {
     EXPECT_FALSE(Commands().moveAttackInfo.indicatorEnable);
 }
 
-TEST_F(ControlsTest, TheKeysSteerUntilTheyAreLetGo) {
-    const Vec3 start = party::PositionOf(party::Hero());
-    game.SetKey(Key::A, true);
-    game.Wait(0.7f);
-    game.SetKey(Key::A, false);
-    game.RunFrames(3);
-    EXPECT_LT(party::PositionOf(party::Hero()).x, start.x - 1);
-    EXPECT_FALSE(Commands().moveAttackInfo.indicatorEnable);
+TEST_F(ControlsTest, TheKeysSteerUntilTheyAreLetGoAndThenReleaseOnlyOnce) {
+    struct Case {
+        Key key;
+        Vec3 way;
+    };
+    for (const Case& step : {Case{Key::A, -VEC_RIGHT}, Case{Key::Right, VEC_RIGHT}, Case{Key::W, VEC_FORWARD},
+                             Case{Key::Down, -VEC_FORWARD}}) {
+        const Vec3 start = party::PositionOf(party::Hero());
+        game.SetKey(step.key, true);
+        for (int frame = 0; frame < 40; ++frame) {
+            game.RunFrames();
+            // The command is written afresh each frame, so it stays ahead of the walking hero.
+            const Vec3 ahead = Commands().moveAttackInfo.indicatorPosition - party::PositionOf(party::Hero());
+            ASSERT_TRUE(Commands().moveAttackInfo.indicatorEnable) << frame;
+            EXPECT_GT(glm::dot(ahead, step.way), 0.5f * Length(ahead)) << frame;
+        }
+        game.SetKey(step.key, false);
+        game.RunFrames(3);
+        EXPECT_GT(glm::dot(party::PositionOf(party::Hero()) - start, step.way), 1) << static_cast<int>(step.key);
+        EXPECT_FALSE(Commands().moveAttackInfo.indicatorEnable);
+
+        // A release repeated on every idle frame would take away the command that a finger holds.
+        game.Press(Vec2(200, 1600));
+        game.RunFrames(5);
+        EXPECT_TRUE(Commands().moveAttackInfo.indicatorEnable) << static_cast<int>(step.key);
+        LetGo();
+    }
 }
 
 TEST_F(ControlsTest, ATapOnTheGroundOrOnAFriendLeavesNoCommandBehind) {

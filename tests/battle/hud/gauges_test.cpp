@@ -2,6 +2,9 @@
 #include "battle/hud/bars/hp_bar_behaviour.h"
 #include "battle/hud/day_life_behaviour.h"
 #include "battle/hud/hud_test.h"
+#include "battle/scene/battle_camera_controller.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "ui/framework/ui_manager.h"
@@ -73,6 +76,16 @@ TEST_F(GaugesTest, TheLastSecondsAreCountedWhileNightFalls) {
     game.Wait(0.5f);
     EXPECT_EQ(TextIn("bigCountDown"), "5");
     EXPECT_NEAR(night->GetColor().a, 0.45f * 0.8f * DayLifeBehaviour::FadeInAlpha, 0.01f);
+
+    // The clear circle stays on the hero when the camera looks elsewhere.
+    BattleCameraController& camera = *scene().mainCameraController;
+    camera.SetFollowMode({});
+    camera.GetTransform().SetPosition(camera.GetTransform().Position() + Vec3(6, 0, 4));
+    game.RunFrames();
+    const Vec4 circle = night->GetMaterial()->GetVector(ShaderProperty::Circle1);
+    const Vec2 hero{Camera::Main()->WorldToViewportPoint(party::PositionOf(party::Hero()))};
+    EXPECT_LT(Distance(Vec2(circle), hero), 0.01f);
+    EXPECT_GT(Distance(hero, Vec2(0.5f)), 0.1f);
 }
 
 TEST(BarTrailTest, ASeriesOfHitsHoldsItOnlySoLong) {

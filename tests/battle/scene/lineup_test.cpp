@@ -5,10 +5,12 @@
 #include "battle/scene/views/formation_actor_info_view.h"
 #include "battle/scene/views/item_cell.h"
 #include "config/battle/role_template.h"
+#include "config/collection/hero_level_template.h"
 #include "config/collection/item_template.h"
 #include "config/constant_template.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "support/journey_test.h"
 
@@ -210,6 +212,16 @@ TEST_F(LineupTest, RelicsAreWornAndExchangedButNotByTheHero) {
     Pull(cellOf(2), PointOf(RANGED));
     EXPECT_EQ(relics[1]->belongTo, MELEE);
     EXPECT_EQ(relics[2]->belongTo, RANGED);
+}
+
+TEST_F(LineupTest, ALevelWithoutBreadthFillsNothing) {
+    // Experience beyond the table falls to its last row.
+    HeroLevelTemplateExt& last = HeroLevelTemplateManager::Instance().Rows().back();
+    last.NextLevelExp = last.LastLevelExp;
+    me().GetPlayerHero()->exp = last.LastLevelExp + 5;
+    OpenLineup();
+    EXPECT_EQ(FindWidgets("FormationView/imgExp").at(0)->GetObject().GetComponent<Image>()->FillAmount(), 0);
+    EXPECT_EQ(TextOf(*FindWidgets("FormationView/txtExp").at(0)), "5/0");
 }
 
 }  // namespace
