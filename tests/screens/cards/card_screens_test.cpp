@@ -138,6 +138,37 @@ TEST_F(CardScreensTest, EvolutionEatsTheCopiesOnceAndLandsInTheLineup) {
     EXPECT_FALSE(Shows("PopupHeroCardEvolutionView"));
 }
 
+/// A tap can open a card's popups in the moment between one evolution's choice and its show; that evolution may
+/// then eat the card whose popups are open.
+class EatenCardTest : public CardScreensTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(EatenCardTest, ACardEatenWhileItsPopupsAreOpenOffersNothingMore) {
+    const bool choiceOpen = GetParam();
+    for (const CardPtr& card : Snapshot(*me().GetCards())) me().RemoveCard(card, false);
+    const int needed = RoleTemplateManager::Instance().Require(APPRENTICE).EvolutionNeeds.at(1);
+    for (int count = 0; count < needed; ++count) Recruit(APPRENTICE, count == 0);
+    OpenLineup();
+    const Ref<RectTransform> cell = FindWidgets("CardContent/ListHeroViewFormation[0]").at(0);
+    const int64_t shown = cell->GetObject().GetComponent<ListHeroViewFormation>()->ID();
+    game.Tap("CardContent/ListHeroViewFormation[0]");
+    if (choiceOpen) game.Tap("btnEvolution");
+    const Vec2 evolve = game.Reach(choiceOpen ? "viewList/imgQuality[0]" : "btnEvolution");
+
+    const CardPtr eater = *std::ranges::find_if(
+        *me().GetCards(), [shown](const CardPtr& card) { return card->configId == APPRENTICE && card->id != shown; });
+    ASSERT_EQ(me().EvolutionCard(eater->id, EMBER_OWL), Me::EVOLUTION_DONE);
+    ASSERT_EQ(me().GetCard(shown, CardInfo::TYPE_PARTNER, false), nullptr);
+    const int cards = me().GetCards()->Count();
+    game.Tap(evolve);
+    game.Tap(evolve);
+    Play("wait-gone PopupHeroCardDetailsView\n wait-gone PopupHeroCardEvolutionView");
+    EXPECT_FALSE(Shows("PopupEvolutionView"));
+    EXPECT_EQ(me().GetCards()->Count(), cards);
+    EXPECT_EQ(eater->configId, EMBER_OWL);
+}
+
+INSTANTIATE_TEST_SUITE_P(DetailsOrChoice, EatenCardTest, testing::Bool());
+
 TEST_F(CardScreensTest, SuperEvolutionUsesUpTheRelicAndShowsTheGift) {
     const int64_t id = Recruit(MAGPIE, true);
     const ItemPtr coin = AddRelic(LUCKY_COIN);

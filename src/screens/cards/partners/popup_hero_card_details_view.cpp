@@ -73,6 +73,8 @@ void PopupHeroCardDetailsView::OfferSuperEvolution(const RoleTemplateExt& role, 
 }
 
 Task<> PopupHeroCardDetailsView::OnEvolutionCardClick() {
+    // Another card's evolution may have eaten this one while the popup was open; nothing is left to evolve.
+    if (!Me::Instance().GetCard(_card->id, CardInfo::TYPE_PARTNER, false)) co_return co_await Close();
     if (_superEvolutionCardId > 0) co_return co_await SuperEvolve();
     co_await Close();
     co_await UIManager::Instance().CreateAndShowPanelAsync<PopupHeroCardEvolutionView>(

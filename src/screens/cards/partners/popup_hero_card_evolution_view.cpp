@@ -39,8 +39,14 @@ void PopupHeroCardEvolutionView::OnClickClose() {
 
 void PopupHeroCardEvolutionView::Choose(int roleId) {
     const auto model = Data().As<ViewModel>();
+    // The card may have been eaten by another card's evolution while this choice was open.
+    const CardPtr card = Me::Instance().GetCard(model->Id, CardInfo::TYPE_PARTNER, false);
+    if (!card) {
+        ClosePanel();
+        return;
+    }
     const PopupEvolutionView::DataView evolution{
-        .fromConfigId = Me::Instance().GetCard(model->Id, CardInfo::TYPE_PARTNER, true)->configId,
+        .fromConfigId = card->configId,
         .evolutionToConfigId = roleId,
         .id = model->Id,
         .onEvolutionAction = [model, roleId] { EvolvePartner(model->Id, roleId, model->CmdCallBack); },
