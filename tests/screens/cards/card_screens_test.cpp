@@ -10,6 +10,7 @@
 #include "player/me.h"
 #include "screens/cards/items/backpack_view.h"
 #include "screens/cards/partners/card_pack_view.h"
+#include "screens/cards/partners/popup_evolution_view.h"
 #include "screens/cards/partners/popup_my_team_view.h"
 #include "screens/cards/partners/popup_rescue_partner_view.h"
 #include "support/journey_test.h"
@@ -168,6 +169,19 @@ TEST_P(EatenCardTest, ACardEatenWhileItsPopupsAreOpenOffersNothingMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DetailsOrChoice, EatenCardTest, testing::Bool());
+
+TEST_F(CardScreensTest, AnEvolutionThatOutlivesTheLineupEndsOnATap) {
+    StartFight();
+    int evolutions = 0;
+    UIManager::Instance().CreateAndShowPanelAsync<PopupEvolutionView>(PopupEvolutionView::DataView{
+        .fromConfigId = APPRENTICE,
+        .evolutionToConfigId = EMBER_OWL,
+        .id = MELEE,
+        .onEvolutionAction = [&evolutions] { ++evolutions; },
+    });
+    Play("wait-view PopupEvolutionView\n wait 2\n tap 540 1500\n wait-gone PopupEvolutionView");
+    EXPECT_EQ(evolutions, 1);
+}
 
 TEST_F(CardScreensTest, SuperEvolutionUsesUpTheRelicAndShowsTheGift) {
     const int64_t id = Recruit(MAGPIE, true);

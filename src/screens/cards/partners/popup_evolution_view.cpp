@@ -51,9 +51,11 @@ void PopupEvolutionView::OnInitStart() {
 }
 
 Ref<ActorTrigger> PopupEvolutionView::ModelInView() const {
+    // A lineup tap during the formation's show can leave a card's popups open over a fight that has just begun;
+    // the lineup is then gone, and the evolution ends as it does out of view.
     const Ref<FormationView> formation = UIManager::Instance().TryGet<FormationView>();
-    if (!formation) throw Error("FormationView not found");
-    return formation->IsInShopView() ? nullptr : ECSScene::Instance()->GetActorTrigger(_evolution.id);
+    if (!formation || formation->IsInShopView()) return nullptr;
+    return ECSScene::Instance()->GetActorTrigger(_evolution.id);
 }
 
 void PopupEvolutionView::Change() {

@@ -42,7 +42,7 @@ private:
     void Finish();
     void FlyTo(const Ref<ActorTrigger>& model);
     void Land(const Ref<ActorTrigger>& model);
-    /// The card's model in the lineup; none while an encounter is shown instead.
+    /// The card's model in the lineup; none while an encounter is shown instead, or once the fight has begun.
     Ref<ActorTrigger> ModelInView() const;
 
     Ref<ClipPlayer> animator;
