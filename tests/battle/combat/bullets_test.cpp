@@ -147,6 +147,18 @@ TEST_F(Bullets, ABouncingShotWeakensOnceAndDrawsAChain) {
     EXPECT_TRUE(RunUntilGone(chain));
 }
 
+TEST_F(Bullets, AShotSparedByItsLastHitLetsItsEndedChainGo) {
+    Stats(foe).HP = 1;
+    ActionFlow flow = Shot();
+    flow.effectIds = {HIT, 101};
+    const Entity shot = Fire(CHAIN, flow);
+    const Entity chain = Get<BulletComponent>(shot).linkedEffectEntity;
+    ASSERT_TRUE(RunUntil([&] { return !IsAlive(foe); }));
+    ASSERT_TRUE(world.Exists(shot)) << "the effect keeps it from its recycling";
+    EXPECT_TRUE(Get<LinkedEffectManagerComponent>(chain).inDestroyProcess);
+    EXPECT_FALSE(Get<BulletComponent>(shot).linkedEffectEntity) << "a later bounce would feed a dying chain";
+}
+
 TEST_F(Bullets, ASectorHitsOnlyInFrontWhicheverWayItFaces) {
     const std::vector<Vec3> directions{VEC_RIGHT, VEC_FORWARD, -VEC_RIGHT, -VEC_FORWARD};
     std::vector<Entity> ring;
