@@ -238,13 +238,19 @@ TEST(BulletShapes, OverlapAUnitsCircle) {
         Vec3 unit;
         float radius;
         bool hits;
-    } cases[] = {
-        {sector, 0, {9, 0, 0}, 1, true},        {sector, 0, {10.9f, 0, 0}, 1, true},
-        {sector, 0, {0, 0, 9}, 1, false},       {sector, 0, {4, 0, 5}, 1, true},
-        {sector, 0, {0, 0, 0}, 0.1f, true},     {narrow, 0, {10.4424801f, 0, -1.09754968f}, 0.6f, false},
-        {sector, -PI / 2, {0, 0, 9}, 1, true},  {box, 0, {0.9f, 7, 0.4f}, 0, true},
-        {box, 0, {0, 0, 0.6f}, 0.05f, false},   {box, PI / 2, {0, 0, 0.9f}, 0, true},
-        {box, 0, {1.3f, 0, 0.8f}, 0.4f, false}, {{.collisionShapeType = None, .radius = 5}, 0, {1, 0, 0}, 0.5f, false}};
+    } cases[] = {{sector, 0, {9, 0, 0}, 1, true},
+                 {sector, 0, {10.9f, 0, 0}, 1, true},
+                 {sector, 0, {0, 0, 9}, 1, false},
+                 {sector, 0, {4, 0, 5}, 1, true},
+                 {sector, 0, {0, 0, 0}, 0.1f, true},
+                 {sector, -PI / 2, {0, 0, 9}, 1, true},
+                 {box, 0, {0.9f, 7, 0.4f}, 0, true},
+                 {box, 0, {0, 0, 0.6f}, 0.05f, false},
+                 {box, PI / 2, {0, 0, 0.9f}, 0, true},
+                 {box, 0, {1.3f, 0, 0.8f}, 0.4f, false},
+                 {{.collisionShapeType = None, .radius = 5}, 0, {1, 0, 0}, 0.5f, false},
+                 // Just past the edge, where one rounding more or less of the bearing puts it inside.
+                 {narrow, 0, {10.4424801f, 0, -1.09754968f}, 0.6f, false}};
     for (const auto& test : cases) {
         EXPECT_EQ(BulletCollisionChecker::CheckCollision(VEC_ZERO, test.shape, test.yaw, test.unit, test.radius),
                   test.hits)
