@@ -6,6 +6,7 @@
 
 #include "driver/autopilot/autopilot.h"
 #include "driver/monkey.h"
+#include "driver/outfit.h"
 #include "driver/widgets.h"
 #include "engine/core/field_reader.h"
 #include "engine/core/text_utils.h"
@@ -76,6 +77,7 @@ public:
             {"restart", &Interpreter::Restart},
             {"monkey", &Interpreter::Monkey},
             {"autoplay", &Interpreter::Autoplay},
+            {"outfit", &Interpreter::Dress},
         };
         if (words.IsEmpty()) return;
         const std::string name = words.Word();
@@ -180,6 +182,22 @@ private:
         const Skill skill = goal == "journey" ? Skill::Sensible : Skill::Careless;
         const JourneyResult result = Autopilot(_game, skill).PlayJourney(difficulty);
         std::puts(Format("journey: {0} day={1}", result.isWon ? "won" : "lost", result.day).c_str());
+    }
+
+    /// Ids of equipment to wear, and `veteran` for the highest level of every group.
+    void Dress(Words& words) {
+        std::vector<int> pieces;
+        bool isVeteran = false;
+        while (!words.IsEmpty()) {
+            if (words.IsNumberNext()) {
+                pieces.push_back(ToInt(words.Number()));
+            } else if (const std::string word = words.Word(); word == "veteran") {
+                isVeteran = true;
+            } else {
+                throw Error("\"{0}\" is neither an id nor \"veteran\"", word);
+            }
+        }
+        Outfit(pieces, isVeteran);
     }
 
     GameDriver& _game;

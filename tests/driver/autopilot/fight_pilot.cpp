@@ -35,6 +35,7 @@ constexpr float SWORD_RANGE = 4;
 constexpr float CASTING_RANGE = 7;
 constexpr float CROWD_RADIUS = 2.5f;
 constexpr float RESCUE_RANGE = 1.4f;
+constexpr float COVER_RANGE = 1.5f;
 constexpr float LOW_HP_SHARE = 0.3f;
 
 /// The living enemies, nearest first.
@@ -79,6 +80,18 @@ std::optional<Vec3> WayToCaptive(const Fighter& hero) {
     return way && Length(*way) < RESCUE_RANGE ? VEC_ZERO : way;
 }
 
+/// To the nearest friend who still stands, while the hero is not beside one. Running from the enemy alone would be a
+/// chase without end, for the hero is the fastest on the field.
+std::optional<Vec3> WayToCover(const Fighter& hero) {
+    std::optional<Vec3> way;
+    for (const Fighter& other : battlefield::Fighters()) {
+        if (other.entity == hero.entity || other.IsEnemy() || !other.combat->isAlive) continue;
+        const Vec3 offset = other.position - hero.position;
+        if (!way || Length(offset) < Length(*way)) way = offset;
+    }
+    return way && Length(*way) > COVER_RANGE ? way : std::nullopt;
+}
+
 /// The party fights only while it stands, so it moves only for a reason.
 Vec3 ChooseDirection(const Fighter& hero, const std::vector<Fighter>& enemies) {
     if (const auto way = WayOutOfDanger(hero)) return *way;
@@ -89,9 +102,8 @@ Vec3 ChooseDirection(const Fighter& hero, const std::vector<Fighter>& enemies) {
     if (enemies.empty()) return VEC_ZERO;
 
     const bool isHunted = enemies.front().combat->targetEntity == hero.entity;
-    if (isPressed && isHunted && World::Default().Get<AttributeComponent>(hero.entity).HPPercent() < LOW_HP_SHARE &&
-        battlefield::Commands().friendEntities.size() > 1) {
-        return -toEnemy;
+    if (isPressed && isHunted && World::Default().Get<AttributeComponent>(hero.entity).HPPercent() < LOW_HP_SHARE) {
+        if (const auto way = WayToCover(hero)) return *way;
     }
     const bool staysAway = enemies.front().state != UnitBrainState::Follow && Length(toEnemy) > SWORD_RANGE;
     const bool isBusy = hero.state == UnitBrainState::Attack || hero.state == UnitBrainState::Follow;
