@@ -19,7 +19,7 @@ struct Crowd {
     explicit Crowd(int64_t count) {
         const Ref<GameObject> camera = GameObject::Create("Camera");
         camera->GetTransform().SetPosition(-VEC_FORWARD);
-        camera->AddComponent<Camera>()->orthographicSize = SCREEN_HEIGHT / 2;
+        camera->AddComponent<Camera>()->orthographicSize = SCREEN_HEIGHT / 2.0f;
 
         const Vec2 screen(SCREEN_WIDTH, SCREEN_HEIGHT);
         for (const float alpha : {1.0f, 0.5f}) Add(Picture(screen, {0, alpha, 0, alpha}), VEC_ZERO);

@@ -12,6 +12,16 @@ constexpr float LONGEST_DRAG_SECONDS = 0.4f;
 constexpr float LONGEST_WAIT_SECONDS = 1.5f;
 constexpr int MOST_FRAMES_BETWEEN_TAPS = 12;
 constexpr int SECOND_FINGER = 1;
+/// The developer's button that throws on purpose, to try the crash report. The monkey would find nothing else there.
+constexpr std::string_view CRASH_BUTTON = "btnCrash";
+
+bool IsOnCrashButton(Vec2 point) {
+    for (const Ref<RectTransform>& button : FindWidgets(CRASH_BUTTON)) {
+        const Vec2 min = button->ScreenRect().Min(), max = button->ScreenRect().Max();
+        if (point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y) return true;
+    }
+    return false;
+}
 
 class Monkey {
 public:
@@ -34,14 +44,20 @@ public:
     }
 
 private:
-    Vec2 AnyPoint() { return {_random.Value() * SCREEN_WIDTH, _random.Value() * SCREEN_HEIGHT}; }
+    Vec2 AnyPoint() {
+        Vec2 point;
+        do point = {_random.Value() * SCREEN_WIDTH, _random.Value() * SCREEN_HEIGHT};
+        while (IsOnCrashButton(point));
+        return point;
+    }
 
     Vec2 PickPoint() {
         std::vector<Ref<RectTransform>> controls;
         if (_random.Value() < AIMED_SHARE) controls = ControlWidgets();
         while (!controls.empty()) {
             const auto picked = controls.begin() + _random.Range(0, static_cast<int>(controls.size()));
-            if (const std::optional<Vec2> point = FindTouchPoint(**picked)) return *point;
+            const std::optional<Vec2> point = FindTouchPoint(**picked);
+            if (point && !IsOnCrashButton(*point)) return *point;
             controls.erase(picked);
         }
         return AnyPoint();

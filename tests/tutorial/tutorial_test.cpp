@@ -205,6 +205,21 @@ TEST_F(LaterLessons, WaitUntilTheEncounterIsLeft) {
     game.WaitForView("PopupHeroCardDetailsView");
 }
 
+TEST_F(LaterLessons, TheRelicLessonWaitsUntilAPopupOverTheLineupCloses) {
+    Begin({9});
+    RecruitTwins();
+    OpenLineup();
+    game.Tap("PartnerCard[0]");
+    game.WaitForView("PopupHeroCardDetailsView");
+    FindRelic();
+    game.Wait(1);
+    EXPECT_FALSE(Tutorial().IsProcessingTutorial());
+
+    game.Tap(CORNER);
+    game.WaitUntil("the popup to close", [] { return !FindShownView("PopupHeroCardDetailsView"); });
+    WaitForText(game, "drag_relics");
+}
+
 TEST_F(LaterLessons, EndWithTheNewDifficulty) {
     Begin({11});
     journey().JumpToDay(journey().MaxDay);

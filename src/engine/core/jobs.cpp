@@ -46,7 +46,8 @@ void ParallelFor(size_t count, size_t batchSize, const std::function<void(size_t
 }
 
 void SetJobThreadCount(int count) {
-    Arena() = count == 1 ? nullptr : std::make_unique<tbb::task_arena>(count > 0 ? count : tbb::task_arena::automatic);
+    Arena() =
+        count == 1 ? nullptr : std::make_unique<tbb::task_arena>(count > 0 ? count : int{tbb::task_arena::automatic});
 }
 
 }  // namespace hx

@@ -107,6 +107,11 @@ void TutorialStepFirstGetRelics::OnCheckStep() {
         return;
     }
     if (relics.empty() || !guidance::IsLineupInView()) return;
+    if (UIManager::Instance().HasPopup()) {
+        // A popup covers the relic, and the lesson's mask would leave no way to close it.
+        if (std::exchange(isProcessing, false)) guidance::HideOverlay();
+        return;
+    }
 
     justInFormationView = true;
     const Ref<RectTransform> backpack = guidance::Widget(TutorialStepWidget::FORMATION_BACKPACK_CANVAS);

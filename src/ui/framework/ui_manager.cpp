@@ -10,6 +10,17 @@
 namespace hx {
 namespace {
 
+/// Whether the layer holds a view whose close has not begun. A hidden one counts only when `countsHidden`.
+bool HasOpenView(const RectTransform& layer, bool countsHidden) {
+    for (int i = 0; i < layer.ChildCount(); ++i) {
+        const GameObject& object = layer.GetChild(i).GetObject();
+        if (!countsHidden && !object.IsActiveSelf()) continue;
+        const Ref<UIElement> view = object.GetComponent<UIElement>();
+        if (!view || !(view->IsClosing() || view->IsDestroyed())) return true;
+    }
+    return false;
+}
+
 bool IsGone(const Ref<UIElement>& view) { return !view || view->IsDestroyed(); }
 
 void ReportCreationFailure(std::string_view className) {
@@ -35,14 +46,9 @@ Canvas& UIManager::GetCanvas() const { return *_uiRoot->GetObject().GetComponent
 
 RectTransform& UIManager::LayerRoot(UIPanel::PanelType type) const { return *At(_layerRoots, static_cast<int>(type)); }
 
-bool UIManager::HasPrograss() const {
-    const RectTransform& layer = LayerRoot(UIPanel::PanelType::Progress);
-    for (int i = 0; i < layer.ChildCount(); ++i) {
-        const Ref<UIElement> view = layer.GetChild(i).GetObject().GetComponent<UIElement>();
-        if (!view || !(view->IsClosing() || view->IsDestroyed())) return true;
-    }
-    return false;
-}
+bool UIManager::HasPrograss() const { return HasOpenView(LayerRoot(UIPanel::PanelType::Progress), true); }
+
+bool UIManager::HasPopup() const { return HasOpenView(LayerRoot(UIPanel::PanelType::Popup), false); }
 
 Task<Ref<UIElement>> UIManager::CreateView(Request request) {
     if (request.HasLostParent()) co_return nullptr;

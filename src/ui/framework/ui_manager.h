@@ -39,6 +39,8 @@ public:
     Canvas& GetCanvas() const;
     /// Whether a loading screen or cut scene, whose close has not begun, holds new screens back.
     bool HasPrograss() const;
+    /// Whether a popup, whose close has not begun, stands over the screens.
+    bool HasPopup() const;
 
     /// Makes, initialises and registers a view without showing it.
     template <class T>

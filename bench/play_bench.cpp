@@ -1,0 +1,88 @@
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include "driver/game_driver.h"
+#include "engine/scene/engine.h"
+#include "played_game.h"
+
+namespace hx {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A frame this long is a stutter that a player sees.
+constexpr double STUTTER_MS = 50;
+constexpr int FIRST_JOURNEYS = 2;
+constexpr int ALL_JOURNEYS = 10;
+
+/// Times each frame from the input phase to the end of the drawing. Made after every other service, it runs last in
+/// each phase, so the time covers the whole frame but for the reading of the platform.
+class FrameClock final : public EngineService {
+public:
+    void OnPhase(FramePhase phase) override {
+        if (phase == FramePhase::Input) _start = Clock::now();
+        if (phase != FramePhase::Draw) return;
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - _start).count();
+        longest = std::max(longest, ms);
+        ++frames;
+        if (ms <= STUTTER_MS) return;
+        ++stutters;
+        fmt::print(stderr, "frame {0}: {1:.1f} ms\n", frames, ms);
+    }
+
+    double longest = 0;
+    int stutters = 0;
+    int frames = 0;
+
+private:
+    Clock::time_point _start;
+};
+
+/// The resident memory of this process, in megabytes.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
+}
+
+/// A new player's tutorial and first days, drawn at 540 x 1080: spawns, popups and texts that appear for the first
+/// time. Counts the frames over 50 ms.
+void FirstDaysDrawn(benchmark::State& state) {
+    ShowOnlyErrors();
+    for ([[maybe_unused]] auto iteration : state) {
+        GameDriver game({.seed = 1, .drawsEveryFrame = true});
+        FrameClock& clock = Engine::Service<FrameClock>();
+        Play(game, "autoplay tutorial\nautoplay camp 2\n");
+        state.counters["frames"] = clock.frames;
+        state.counters["longest ms"] = clock.longest;
+        state.counters["over 50 ms"] = clock.stutters;
+    }
+}
+
+/// Whether memory keeps growing from one journey to the next, in one process.
+void JourneysMemory(benchmark::State& state) {
+    ShowOnlyErrors();
+    for ([[maybe_unused]] auto iteration : state) {
+        GameDriver game({.seed = 1});
+        Play(game, "autoplay tutorial\n");
+        for (int journey = 1; journey <= ALL_JOURNEYS; ++journey) {
+            Play(game, "autoplay journey\n");
+            fmt::print(stderr, "{0} MB after journey {1}\n", ResidentMegabytes(), journey);
+            if (journey == FIRST_JOURNEYS) state.counters["MB after 2"] = ResidentMegabytes();
+        }
+        state.counters["MB after 10"] = ResidentMegabytes();
+    }
+}
+
+BENCHMARK(FirstDaysDrawn)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(JourneysMemory)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace hx
