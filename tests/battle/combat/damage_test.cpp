@@ -2,13 +2,19 @@
 #include "battle/combat/weather_system.h"
 #include "battle/data/battle_define.h"
 #include "battle/data/records/bullets/bullet_component.h"
+#include "battle/data/records/render_data_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/flow/time_system.h"
+#include "engine/ecs/local_transform.h"
 
 namespace hx {
 namespace {
 
 using testing::ElementsAre;
+
+auto IsAt(Vec3 offset) {
+    return testing::Truly([offset](Vec3 place) { return Distance(place, offset) < 1e-4f; });
+}
 
 enum Effect {
     FLAME = 100,
@@ -97,6 +103,19 @@ protected:
         });
         return texts;
     }
+
+    /// Where the numbers of that text over the unit stand, from the unit's own number place, lowest first.
+    std::vector<Vec3> PlacesOver(Entity unit, std::string_view text) const {
+        constexpr float BESIDE = 0.5f;
+        const Vec3 base = PositionOf(unit) + Get<RenderDataComponent>(unit).hurtNumOffset;
+        std::vector<Vec3> places;
+        world.Each<SpawnComponent, LocalTransform>([&](Entity, const SpawnComponent& spawn, const LocalTransform& at) {
+            if (spawn.damageNumberText == text && std::abs(at.position.x - base.x) < BESIDE)
+                places.push_back(at.position - base);
+        });
+        std::ranges::sort(places, {}, &Vec3::z);
+        return places;
+    }
 };
 
 TEST_F(Damage, ArmourElementCritAndWeatherAllMultiply) {
@@ -147,6 +166,28 @@ TEST_F(Damage, OnlyAttacksAreDodgedAndAMissIsStillBooked) {
     EXPECT_EQ(HpOf(hero), 90);
     EXPECT_EQ(ECSScene::battleStatistics->actors.at(Get<Unit>(hero).instId).damageReceived, 20);
     EXPECT_THAT(ShownNumbers(1), ElementsAre("Miss", "+-10"));
+}
+
+TEST_F(Damage, AUnitsNumbersStandEachAboveTheLastWhileAMissShowsAtOnceNearItsPlace) {
+    for (int hit = 0; hit < 3; ++hit) Cast(hero, foe, {HIT});
+    Cast(foe, hero, {HIT});
+    Stats(foe).SetValue(AttributeType::Dodge, 1);
+    Strike(hero, foe);
+    ShownNumbers(5);
+    EXPECT_THAT(PlacesOver(foe, "+-10"),
+                ElementsAre(IsAt({0.1f, 0, 0}), IsAt({0.1f, 0.01f, 0.5f}), IsAt({0.1f, 0.02f, 1})));
+    EXPECT_THAT(PlacesOver(hero, "+-10"), ElementsAre(IsAt({0.1f, 0, 0})));
+    const std::vector<Vec3> miss = PlacesOver(foe, "Miss");
+    ASSERT_EQ(miss.size(), 1U);
+    EXPECT_LE(std::abs(miss[0].x), 0.025f);
+    EXPECT_EQ(miss[0].y, 0);
+    EXPECT_LE(std::abs(miss[0].z), 0.025f);
+
+    Single<TimeSystem::Singleton>().gameTime += 0.4f;
+    Cast(hero, foe, {HIT});
+    ShownNumbers(1);
+    EXPECT_THAT(PlacesOver(foe, "+-10"),
+                ElementsAre(IsAt({0.1f, 0, 0}), IsAt({0.1f, 0, 0}), IsAt({0.1f, 0.01f, 0.5f}), IsAt({0.1f, 0.02f, 1})));
 }
 
 TEST_F(Damage, HealsMergeIntoOneNumberAndShieldsFillAndBurst) {

@@ -184,6 +184,12 @@ TEST_F(LineupTest, TheFallenCannotBePlacedAndGetUpWhenRevived) {
     Pull(CellWhere(&CardCell::id, benched), PointOf(Int2(1, 4)));
     EXPECT_FALSE(me().IsCardInLineup(benched));
     EXPECT_THAT(Toast(), HasSubstr("revived"));
+    game.Wait(2.5f);
+    ASSERT_TRUE(FindWidgets("TipToastView").empty());
+    const Vec2 card = CellWhere(&CardCell::id, benched);
+    game.Drag(card, card - Vec2(150, 0));
+    ASSERT_FALSE(FindWidgets("TipToastView").empty());
+    EXPECT_THAT(Toast(), HasSubstr("revived"));
 
     game.Tap("FormationView/btnRevive");
     game.Tap("PopupReviveView/btnUseFruit");

@@ -85,7 +85,9 @@ void CardCell::OnBeginDrag(const PointerEventData& event) {
     if (_isOutDragging) return;
     PassToList(GetObject(), PointerEvent::BeginDrag, event);
     SetViewModelDragState(true);
-    _isOutDragging = std::abs(event.delta.x) <= std::abs(event.delta.y) && CanAction(true);
+    // Asked before the direction, so that an injured card says why it stays even when the list is swiped over it.
+    if (!CanAction(true)) return;
+    _isOutDragging = std::abs(event.delta.x) <= std::abs(event.delta.y);
     if (!_isOutDragging) return;
 
     _dragStartPosition = event.position;
