@@ -1,5 +1,6 @@
 #include "battle/combat/alerts/alert_component.h"
 #include "battle/combat/brain/ai_system.h"
+#include "battle/combat/brain/unit_brain_job.h"
 #include "battle/combat/combat_test.h"
 #include "battle/data/records/ai_component.h"
 #include "battle/data/records/bullets/bullet_component.h"
@@ -105,6 +106,25 @@ TEST_F(Brains, AWalkerJammedNearItsGoalGivesUp) {
     Get<UnitBrain>(partner).SetState(UnitBrainState::Move);
     Get<AgentBody>(partner).SetDestination(PositionOf(foe));
     EXPECT_TRUE(RunUntil([&] { return StateOf(partner) != UnitBrainState::Move; }, 1.5f));
+}
+
+TEST_F(Brains, AWalkStartedInACrowdCountsTheStepBeforeTheCommand) {
+    // A long frame, so that the count passes its mark in the second step if the first one counts.
+    BrainFrame frame{.lookup = lookup, .deltaTime = 0.15f};
+    Get<AgentSteering>(foe).speed = 1;
+    const auto think = [&](UnitBrainState state) {
+        Get<UnitBrain>(foe).SetState(state);
+        Get<AgentBody>(foe).justCollided = true;
+        Get<AgentBody>(foe).SetDestination(PositionOf(foe));
+        UnitBrainJob(frame, foe).Execute();
+        return StateOf(foe);
+    };
+    EXPECT_EQ(think(UnitBrainState::Settlement), UnitBrainState::Settlement);
+    EXPECT_NE(think(UnitBrainState::Move), UnitBrainState::Move) << "it gave up, and looked for a target at once";
+
+    Get<AgentBody>(foe).justCollided = false;
+    UnitBrainJob(frame, foe).Execute();
+    EXPECT_EQ(think(UnitBrainState::Move), UnitBrainState::Move) << "a free frame starts the count again";
 }
 
 TEST_F(Brains, AScriptedSlamFillsItsWarningThenLandsAndAPauseFreezesIt) {

@@ -147,6 +147,18 @@ TEST_F(Bullets, ABouncingShotWeakensOnceAndDrawsAChain) {
     EXPECT_TRUE(RunUntilGone(chain));
 }
 
+TEST_F(Bullets, AShotSparedByItsLastHitLetsItsEndedChainGo) {
+    Stats(foe).HP = 1;
+    ActionFlow flow = Shot();
+    flow.effectIds = {HIT, 101};
+    const Entity shot = Fire(CHAIN, flow);
+    const Entity chain = Get<BulletComponent>(shot).linkedEffectEntity;
+    ASSERT_TRUE(RunUntil([&] { return !IsAlive(foe); }));
+    ASSERT_TRUE(world.Exists(shot)) << "the effect keeps it from its recycling";
+    EXPECT_TRUE(Get<LinkedEffectManagerComponent>(chain).inDestroyProcess);
+    EXPECT_FALSE(Get<BulletComponent>(shot).linkedEffectEntity) << "a later bounce would feed a dying chain";
+}
+
 TEST_F(Bullets, ASectorHitsOnlyInFrontWhicheverWayItFaces) {
     const std::vector<Vec3> directions{VEC_RIGHT, VEC_FORWARD, -VEC_RIGHT, -VEC_FORWARD};
     std::vector<Entity> ring;
@@ -219,6 +231,7 @@ TEST(BulletShapes, OverlapAUnitsCircle) {
     using enum CollisionShapeType;
     const BulletCollision sector{.collisionShapeType = Sector, .radius = 10, .angle = 90};
     const BulletCollision box{.collisionShapeType = Box, .size = {2, 1}};
+    const BulletCollision narrow{.collisionShapeType = Sector, .radius = 10, .angle = 12};
     const struct {
         BulletCollision shape;
         float yaw;
@@ -235,7 +248,9 @@ TEST(BulletShapes, OverlapAUnitsCircle) {
                  {box, 0, {0, 0, 0.6f}, 0.05f, false},
                  {box, PI / 2, {0, 0, 0.9f}, 0, true},
                  {box, 0, {1.3f, 0, 0.8f}, 0.4f, false},
-                 {{.collisionShapeType = None, .radius = 5}, 0, {1, 0, 0}, 0.5f, false}};
+                 {{.collisionShapeType = None, .radius = 5}, 0, {1, 0, 0}, 0.5f, false},
+                 // Just past the edge, where one rounding more or less of the bearing puts it inside.
+                 {narrow, 0, {10.4424801f, 0, -1.09754968f}, 0.6f, false}};
     for (const auto& test : cases) {
         EXPECT_EQ(BulletCollisionChecker::CheckCollision(VEC_ZERO, test.shape, test.yaw, test.unit, test.radius),
                   test.hits)

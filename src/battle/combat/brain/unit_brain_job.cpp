@@ -49,8 +49,12 @@ void UnitBrainJob::Execute() {
     }
 }
 
+// A unit pressed while it does not walk starts each frame's count afresh, yet ends the frame one step in. So a walk
+// that begins in a crowd counts that step, and gives up a frame sooner.
 void UnitBrainJob::DealJustCollide() {
-    if (_brain.State() != UnitBrainState::Move || !_body.justCollided) {
+    const bool isWalking = _brain.State() == UnitBrainState::Move;
+    if (!isWalking) _body.collisionTimer = 0;
+    if (!_body.justCollided) {
         _body.collisionTimer = 0;
         return;
     }
@@ -61,7 +65,8 @@ void UnitBrainJob::DealJustCollide() {
     _body.collisionTimer = 0;
     const bool isNearGoal = DistanceSquared(_transform.position, _body.destination) < SmartStopRangeSQ;
     const float headwaySQ = DistanceSquared(_transform.position, _body.recordedPosition);
-    if (isNearGoal && headwaySQ < JAM_HEADWAY * _lookup.agentSteeringLookup[_unit].speed) Halt();
+    // Only a walker gives up; a fighter or a corpse keeps its state.
+    if (isWalking && isNearGoal && headwaySQ < JAM_HEADWAY * _lookup.agentSteeringLookup[_unit].speed) Halt();
 }
 
 void UnitBrainJob::IdleJob() {

@@ -76,7 +76,9 @@ bool BulletCollisionChecker::CheckSectorCircle(Vec2 sectorPosition, float sector
 
     // At the apex the bearing is no number, so only the edges can catch that circle.
     const float distance = Length(local);
-    const float bearing = std::fmod(std::atan2(local.y / distance, local.x / distance) + FULL_TURN, FULL_TURN);
+    // Brought into [0, 2π) twice over: the second pass rounds the bearing once more, which decides a unit on an edge.
+    const float turned = std::fmod(std::atan2(local.y / distance, local.x / distance) + FULL_TURN, FULL_TURN);
+    const float bearing = std::fmod(turned + FULL_TURN, FULL_TURN);
     const float from = std::fmod(FULL_TURN - sectorAngle / 2, FULL_TURN);
     const float to = std::fmod(sectorAngle / 2 + FULL_TURN, FULL_TURN);
     const bool isInWindow = from > to ? bearing >= from || bearing <= to : bearing >= from && bearing <= to;

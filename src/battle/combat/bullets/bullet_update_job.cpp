@@ -220,8 +220,10 @@ void BulletUpdateJob::DestroyBullet() const {
     RecycleAbilities(world, _entity);
     ExecutionComponent* run = _lookup.executionLookup.TryGet(_bullet.actionFlow.skillEntity);
     if (run && run->needLinkBullet && run->linkedBullet == _entity) run->linkedBullet = {};
+    // A bullet that its last hit spares flies on without the chain, which now winds down.
     if (auto* chain = _lookup.linkedEffectManagerLookup.TryGet(_bullet.linkedEffectEntity))
         chain->inDestroyProcess = true;
+    _bullet.linkedEffectEntity = {};
 
     if (_row.PlayDestroyAnim) {
         world.Add(_entity, AutoDestroyComponent{.playFadeOut = true});
