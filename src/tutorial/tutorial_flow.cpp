@@ -47,6 +47,7 @@ void TutorialFlow::InitTutorial(std::span<const int> tutorialIds) {
 
 void TutorialFlow::TestStartTutorial() {
     currentSteps.clear();
+    // The step that held the screen has gone with the others; kept, it would still be checked every frame.
     processingStep = nullptr;
     Begin(TutorialStep::DragFriendIntoBattle, 0);
 }

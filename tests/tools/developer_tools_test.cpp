@@ -3,9 +3,12 @@
 #include "app/gm_manager.h"
 #include "battle/combat/weather_system.h"
 #include "battle/data/records/unit.h"
+#include "battle/scene/lineup/actor_trigger.h"
 #include "config/battle/skill_template.h"
 #include "engine/ecs/world.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "support/journey_test.h"
 #include "tools/battle/battle_debug_view.h"
 #include "tools/battle/suspend_debug_add_skill.h"
@@ -60,6 +63,33 @@ TEST_F(PauseMenuTool, GivesASkillWithoutFurtherLevelsOnceAtTheLastLevelTyped) {
     const std::vector<SkillPtr> skills = me().GetPlayerHero()->SkillsOrNone();
     ASSERT_EQ(std::ranges::count(skills, skillId, &SkillInfo::configId), 1);
     EXPECT_EQ((*std::ranges::find(skills, skillId, &SkillInfo::configId))->level, 5);
+}
+
+using PanelOverLineup = JourneyTest;
+
+TEST_F(PanelOverLineup, ATapOnTheDeveloperPanelOpensNoPartnerBeneathIt) {
+    GMManager::Instance().SetEnable(true);
+    GMManager::Instance().EnableSwitch = true;
+    OpenLineup();
+    Play("key BackQuote\nwait 0.3");
+    const Ref<ActorTrigger> partner = scene().GetActorTrigger(MELEE);
+    ASSERT_TRUE(partner);
+    const Vec2 onPartner = Vec2(Camera::Main()->WorldToScreenPoint(partner->GetTransform().Position())) + Vec2(0, 30);
+
+    // Slides the panel until a bare corner of it, clear of its buttons, lies over the partner.
+    const Ref<RectTransform> panel = FindWidgets("objDebugTool").at(0);
+    const Rect shown = panel->ScreenRect();
+    const Vec2 bare = shown.Min() + shown.Size() * 0.01f;
+    const RectTransform& parent = *panel->ParentRect();
+    panel->SetLocalPosition(panel->LocalPosition() +
+                            Vec3(parent.ScreenToLocalPoint(onPartner) - parent.ScreenToLocalPoint(bare), 0));
+    game.Tap(onPartner);
+    game.Wait(1);
+    EXPECT_FALSE(FindShownView("PopupHeroCardDetailsView"));
+
+    Play("key BackQuote\nwait 0.3");
+    game.Tap(onPartner);
+    game.WaitForView("PopupHeroCardDetailsView", 2);
 }
 
 struct Trials : GameTest {
