@@ -174,7 +174,7 @@ void MallView::ShowEnergyCD() {
 }
 
 Task<> MallView::OnClickSetting() {
-    co_await UIManager::Instance().CreateAndShowPanelAsync<PopupSettingsView>(Ref<MallView>(this));
+    co_await UIManager::Instance().CreateAndShowPanelAsync<PopupSettingsView>();
     if (!IsDestroyed()) selectDifficulty->QuickHideDetail();
 }
 

@@ -2,6 +2,8 @@
 #include "config/journey/stage_template.h"
 #include "screens/home/difficulty_detail_view.h"
 #include "screens/home/home_test.h"
+#include "screens/home/settings/popup_settings_view.h"
+#include "ui/framework/dialogs/alert_dialog_view.h"
 
 namespace hx {
 namespace {
@@ -72,6 +74,19 @@ TEST_F(MallViewTest, SettingsSurviveARestartAndALanguageRebuildsTheScreen) {
     EXPECT_EQ(Me::Instance().Language, LanguageType::German);
     EXPECT_FALSE(AudioPlayerManager::Instance().IsAudioOn());
     EXPECT_TRUE(AudioPlayerManager::Instance().IsMusicOn());
+}
+
+// Two taps on the settings button queue a second popup, which outlives the home screen that opened it. A screen left
+// behind would show again once the fight began and offer to continue the journey over it.
+TEST_F(MallViewTest, TwoLanguageChangesInARowLeaveOneHomeScreen) {
+    for (int tap = 0; tap < 2; ++tap) UIManager::Instance().CreateAndShowPanelAsync<PopupSettingsView>();
+    Play("tap German\nwait-view LoadingView\nwait-gone LoadingView");
+    Play("tap English\nwait-view LoadingView\nwait-gone LoadingView");
+    EXPECT_EQ(Me::Instance().Language, LanguageType::English);
+
+    Play("tap MallView/btnEnter\nwait-view BattleInfoView\nwait 2");
+    EXPECT_FALSE(UIManager::Instance().TryGet<MallView>());
+    EXPECT_FALSE(UIManager::Instance().TryGet<AlertDialogView>());
 }
 
 }  // namespace

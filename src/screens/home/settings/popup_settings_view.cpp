@@ -30,12 +30,15 @@ void PopupSettingsView::OnToggleLanguageItem(const std::string& lang) {
 }
 
 Task<> PopupSettingsView::OnSetLanguage() {
-    const auto opener = Data().As<Ref<MallView>>();
     co_await Close();
     if (!co_await AdoptLanguage(_language)) co_return;
 
     co_await UIManager::Instance().ShowLoading();
-    if (opener) co_await UIManager::Instance().CloseAsync(*opener);
+    // The home screen that opened this popup may be gone: a second popup, queued by a double tap, waits out the first
+    // one's rebuild. The screen up now is the one to replace, or it would stay beneath, show again once a fight has
+    // begun, and offer to continue the journey over it.
+    if (const Ref<MallView> home = UIManager::Instance().TryGet<MallView>())
+        co_await UIManager::Instance().CloseAsync(home);
     co_await UIManager::Instance().CreateAndShowPanelAsync<MallView>();
     co_await FinishLoading();
 }

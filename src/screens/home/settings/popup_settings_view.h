@@ -7,7 +7,7 @@
 
 namespace hx {
 
-/// Sound and language. Its data is the `Ref<MallView>` that opened it, which is rebuilt after a change of language.
+/// Sound and language. A change of language rebuilds the home screen.
 class PopupSettingsView final : public SoundSwitchesPopup {
 public:
     static constexpr std::string_view LOCATION = "Assets/Package/UI/Popup/Mall/PopupSettings.prefab";
