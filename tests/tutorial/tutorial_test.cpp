@@ -11,10 +11,12 @@
 #include "config/collection/battle_item_template.h"
 #include "config/collection/item_template.h"
 #include "engine/ecs/local_transform.h"
+#include "screens/home/encounters/event_shop_view.h"
 #include "support/journey_test.h"
 #include "tutorial/steps/battlefield.h"
 #include "tutorial/steps/guidance.h"
 #include "tutorial/steps/tutorial_step_first_evo_partner.h"
+#include "ui/framework/ui_manager.h"
 
 namespace hx {
 namespace {
@@ -203,6 +205,22 @@ TEST_F(LaterLessons, WaitUntilTheEncounterIsLeft) {
     WaitForText(game, "first_evo_partner");
     TapChosenModel();
     game.WaitForView("PopupHeroCardDetailsView");
+}
+
+// The developer's tools open an encounter screen straight over the lineup, with no encounter page beneath.
+TEST_F(LaterLessons, WaitUntilAnEncounterScreenOverTheLineupCloses) {
+    constexpr int RECRUITER_GROUP = 103;
+    Begin({12});
+    OpenLineup();
+    UIManager::Instance().CreateAndShowPanelAsync<EventShopView>(
+        EventShopView::LocationOf("EventRecruit"), EventShopView::ViewModel{nullptr, RECRUITER_GROUP, 0, {}}, nullptr);
+    game.WaitForView("EventShopView");
+    RecruitTwins();
+    game.Wait(1);
+    EXPECT_FALSE(Tutorial().IsProcessingTutorial());
+
+    game.Tap("EventShopView/Close");
+    WaitForText(game, "first_evo_partner");
 }
 
 TEST_F(LaterLessons, TheRelicLessonWaitsUntilAPopupOverTheLineupCloses) {

@@ -8,6 +8,9 @@
 #include "battle/scene/lineup/actor_trigger.h"
 #include "battle/scene/views/formation_view.h"
 #include "engine/render/camera.h"
+#include "screens/home/encounters/event_explore_view.h"
+#include "screens/home/encounters/event_rest_view.h"
+#include "screens/home/encounters/event_shop_view.h"
 #include "screens/home/popups/popup_revive_view.h"
 #include "ui/framework/ui_manager.h"
 
@@ -41,13 +44,17 @@ void Report(const std::string& eventName) { SdkWrapper::Instance().ReportEvent(e
 
 bool IsLineupInView() {
     const Ref<ECSScene>& scene = ECSScene::Instance();
-    const Ref<FormationView> formation = UIManager::Instance().TryGet<FormationView>();
+    const UIManager& ui = UIManager::Instance();
+    const Ref<FormationView> formation = ui.TryGet<FormationView>();
     if (!scene || !scene->isFormationReady || !formation || formation->IsInShopView()) return false;
+    // The developer's tools open encounter screens straight over the lineup.
+    if (ui.TryGet<EventShopView>(EventShopView::LocationOf("EventRecruit")) || ui.TryGet<EventRestView>() ||
+        ui.TryGet<EventExploreView>())
+        return false;
 
     // The info bars load last. A lesson that does not need them would otherwise jump the queue.
     const auto hasInfoBar = [](const Ref<ActorTrigger>& model) { return model && model->ActorInfo; };
-    return std::ranges::all_of(scene->GetTeammatesList(), hasInfoBar) &&
-           !UIManager::Instance().TryGet<PopupReviveView>();
+    return std::ranges::all_of(scene->GetTeammatesList(), hasInfoBar) && !ui.TryGet<PopupReviveView>();
 }
 
 }  // namespace hx::guidance

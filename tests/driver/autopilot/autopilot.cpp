@@ -64,7 +64,8 @@ JourneyResult Autopilot::PlayJourney(std::optional<StageDifficulty> difficulty) 
 }
 
 void Autopilot::ReachFight() {
-    PlayUntil("a fight", TUTORIAL_SECONDS, [] { return IsFighting() && !TimeSystem::IsPause(); });
+    PlayUntil("a fight", TUTORIAL_SECONDS,
+              [] { return IsFighting() && !ECSScene::IsTestMode && !TimeSystem::IsPause(); });
     _fight.LetGo();
 }
 
@@ -84,14 +85,17 @@ void Autopilot::PlayUntil(std::string_view goal, float maxSeconds, const std::fu
 }
 
 void Autopilot::Step() {
+    if (IsFighting() && ECSScene::IsTestMode) return LeaveTestFight();
     const bool isPrompted = TimeSystem::IsPause() && !FindWidgets("TutorialView/uiHand").empty();
     if (IsFighting() && (!TimeSystem::IsPause() || (isPrompted && !FindShownView("LevelupView")))) {
         _camp.BeginDay();
         return _fight.Step();
     }
     _fight.LetGo();
-    if (FollowTutorialHand() || AnswerPopup() || _camp.Step() || (IsAtHome() && TryTap(_game, "MallView/btnEnter")) ||
-        Dismiss()) {
+    // A lesson's hand may point at what a question now covers.
+    const bool isAsked = static_cast<bool>(FindShownView("AlertDialogView"));
+    if ((isAsked && AnswerPopup()) || FollowTutorialHand() || AnswerPopup() || _camp.Step() ||
+        (IsAtHome() && TryTap(_game, "MallView/btnEnter")) || Dismiss()) {
         _idleSteps = 0;
     } else {
         ++_idleSteps;
@@ -99,10 +103,22 @@ void Autopilot::Step() {
     }
 }
 
+// The developer's test fight has no end of its own, so the way on is the one home.
+void Autopilot::LeaveTestFight() {
+    _fight.LetGo();
+    const bool hasTapped = (!FindShownView("SuspendView") && TryTap(_game, "BattleInfoView/btnPause")) ||
+                           TryTap(_game, "SuspendView/btnHome") || TryTap(_game, "AlertDialogView/confirmButton");
+    // What covers the way, such as an open list of the developer's panel, closes at a tap beside it.
+    if (!hasTapped) _game.Tap(BLANK_SPOT);
+    _game.Wait(IDLE_SECONDS);
+}
+
 bool Autopilot::FollowTutorialHand() {
     if (!Overlay() || !Overlay()->isPlayingClick) return false;
     const std::vector<Ref<RectTransform>> hand = FindWidgets("TutorialView/uiHand");
     if (hand.empty()) return false;
+    // The developer's panels may lie over what the lesson points at; the back-quote key puts them away.
+    if (GMManager::Instance().IsViewOpen()) PressBackQuote();
     _game.Tap(Vec2(hand.front()->Position()));
     _game.Wait(2 * IDLE_SECONDS);
     return true;
@@ -138,6 +154,13 @@ bool Autopilot::Dismiss() {
     return true;
 }
 
+void Autopilot::PressBackQuote() {
+    for (const bool isDown : {true, false}) {
+        _game.SetKey(Key::BackQuote, isDown);
+        _game.RunFrames();
+    }
+}
+
 void Autopilot::ChooseDifficulty(StageDifficulty difficulty) {
     const auto wanted = static_cast<int>(difficulty);
     if (StageManager::Instance().MaxDiff < wanted) UnlockDifficulties();
@@ -160,10 +183,7 @@ void Autopilot::UnlockDifficulties() {
             _game.Tap(button);
         PlayTutorial();
     }
-    for (const bool isDown : {true, false}) {
-        _game.SetKey(Key::BackQuote, isDown);
-        _game.RunFrames();
-    }
+    PressBackQuote();
     _game.Tap("btnUnlockAllDiff");
     // The strip of difficulties is built only once for each showing of the home screen.
     _game.Restart();

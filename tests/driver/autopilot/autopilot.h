@@ -32,6 +32,7 @@ public:
 private:
     void PlayUntil(std::string_view goal, float maxSeconds, const std::function<bool()>& isReached);
     void Step();
+    void LeaveTestFight();
     bool FollowTutorialHand();
     bool AnswerPopup();
     bool GetEnergy();
@@ -39,6 +40,8 @@ private:
 
     void ChooseDifficulty(StageDifficulty difficulty);
     void UnlockDifficulties();
+    /// Shows or hides the developer's panels.
+    void PressBackQuote();
 
     GameDriver& _game;
     Skill _skill;

@@ -1,7 +1,6 @@
 #include "screens/cards/items/backpack_debug_tool.h"
 
 #include "app/gm_manager.h"
-#include "app/util/utils.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/hex_formation.h"
 #include "config/battle/role_template.h"
@@ -121,8 +120,7 @@ void BackpackDebugTool::OnDebugExploreEvent() {
 
 void BackpackDebugTool::OnDebugShopEvent() {
     UIManager::Instance().CreateAndShowPanelAsync<EventShopView>(
-        Utils::ConcatBundlePath("UI/Event/Shop", "EventRecruit", "prefab"),
-        EventShopView::ViewModel{nullptr, RECRUIT_GROUP, 0, {}}, nullptr);
+        EventShopView::LocationOf("EventRecruit"), EventShopView::ViewModel{nullptr, RECRUIT_GROUP, 0, {}}, nullptr);
 }
 
 void BackpackDebugTool::OnDebugPopupDropView() {

@@ -4,7 +4,6 @@
 #include "app/behaviours/anti_safe_area.h"
 #include "app/game_define.h"
 #include "app/logging/log_manager.h"
-#include "app/util/utils.h"
 #include "config/journey/event_type_template.h"
 #include "config/journey/stage_event_template.h"
 #include "config/language_template.h"
@@ -35,8 +34,6 @@ constexpr float WALK_TO_CHARACTER = 500;
 std::string PickLineKey(const std::vector<std::string>& keys) {
     return keys.empty() ? "" : At(keys, Random::Looks().Range(0, static_cast<int>(keys.size())));
 }
-
-std::string ShopLocation(std::string_view name) { return Utils::ConcatBundlePath("UI/Event/Shop", name, "prefab"); }
 
 }  // namespace
 
@@ -168,9 +165,9 @@ void EventMeetView::OnPopupEventClick() {
 
 Task<> EventMeetView::OpenEvent(std::string speak) {
     switch (_data->TypeId) {
-        case ShopEventType::Shop: return OpenShop(ShopLocation("EventMerchant"), speak);
+        case ShopEventType::Shop: return OpenShop(EventShopView::LocationOf("EventMerchant"), speak);
         case ShopEventType::Witch: return OpenShop(std::string(EventShopView::LOCATION), speak);
-        case ShopEventType::Recruit: return OpenShop(ShopLocation("EventRecruit"), speak);
+        case ShopEventType::Recruit: return OpenShop(EventShopView::LocationOf("EventRecruit"), speak);
         case ShopEventType::Explorer: return OpenGiftEvent<EventExploreView>(speak);
         case ShopEventType::Bonfire:
             if (!StageManager::Instance().CurEventIsFinished) return OpenGiftEvent<EventRestView>(speak);

@@ -47,6 +47,10 @@ std::vector<int> RefreshFeesOf(int shopType) {
 
 REGISTER_COMPONENT(EventShopView);
 
+std::string EventShopView::LocationOf(std::string_view shop) {
+    return Utils::ConcatBundlePath("UI/Event/Shop", shop, "prefab");
+}
+
 void EventShopView::Describe(Fields& fields) {
     WindowPopup::Describe(fields);
     fields("propertyResourceCurrencyView", propertyResourceCurrencyView)("buttonsWrapper", buttonsWrapper);

@@ -25,6 +25,8 @@ class Text;
 class EventShopView final : public WindowPopup {
 public:
     static constexpr std::string_view LOCATION = "Assets/Package/UI/Event/Shop/EventWitch.prefab";
+    /// Where the shop of that name lies, such as "EventRecruit".
+    static std::string LocationOf(std::string_view shop);
 
     struct ViewModel {
         /// Hears, at closing, how many re-draws have been paid for since the last fight.
