@@ -6,6 +6,14 @@
 
 namespace hx {
 
+std::vector<Image32> Texture::Patch::Levels() const {
+    std::vector<Image32> levels;
+    levels.reserve(REDUCED_LEVELS + 1);
+    levels.push_back(read());
+    for (int level = 1; level <= REDUCED_LEVELS; ++level) levels.push_back(levels.back().Halved());
+    return levels;
+}
+
 Texture::Texture(Int2 size) : _size(size) {
     if (size.x <= 0 || size.y <= 0 || size != Aligned(size))
         throw Error("A texture cannot measure {0} x {1}", size.x, size.y);

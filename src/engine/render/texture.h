@@ -15,11 +15,14 @@ struct TextureRegion;
 /// and costs almost nothing until one draws it. Texel rows run downwards, and uv (0, 0) is the top-left corner.
 class Texture final : public std::enable_shared_from_this<Texture> {
 public:
-    /// A block of texels; `read` produces them whenever a device needs them.
+    /// A block of texels; `read` produces them whenever a device needs them. Safe to read on any thread.
     struct Patch {
         Int2 position;
         Int2 size;
         std::function<Image32()> read;
+
+        /// The texels, then each reduced copy of them.
+        std::vector<Image32> Levels() const;
     };
 
     /// A texture has this many reduced copies, so its size and its patches must lie on multiples of `ALIGNMENT`.

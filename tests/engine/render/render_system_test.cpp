@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/package.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -193,6 +194,21 @@ TEST_F(RenderSystemTest, EachPictureKeepsItsTexelsHoweverManyPagesComeAndGo) {
         for (int i = first; i <= last; ++i)
             EXPECT_THAT(At(0.48f, heightOf(i) + 0.48f), LooksLike(toneOf(i), 0, 1)) << i;
     }
+}
+
+TEST_F(RenderSystemTest, ADamagedPictureIsReportedOnceAndTheOthersStillDraw) {
+    // Too wide for a page, so that it takes no shared page with it.
+    std::string damaged = Sprite({.size = Vec2(2 * UNIT)}, Image32(Int2(1100, 8), COLOR_WHITE)).Encode();
+    damaged.back() = static_cast<char>(~damaged.back());
+    Package::Default().Add(Format("{0}Damaged{1}", PACKAGE_ROOT, Sprite::EXTENSION), Sprite::KIND, damaged);
+    Build("{position: [-2, 0], SpriteRenderer: {sprite: Orange}}");
+    Build("{position: [2, 0], SpriteRenderer: {sprite: Damaged}}");
+
+    DrawFrame();
+    EXPECT_EQ(log.TakeErrors("is damaged"), 1);
+    EXPECT_THAT(At(-2, 0), LooksLike(ORANGE.x, ORANGE.y, ORANGE.z));
+    DrawFrame();
+    EXPECT_EQ(log.TakeErrors("is damaged"), 0);
 }
 
 TEST_F(RenderSystemTest, ClipsAndMasksNestInALetterboxedSurface) {

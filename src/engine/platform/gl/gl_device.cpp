@@ -88,7 +88,7 @@ void GlDevice::Draw(const DrawList& list, Int2 surfaceSize) {
     glViewport(box.origin.x, box.origin.y, box.size.x, box.size.y);
     ClearSurface(list.background, box, surfaceSize);
     UploadGeometry(list);
-    const std::vector<float> pageLayers = _textures.LoadPages(list.Pages());
+    const std::vector<float> pageLayers = _textures.Load(list);
 
     for (const Batch& batch : list.Batches()) {
         ProgramFor(batch).Use(batch.parameters, pageLayers);

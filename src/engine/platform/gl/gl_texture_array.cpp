@@ -1,6 +1,7 @@
 #include "engine/platform/gl/gl_texture_array.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -9,10 +10,9 @@
 namespace hx {
 namespace {
 
-void Upload(const Texture::Patch& patch, int layer) {
-    Image32 image = patch.read();
-    for (int level = 0; level <= Texture::REDUCED_LEVELS; ++level) {
-        if (level > 0) image = image.Halved();
+void Upload(const Texture::Patch& patch, std::span<const Image32> levels, int layer) {
+    for (int level = 0; level < std::ssize(levels); ++level) {
+        const Image32& image = levels[level];
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, patch.position.x >> level, patch.position.y >> level, layer,
                         image.size.x, image.size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
     }
@@ -38,7 +38,12 @@ void GlTextureArray::Keep(const std::shared_ptr<const Texture>& texture) {
     if (Layer* layer = Find(texture)) layer->lastUse = ++_uses;
 }
 
-int GlTextureArray::Load(const std::shared_ptr<const Texture>& texture) {
+size_t GlTextureArray::UploadedPatches(const std::shared_ptr<const Texture>& texture) const {
+    const Layer* layer = Find(texture);
+    return layer ? layer->uploadedPatches : 0;
+}
+
+int GlTextureArray::Load(const std::shared_ptr<const Texture>& texture, std::span<const std::vector<Image32>> ready) {
     Layer* layer = Find(texture);
     if (!layer) {
         layer = &*std::ranges::min_element(_layers, {}, &Layer::lastUse);
@@ -48,13 +53,21 @@ int GlTextureArray::Load(const std::shared_ptr<const Texture>& texture) {
 
     const auto index = static_cast<int>(layer - _layers.data());
     Bind();
-    while (layer->uploadedPatches < texture->Patches().size()) {
-        Guarded("a texture upload", [&] { Upload(texture->Patches()[layer->uploadedPatches++], index); });
+    for (size_t readyIndex = 0; layer->uploadedPatches < texture->Patches().size(); ++readyIndex) {
+        const Texture::Patch& patch = texture->Patches()[layer->uploadedPatches++];
+        Guarded("a texture upload", [&] {
+            if (readyIndex < ready.size() && !ready[readyIndex].empty()) return Upload(patch, ready[readyIndex], index);
+            Upload(patch, patch.Levels(), index);
+        });
     }
     return index;
 }
 
 GlTextureArray::Layer* GlTextureArray::Find(const std::shared_ptr<const Texture>& texture) {
+    return const_cast<Layer*>(std::as_const(*this).Find(texture));
+}
+
+const GlTextureArray::Layer* GlTextureArray::Find(const std::shared_ptr<const Texture>& texture) const {
     const auto found =
         std::ranges::find_if(_layers, [&](const Layer& layer) { return layer.texture.lock() == texture; });
     return found == _layers.end() ? nullptr : &*found;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -21,8 +22,12 @@ public:
 
     /// Protects the texture's layer, if it has one, from being taken until every other layer has been.
     void Keep(const std::shared_ptr<const Texture>& texture);
+    /// How many of the texture's patches its copy holds; none while it has no layer.
+    size_t UploadedPatches(const std::shared_ptr<const Texture>& texture) const;
     /// Brings the texture's copy up to date and returns its layer. A newcomer takes the layer unused for longest.
-    int Load(const std::shared_ptr<const Texture>& texture);
+    /// `ready` holds the levels of the first patches that the copy lacks, made beforehand; those that it leaves empty,
+    /// and the rest, are made here.
+    int Load(const std::shared_ptr<const Texture>& texture, std::span<const std::vector<Image32>> ready = {});
 
 private:
     struct Layer {
@@ -32,6 +37,7 @@ private:
     };
 
     Layer* Find(const std::shared_ptr<const Texture>& texture);
+    const Layer* Find(const std::shared_ptr<const Texture>& texture) const;
 
     unsigned _name = 0;
     std::vector<Layer> _layers;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/gl/gl_texture_array.h"
+#include "engine/render/draw_list.h"
 
 namespace hx {
 
@@ -16,8 +17,8 @@ class GlTextures {
 public:
     GlTextures();
 
-    /// Begins a frame, and returns the layer of each of its pages.
-    std::vector<float> LoadPages(std::span<const std::shared_ptr<const Texture>> pages);
+    /// Begins a frame: brings the copies of the list's textures up to date, and returns the layer of each page.
+    std::vector<float> Load(const DrawList& list);
     /// Binds the texture, or the pages when it is null.
     void Bind(const std::shared_ptr<const Texture>& texture);
 
@@ -31,6 +32,8 @@ private:
         GlTextureArray array;
         int64_t lastFrame = 0;
     };
+
+    GlTextureArray& SingleOf(const std::shared_ptr<const Texture>& texture);
 
     std::unique_ptr<GlTextureArray> _pages;
     std::map<std::weak_ptr<const Texture>, Single, std::owner_less<>> _singles;
