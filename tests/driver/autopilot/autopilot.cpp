@@ -107,8 +107,9 @@ void Autopilot::Step() {
 void Autopilot::LeaveTestFight() {
     _fight.LetGo();
     const bool hasTapped = (!FindShownView("SuspendView") && TryTap(_game, "BattleInfoView/btnPause")) ||
-                           TryTap(_game, "SuspendView/btnHome") || TryTap(_game, "AlertDialogView/confirmButton");
-    // What covers the way, such as an open list of the developer's panel, closes at a tap beside it.
+                           TryTap(_game, "SuspendView/btnHome") || TryTap(_game, "AlertDialogView/confirmButton") ||
+                           std::ranges::any_of(WAYS_OUT, [this](const char* button) { return TryTap(_game, button); });
+    // What else covers the way, such as an open list of the developer's panel, closes at a tap beside it.
     if (!hasTapped) _game.Tap(BLANK_SPOT);
     _game.Wait(IDLE_SECONDS);
 }
