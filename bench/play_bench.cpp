@@ -66,6 +66,23 @@ void FirstDaysDrawn(benchmark::State& state) {
     }
 }
 
+/// The home screen drawn anew in each of the languages whose letters it has not drawn yet: the first use of many
+/// glyphs at once. Counts the frames over 50 ms after the home screen was first shown.
+void LanguagesDrawn(benchmark::State& state) {
+    ShowOnlyErrors();
+    for ([[maybe_unused]] auto iteration : state) {
+        GameDriver game({.seed = 1, .drawsEveryFrame = true});
+        Play(game, "autoplay camp 1\nrestart\nwait-view GameLogin\ntap btnEnter\nwait 3\ntap cancelButton\nwait 2\n");
+        FrameClock& clock = Engine::Service<FrameClock>();
+        for (const char* language :
+             {"Japanese", "Korean", "Chinese", "ChineseTraditional", "Thai", "Arabic", "Russian"})
+            Play(game, fmt::format("tap btnSetting\ntap {0}\nwait 2\n", language));
+        state.counters["frames"] = clock.frames;
+        state.counters["longest ms"] = clock.longest;
+        state.counters["over 50 ms"] = clock.stutters;
+    }
+}
+
 /// Whether memory keeps growing from one journey to the next, in one process.
 void JourneysMemory(benchmark::State& state) {
     ShowOnlyErrors();
@@ -82,6 +99,7 @@ void JourneysMemory(benchmark::State& state) {
 }
 
 BENCHMARK(FirstDaysDrawn)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(LanguagesDrawn)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(JourneysMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
