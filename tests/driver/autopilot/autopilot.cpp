@@ -24,13 +24,21 @@ constexpr float IDLE_SECONDS = 0.25f;
 /// After this many steps with nothing to do, it looks for a way out; after twice as many, it taps the screen.
 constexpr int PATIENCE_STEPS = 3;
 constexpr Vec2 BLANK_SPOT{SCREEN_WIDTH / 2, 1750};
+/// The tutorial's hand bobs this far about the place that it points at.
+constexpr float HAND_WOBBLE_PIXELS = 40;
 
 /// The buttons that carry on, and then those that lead back out of whatever is open.
 constexpr std::array WAYS_ON{"AlertDialogView/confirmButton", "LevelupView/Continue",   "SuspendView/btnContinue",
                              "PopupRewardView/btnClose",      "PopupDropView/btnClose", "GameLogin/btnEnter",
                              "SettlementView/btnBack2Home"};
-constexpr std::array WAYS_OUT{"btnContinue",         "Close", "btnClose", "btnLeave", "btnQuit", "btnClick",
-                              "btnCloseCardPackView"};
+constexpr std::array WAYS_OUT{"btnContinue",
+                              "Close",
+                              "btnClose",
+                              "btnLeave",
+                              "btnQuit",
+                              "btnClick",
+                              "btnCloseCardPackView",
+                              "BackpackView/BlockDetail"};
 
 bool IsFighting() { return ECSScene::Instance() && ECSScene::StateType == BattleStateType::Battling; }
 
@@ -94,9 +102,13 @@ void Autopilot::Step() {
     _fight.LetGo();
     // A lesson's hand may point at what a question now covers.
     const bool isAsked = static_cast<bool>(FindShownView("AlertDialogView"));
-    if ((isAsked && AnswerPopup()) || FollowTutorialHand() || AnswerPopup() || _camp.Step() ||
-        (IsAtHome() && TryTap(_game, "MallView/btnEnter")) || Dismiss()) {
+    const bool hasAnswered = isAsked && AnswerPopup();
+    if (!hasAnswered && FollowTutorialHand()) {
         _idleSteps = 0;
+    } else if (hasAnswered || AnswerPopup() || _camp.Step() || (IsAtHome() && TryTap(_game, "MallView/btnEnter")) ||
+               Dismiss()) {
+        _idleSteps = 0;
+        _handTapsInPlace = 0;
     } else {
         ++_idleSteps;
         _game.Wait(IDLE_SECONDS);
@@ -119,8 +131,15 @@ bool Autopilot::FollowTutorialHand() {
     const std::vector<Ref<RectTransform>> hand = FindWidgets("TutorialView/uiHand");
     if (hand.empty()) return false;
     // The developer's panels may lie over what the lesson points at; the back-quote key puts them away.
+    // A lesson may point beneath something that it did not foresee. Once tapping there has changed nothing for a
+    // while, the autopilot looks for another way, as a player would.
+    const Vec2 point(hand.front()->Position());
+    _handTapsInPlace = Distance(point, _handPoint) < HAND_WOBBLE_PIXELS ? _handTapsInPlace + 1 : 0;
+    _handPoint = point;
+    if (_handTapsInPlace > 2 * PATIENCE_STEPS) return false;
+
     if (GMManager::Instance().IsViewOpen()) PressBackQuote();
-    _game.Tap(Vec2(hand.front()->Position()));
+    _game.Tap(point);
     _game.Wait(2 * IDLE_SECONDS);
     return true;
 }

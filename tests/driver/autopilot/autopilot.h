@@ -49,6 +49,8 @@ private:
     CampPilot _camp;
     std::optional<JourneyResult> _result;
     int _idleSteps = 0;
+    Vec2 _handPoint{0, 0};
+    int _handTapsInPlace = 0;
 };
 
 }  // namespace hx
