@@ -8,8 +8,30 @@
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+extern "C" void __tsan_acquire(void* address);  // NOLINT(bugprone-reserved-identifier)
+extern "C" void __tsan_release(void* address);  // NOLINT(bugprone-reserved-identifier)
+#define HEXMARCH_THREAD_SANITIZER
+#endif
+#endif
+
 namespace hx {
 namespace {
+
+/// The worker threads take their batches through a library that the thread sanitizer cannot see into, so it is told
+/// that each batch comes after the call began and before it returns.
+void Release([[maybe_unused]] void* token) {
+#ifdef HEXMARCH_THREAD_SANITIZER
+    __tsan_release(token);
+#endif
+}
+
+void Acquire([[maybe_unused]] void* token) {
+#ifdef HEXMARCH_THREAD_SANITIZER
+    __tsan_acquire(token);
+#endif
+}
 
 /// Empty when jobs run on the calling thread alone.
 std::unique_ptr<tbb::task_arena>& Arena() {
@@ -26,19 +48,26 @@ void ParallelFor(size_t count, size_t batchSize, const std::function<void(size_t
     std::mutex failureMutex;
     std::exception_ptr failure;
     size_t failedBatch = batchCount;
+    int begun = 0;
+    int ended = 0;
+    Release(&begun);
     const auto runBatch = [&](size_t batch) {
+        Acquire(&begun);
         try {
             job(batch * batchSize, std::min(count, (batch + 1) * batchSize));
         } catch (...) {
             const std::scoped_lock lock(failureMutex);
-            if (batch > failedBatch) return;
-            failedBatch = batch;
-            failure = std::current_exception();
+            if (batch <= failedBatch) {
+                failedBatch = batch;
+                failure = std::current_exception();
+            }
         }
+        Release(&ended);
     };
 
     if (batchCount > 1 && Arena()) {
         Arena()->execute([&] { tbb::parallel_for(size_t{0}, batchCount, runBatch); });
+        Acquire(&ended);
     } else {
         for (size_t batch = 0; batch < batchCount; ++batch) runBatch(batch);
     }
