@@ -20,7 +20,11 @@ namespace hx {
 namespace {
 
 /// The worker threads take their batches through a library that the thread sanitizer cannot see into, so it is told
-/// that each batch comes after the call began and before it returns.
+/// that each batch comes after the call began and before it returns. The tokens are not captured, for a batch reads
+/// its captures before it could acquire one.
+int batchesBegin = 0;
+int batchesEnd = 0;
+
 void Release([[maybe_unused]] void* token) {
 #ifdef HEXMARCH_THREAD_SANITIZER
     __tsan_release(token);
@@ -48,11 +52,8 @@ void ParallelFor(size_t count, size_t batchSize, const std::function<void(size_t
     std::mutex failureMutex;
     std::exception_ptr failure;
     size_t failedBatch = batchCount;
-    int begun = 0;
-    int ended = 0;
-    Release(&begun);
     const auto runBatch = [&](size_t batch) {
-        Acquire(&begun);
+        Acquire(&batchesBegin);
         try {
             job(batch * batchSize, std::min(count, (batch + 1) * batchSize));
         } catch (...) {
@@ -62,12 +63,13 @@ void ParallelFor(size_t count, size_t batchSize, const std::function<void(size_t
                 failure = std::current_exception();
             }
         }
-        Release(&ended);
+        Release(&batchesEnd);
     };
 
     if (batchCount > 1 && Arena()) {
+        Release(&batchesBegin);
         Arena()->execute([&] { tbb::parallel_for(size_t{0}, batchCount, runBatch); });
-        Acquire(&ended);
+        Acquire(&batchesEnd);
     } else {
         for (size_t batch = 0; batch < batchCount; ++batch) runBatch(batch);
     }
