@@ -2,12 +2,14 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
 #include "driver/game_driver.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scene_manager.h"
 #include "played_game.h"
 
 namespace hx {
@@ -21,26 +23,31 @@ constexpr int FIRST_JOURNEYS = 2;
 constexpr int ALL_JOURNEYS = 10;
 
 /// Times each frame from the input phase to the end of the drawing. Made after every other service, it runs last in
-/// each phase, so the time covers the whole frame but for the reading of the platform.
+/// each phase, so the time covers the whole frame but for the reading of the platform. A frame that loads a scene is
+/// counted apart: the player watches a loading screen or closed doors then.
 class FrameClock final : public EngineService {
 public:
     void OnPhase(FramePhase phase) override {
         if (phase == FramePhase::Input) _start = Clock::now();
         if (phase != FramePhase::Draw) return;
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - _start).count();
+        const bool isSceneLoad = std::exchange(_hasLoadedScene, false);
         longest = std::max(longest, ms);
         ++frames;
         if (ms <= STUTTER_MS) return;
-        ++stutters;
-        fmt::print(stderr, "frame {0}: {1:.1f} ms\n", frames, ms);
+        ++(isSceneLoad ? slowSceneLoads : stutters);
+        fmt::print(stderr, "frame {0}: {1:.1f} ms{2}\n", frames, ms, isSceneLoad ? ", loading a scene" : "");
     }
 
     double longest = 0;
     int stutters = 0;
+    int slowSceneLoads = 0;
     int frames = 0;
 
 private:
     Clock::time_point _start;
+    bool _hasLoadedScene = false;
+    Connection _sceneLoads = SceneManager::Instance().sceneLoaded.Connect([this](Scene&) { _hasLoadedScene = true; });
 };
 
 /// The resident memory of this process, in megabytes.
@@ -53,7 +60,7 @@ double ResidentMegabytes() {
 }
 
 /// A new player's tutorial and first days, drawn at 540 x 1080: spawns, popups and texts that appear for the first
-/// time. Counts the frames over 50 ms.
+/// time. Counts the frames over 50 ms, and apart from them the slow frames that load a scene.
 void FirstDaysDrawn(benchmark::State& state) {
     ShowOnlyErrors();
     for ([[maybe_unused]] auto iteration : state) {
@@ -63,6 +70,7 @@ void FirstDaysDrawn(benchmark::State& state) {
         state.counters["frames"] = clock.frames;
         state.counters["longest ms"] = clock.longest;
         state.counters["over 50 ms"] = clock.stutters;
+        state.counters["slow scene loads"] = clock.slowSceneLoads;
     }
 }
 

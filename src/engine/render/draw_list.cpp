@@ -88,6 +88,7 @@ std::array<Vec4, 2> CutoutParameters(const Look& look) {
 }  // namespace
 
 void DrawList::Clear() {
+    isSceneChange = false;
     _clips.clear();
     _masks.clear();
     _maskStep = MaskStep::None;

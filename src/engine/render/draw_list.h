@@ -89,6 +89,8 @@ public:
     int DrawCalls() const { return static_cast<int>(_batches.size()); }
 
     Color background{0, 0, 0, 1};
+    /// The frame loads a scene, which the player does not watch happen: a device may take its time.
+    bool isSceneChange = false;
 
 private:
     /// Makes the last batch one that can take this drawing, and returns the page for its vertices.

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
 
 namespace hx {
@@ -45,6 +46,9 @@ Color Lit(const Color& color, const Look& light) {
 
 }  // namespace
 
+RenderSystem::RenderSystem()
+    : _sceneLoads(SceneManager::Instance().sceneLoaded.Connect([this](Scene&) { _hasLoadedScene = true; })) {}
+
 void RenderSystem::OnPhase(FramePhase phase) {
     Display* display = Engine::Current().GetPlatform().GetDisplay();
     if (phase == FramePhase::Input) {
@@ -58,6 +62,7 @@ void RenderSystem::OnPhase(FramePhase phase) {
 
 const DrawList& RenderSystem::BuildFrame() {
     _list.Clear();
+    _list.isSceneChange = std::exchange(_hasLoadedScene, false);
     _list.background = COLOR_BLACK;
     if (const Ref<Camera> camera = MainCamera()) {
         _list.background = Lit(camera->background, Look::OfSceneLight(globals));

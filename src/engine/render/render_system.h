@@ -18,6 +18,8 @@ class RenderSystem final : public EngineService {
 public:
     static RenderSystem& Instance() { return Engine::Service<RenderSystem>(); }
 
+    RenderSystem();
+
     void OnPhase(FramePhase phase) override;
 
     /// The list stays valid until the next call.
@@ -63,6 +65,8 @@ private:
     std::vector<Ref<Camera>> _cameras;
     std::vector<Queued> _queue;
     std::vector<DebugLine> _debugLines;
+    Connection _sceneLoads;
+    bool _hasLoadedScene = false;
 };
 
 }  // namespace hx

@@ -1,11 +1,13 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/assets/package.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_manager.h"
 #include "support/drawing_test.h"
 
 namespace hx {
@@ -188,7 +190,10 @@ TEST_F(RenderSystemTest, EachPictureKeepsItsTexelsHoweverManyPagesComeAndGo) {
         objects.push_back(Build(Format("{{position: [0, {0}], SpriteRenderer: {{sprite: Tone{1}}}}}", heightOf(i), i)));
     }
 
-    for (const auto& [first, last] : {std::pair{0, 6}, {5, 12}, {1, 7}, {0, 19}}) {
+    // The pages are drawn anew after the array grows, in sight or, ahead of need, while a scene loads.
+    for (const auto& [first, last, isSceneLoad] :
+         {std::tuple{0, 6, false}, {5, 12, false}, {1, 7, true}, {0, 19, false}, {3, 9, false}}) {
+        if (isSceneLoad) SceneManager::Instance().sceneLoaded.Raise(SceneManager::Instance().BootScene());
         for (int i = 0; i < COUNT; ++i) objects[i]->SetActive(i >= first && i <= last);
         EXPECT_EQ(DrawFrame(), first == 0 ? 2 : 1);
         for (int i = first; i <= last; ++i)

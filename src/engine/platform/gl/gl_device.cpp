@@ -6,6 +6,7 @@
 
 #include "engine/platform/letterbox.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/mesh.h"
 
 namespace hx {
 namespace {
@@ -76,6 +77,19 @@ GlDevice::GlDevice() {
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawSpeck();
+}
+
+// A software driver compiles a shader anew, at its first draw, for each new mixture of state, and the sides of a
+// texture of its own are no powers of two. The first screen lays such a picture over the whole window.
+void GlDevice::DrawSpeck() {
+    const auto speck = std::make_shared<Texture>(Int2(3 * Texture::ALIGNMENT));
+    speck->Write({{0, 0}, speck->Size(), [size = speck->Size()] { return Image32(size, COLOR_CLEAR); }});
+    DrawList list;
+    list.SetView(Mat4(1));
+    const Quad quad = MakeQuad(Rect(-1, -1, 2, 2), speck->Region({0, 0}, speck->Size()), COLOR_WHITE);
+    list.DrawQuads(*speck, {&quad, 1}, Mat4(1));
+    Draw(list, Int2(1));
 }
 
 GlDevice::~GlDevice() {

@@ -21,6 +21,7 @@ public:
     void Draw(const DrawList& list, Int2 surfaceSize);
 
 private:
+    void DrawSpeck();
     void UploadGeometry(const DrawList& list) const;
     const GlProgram& ProgramFor(const Batch& batch) const;
 

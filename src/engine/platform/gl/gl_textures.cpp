@@ -8,8 +8,11 @@ namespace hx {
 namespace {
 
 /// The array starts with this many layers and grows by as many when one frame needs more. Each takes 5 MB, which a
-/// software driver clears at once, so spare layers slow the start.
+/// software driver clears at once, so spare layers slow the start, and growing takes a tenth of a second.
 constexpr int LAYER_STEP = 8;
+/// So that it need not grow in sight, it grows while a scene loads, once the most pages of any frame come within this
+/// many of its layers.
+constexpr int SPARE_LAYERS = 4;
 constexpr int FRAMES_KEPT_UNUSED = 3600;
 
 std::unique_ptr<GlTextureArray> MakePageArray(int pageCount) {
@@ -51,7 +54,12 @@ std::vector<float> GlTextures::Load(const DrawList& list) {
     ++_frame;
     const std::span<const std::shared_ptr<const Texture>> pages = list.Pages();
     const int pageCount = static_cast<int>(pages.size());
-    if (pageCount > _pages->LayerCount()) _pages = MakePageArray(pageCount);
+    _mostPages = std::max(_mostPages, pageCount);
+    if (pageCount > _pages->LayerCount()) {
+        _pages = MakePageArray(pageCount);
+    } else if (list.isSceneChange && _mostPages + SPARE_LAYERS > _pages->LayerCount()) {
+        _pages = MakePageArray(_mostPages + SPARE_LAYERS);
+    }
     for (const auto& page : pages) _pages->Keep(page);
 
     const std::vector<std::shared_ptr<const Texture>> textures = TexturesOf(list);

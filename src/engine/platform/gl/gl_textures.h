@@ -38,6 +38,7 @@ private:
     std::unique_ptr<GlTextureArray> _pages;
     std::map<std::weak_ptr<const Texture>, Single, std::owner_less<>> _singles;
     int64_t _frame = 0;
+    int _mostPages = 0;
 };
 
 }  // namespace hx
