@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 namespace hx {
 namespace {
@@ -36,9 +37,12 @@ Image32 Padded(const Image32& image, Int2 cellSize) {
 }
 
 TextureRegion WriteCell(const std::shared_ptr<Texture>& texture, Int2 position,
-                        const std::shared_ptr<const CompressedImage>& image) {
+                        const std::shared_ptr<const CompressedImage>& image,
+                        std::shared_ptr<const EarlyPixels> early = nullptr) {
     const Int2 cellSize = CellSize(image->size);
-    texture->Write({position, cellSize, [image, cellSize] { return Padded(image->Expand(), cellSize); }});
+    texture->Write({position, cellSize, [image, early = std::move(early), cellSize] {
+                        return Padded(early ? early->Take() : image->Expand(), cellSize);
+                    }});
     return texture->Region(position + PADDING, image->size);
 }
 
@@ -58,11 +62,15 @@ Atlas& Atlas::Shared() {
     return atlas;
 }
 
-TextureRegion Atlas::Place(const std::shared_ptr<const CompressedImage>& image) {
+bool Atlas::IsLarge(Int2 imageSize) {
+    const Int2 cellSize = CellSize(imageSize);
+    return cellSize.x > Texture::PAGE_SIZE || cellSize.y > TALLEST_SHARED_CELL;
+}
+
+TextureRegion Atlas::Place(const std::shared_ptr<const CompressedImage>& image,
+                           std::shared_ptr<const EarlyPixels> early) {
     const Int2 cellSize = CellSize(image->size);
-    if (cellSize.x > Texture::PAGE_SIZE || cellSize.y > TALLEST_SHARED_CELL) {
-        return WriteCell(MakeOwnTexture(cellSize), {0, 0}, image);
-    }
+    if (IsLarge(image->size)) return WriteCell(MakeOwnTexture(cellSize), {0, 0}, image, std::move(early));
     if (const auto found = _placed.find(image); found != _placed.end()) return found->second;
 
     Shelf& shelf = ShelfFor(cellSize);

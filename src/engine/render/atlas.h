@@ -16,9 +16,14 @@ public:
     /// The one that all sprites share. Main thread only.
     static Atlas& Shared();
 
+    /// Whether a picture of that size gets a texture of its own.
+    static bool IsLarge(Int2 imageSize);
+
     /// A small picture keeps its place for good, and an equal one gets the same place, so loading art again and again
-    /// does not fill pages. A large picture gets a texture of its own, which lives as long as the region.
-    TextureRegion Place(const std::shared_ptr<const CompressedImage>& image);
+    /// does not fill pages. A large picture gets a texture of its own, which lives as long as the region; `early`, if
+    /// given, unpacks it.
+    TextureRegion Place(const std::shared_ptr<const CompressedImage>& image,
+                        std::shared_ptr<const EarlyPixels> early = nullptr);
 
 private:
     /// A row of cells of about one height.

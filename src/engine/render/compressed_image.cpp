@@ -1,5 +1,7 @@
 #include "engine/render/compressed_image.h"
 
+#include <utility>
+
 #include <zlib.h>
 
 #include "engine/core/error.h"
@@ -23,6 +25,15 @@ Image32 CompressedImage::Expand() const {
     if (status != Z_OK || length != image.bytes.size())
         throw Error("A picture of {0} x {1} is damaged", size.x, size.y);
     return image;
+}
+
+EarlyPixels::EarlyPixels(std::shared_ptr<const CompressedImage> image)
+    : _image(std::move(image)), _ahead(std::async(std::launch::async, [image = _image] { return image->Expand(); })) {}
+
+Image32 EarlyPixels::Take() const {
+    const std::scoped_lock lock(_mutex);
+    if (_ahead.valid()) return _ahead.get();
+    return _image->Expand();
 }
 
 }  // namespace hx

@@ -5,6 +5,7 @@
 
 #include "engine/core/bytes.h"
 #include "engine/render/atlas.h"
+#include "engine/scene/engine.h"
 
 namespace hx {
 
@@ -34,7 +35,10 @@ std::string Sprite::Encode() const {
 }
 
 Sprite::Sprite(const SpriteLayout& layout, CompressedImage image)
-    : _layout(layout), _image(std::make_shared<CompressedImage>(std::move(image))) {}
+    : _layout(layout), _image(std::make_shared<CompressedImage>(std::move(image))) {
+    const bool isShown = Engine::Exists() && Engine::Current().GetPlatform().GetDisplay();
+    if (isShown && Atlas::IsLarge(_image->size)) _early = std::make_shared<EarlyPixels>(_image);
+}
 
 Sprite::Sprite(const SpriteLayout& layout, const Image32& image) : Sprite(layout, CompressedImage::Of(image)) {}
 
@@ -51,7 +55,7 @@ Rect Sprite::LocalRect() const {
 Image32 Sprite::Pixels() const { return _image->Expand(); }
 
 const TextureRegion& Sprite::Region() const {
-    if (!_region.texture) _region = Atlas::Shared().Place(_image);
+    if (!_region.texture) _region = Atlas::Shared().Place(_image, _early);
     return _region;
 }
 

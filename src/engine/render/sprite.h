@@ -27,6 +27,7 @@ struct SpriteLayout {
 };
 
 struct CompressedImage;
+class EarlyPixels;
 struct Image32;
 
 /// A picture with a size, a pivot and a border. It stays compressed, and takes no room in an atlas, until it is drawn.
@@ -65,6 +66,8 @@ public:
 private:
     SpriteLayout _layout;
     std::shared_ptr<const CompressedImage> _image;
+    /// For a large picture that a window will show, which a screen's first frame would otherwise wait to unpack.
+    std::shared_ptr<const EarlyPixels> _early;
     mutable TextureRegion _region;
 };
 
