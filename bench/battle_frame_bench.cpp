@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 #include <random>
 #include <vector>
 
@@ -24,8 +23,6 @@
 
 namespace hx {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// Newcomers appear in a ring around the hero, near enough to join the fight soon.
 constexpr float NEAREST_ARRIVAL = 4;
@@ -91,12 +88,12 @@ public:
         std::vector<double> seconds;
         for ([[maybe_unused]] auto iteration : state) {
             TopUp();
-            const Clock::time_point start = Clock::now();
+            const Stopwatch frame;
             Engine::Current().RunFrame();
             if (buildsFrame) benchmark::DoNotOptimize(RenderSystem::Instance().BuildFrame());
-            const std::chrono::duration<double> took = Clock::now() - start;
-            state.SetIterationTime(took.count());
-            seconds.push_back(took.count());
+            const double took = frame.Seconds();
+            state.SetIterationTime(took);
+            seconds.push_back(took);
             if (!IsFighting()) return state.SkipWithError("The fight ended");
         }
         std::ranges::sort(seconds);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -15,8 +14,6 @@
 namespace hx {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 /// A frame this long is a stutter that a player sees.
 constexpr double STUTTER_MS = 50;
 constexpr int FIRST_JOURNEYS = 2;
@@ -28,24 +25,30 @@ constexpr int ALL_JOURNEYS = 10;
 class FrameClock final : public EngineService {
 public:
     void OnPhase(FramePhase phase) override {
-        if (phase == FramePhase::Input) _start = Clock::now();
+        if (phase == FramePhase::Input) _frame.Restart();
         if (phase != FramePhase::Draw) return;
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - _start).count();
+        const double ms = _frame.Seconds() * 1000;
         const bool isSceneLoad = std::exchange(_hasLoadedScene, false);
-        longest = std::max(longest, ms);
-        ++frames;
+        _longest = std::max(_longest, ms);
+        ++_frames;
         if (ms <= STUTTER_MS) return;
-        ++(isSceneLoad ? slowSceneLoads : stutters);
-        fmt::print(stderr, "frame {0}: {1:.1f} ms{2}\n", frames, ms, isSceneLoad ? ", loading a scene" : "");
+        ++(isSceneLoad ? _slowSceneLoads : _stutters);
+        fmt::print(stderr, "frame {0}: {1:.1f} ms{2}\n", _frames, ms, isSceneLoad ? ", loading a scene" : "");
     }
 
-    double longest = 0;
-    int stutters = 0;
-    int slowSceneLoads = 0;
-    int frames = 0;
+    void Report(benchmark::State& state) const {
+        state.counters["frames"] = _frames;
+        state.counters["longest ms"] = _longest;
+        state.counters["over 50 ms"] = _stutters;
+        state.counters["slow scene loads"] = _slowSceneLoads;
+    }
 
 private:
-    Clock::time_point _start;
+    double _longest = 0;
+    int _stutters = 0;
+    int _slowSceneLoads = 0;
+    int _frames = 0;
+    Stopwatch _frame;
     bool _hasLoadedScene = false;
     Connection _sceneLoads = SceneManager::Instance().sceneLoaded.Connect([this](Scene&) { _hasLoadedScene = true; });
 };
@@ -67,10 +70,7 @@ void FirstDaysDrawn(benchmark::State& state) {
         GameDriver game({.seed = 1, .drawsEveryFrame = true});
         FrameClock& clock = Engine::Service<FrameClock>();
         Play(game, "autoplay tutorial\nautoplay camp 2\n");
-        state.counters["frames"] = clock.frames;
-        state.counters["longest ms"] = clock.longest;
-        state.counters["over 50 ms"] = clock.stutters;
-        state.counters["slow scene loads"] = clock.slowSceneLoads;
+        clock.Report(state);
     }
 }
 
@@ -85,9 +85,7 @@ void LanguagesDrawn(benchmark::State& state) {
         for (const char* language :
              {"Japanese", "Korean", "Chinese", "ChineseTraditional", "Thai", "Arabic", "Russian"})
             Play(game, fmt::format("tap btnSetting\ntap {0}\nwait 2\n", language));
-        state.counters["frames"] = clock.frames;
-        state.counters["longest ms"] = clock.longest;
-        state.counters["over 50 ms"] = clock.stutters;
+        clock.Report(state);
     }
 }
 
