@@ -87,6 +87,7 @@ const std::set<std::string, std::less<>> KEPT_TEXTS{"attribute_tempo",
                                                     "ui_difficulty_elite",
                                                     "ui_difficulty_normal",
                                                     "ui_hud_boss",
+                                                    "ui_label_copies",
                                                     "ui_label_item_sub_type_medicament_single",
                                                     "ui_label_title_partner",
                                                     "weather_type_name_4"};
