@@ -6,6 +6,7 @@
 #include "battle/data/entity_searcher.h"
 #include "battle/data/fixed_random.h"
 #include "battle/data/formula/expression_handler.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/action_flow.h"
 #include "battle/scene/ecs_scene.h"
@@ -20,7 +21,8 @@ const StageEventFactor& CurrentStageFactor() {
 }
 
 bool IsFieldActive() {
-    return ECSScene::StateType == BattleStateType::Battling || ECSScene::StateType == BattleStateType::WaitDeathAnim;
+    return BattlePhase::Current().stateType == BattleStateType::Battling ||
+           BattlePhase::Current().stateType == BattleStateType::WaitDeathAnim;
 }
 
 std::int64_t DrawUnitUid() {

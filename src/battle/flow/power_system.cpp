@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/time_system.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/constant_template.h"
 
 namespace hx {
@@ -46,12 +46,13 @@ void PowerSystem::OnUpdate() {
         _needResetPower = false;
     }
 
-    if (ECSScene::StateType == BattleStateType::Prepare || ECSScene::StateType == BattleStateType::Clean) {
+    if (BattlePhase::Current().stateType == BattleStateType::Prepare ||
+        BattlePhase::Current().stateType == BattleStateType::Clean) {
         bar.ClearPower();
         coolDown = 0;
     } else {
         const float deltaTime = GetWorld().Singleton<TimeSystem::Singleton>().deltaTime;
-        bar.SetRecoverSpeed(_inputRecoverSpeed * (ECSScene::IsTestMode ? TEST_MODE_RECOVERY : 1));
+        bar.SetRecoverSpeed(_inputRecoverSpeed * (BattlePhase::Current().isTestMode ? TEST_MODE_RECOVERY : 1));
         bar.RecoverPower(deltaTime, HeroRecoverRate());
         coolDown = std::fmax(coolDown - deltaTime, 0.0f);
     }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/shader_property_ids.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/flow/commands/input_system.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/navigation/navigation_system.h"
 
 namespace hx {
@@ -53,8 +53,8 @@ void TimeSystem::OnUpdate() {
     EffectTime += world.DeltaTime() * _gameSpeed;
     ShaderPropertyIds::UpdateBattleEffectGameTime(EffectTime);
 
-    const bool isBattling = ECSScene::StateType == BattleStateType::Battling;
-    if (!isBattling && ECSScene::StateType != BattleStateType::WaitDeathAnim) return;
+    const bool isBattling = BattlePhase::Current().stateType == BattleStateType::Battling;
+    if (!isBattling && BattlePhase::Current().stateType != BattleStateType::WaitDeathAnim) return;
     if (isBattling) RequestSpeedForFight();
 
     Singleton& clock = world.Singleton<Singleton>();
@@ -75,7 +75,7 @@ void TimeSystem::OnUpdate() {
 void TimeSystem::RequestSpeedForFight() const {
     if (_isPause) {
         // A boss's entrance sets its animator going during the pause, and a new request would stop it again.
-        if (!ECSScene::IsPlayingBossComing) SetSpeed(0);
+        if (!BattlePhase::Current().isPlayingBossComing) SetSpeed(0);
     } else if (GetWorld().Singleton<InputSystem::InputData>().searchInfo.indicatorEnable) {
         SetSlowMode();
     } else {

@@ -2,6 +2,7 @@
 
 #include "app/audio/audio_player_manager.h"
 #include "app/events/battle_events.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/bars/hp_warning_behaviour.h"
 #include "battle/hud/battle_main.h"
@@ -55,9 +56,10 @@ void BattleInfoView::HidePauseButton() { btnPause->GetObject().SetActive(false);
 
 bool BattleInfoView::CanPause() const {
     // Pausing is a flag, not a count: of two that paused at once, the first to end would resume under the other.
-    if (ECSScene::IsPlayingBossComing || BattleMain::IsLockUpdateExp) return false;
+    if (BattlePhase::Current().isPlayingBossComing || BattleMain::IsLockUpdateExp) return false;
     if (_isOpeningPause || UIManager::Instance().TryGet<SuspendView>()) return false;
-    return ECSScene::StateType == BattleStateType::Prepare || ECSScene::StateType == BattleStateType::Battling;
+    return BattlePhase::Current().stateType == BattleStateType::Prepare ||
+           BattlePhase::Current().stateType == BattleStateType::Battling;
 }
 
 Task<> BattleInfoView::OnClickPause() {

@@ -8,6 +8,7 @@
 #include "app/events/battle_events.h"
 #include "app/gm_manager.h"
 #include "battle/combat/loot/drop_system.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_indicator.h"
 #include "battle/hud/day_life_behaviour.h"
@@ -96,7 +97,7 @@ void BattleMain::OnEnable() {
 
 void BattleMain::Update() {
     targetCoin = CurrentCoin();
-    if (ECSScene::StateType != BattleStateType::Battling) return;
+    if (BattlePhase::Current().stateType != BattleStateType::Battling) return;
     const StagePtr stage = Me::Instance().GetCurStage();
     if (!stage || !stage->IsTutorialStage()) ShowTimeOfDay();
 }

@@ -1,13 +1,13 @@
 #include <algorithm>
 
 #include "battle/combat/loot/drop_system.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_indicator.h"
 #include "battle/hud/battle_main.h"
 #include "battle/hud/level_up/levelup_view.h"
 #include "battle/hud/party.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/collection/hero_level_template.h"
 #include "engine/animation/clip_player.h"
 #include "engine/ecs/world.h"
@@ -30,7 +30,7 @@ const HeroLevelTemplateExt& LevelAt(int exp) { return *HeroLevelTemplateManager:
 
 bool CanHeroChoose() {
     const auto* hero = World::Default().TryGet<CombatComponent>(party::Hero());
-    return !ECSScene::IsTestMode && hero && !hero->isHollyDead();
+    return !BattlePhase::Current().isTestMode && hero && !hero->isHollyDead();
 }
 
 }  // namespace

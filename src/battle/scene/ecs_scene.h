@@ -11,10 +11,10 @@
 #include "battle/data/battle_define.h"
 #include "battle/data/battle_result.h"
 #include "battle/data/battle_statistics.h"
-#include "battle/scene/battle_state_type.h"
+#include "battle/data/records/battle_phase.h"
+#include "battle/data/stage_event_factor.h"
 #include "battle/scene/character_init_data.h"
 #include "battle/scene/lineup/lineup_scene.h"
-#include "battle/scene/stage_event_factor.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/routine.h"
 
@@ -35,10 +35,10 @@ struct SettlementData;
 /// its event bus and its assets, turns the lineup into units, and stores the day's outcome.
 class ECSScene : public LineupScene {
 public:
-    static inline BattleStateType StateType = BattleStateType::None;
-    static inline bool IsPlayingBossComing = false;
-    /// A developer's fight: it never ends, and power recovers fast.
-    static inline bool IsTestMode = false;
+    /// The battle's phase and flags, which the world holds in its `BattlePhase`.
+    static constexpr BattlePhaseField<BattleStateType, &BattlePhase::stateType> StateType{};
+    static constexpr BattlePhaseField<bool, &BattlePhase::isPlayingBossComing> IsPlayingBossComing{};
+    static constexpr BattlePhaseField<bool, &BattlePhase::isTestMode> IsTestMode{};
     /// Of the fight in progress. Never null; the player's record shares it.
     static inline std::shared_ptr<BattleStatistics> battleStatistics = std::make_shared<BattleStatistics>();
 

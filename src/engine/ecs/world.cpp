@@ -105,6 +105,14 @@ Entity World::Enlist(System& system) {
     return entity;
 }
 
+Entity World::Holder() {
+    if (!Exists(_holder)) {
+        _holder = NewEntity();
+        _entities[_holder.index].belongsToSystem = true;
+    }
+    return _holder;
+}
+
 void World::RequireExists(Entity entity) const {
     if (!Exists(entity)) throw Error("Entity {0}:{1} does not exist", entity.index, entity.version);
 }

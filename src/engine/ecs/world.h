@@ -115,6 +115,14 @@ public:
         return Get<T>(FirstOwner(Pool<T>()));
     }
 
+    /// The one record of its type that the world itself holds, for state that belongs to no system. It is made with
+    /// its default values at its first use, on an entity of the world's own, and lasts as long as the world.
+    template <class T>
+    T& Held() {
+        if (T* held = TryGet<T>(_holder)) return *held;
+        return Add<T>(Holder());
+    }
+
     /// Calls `visit(entity, first, others...)` for each entity that has all the records. Name the rarest type first.
     template <class First, class... Others, class Visit>
     void Each(Visit&& visit) const {
@@ -308,6 +316,7 @@ private:
     static size_t NewRunsId();
     Entity NewEntity();
     Entity Enlist(System& system);
+    Entity Holder();
     void RequireExists(Entity entity) const;
     System& FindSystem(const std::type_info& type) const;
 
@@ -318,6 +327,8 @@ private:
     std::vector<EntityState> _entities;
     std::vector<uint32_t> _freeIndices;
     std::vector<System*> _systems;
+    /// Carries the records of `Held`; null until the first.
+    Entity _holder;
     std::unique_ptr<SystemGroup> _simulation;
     std::unique_ptr<SystemGroup> _lateSimulation;
     std::unique_ptr<CommandBuffer> _endOfSimulation;

@@ -53,6 +53,18 @@ TEST_F(WorldTest, AStaleHandleNeverReachesTheEntityThatReusesItsIndex) {
     EXPECT_EQ(world.Get<Number>(fresh).value, 2);
 }
 
+TEST_F(WorldTest, AHeldRecordIsMadeOnceAndStaysOutOfTheEntities) {
+    const Entity unit = world.Create(Number{1});
+    world.Held<Number>().value = 5;
+    world.Held<Label>().text = "phase";
+
+    EXPECT_EQ(world.Held<Number>().value, 5);
+    EXPECT_EQ(world.Singleton<Label>().text, "phase");
+    EXPECT_EQ(world.AllEntities(), std::vector<Entity>{unit});
+    for (const Entity entity : world.AllEntities()) world.Destroy(entity);
+    EXPECT_EQ(world.Held<Number>().value, 5);
+}
+
 TEST_F(WorldTest, AWalkKeepsItsOrderAndItsReferencesWhileTheWorldChanges) {
     world.Create(Number{1}, Label{"a text that is too long to be stored inline"});
     const Entity second = world.Create(Number{2}, Label{});

@@ -9,6 +9,7 @@
 #include "battle/combat/effects/unit_effects.h"
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/flow/time_system.h"
@@ -49,7 +50,7 @@ void ActionSystem::OnCreate() {
 void ActionSystem::Reset() { World::Default().GetSystem<ActionSystem>()._numbers->Reset(); }
 
 void ActionSystem::OnUpdate() {
-    if (ECSScene::StateType != BattleStateType::Battling) return;
+    if (BattlePhase::Current().stateType != BattleStateType::Battling) return;
     World& world = GetWorld();
     _hookDepth = 0;  // an exception may have cut the last chain of hooks short
     world.Each<ActionFlowComponent>([&](Entity carrier, ActionFlowComponent& queue) {

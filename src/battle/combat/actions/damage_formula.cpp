@@ -5,7 +5,7 @@
 #include "battle/combat/weather_system.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/combat_component.h"
-#include "battle/scene/stage_event_factor.h"
+#include "battle/data/stage_event_factor.h"
 #include "engine/core/error.h"
 
 namespace hx {

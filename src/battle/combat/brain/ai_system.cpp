@@ -3,11 +3,12 @@
 #include "battle/combat/battle_context.h"
 #include "battle/data/fixed_random.h"
 #include "battle/data/records/ai_component.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
+#include "battle/data/stage_event_factor.h"
 #include "battle/flow/time_system.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/ai_template.h"
 #include "engine/core/error.h"
 
@@ -34,7 +35,7 @@ const AITemplateData& EnterStep(AIComponent& ai, int stepId) {
 }  // namespace
 
 void AISystem::OnUpdate() {
-    if (ECSScene::IsPlayingBossComing) return;
+    if (BattlePhase::Current().isPlayingBossComing) return;
     const float deltaTime = GetWorld().Singleton<TimeSystem::Singleton>().deltaTime;
     unlockedSkillLevel = CurrentStageFactor().UnlockedAISkillLevel;
     GetWorld().Each<AIComponent, CombatComponent, AbilityManagerComponent>(

@@ -2,9 +2,10 @@
 
 #include "battle/combat/battle_context.h"
 #include "battle/combat/brain/unit_brain_job.h"
+#include "battle/data/records/battle_phase.h"
+#include "battle/data/stage_event_factor.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/time_system.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/constant_template.h"
 #include "engine/navigation/agent.h"
 
@@ -18,7 +19,7 @@ void UnitBrainSystem::OnCreate() {
 void UnitBrainSystem::OnUpdate() {
     World& world = GetWorld();
     const auto& clock = world.Singleton<TimeSystem::Singleton>();
-    if (clock.isPaused() || ECSScene::StateType != BattleStateType::Battling) return;
+    if (clock.isPaused() || BattlePhase::Current().stateType != BattleStateType::Battling) return;
 
     const ComponentLookupContainer lookup(world);
     _roster.Rebuild(lookup);

@@ -4,13 +4,14 @@
 #include "battle/combat/battle_context.h"
 #include "battle/combat/bullets/bullet_update_job.h"
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/bullets/bullet_collision_data.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/spawn_request.h"
+#include "battle/data/stage_event_factor.h"
 #include "battle/flow/time_system.h"
 #include "battle/presentation/effect_animation_manager.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/alert_template.h"
 #include "config/battle/execution_create_bullet_template.h"
 #include "engine/core/error.h"
@@ -83,7 +84,7 @@ void BulletMoveSystem::OnUpdate() {
                             .touched = _touched,
                             .deltaTime = clock.deltaTime,
                             .gameTime = clock.gameTime,
-                            .isWaitDeath = ECSScene::StateType == BattleStateType::WaitDeathAnim};
+                            .isWaitDeath = BattlePhase::Current().stateType == BattleStateType::WaitDeathAnim};
     world.Each<BulletComponent, LocalTransform>([&](Entity entity, BulletComponent& bullet, LocalTransform& transform) {
         if (!world.Has<SpawnComponent>(entity)) BulletUpdateJob(frame, entity, bullet, transform).Execute();
     });

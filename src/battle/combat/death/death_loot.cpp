@@ -11,7 +11,7 @@
 #include "battle/data/fixed_random.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/spawn_request.h"
-#include "battle/scene/stage_event_factor.h"
+#include "battle/data/stage_event_factor.h"
 #include "config/collection/item_template.h"
 #include "config/constant_template.h"
 #include "engine/ecs/local_transform.h"

@@ -9,15 +9,16 @@
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/action_point_component.h"
+#include "battle/data/stage_event_factor.h"
 #include "battle/flow/abilities/ability_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/presentation/animation_component.h"
 #include "battle/presentation/animation_name.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/navigation/agent.h"
 #include "engine/render/renderer.h"
@@ -74,7 +75,7 @@ void SinkBelowTheLiving(const ComponentLookupContainer& lookup, Entity unit) {
 void DropLoot(World& world, const UnitDeath& death, Vec3 position) {
     ScatterLoot(world, position, death.dropDatas);
     auto& ledger = world.Singleton<LootLedger>();
-    if (ledger.hasDropedEventItem || ECSScene::StateType != BattleStateType::WaitDeathAnim) return;
+    if (ledger.hasDropedEventItem || BattlePhase::Current().stateType != BattleStateType::WaitDeathAnim) return;
     ledger.hasDropedEventItem = true;
     ScatterLoot(world, position, ledger.PreDropEventItem(CurrentStageFactor().difficulty));
 }

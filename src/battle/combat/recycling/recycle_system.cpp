@@ -2,6 +2,7 @@
 
 #include "battle/combat/actions/global_action_point_system.h"
 #include "battle/combat/recycling/unit_recycle_entity.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/bullets/bullet_collision_data.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/combat_component.h"
@@ -12,7 +13,6 @@
 #include "battle/hud/bars/hp_bar_behaviour.h"
 #include "battle/presentation/effects/effect_delay_destroy.h"
 #include "battle/presentation/scene_object_pool.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
@@ -32,7 +32,7 @@ void ForgetHits(const World& world, Entity entity) {
 void ReleaseSceneObject(const World& world, Entity entity) {
     if (const auto widget = world.Attached<RectTransform>(entity)) {
         // In a clean-up the interface takes its widgets with it.
-        if (ECSScene::StateType != BattleStateType::Clean) widget->GetObject().Destroy();
+        if (BattlePhase::Current().stateType != BattleStateType::Clean) widget->GetObject().Destroy();
         return;
     }
     const auto transform = world.Attached<Transform>(entity);
@@ -64,7 +64,7 @@ void DropGoneListeners(const World& world) {
 }  // namespace
 
 void RecycleSystem::OnUpdate() {
-    if (ECSScene::StateType != BattleStateType::None) UpdateRecycle();
+    if (BattlePhase::Current().stateType != BattleStateType::None) UpdateRecycle();
 }
 
 void RecycleSystem::UpdateRecycle() {

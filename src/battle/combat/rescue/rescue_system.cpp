@@ -7,6 +7,7 @@
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/combat/rescue/rescue_component.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/spawn_request.h"
@@ -131,7 +132,7 @@ void RescueSystem::OnUpdate() {
     const Entity hero = world.Singleton<CommandSystem::Singleton>().player;
     if (!world.Has<UnitBrain>(hero) || world.Get<CombatComponent>(hero).isDead()) return;
 
-    const bool isHurried = IsFightWon() && ECSScene::StateType == BattleStateType::WaitDeathAnim;
+    const bool isHurried = IsFightWon() && BattlePhase::Current().stateType == BattleStateType::WaitDeathAnim;
     const float step = world.Singleton<TimeSystem::Singleton>().deltaTime *
                        ConstantTemplateManager::RescuePartnerSpeed() * (isHurried ? SPEED_AFTER_WIN : 1);
     const bool hasScissor = world.Singleton<LootLedger>().GetAvailableScissorCount() > 0;

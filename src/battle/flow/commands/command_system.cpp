@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/data/entity_searcher.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
@@ -11,7 +12,6 @@
 #include "battle/hud/aiming/battle_indicator.h"
 #include "battle/hud/controls/battle_indicator_item_move.h"
 #include "battle/presentation/animation_component.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/skill_template.h"
 #include "engine/navigation/spatial_partition.h"
 
@@ -68,7 +68,7 @@ void CommandSystem::OnCreate() {
 
 void CommandSystem::OnUpdate() {
     World& world = GetWorld();
-    if (ECSScene::StateType != BattleStateType::Battling) {
+    if (BattlePhase::Current().stateType != BattleStateType::Battling) {
         ClearTriggerQueue();
         _preview.ClearIndicatorAnimation(world);
         return;

@@ -6,6 +6,7 @@
 #include "battle/combat/loot/drop_component.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/settlement/settlement_units.h"
@@ -44,7 +45,8 @@ struct CheckEndAction {
 
 /// A fight that is left after its outcome keeps that outcome, and must not be closed in whatever comes next.
 bool IsFightOnStage() {
-    return ECSScene::StateType >= BattleStateType::Battling && ECSScene::StateType < BattleStateType::WantEnd;
+    return BattlePhase::Current().stateType >= BattleStateType::Battling &&
+           BattlePhase::Current().stateType < BattleStateType::WantEnd;
 }
 
 bool IsBossDay() {
@@ -81,12 +83,12 @@ void SettlementSystem::OnCreate() {
 
 void SettlementSystem::OnUpdate() {
     // A fight that was given up after nightfall never reached the step that clears this.
-    if (ECSScene::StateType == BattleStateType::Prepare) isPlayedNightFadeIn = false;
+    if (BattlePhase::Current().stateType == BattleStateType::Prepare) isPlayedNightFadeIn = false;
     if (GetWorld().Singleton<TimeSystem::Singleton>().isPaused()) return;
 
-    if (ECSScene::StateType == BattleStateType::Battling) {
+    if (BattlePhase::Current().stateType == BattleStateType::Battling) {
         Reset();
-        if (!ECSScene::IsTestMode) CheckEnd();
+        if (!BattlePhase::Current().isTestMode) CheckEnd();
     }
     if (currentProgress != BattleProgress::NotEnd && IsFightOnStage()) StepSequence();
 }
@@ -131,7 +133,7 @@ void SettlementSystem::PlayNightFade() {
 
 void SettlementSystem::StepSequence() {
     if (IsLootUnderWay()) return;
-    if (ECSScene::StateType == BattleStateType::WaitCollectFruit && !_collectFinished) FinishCollecting();
+    if (BattlePhase::Current().stateType == BattleStateType::WaitCollectFruit && !_collectFinished) FinishCollecting();
 
     World& world = GetWorld();
     const bool isWin = currentProgress == BattleProgress::Win;
@@ -161,7 +163,7 @@ bool SettlementSystem::IsLootUnderWay() const {
 }
 
 void SettlementSystem::BeginSequence(bool isWin) {
-    ECSScene::StateType = BattleStateType::WaitDeathAnim;
+    BattlePhase::Current().stateType = BattleStateType::WaitDeathAnim;
     TimeSystem::ResetSpeed();
     ECSScene::Instance()->PlayAudio(isWin ? WIN_SOUND : LOSE_SOUND);
     AudioPlayerManager::Instance().StopBackGroundMusic();
@@ -178,7 +180,7 @@ void SettlementSystem::HandOverWin() const {
     GetWorld().Singleton<DropSystem::Singleton>().BookMissedEventItems(scene.stageFactor.difficulty);
     scene.OnFightWantEnd(settlement::CollectResult(GetWorld(), true));
     scene.OnCheckReward(true);
-    ECSScene::StateType = BattleStateType::WaitCollectFruit;
+    BattlePhase::Current().stateType = BattleStateType::WaitCollectFruit;
 }
 
 // The sequence has waited for every drop to arrive, so nothing is left to gather.

@@ -1,6 +1,6 @@
 #include "battle/flow/spawning/entity_cache_system.h"
 
-#include "battle/scene/ecs_scene.h"
+#include "battle/data/records/battle_phase.h"
 #include "engine/core/error.h"
 
 namespace hx {
@@ -28,7 +28,7 @@ void EntityCacheSystem::Reset() { World::Default().GetSystem<EntityCacheSystem>(
 void EntityCacheSystem::OnCreate() { _pool = EntityCachePool(RESERVE_SIZE, GetWorld()); }
 
 void EntityCacheSystem::OnUpdate() {
-    if (ECSScene::StateType == BattleStateType::Battling) _pool.FillPool(GetWorld());
+    if (BattlePhase::Current().stateType == BattleStateType::Battling) _pool.FillPool(GetWorld());
 }
 
 }  // namespace hx

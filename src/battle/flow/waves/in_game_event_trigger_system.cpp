@@ -10,6 +10,7 @@
 #include "battle/combat/rescue/rescue_component.h"
 #include "battle/data/battle_random.h"
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/flow/commands/command_system.h"
@@ -111,7 +112,7 @@ void InGameEventTriggerSystem::SetInGameEventRefreshData(int battleEventId, Batt
 void InGameEventTriggerSystem::OnCreate() { GetWorld().Add<Singleton>(SystemEntity()); }
 
 void InGameEventTriggerSystem::OnUpdate() {
-    if (ECSScene::StateType != BattleStateType::Battling) return;
+    if (BattlePhase::Current().stateType != BattleStateType::Battling) return;
     const World& world = GetWorld();
     Singleton& schedule = world.Singleton<Singleton>();
     if (schedule.rescueRefreshInterval > 0) UpdateRescue(schedule);

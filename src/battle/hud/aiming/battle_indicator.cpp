@@ -6,6 +6,7 @@
 #include "app/events/battle_events.h"
 #include "app/util/extension.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/data/records/spawn_request.h"
@@ -227,7 +228,7 @@ void BattleIndicator::HideAttackItems() {
 }
 
 void BattleIndicator::UpdateAttack() {
-    const bool isBattling = ECSScene::StateType == BattleStateType::Battling;
+    const bool isBattling = BattlePhase::Current().stateType == BattleStateType::Battling;
     attackButton->SetActive(isBattling && std::ranges::any_of(party::Living(), StandsIdle));
 }
 

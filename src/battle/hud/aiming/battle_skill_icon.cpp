@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "battle/data/records/battle_phase.h"
 #include "battle/flow/power_system.h"
 #include "battle/hud/aiming/battle_indicator.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/skill_template.h"
 #include "engine/animation/tween_animation.h"
 #include "engine/core/fields.h"
@@ -94,7 +94,7 @@ void BattleSkillIcon::SetNoGray() {
 }
 
 bool BattleSkillIcon::TakesAim() const {
-    return !_isDisplayMode && _isInitiative && ECSScene::StateType == BattleStateType::Battling;
+    return !_isDisplayMode && _isInitiative && BattlePhase::Current().stateType == BattleStateType::Battling;
 }
 
 void BattleSkillIcon::OnBeginDrag(const PointerEventData& event) {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "battle/data/records/battle_phase.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/commands/input_system.h"
 #include "battle/hud/party.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
@@ -63,7 +63,7 @@ void BattleMoveIndicator::FollowFinger() {
 
 void BattleMoveIndicator::FollowKeys() {
     Vec3 dir;
-    const bool isSteering = ECSScene::StateType == BattleStateType::Battling && InputSystem::InputDir(dir);
+    const bool isSteering = BattlePhase::Current().stateType == BattleStateType::Battling && InputSystem::InputDir(dir);
     const bool wasSteering = std::exchange(_isSteeredByKeys, isSteering);
     if (isSteering) {
         Steer({dir.x, dir.z});

@@ -1,7 +1,7 @@
 #include "battle/hud/markers/battle_marker.h"
 
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/render_data_component.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/animation/tween_animation.h"
 #include "engine/ecs/world.h"
@@ -23,7 +23,7 @@ void BattleMarker::Awake() {
 }
 
 void BattleMarker::Update() {
-    if (ECSScene::StateType != BattleStateType::Battling) skeletonAnimation->GetObject().SetActive(false);
+    if (BattlePhase::Current().stateType != BattleStateType::Battling) skeletonAnimation->GetObject().SetActive(false);
 }
 
 void BattleMarker::SetTargetMode(Entity entity) {

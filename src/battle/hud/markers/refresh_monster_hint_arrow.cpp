@@ -1,9 +1,9 @@
 #include "battle/hud/markers/refresh_monster_hint_arrow.h"
 
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/unit.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
 #include "engine/render/camera.h"
@@ -30,7 +30,7 @@ bool IsEnemyInView() {
 REGISTER_COMPONENT(RefreshMonsterHintArrow);
 
 void RefreshMonsterHintArrow::LateUpdate() {
-    if (ECSScene::StateType != BattleStateType::Battling || IsEnemyInView()) GetObject().Destroy();
+    if (BattlePhase::Current().stateType != BattleStateType::Battling || IsEnemyInView()) GetObject().Destroy();
 }
 
 }  // namespace hx

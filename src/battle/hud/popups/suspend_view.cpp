@@ -6,6 +6,7 @@
 #include "app/gm_manager.h"
 #include "app/language/language_tools.h"
 #include "app/logging/log_manager.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/popups/battle_report_view.h"
 #include "battle/hud/popups/go_home.h"
@@ -62,7 +63,7 @@ void SuspendView::Describe(Fields& fields) {
 void SuspendView::Awake() {
     animContainer->GetTransform().SetLocalScale(VEC_ZERO);
     animCloseButton->GetTransform().SetLocalScale(VEC_ZERO);
-    if (GMManager::Instance().IsEnable() && ECSScene::StateType == BattleStateType::Prepare) {
+    if (GMManager::Instance().IsEnable() && BattlePhase::Current().stateType == BattleStateType::Prepare) {
         const Ref<GameObject> tool = Loader().LoadTemplateSync(SuspendDebugAddSkill::LOCATION, debugAddSkillParent);
         tool->GetComponent<SuspendDebugAddSkill>()->suspendView = this;
     }
@@ -95,7 +96,7 @@ Task<> SuspendView::DoHide() {
 void SuspendView::InitSkillView(bool isShowEmptySlot) {
     listSkillView->SetItems(std::make_shared<ListHeroSkillView::List>());
     listSkillPassiveView->SetItems(std::make_shared<ListHeroSkillView::List>());
-    if (ECSScene::StateType == BattleStateType::Battling) {
+    if (BattlePhase::Current().stateType == BattleStateType::Battling) {
         ListBattleSkills();
     } else {
         ListSavedSkills(isShowEmptySlot);

@@ -1,9 +1,9 @@
 #include "battle/presentation/effects/linked_effect_system.h"
 
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/bullets/linked_effect_manager_component.h"
 #include "battle/flow/time_system.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 
 namespace hx {
@@ -24,8 +24,8 @@ void StretchLinks(World& world, const std::vector<Entity>& nodes) {
 }  // namespace
 
 void LinkedEffectSystem::OnUpdate() {
-    const bool isWaitDeath = ECSScene::StateType == BattleStateType::WaitDeathAnim;
-    if (ECSScene::StateType != BattleStateType::Battling && !isWaitDeath) return;
+    const bool isWaitDeath = BattlePhase::Current().stateType == BattleStateType::WaitDeathAnim;
+    if (BattlePhase::Current().stateType != BattleStateType::Battling && !isWaitDeath) return;
     World& world = GetWorld();
     const float deltaTime = world.Singleton<TimeSystem::Singleton>().deltaTime;
 

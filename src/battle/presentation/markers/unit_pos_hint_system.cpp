@@ -4,8 +4,8 @@
 
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/presentation/visibility_components.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/render/camera.h"
 #include "ui/framework/ui_manager.h"
@@ -32,7 +32,7 @@ bool PointAt(Vec3 target, const Camera& camera, LocalTransform& hint) {
 
 void UnitPosHintSystem::OnUpdate() {
     const Ref<Camera> camera = Camera::Main();
-    if (ECSScene::StateType != BattleStateType::Battling || !camera) return;
+    if (BattlePhase::Current().stateType != BattleStateType::Battling || !camera) return;
     World& world = GetWorld();
     const bool hasScissor = world.Singleton<DropSystem::Singleton>().GetAvailableScissorCount() > 0;
 

@@ -1,8 +1,8 @@
 #include "battle/presentation/scenery/dynamic_order_system.h"
 
+#include "battle/data/records/battle_phase.h"
 #include "battle/presentation/depth_order.h"
 #include "battle/presentation/visibility_components.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
 #include "engine/render/renderer.h"
@@ -21,7 +21,7 @@ void DynamicOrderRefComponent::SetOrder(int baseOrder) const {
 }
 
 void DynamicOrderSystem::OnUpdate() {
-    if (ECSScene::StateType != BattleStateType::Battling) return;
+    if (BattlePhase::Current().stateType != BattleStateType::Battling) return;
     const World& world = GetWorld();
     const float cameraPosZ = MainCameraZ();
     world.Each<DynamicOrderComponent, DynamicOrderRefComponent, LocalTransform>(

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/buffs/buff_component.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/combat_component.h"
@@ -15,7 +16,6 @@
 #include "battle/presentation/effects/order_pendants.h"
 #include "battle/presentation/units/hurt_effect_player.h"
 #include "battle/presentation/visibility_components.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/execution_create_bullet_template.h"
 #include "config/constant_template.h"
 #include "engine/animation/skeleton/animator.h"
@@ -43,7 +43,7 @@ void ApplyFacing(const AnimationComponent& animation, Transform& body) {
 void UnitAnimationSystem::OnCreate() { _lookup = ComponentLookupContainer(GetWorld()); }
 
 void UnitAnimationSystem::OnUpdate() {
-    if (ECSScene::IsPlayingBossComing) return;
+    if (BattlePhase::Current().isPlayingBossComing) return;
     const auto& clock = GetWorld().Singleton<TimeSystem::Singleton>();
     _deltaTime = clock.deltaTime;
     _cameraPosZ = MainCameraZ();

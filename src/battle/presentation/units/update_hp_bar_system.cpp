@@ -1,6 +1,7 @@
 #include "battle/presentation/units/update_hp_bar_system.h"
 
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/hud/bars/hp_bar_behaviour.h"
@@ -11,7 +12,7 @@
 namespace hx {
 
 void UpdateHpBarSystem::OnUpdate() {
-    if (ECSScene::IsPlayingBossComing) return;
+    if (BattlePhase::Current().isPlayingBossComing) return;
     const Ref<ECSScene>& scene = ECSScene::Instance();
     if (scene && scene->mainCameraController) scene->mainCameraController->UpdateFollow();
 

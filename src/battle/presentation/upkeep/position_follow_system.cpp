@@ -1,14 +1,14 @@
 #include "battle/presentation/upkeep/position_follow_system.h"
 
+#include "battle/data/records/battle_phase.h"
 #include "battle/presentation/bone_position_reader_system.h"
 #include "battle/presentation/position_follow_component.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 
 namespace hx {
 
 void PositionFollowSystem::OnUpdate() {
-    if (ECSScene::StateType == BattleStateType::None) return;
+    if (BattlePhase::Current().stateType == BattleStateType::None) return;
     GetWorld().Each<PositionFollowComponent, LocalTransform>(
         [this](Entity, const PositionFollowComponent& follow, LocalTransform& transform) {
             const LocalTransform* target = _lookup.transformLookup.TryGet(follow.targetEntity);

@@ -1,9 +1,9 @@
 #include "battle/presentation/upkeep/visible_update_system.h"
 
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
 #include "battle/presentation/visibility_components.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/render/camera.h"
 
@@ -27,7 +27,7 @@ float OutOfViewInterval(float distance) {
 
 void VisibleUpdateSystem::OnUpdate() {
     const Ref<Camera> camera = Camera::Main();
-    if (ECSScene::StateType != BattleStateType::Battling || !camera) return;
+    if (BattlePhase::Current().stateType != BattleStateType::Battling || !camera) return;
     World& world = GetWorld();
     const Vec4 bounds = ECSHelper::GetLBRTBounds(*camera);
     const float deltaTime = world.Singleton<TimeSystem::Singleton>().deltaTime;
@@ -38,7 +38,7 @@ void VisibleUpdateSystem::OnUpdate() {
             if (visibility.checkInterval > 0) return;
             float distance = 0;
             const bool isVisible =
-                ECSScene::IsPlayingBossComing ||
+                BattlePhase::Current().isPlayingBossComing ||
                 ECSHelper::IsInCameraView(transform.position, bounds, distance, visibility.outerCheckDistance);
             visibility.checkInterval = isVisible ? InViewCheckInterval : OutOfViewInterval(distance);
             if (std::exchange(visibility.isVisible, isVisible) != isVisible)

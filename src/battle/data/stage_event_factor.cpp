@@ -1,4 +1,4 @@
-#include "battle/scene/stage_event_factor.h"
+#include "battle/data/stage_event_factor.h"
 
 #include "config/battle/battle_attribute_template.h"
 #include "config/battle/skill_template.h"

@@ -1,4 +1,4 @@
-#include "battle/flow/battle_systems.h"
+#include "battle/scene/battle_systems.h"
 
 #include "battle/combat/actions/action_system.h"
 #include "battle/combat/actions/global_action_point_system.h"
