@@ -53,6 +53,7 @@ void GameDriver::RunFrames(int count) {
         _engine->RunFrame();
         ++_frameCount;
         HashFight();
+        if (_watcher) _watcher();
     }
 }
 

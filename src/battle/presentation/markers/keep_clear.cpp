@@ -1,0 +1,61 @@
+#include "battle/presentation/markers/keep_clear.h"
+
+#include <algorithm>
+
+#include "engine/platform/platform.h"
+#include "engine/ui/rect_transform.h"
+
+namespace hx {
+namespace {
+
+std::vector<Ref<KeepClear>>& Shown() {
+    static std::vector<Ref<KeepClear>> shown;
+    return shown;
+}
+
+void Forget(const KeepClear& control) {
+    std::erase_if(Shown(), [&](const Ref<KeepClear>& listed) { return !listed || listed.Get() == &control; });
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(KeepClear);
+
+void KeepClear::Describe(Fields& fields) { fields("margin", _margin); }
+
+void KeepClear::OnEnable() {
+    Forget(*this);
+    Shown().emplace_back(*this);
+}
+
+void KeepClear::OnDisable() { Forget(*this); }
+
+Rect KeepClear::Area() const {
+    const Ref<RectTransform> rect = RectOf(GetObject());
+    return rect ? rect->ScreenRect() : Rect{};
+}
+
+std::vector<Rect> KeepClear::Controls() {
+    std::vector<Rect> areas;
+    for (const Ref<KeepClear>& control : Shown()) {
+        if (control && control->IsActiveAndEnabled()) areas.push_back(control->Area());
+    }
+    return areas;
+}
+
+Rect KeepClear::OpenArea() {
+    float bottom = 0;
+    float top = SCREEN_HEIGHT;
+    for (const Ref<KeepClear>& control : Shown()) {
+        if (!control || !control->IsActiveAndEnabled()) continue;
+        const Rect area = control->Area();
+        if (area.Center().y > SCREEN_HEIGHT / 2.f) {
+            top = std::min(top, area.y - control->_margin);
+        } else {
+            bottom = std::max(bottom, area.Max().y + control->_margin);
+        }
+    }
+    return {0, bottom, SCREEN_WIDTH, std::max(0.f, top - bottom)};
+}
+
+}  // namespace hx
