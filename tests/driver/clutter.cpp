@@ -28,9 +28,18 @@ constexpr Rect SCREEN{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
 constexpr int CELL = 4;
 
 struct Seen {
-    std::vector<Rect> labels;
-    std::vector<Rect> markers;
+    struct Thing {
+        Rect area;
+        std::string name;
+    };
+    std::vector<Thing> labels;
+    std::vector<Thing> markers;
 };
+
+std::string Where(const Seen::Thing& thing) {
+    return Format("{0} at ({1:F0}, {2:F0}) {3:F0}x{4:F0}", thing.name, thing.area.x, thing.area.y, thing.area.width,
+                  thing.area.height);
+}
 
 bool IsShown(const WorldText& label) {
     return label.IsActiveAndEnabled() && !label.GetText().empty() &&
@@ -67,11 +76,11 @@ void Collect(const GameObject& object, const Camera& camera, Seen& seen) {
     if (!object.IsActiveInHierarchy()) return;
     if (IsMarker(object)) {
         const Rect area = FootprintOf(object, camera);
-        if (area.width > 0 && SCREEN.Overlaps(area)) seen.markers.push_back(area);
+        if (area.width > 0 && SCREEN.Overlaps(area)) seen.markers.push_back({area, object.GetTransform().Name()});
     }
     if (const Ref<WorldText> label = object.GetComponent<WorldText>(); label && IsShown(*label)) {
         const Rect area = ScreenFootprint(*label, camera);
-        if (SCREEN.Overlaps(area)) seen.labels.push_back(area);
+        if (SCREEN.Overlaps(area)) seen.labels.push_back({area, Format("\"{0}\"", label->GetText())});
     }
     for (const auto& child : object.GetTransform().ChildObjects()) Collect(*child, camera, seen);
 }
@@ -85,12 +94,12 @@ Rect Within(const Rect& rect, const Rect& frame) {
 }
 
 /// Each cell of the grid counts the labels on it; a cell with two or more counts for all of them.
-float OverlappingShare(const std::vector<Rect>& labels) {
+float OverlappingShare(const std::vector<Seen::Thing>& labels) {
     constexpr int COLUMNS = SCREEN_WIDTH / CELL;
     constexpr int ROWS = SCREEN_HEIGHT / CELL;
     std::vector<uint8_t> counts(static_cast<size_t>(COLUMNS) * ROWS);
-    for (const Rect& label : labels) {
-        const Rect seen = Within(label, SCREEN);
+    for (const Seen::Thing& label : labels) {
+        const Rect seen = Within(label.area, SCREEN);
         for (int row = RoundToInt(seen.y / CELL); row < RoundToInt(seen.Max().y / CELL); ++row) {
             for (int column = RoundToInt(seen.x / CELL); column < RoundToInt(seen.Max().x / CELL); ++column)
                 ++counts[static_cast<size_t>(row) * COLUMNS + column];
@@ -108,13 +117,23 @@ float OverlappingShare(const std::vector<Rect>& labels) {
 void MeasureLabels(const Seen& seen, Clutter& clutter) {
     float area = 0;
     float outside = 0;
-    for (const Rect& label : seen.labels) {
-        area += Area(label);
-        outside += Area(label) - Area(Within(label, SCREEN));
+    for (const Seen::Thing& label : seen.labels) {
+        // Rounding leaves a sliver of a pixel off a label that lies wholly on the screen.
+        const float off = std::max(0.f, Area(label.area) - Area(Within(label.area, SCREEN)) - 1);
+        area += Area(label.area);
+        outside += off;
+        if (off > 0) clutter.culprits.push_back("off the screen: " + Where(label));
     }
     clutter.labels = static_cast<int>(seen.labels.size());
     clutter.textOffScreen = area > 0 ? outside / area : 0;
     clutter.overlappingText = OverlappingShare(seen.labels);
+    for (size_t first = 0; first < seen.labels.size(); ++first) {
+        for (size_t second = first + 1; second < seen.labels.size(); ++second) {
+            if (seen.labels[first].area.Overlaps(seen.labels[second].area))
+                clutter.culprits.push_back(
+                    Format("{0} over {1}", Where(seen.labels[first]), Where(seen.labels[second])));
+        }
+    }
 }
 
 void MeasureParty(const Camera& camera, Clutter& clutter) {
@@ -136,9 +155,11 @@ void MeasureParty(const Camera& camera, Clutter& clutter) {
 }  // namespace
 
 std::string Clutter::Describe() const {
-    return Format("labels={0} overlap={1:F3} outside={2:F3} covering={3} hero={4:F3},{5:F3} partners={6} spread={7:F2}",
-                  labels, overlappingText, textOffScreen, markersOnControls, heroFromCentre.x, heroFromCentre.y,
-                  partners, partnerDistance);
+    const std::string measures =
+        Format("labels={0} overlap={1:F3} outside={2:F3} covering={3} hero={4:F3},{5:F3} partners={6} spread={7:F2}",
+               labels, overlappingText, textOffScreen, markersOnControls, heroFromCentre.x, heroFromCentre.y, partners,
+               partnerDistance);
+    return culprits.empty() ? measures : measures + "; " + Join(culprits, "; ");
 }
 
 Clutter MeasureClutter() {
@@ -149,10 +170,11 @@ Clutter MeasureClutter() {
     for (const auto& scene : SceneManager::Instance().Scenes()) Collect(scene->Root().GetObject(), *camera, seen);
     MeasureLabels(seen, clutter);
     const std::vector<Rect> controls = KeepClear::Controls();
-    for (const Rect& marker : seen.markers) {
-        clutter.markersOnControls += std::ranges::any_of(controls, [&](const Rect& control) {
-            return control.Overlaps(marker);
-        });
+    for (const Seen::Thing& marker : seen.markers) {
+        if (!std::ranges::any_of(controls, [&](const Rect& control) { return control.Overlaps(marker.area); }))
+            continue;
+        ++clutter.markersOnControls;
+        clutter.culprits.push_back("over a control: " + Where(marker));
     }
     MeasureParty(*camera, clutter);
     return clutter;
@@ -187,6 +209,7 @@ void ClutterWatch::OnFrame() {
     _worst.heroFromCentre = glm::max(_worst.heroFromCentre, clutter.heroFromCentre);
     _worst.partners = std::max(_worst.partners, clutter.partners);
     _worst.partnerDistance = std::max(_worst.partnerDistance, clutter.partnerDistance);
+    _worst.culprits.clear();
     if (clutter.partners > 0) {
         _spreads += clutter.partnerDistance;
         ++_spreadSamples;

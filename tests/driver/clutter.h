@@ -2,13 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
 namespace hx {
 
-/// How crowded the fight looks in this frame. Labels are the texts of the world, such as damage numbers and the calls of
-/// captives; markers are the hints at the screen's edge and the bars over captives; controls are the HUD's.
+/// How crowded the fight looks in this frame. Labels are the texts of the world, such as damage numbers and the calls
+/// of captives; markers are the hints at the screen's edge and the bars over captives; controls are the HUD's.
 struct Clutter {
     int labels = 0;
     /// Of the labels' area, the shares that another label covers too, and that lie off the screen.
@@ -20,6 +21,8 @@ struct Clutter {
     int partners = 0;
     /// In world units; 0 without partners.
     float partnerDistance = 0;
+    /// What lies off the screen or over a control.
+    std::vector<std::string> culprits;
 
     std::string Describe() const;
 };

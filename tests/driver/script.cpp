@@ -204,7 +204,8 @@ private:
     }
 
     /// `clutter [LIMIT...]` measures this frame; `clutter watch SECONDS [log] [LIMIT...]` samples every fight from now
-    /// on, until `clutter stop`, and `log` prints each sample. A LIMIT is `max-overlap=`, `max-outside=`, `max-covering=` or `max-hero=` and a number.
+    /// on, until `clutter stop`, and `log` prints each sample. A LIMIT is `max-overlap=`, `max-outside=`,
+    /// `max-covering=` or `max-hero=` and a number.
     void MeasureCrowd(Words& words) {
         if (!words.IsEmpty() && !words.IsNumberNext()) {
             Words ahead = words;
@@ -237,7 +238,8 @@ private:
         while (!words.IsEmpty()) {
             const std::string word = words.Word();
             const size_t equals = word.find('=');
-            const std::optional<float> value = equals == std::string::npos ? std::nullopt : ParseFloat(word.substr(equals + 1));
+            const std::optional<float> value =
+                equals == std::string::npos ? std::nullopt : ParseFloat(word.substr(equals + 1));
             const std::string name = word.substr(0, equals);
             if (!value) throw Error("\"{0}\" is no limit such as max-overlap=0.1", word);
             if (name == "max-overlap") {

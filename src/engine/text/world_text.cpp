@@ -62,7 +62,8 @@ void WorldText::Draw(const DrawContext& context) {
     if (std::exchange(_meshDirty, false) || _lettering.IsStale(pixelsPerUnit)) {
         mesh.Clear();
         _lettering.SetSource(_text, true, _font);
-        _lettering.AddTo(mesh, PointBox(), {0, 0}, {.color = _color, .style = _style.get(), .pixelsPerUnit = pixelsPerUnit});
+        _lettering.AddTo(mesh, PointBox(), {0, 0},
+                         {.color = _color, .style = _style.get(), .pixelsPerUnit = pixelsPerUnit});
     }
     MeshRenderer::Draw(context);
 }

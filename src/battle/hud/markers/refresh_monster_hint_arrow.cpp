@@ -1,8 +1,12 @@
 #include "battle/hud/markers/refresh_monster_hint_arrow.h"
 
+#include <array>
+
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/unit.h"
+#include "battle/presentation/markers/hint_placement.h"
+#include "battle/presentation/markers/keep_clear.h"
 #include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
@@ -28,6 +32,11 @@ bool IsEnemyInView() {
 }  // namespace
 
 REGISTER_COMPONENT(RefreshMonsterHintArrow);
+
+void RefreshMonsterHintArrow::Start() {
+    const std::array onEdge{HintOnScreen(GetTransform().Position())};
+    GetTransform().SetPosition(HintOnCanvas(PlaceHints(onEdge, KeepClear::OpenArea(), HintLayout::Current())[0]));
+}
 
 void RefreshMonsterHintArrow::LateUpdate() {
     if (ECSScene::StateType != BattleStateType::Battling || IsEnemyInView()) GetObject().Destroy();

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
+#include "battle/presentation/markers/roster.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/rect_transform.h"
 
 namespace hx {
 namespace {
 
-std::vector<Ref<KeepClear>>& Shown() {
-    static std::vector<Ref<KeepClear>> shown;
+Roster<KeepClear>& Listed() {
+    static Roster<KeepClear> shown;
     return shown;
-}
-
-void Forget(const KeepClear& control) {
-    std::erase_if(Shown(), [&](const Ref<KeepClear>& listed) { return !listed || listed.Get() == &control; });
 }
 
 }  // namespace
@@ -23,12 +20,9 @@ REGISTER_COMPONENT(KeepClear);
 
 void KeepClear::Describe(Fields& fields) { fields("margin", _margin); }
 
-void KeepClear::OnEnable() {
-    Forget(*this);
-    Shown().emplace_back(*this);
-}
+void KeepClear::OnEnable() { Listed().Add(*this); }
 
-void KeepClear::OnDisable() { Forget(*this); }
+void KeepClear::OnDisable() { Listed().Remove(*this); }
 
 Rect KeepClear::Area() const {
     const Ref<RectTransform> rect = RectOf(GetObject());
@@ -37,7 +31,7 @@ Rect KeepClear::Area() const {
 
 std::vector<Rect> KeepClear::Controls() {
     std::vector<Rect> areas;
-    for (const Ref<KeepClear>& control : Shown()) {
+    for (const Ref<KeepClear>& control : Listed().Shown()) {
         if (control && control->IsActiveAndEnabled()) areas.push_back(control->Area());
     }
     return areas;
@@ -46,7 +40,7 @@ std::vector<Rect> KeepClear::Controls() {
 Rect KeepClear::OpenArea() {
     float bottom = 0;
     float top = SCREEN_HEIGHT;
-    for (const Ref<KeepClear>& control : Shown()) {
+    for (const Ref<KeepClear>& control : Listed().Shown()) {
         if (!control || !control->IsActiveAndEnabled()) continue;
         const Rect area = control->Area();
         if (area.Center().y > SCREEN_HEIGHT / 2.f) {

@@ -23,7 +23,8 @@ std::optional<Rect> ScreenFootprint(const Renderer& picture, const Camera& camer
     const Transform& transform = picture.GetTransform();
     Vec2 low(INFINITY);
     Vec2 high(-INFINITY);
-    for (const Vec2& corner : {local->Min(), local->Max(), Vec2(local->x, local->Max().y), Vec2(local->Max().x, local->y)}) {
+    for (const Vec2& corner :
+         {local->Min(), local->Max(), Vec2(local->x, local->Max().y), Vec2(local->Max().x, local->y)}) {
         const Vec2 seen(camera.WorldToScreenPoint(transform.TransformPoint(Vec3(corner, 0))));
         low = glm::min(low, seen);
         high = glm::max(high, seen);
