@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "battle/combat/rescue/rescue_component.h"
 #include "battle/hud/markers/refresh_monster_hint_arrow.h"
 #include "battle/hud/party.h"
 #include "battle/presentation/markers/hp_bar_rescue.h"
@@ -13,6 +14,7 @@
 #include "battle/scene/ecs_scene.h"
 #include "engine/core/error.h"
 #include "engine/core/text_utils.h"
+#include "engine/ecs/world.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
@@ -150,15 +152,18 @@ void MeasureParty(const Camera& camera, Clutter& clutter) {
         ++clutter.partners;
     }
     if (clutter.partners > 0) clutter.partnerDistance = distances / static_cast<float>(clutter.partners);
+    World::Default().Each<RescueComponent>(
+        [&](Entity, const RescueComponent& rescue) { clutter.captives += !rescue.isRescueSuccess; });
 }
 
 }  // namespace
 
 std::string Clutter::Describe() const {
-    const std::string measures =
-        Format("labels={0} overlap={1:F3} outside={2:F3} covering={3} hero={4:F3},{5:F3} partners={6} spread={7:F2}",
-               labels, overlappingText, textOffScreen, markersOnControls, heroFromCentre.x, heroFromCentre.y, partners,
-               partnerDistance);
+    const std::string measures = Format(
+        "labels={0} overlap={1:F3} outside={2:F3} covering={3} hero={4:F3},{5:F3} partners={6} spread={7:F2} "
+        "captives={8}",
+        labels, overlappingText, textOffScreen, markersOnControls, heroFromCentre.x, heroFromCentre.y, partners,
+        partnerDistance, captives);
     return culprits.empty() ? measures : measures + "; " + Join(culprits, "; ");
 }
 
@@ -190,6 +195,10 @@ void ClutterLimits::Check(const Clutter& clutter) const {
         fail("count of covering markers", static_cast<float>(clutter.markersOnControls), static_cast<float>(*covering));
     const float heroOff = std::max(clutter.heroFromCentre.x, clutter.heroFromCentre.y);
     if (hero && heroOff > *hero) fail("hero's distance from the middle", heroOff, *hero);
+    if (leastPartners && clutter.partners < *leastPartners)
+        throw Error("The band has {0} partners, fewer than {1}", clutter.partners, *leastPartners);
+    if (leastCaptives && clutter.captives < *leastCaptives)
+        throw Error("The fight holds {0} captives, fewer than {1}", clutter.captives, *leastCaptives);
 }
 
 void ClutterWatch::OnFrame() {
@@ -209,6 +218,7 @@ void ClutterWatch::OnFrame() {
     _worst.heroFromCentre = glm::max(_worst.heroFromCentre, clutter.heroFromCentre);
     _worst.partners = std::max(_worst.partners, clutter.partners);
     _worst.partnerDistance = std::max(_worst.partnerDistance, clutter.partnerDistance);
+    _worst.captives = std::max(_worst.captives, clutter.captives);
     _worst.culprits.clear();
     if (clutter.partners > 0) {
         _spreads += clutter.partnerDistance;

@@ -19,6 +19,7 @@ struct Clutter {
     /// The hero's distance from the middle of the screen, in shares of the screen's width and height.
     Vec2 heroFromCentre{0};
     int partners = 0;
+    int captives = 0;
     /// In world units; 0 without partners.
     float partnerDistance = 0;
     /// What lies off the screen or over a control.
@@ -37,6 +38,9 @@ struct ClutterLimits {
     std::optional<int> covering;
     /// On either axis.
     std::optional<float> hero;
+    /// What a fight must hold to count as crowded.
+    std::optional<int> leastPartners;
+    std::optional<int> leastCaptives;
 
     /// Throws, naming the first limit that the sample passes.
     void Check(const Clutter& clutter) const;

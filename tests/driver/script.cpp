@@ -205,7 +205,7 @@ private:
 
     /// `clutter [LIMIT...]` measures this frame; `clutter watch SECONDS [log] [LIMIT...]` samples every fight from now
     /// on, until `clutter stop`, and `log` prints each sample. A LIMIT is `max-overlap=`, `max-outside=`,
-    /// `max-covering=` or `max-hero=` and a number.
+    /// `max-covering=`, `max-hero=`, `min-partners=` or `min-captives=` and a number.
     void MeasureCrowd(Words& words) {
         if (!words.IsEmpty() && !words.IsNumberNext()) {
             Words ahead = words;
@@ -250,6 +250,10 @@ private:
                 limits.covering = ToInt(*value);
             } else if (name == "max-hero") {
                 limits.hero = *value;
+            } else if (name == "min-partners") {
+                limits.leastPartners = ToInt(*value);
+            } else if (name == "min-captives") {
+                limits.leastCaptives = ToInt(*value);
             } else {
                 throw Error("There is no limit \"{0}\"", name);
             }

@@ -10,6 +10,7 @@
 #include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component_registry.h"
 
@@ -34,8 +35,11 @@ bool IsEnemyInView() {
 REGISTER_COMPONENT(RefreshMonsterHintArrow);
 
 void RefreshMonsterHintArrow::Start() {
-    const std::array onEdge{HintOnScreen(GetTransform().Position())};
-    GetTransform().SetPosition(HintOnCanvas(PlaceHints(onEdge, KeepClear::OpenArea(), HintLayout::Current())[0]));
+    // The wave lies far beyond the screen's edge, on the line from the middle through the arrow.
+    constexpr float FAR_BEYOND = 20;
+    const Vec2 middle(SCREEN_WIDTH / 2.f, SCREEN_HEIGHT / 2.f);
+    const std::array wave{middle + (HintOnScreen(GetTransform().Position()) - middle) * FAR_BEYOND};
+    GetTransform().SetPosition(HintOnCanvas(PlaceHints(wave, KeepClear::OpenArea(), HintLayout::Current())[0]));
 }
 
 void RefreshMonsterHintArrow::LateUpdate() {

@@ -10,7 +10,7 @@ struct HintRules {
     /// Beyond this many, only the nearest targets have their hints shown.
     int mostShown = 4;
     /// The least distance between the middles of two hints on one edge, in pixels.
-    float spacing = 150;
+    float spacing = 210;
     /// How far a hint keeps from a corner of the open part, in pixels, so that hints on two edges do not meet.
     float cornerRoom = 280;
     /// How far inside the open part a hint's point stands, in pixels, so that the turned arrow stays in it too.

@@ -83,11 +83,13 @@ void HpBarRescue::LateUpdate() {
     if (shift != Vec2(0)) ShiftCall(shift, *camera);
     _shownCall = {call.x + shift.x, call.y + shift.y, call.width, call.height};
 
-    const std::optional<Rect> frame = ScreenFootprint(*_frame->GetComponentInChildren<SpriteRenderer>(), *camera);
-    const Rect whole = frame ? Joined(*frame, _shownCall) : _shownCall;
+    // A captive at the screen's edge has its hint there instead, rather than a call pulled in beside the hint.
+    const Rect frame = ScreenFootprint(*_frame->GetComponent<SpriteRenderer>(), *camera).value_or(_shownCall);
+    const Rect whole = Joined(frame, _shownCall);
     const std::vector<Rect> controls = KeepClear::Controls();
     const bool isCovered = std::ranges::any_of(controls, [&](const Rect& control) { return control.Overlaps(whole); });
-    SetShown(!isCovered && whole.y >= 0 && whole.Max().y <= SCREEN_HEIGHT);
+    const bool isFrameSeen = frame.x >= 0 && frame.Max().x <= SCREEN_WIDTH;
+    SetShown(!isCovered && isFrameSeen && whole.y >= 0 && whole.Max().y <= SCREEN_HEIGHT);
 }
 
 void HpBarRescue::SetShown(bool isShown) {

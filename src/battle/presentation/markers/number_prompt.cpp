@@ -5,6 +5,7 @@
 #include "battle/flow/time_system.h"
 #include "battle/presentation/markers/roster.h"
 #include "battle/presentation/markers/screen_footprint.h"
+#include "battle/presentation/markers/steady_label.h"
 #include "engine/core/fields.h"
 #include "engine/core/text_utils.h"
 #include "engine/platform/platform.h"
@@ -49,7 +50,8 @@ float OverlapOf(const Rect& a, const Rect& b) {
 
 Rect Moved(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 
-/// The places of the floating numbers in this frame, found once for all the numbers that the frame shows.
+/// The places of the floating numbers and the steady labels in this frame, found once for all the numbers that the
+/// frame shows.
 struct Floating {
     int64_t frame = -1;
     std::vector<Rect> places;
@@ -129,9 +131,15 @@ void NumberPrompt::Place() {
     const Vec2 popRoom = shown.Size() * (POP_SCALE - 1) / 2.f;
     const Rect room = Rect::FromCorners(SCREEN.Min() + popRoom, SCREEN.Max() - popRoom);
 
+    const Transform* parent = GetTransform().Parent();
+    const float pixelsPerUnit = SCREEN_HEIGHT / (2 * camera->orthographicSize);
+    const float risePixels = _rise * (parent ? parent->LossyScale().y : 1) * pixelsPerUnit;
     Floating& floating = FloatingNow();
     if (floating.frame != Time::Frame()) {
+        // A steady label does not rise with the numbers, so one below it would rise into it.
         floating = {Time::Frame(), {}};
+        for (const Rect& label : SteadyLabel::Footprints(*camera))
+            floating.places.push_back({label.x, label.y - risePixels, label.width, label.height + risePixels});
         for (const Ref<NumberPrompt>& other : Listed().Shown()) {
             if (other.Get() != this && other->IsFloating()) floating.places.push_back(other->Popped(*camera));
         }
@@ -144,9 +152,6 @@ void NumberPrompt::Place() {
     for (const Rect& other : floating.places) {
         if (near.Overlaps(other)) others.push_back(other);
     }
-    const Transform* parent = GetTransform().Parent();
-    const float pixelsPerUnit = SCREEN_HEIGHT / (2 * camera->orthographicSize);
-    const float risePixels = _rise * (parent ? parent->LossyScale().y : 1) * pixelsPerUnit;
     Vec2 best(0);
     float bestOverlap = INFINITY;
     for (const float lift : LIFTS) {
