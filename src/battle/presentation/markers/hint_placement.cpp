@@ -80,13 +80,13 @@ std::vector<Vec2> PlaceHints(std::span<const Vec2> targets, const Rect& openArea
 }
 
 Vec3 HintOnCanvas(Vec2 pixel) {
-    const Vec3 root = UIManager::Instance().UIRoot().Position();
-    return {root.x * 2 * pixel.x / SCREEN_WIDTH, root.y * 2 * pixel.y / SCREEN_HEIGHT, root.z};
+    const Vec3 canvasOffset = UIManager::Instance().UIRoot().Position();
+    return {canvasOffset.x * 2 * pixel.x / SCREEN_WIDTH, canvasOffset.y * 2 * pixel.y / SCREEN_HEIGHT, canvasOffset.z};
 }
 
 Vec2 HintOnScreen(Vec3 onCanvas) {
-    const Vec3 root = UIManager::Instance().UIRoot().Position();
-    return {onCanvas.x / (2 * root.x) * SCREEN_WIDTH, onCanvas.y / (2 * root.y) * SCREEN_HEIGHT};
+    const Vec3 canvasOffset = UIManager::Instance().UIRoot().Position();
+    return {onCanvas.x / (2 * canvasOffset.x) * SCREEN_WIDTH, onCanvas.y / (2 * canvasOffset.y) * SCREEN_HEIGHT};
 }
 
 }  // namespace hx
