@@ -11,6 +11,7 @@
 #include "driver/widgets.h"
 #include "engine/core/field_reader.h"
 #include "engine/core/text_utils.h"
+#include "player/me.h"
 #include "ui/framework/ui_element.h"
 
 namespace hx {
@@ -81,6 +82,7 @@ public:
             {"autoplay", &Interpreter::Autoplay},
             {"outfit", &Interpreter::Dress},
             {"clutter", &Interpreter::MeasureCrowd},
+            {"language", &Interpreter::ChooseLanguage},
         };
         if (words.IsEmpty()) return;
         const std::string name = words.Word();
@@ -259,6 +261,13 @@ private:
             }
         }
         return limits;
+    }
+
+    /// As the settings would, but it shows from the next screen on, or after a `restart`.
+    void ChooseLanguage(Words& words) {
+        LanguageType language = LanguageType::None;
+        ReadFields(language, DataNode{.kind = DataNode::Kind::Scalar, .text = words.Word()});
+        Me::Instance().SaveLanguage(language);
     }
 
     GameDriver& _game;
