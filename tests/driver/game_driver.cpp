@@ -55,6 +55,7 @@ void GameDriver::RunFrames(int count) {
         _engine->RunFrame();
         ++_frameCount;
         HashFight();
+        if (_watcher) _watcher();
     }
 }
 
