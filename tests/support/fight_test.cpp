@@ -165,7 +165,6 @@ FightTest::~FightTest() {
     engine.reset();
     SingletonBase::ReleaseAll();
     ConfigLoader::ResetConfigManagers();
-    ECSScene::Reset();
     WeatherSystem::weatherType = WeatherType::Sunny;
 }
 

@@ -14,25 +14,32 @@ const std::shared_ptr<Pace>& TimeSystem::PresentationPace() {
     return pace;
 }
 
+BattleClockRequests& TimeSystem::Requests() { return World::Default().Held<BattleClockRequests>(); }
+
 void TimeSystem::SetSpeed(float speed) {
-    _gameSpeed = speed;
-    changedThisFrame = true;
+    BattleClockRequests& requests = Requests();
+    requests.gameSpeed = speed;
+    requests.changedThisFrame = true;
 }
 
 void TimeSystem::Pause() {
-    _isPause = true;
+    Requests().isPause = true;
     SetSpeed(0);
 }
 
 void TimeSystem::ResumePause() {
-    _isPause = false;
+    Requests().isPause = false;
     SetSpeed(1);
 }
 
-void TimeSystem::SetBattleMaxDuration(float time) { BattleMaxDuration = BattleTimeRemain = time; }
+void TimeSystem::SetBattleMaxDuration(float time) {
+    BattleClockRequests& requests = Requests();
+    requests.battleMaxDuration = requests.battleTimeRemain = time;
+}
 
 float TimeSystem::GetBattleProgress() {
-    const float progress = 1 - BattleTimeRemain / BattleMaxDuration;
+    const BattleClockRequests& requests = Requests();
+    const float progress = 1 - requests.battleTimeRemain / requests.battleMaxDuration;
     return std::isnan(progress) ? 1 : Clamp01(progress);
 }
 
@@ -43,37 +50,37 @@ void TimeSystem::Reset() {
 
 void TimeSystem::OnCreate() {
     PresentationPace()->speed = GetWorld().Add<Singleton>(SystemEntity()).gameSpeed;
-    EffectTime = BattleMaxDuration = BattleTimeRemain = BattleTimeRemainLast = 0;
-    _slowSpeed = defaultSlowSpeed;
+    GetWorld().Held<BattleClockRequests>() = {};
     ResumePause();
 }
 
 void TimeSystem::OnUpdate() {
     World& world = GetWorld();
-    EffectTime += world.DeltaTime() * _gameSpeed;
-    ShaderPropertyIds::UpdateBattleEffectGameTime(EffectTime);
+    BattleClockRequests& requests = world.Held<BattleClockRequests>();
+    requests.effectTime += world.DeltaTime() * requests.gameSpeed;
+    ShaderPropertyIds::UpdateBattleEffectGameTime(requests.effectTime);
 
     const bool isBattling = BattlePhase::Current().stateType == BattleStateType::Battling;
     if (!isBattling && BattlePhase::Current().stateType != BattleStateType::WaitDeathAnim) return;
     if (isBattling) RequestSpeedForFight();
 
     Singleton& clock = world.Singleton<Singleton>();
-    if (changedThisFrame) {
-        clock.gameSpeed = _gameSpeed;
+    if (requests.changedThisFrame) {
+        clock.gameSpeed = requests.gameSpeed;
         PresentationPace()->speed = clock.gameSpeed;
-        changedThisFrame = false;
+        requests.changedThisFrame = false;
     }
-    world.GetSystem<NavigationSystem>().SetTimeFactor(_gameSpeed);
+    world.GetSystem<NavigationSystem>().SetTimeFactor(requests.gameSpeed);
 
     clock.deltaTime = world.DeltaTime() * clock.gameSpeed;
     clock.lastGameTime = clock.gameTime;
     clock.gameTime += clock.deltaTime;
-    BattleTimeRemainLast = BattleTimeRemain;
-    BattleTimeRemain = std::fmax(BattleTimeRemain - clock.deltaTime, 0.0f);
+    requests.battleTimeRemainLast = requests.battleTimeRemain;
+    requests.battleTimeRemain = std::fmax(requests.battleTimeRemain - clock.deltaTime, 0.0f);
 }
 
 void TimeSystem::RequestSpeedForFight() const {
-    if (_isPause) {
+    if (Requests().isPause) {
         // A boss's entrance sets its animator going during the pause, and a new request would stop it again.
         if (!BattlePhase::Current().isPlayingBossComing) SetSpeed(0);
     } else if (GetWorld().Singleton<InputSystem::InputData>().searchInfo.indicatorEnable) {

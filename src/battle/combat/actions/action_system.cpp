@@ -9,10 +9,10 @@
 #include "battle/combat/effects/unit_effects.h"
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
 #include "battle/data/records/render_data_component.h"
-#include "battle/flow/time_system.h"
 #include "battle/scene/ecs_scene.h"
 #include "engine/core/error.h"
 #include "engine/ecs/local_transform.h"
@@ -58,7 +58,7 @@ void ActionSystem::OnUpdate() {
         world.Remove<ActionFlowComponent>(carrier);
         for (ActionFlow& flow : queue.actionFlows) DoEffectAndBuff(flow.effectIds, flow.buffUniqueIds, flow, false);
     });
-    _numbers->UpdateShowDamage(world.Singleton<TimeSystem::Singleton>().gameTime);
+    _numbers->UpdateShowDamage(world.Singleton<BattleClock>().gameTime);
     _numbers->UpdateShowCure();
 }
 

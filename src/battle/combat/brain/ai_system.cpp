@@ -3,12 +3,12 @@
 #include "battle/combat/battle_context.h"
 #include "battle/data/fixed_random.h"
 #include "battle/data/records/ai_component.h"
+#include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/data/stage_event_factor.h"
-#include "battle/flow/time_system.h"
 #include "config/battle/ai_template.h"
 #include "engine/core/error.h"
 
@@ -36,7 +36,7 @@ const AITemplateData& EnterStep(AIComponent& ai, int stepId) {
 
 void AISystem::OnUpdate() {
     if (BattlePhase::Current().isPlayingBossComing) return;
-    const float deltaTime = GetWorld().Singleton<TimeSystem::Singleton>().deltaTime;
+    const float deltaTime = GetWorld().Singleton<BattleClock>().deltaTime;
     unlockedSkillLevel = CurrentStageFactor().UnlockedAISkillLevel;
     GetWorld().Each<AIComponent, CombatComponent, AbilityManagerComponent>(
         [&](Entity, AIComponent& ai, CombatComponent& combat, const AbilityManagerComponent& abilities) {

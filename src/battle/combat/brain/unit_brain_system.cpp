@@ -2,10 +2,10 @@
 
 #include "battle/combat/battle_context.h"
 #include "battle/combat/brain/unit_brain_job.h"
+#include "battle/data/records/battle_clock.h"
+#include "battle/data/records/battle_party.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/stage_event_factor.h"
-#include "battle/flow/commands/command_system.h"
-#include "battle/flow/time_system.h"
 #include "config/constant_template.h"
 #include "engine/navigation/agent.h"
 
@@ -18,7 +18,7 @@ void UnitBrainSystem::OnCreate() {
 
 void UnitBrainSystem::OnUpdate() {
     World& world = GetWorld();
-    const auto& clock = world.Singleton<TimeSystem::Singleton>();
+    const auto& clock = world.Singleton<BattleClock>();
     if (clock.isPaused() || BattlePhase::Current().stateType != BattleStateType::Battling) return;
 
     const ComponentLookupContainer lookup(world);
@@ -26,7 +26,7 @@ void UnitBrainSystem::OnUpdate() {
     BrainFrame frame{.lookup = lookup,
                      .roster = _roster,
                      .random = _random,
-                     .playerEntity = world.Singleton<CommandSystem::Singleton>().player,
+                     .playerEntity = world.Singleton<BattleParty>().player,
                      .deltaTime = clock.deltaTime,
                      .playerSearchEnemyRangeSQ = ConstantTemplateManager::PlayerSearchEnemyRangeSQ(),
                      .friendSearchEnemyRangeSQ = ConstantTemplateManager::FriendSearchEnemyRangeSQ(),

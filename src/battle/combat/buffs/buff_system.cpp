@@ -5,9 +5,9 @@
 #include "battle/combat/buffs/buffed_unit.h"
 #include "battle/combat/buffs/update_buff_job.h"
 #include "battle/combat/recycling/unit_recycle_entity.h"
+#include "battle/data/records/battle_clock.h"
 #include "battle/data/records/buffs/buff_component.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
-#include "battle/flow/time_system.h"
 
 namespace hx {
 
@@ -33,7 +33,7 @@ void BuffSystem::DestroyBuff(const ComponentLookupContainer& lookup, Entity buff
 }
 
 void BuffSystem::UpdateBuff() {
-    const float deltaTime = GetWorld().Singleton<TimeSystem::Singleton>().deltaTime;
+    const float deltaTime = GetWorld().Singleton<BattleClock>().deltaTime;
     Xorshift32 random = _random;
     // Buffs end after the walk, so that the conditions of all of them see the same set.
     _endedBuffs.clear();

@@ -4,13 +4,13 @@
 #include "battle/combat/battle_context.h"
 #include "battle/combat/bullets/bullet_update_job.h"
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/bullets/bullet_collision_data.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/stage_event_factor.h"
-#include "battle/flow/time_system.h"
 #include "battle/presentation/effect_animation_manager.h"
 #include "config/battle/alert_template.h"
 #include "config/battle/execution_create_bullet_template.h"
@@ -73,7 +73,7 @@ void BulletMoveSystem::OnCreate() { GetWorld().Add<BulletCollisionData>(SystemEn
 
 void BulletMoveSystem::OnUpdate() {
     World& world = GetWorld();
-    const auto& clock = world.Singleton<TimeSystem::Singleton>();
+    const auto& clock = world.Singleton<BattleClock>();
     // A bullet that rests on a unit would go on hitting it through a pause.
     if (!IsFieldActive() || clock.deltaTime == 0) return;
 

@@ -1,6 +1,6 @@
 #include "battle/combat/death/beat_back_system.h"
 
-#include "battle/flow/time_system.h"
+#include "battle/data/records/battle_clock.h"
 #include "engine/ecs/command_buffer.h"
 #include "engine/ecs/local_transform.h"
 
@@ -30,7 +30,7 @@ bool Slide(BeatBackComponent& slide, Vec3& position, float deltaTime) {
 }  // namespace
 
 void BeatBackSystem::OnUpdate() {
-    const float deltaTime = GetWorld().Singleton<TimeSystem::Singleton>().deltaTime;
+    const float deltaTime = GetWorld().Singleton<BattleClock>().deltaTime;
     ParallelCommands(GetWorld())
         .Each<BeatBackComponent, LocalTransform>(
             [deltaTime](CommandBuffer& commands, Entity unit, BeatBackComponent& slide, LocalTransform& transform) {

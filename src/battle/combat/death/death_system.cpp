@@ -9,6 +9,7 @@
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/render_data_component.h"
@@ -16,7 +17,6 @@
 #include "battle/data/records/skills/action_point_component.h"
 #include "battle/data/stage_event_factor.h"
 #include "battle/flow/abilities/ability_system.h"
-#include "battle/flow/time_system.h"
 #include "battle/presentation/animation_component.h"
 #include "battle/presentation/animation_name.h"
 #include "engine/ecs/local_transform.h"
@@ -129,7 +129,7 @@ void DeathSystem::LayDown(World& world, Entity unit) {
 
 void DeathSystem::OnUpdate() {
     const ComponentLookupContainer lookup(GetWorld());
-    const float deltaTime = GetWorld().Singleton<TimeSystem::Singleton>().deltaTime;
+    const float deltaTime = GetWorld().Singleton<BattleClock>().deltaTime;
     GetWorld().Each<UnitDeath, AnimationComponent>([&](Entity unit, UnitDeath& death, const AnimationComponent&) {
         UpdateCorpse(lookup, unit, death, deltaTime);
     });

@@ -5,9 +5,9 @@
 #include "battle/combat/death/beat_back_system.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/fixed_random.h"
+#include "battle/data/records/battle_clock.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/combat_component.h"
-#include "battle/flow/time_system.h"
 #include "config/battle/execution_create_bullet_template.h"
 #include "config/constant_template.h"
 #include "engine/ecs/local_transform.h"
@@ -29,7 +29,7 @@ void MarkJostled(const EffectUse& use, Entity unit) {
 
 void StepTarget(const EffectUse& use, Vec3 direction) {
     const Entity target = use.flow.targetEntity;
-    const float deltaTime = use.lookup.world->Singleton<TimeSystem::Singleton>().deltaTime;
+    const float deltaTime = use.lookup.world->Singleton<BattleClock>().deltaTime;
     const float speed = use.lookup.agentSteeringLookup[target].speed;
     use.lookup.transformLookup[target].position += direction * use.effect.ExpressionAsFloat * deltaTime * speed;
     MarkJostled(use, target);

@@ -5,8 +5,8 @@
 #include "battle/combat/effects/effect_visuals.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/fixed_random.h"
+#include "battle/data/records/battle_party.h"
 #include "battle/data/records/spawn_request.h"
-#include "battle/flow/commands/command_system.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "engine/core/error.h"
@@ -106,7 +106,7 @@ void IllusionFlow(const EffectUse& use) {
 
 Vec2 TakeFormationPlace(const World& world, bool isMeleeAttack) {
     const Vec2 place = ECSScene::Instance()->PopNextFormationGridPosOffset(isMeleeAttack);
-    const auto* hero = world.TryGet<CommandComponent>(world.Singleton<CommandSystem::Singleton>().player);
+    const auto* hero = world.TryGet<CommandComponent>(world.Singleton<BattleParty>().player);
     return hero ? place - Vec2(hero->bornOffset.x, hero->bornOffset.z) : place;
 }
 

@@ -6,8 +6,8 @@
 #include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/ecs_helper.h"
-#include "battle/flow/commands/command_system.h"
-#include "battle/flow/time_system.h"
+#include "battle/data/records/battle_clock.h"
+#include "battle/data/records/battle_party.h"
 #include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 
@@ -55,12 +55,12 @@ void DropSystem::SetEventDropId(int firstDropId, int eventDropId,
 
 void DropSystem::OnUpdate() {
     World& world = GetWorld();
-    const auto* hero = world.TryGet<LocalTransform>(world.Singleton<CommandSystem::Singleton>().player);
+    const auto* hero = world.TryGet<LocalTransform>(world.Singleton<BattleParty>().player);
     if (!hero) return;
     auto& ledger = world.Get<LootLedger>(SystemEntity());
     ApplyExp(ledger);
 
-    const float deltaTime = world.Singleton<TimeSystem::Singleton>().deltaTime;
+    const float deltaTime = world.Singleton<BattleClock>().deltaTime;
     world.Each<DropComponent, LocalTransform>([&](Entity entity, DropComponent& drop, LocalTransform& transform) {
         if (!Fly(drop, transform.position, hero->position, deltaTime)) return;
         world.Add<UnitRecycleEntity>(entity);

@@ -2,7 +2,7 @@
 
 #include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/data/records/auto_destroy_component.h"
-#include "battle/flow/time_system.h"
+#include "battle/data/records/battle_clock.h"
 #include "battle/presentation/effect_animation_manager.h"
 #include "engine/animation/skeleton/animator.h"
 
@@ -25,7 +25,7 @@ void FadeOut(const World& world, Entity entity, AutoDestroyComponent& timer) {
 
 void AutoDestroySystem::OnUpdate() {
     World& world = GetWorld();
-    const float deltaTime = world.Singleton<TimeSystem::Singleton>().deltaTime;
+    const float deltaTime = world.Singleton<BattleClock>().deltaTime;
     world.Each<AutoDestroyComponent>([&](Entity entity, AutoDestroyComponent& timer) {
         timer.lifeTime -= deltaTime;
         if (timer.lifeTime < 0) world.Add<UnitRecycleEntity>(entity);

@@ -2,6 +2,7 @@
 
 #include "battle/combat/actions/global_action_point_system.h"
 #include "battle/combat/recycling/unit_recycle_entity.h"
+#include "battle/data/records/battle_party.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/bullets/bullet_collision_data.h"
 #include "battle/data/records/bullets/bullet_component.h"
@@ -9,7 +10,6 @@
 #include "battle/data/records/skills/action_point_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/records/unit.h"
-#include "battle/flow/commands/command_system.h"
 #include "battle/hud/bars/hp_bar_behaviour.h"
 #include "battle/presentation/effects/effect_delay_destroy.h"
 #include "battle/presentation/scene_object_pool.h"
@@ -47,7 +47,7 @@ void ReleaseSceneObject(const World& world, Entity entity) {
 }
 
 void TearDown(World& world, Entity entity) {
-    if (world.Has<CombatComponent>(entity)) world.Singleton<CommandSystem::Singleton>().RemoveFriend(entity);
+    if (world.Has<CombatComponent>(entity)) world.Singleton<BattleParty>().RemoveFriend(entity);
     ForgetHits(world, entity);
     if (const auto bar = world.Attached<HPBarBehaviour>(entity)) bar->GetObject().Destroy();
     ReleaseSceneObject(world, entity);

@@ -7,12 +7,13 @@
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/combat/rescue/rescue_component.h"
+#include "battle/data/records/battle_clock.h"
+#include "battle/data/records/battle_party.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/flow/abilities/ability_system.h"
-#include "battle/flow/commands/command_system.h"
 #include "battle/flow/settlement/settlement_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/presentation/animation_name.h"
@@ -129,12 +130,12 @@ void AttendTo(World& world, Entity hero, Entity captive, float step) {
 void RescueSystem::OnUpdate() {
     World& world = GetWorld();
     if (!IsFieldActive() || world.Count<RescueComponent>() == 0) return;
-    const Entity hero = world.Singleton<CommandSystem::Singleton>().player;
+    const Entity hero = world.Singleton<BattleParty>().player;
     if (!world.Has<UnitBrain>(hero) || world.Get<CombatComponent>(hero).isDead()) return;
 
     const bool isHurried = IsFightWon() && BattlePhase::Current().stateType == BattleStateType::WaitDeathAnim;
-    const float step = world.Singleton<TimeSystem::Singleton>().deltaTime *
-                       ConstantTemplateManager::RescuePartnerSpeed() * (isHurried ? SPEED_AFTER_WIN : 1);
+    const float step = world.Singleton<BattleClock>().deltaTime * ConstantTemplateManager::RescuePartnerSpeed() *
+                       (isHurried ? SPEED_AFTER_WIN : 1);
     const bool hasScissor = world.Singleton<LootLedger>().GetAvailableScissorCount() > 0;
     const Entity chosen = hasScissor ? ChooseCaptive(world, world.Get<LocalTransform>(hero).position) : Entity{};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/data/battle_state_type.h"
+#include "battle/data/held_field.h"
 
 namespace hx {
 
@@ -17,15 +18,8 @@ struct BattlePhase {
     static BattlePhase& Current();
 };
 
-/// A name for one field of the battle's phase record, read and assigned like the field itself.
+/// A name for one field of the battle's phase record.
 template <class T, T BattlePhase::*Field>
-class BattlePhaseField {
-public:
-    operator T() const { return BattlePhase::Current().*Field; }
-    const BattlePhaseField& operator=(T value) const {
-        BattlePhase::Current().*Field = value;
-        return *this;
-    }
-};
+using BattlePhaseField = HeldField<BattlePhase, T, Field>;
 
 }  // namespace hx

@@ -33,22 +33,6 @@ float CatchUpBonus(Vec3 position, Vec3 destination) {
 
 }  // namespace
 
-void CommandSystem::Singleton::Reset() {
-    player = {};
-    friendEntities.clear();
-    indicatorSearchEntitiesCount = 0;
-}
-
-void CommandSystem::Singleton::AddFriend(Entity entity, bool isPlayer) {
-    friendEntities.push_back(entity);
-    if (isPlayer) player = entity;
-}
-
-void CommandSystem::Singleton::RemoveFriend(Entity entity) {
-    const auto found = std::ranges::find(friendEntities, entity);
-    if (found != friendEntities.end()) friendEntities.erase(found);
-}
-
 void CommandSystem::Reset() { World::Default().Singleton<Singleton>().Reset(); }
 
 bool CommandSystem::MayBreakAbility(World& world, Entity unit, bool force) {

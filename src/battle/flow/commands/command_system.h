@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/data/component_lookup_container.h"
+#include "battle/data/records/battle_party.h"
 #include "battle/flow/commands/input_system.h"
 #include "battle/flow/commands/skill_aim_preview.h"
 
@@ -12,20 +13,7 @@ namespace hx {
 class CommandSystem final : public System {
 public:
     /// Where everything finds the hero and the player's units.
-    struct Singleton {
-        /// Null between fights. It may be dead, or gone.
-        Entity player;
-        /// The hero included.
-        std::vector<Entity> friendEntities;
-        /// How many units the aim outlines, and how many it did one update ago.
-        int indicatorSearchEntitiesCount = 0;
-        int lastIndicatorSearchEntitiesCount = 0;
-
-        void Reset();
-        void AddFriend(Entity entity, bool isPlayer);
-        /// Leaves `player` as it is.
-        void RemoveFriend(Entity entity);
-    };
+    using Singleton = BattleParty;
 
     /// A melee partner that fights this close to the hero ignores move commands.
     static constexpr float MustFollowRangeSQ = 25;
