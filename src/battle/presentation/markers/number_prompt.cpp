@@ -127,8 +127,14 @@ Rect NumberPrompt::Settled(const Camera& camera) const {
 
 void NumberPrompt::Place() {
     _isPlaced = true;
+    _settledSize = Vec2(0);
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
+    // Shaping the text to measure it costs more than all the rest, and a number far off the screen is never drawn.
+    constexpr float FAR_OFF_PIXELS = 300;
+    const Vec2 centre(camera->WorldToScreenPoint(_label->GetTransform().Position()));
+    const Rect nearScreen = Rect::FromCorners(SCREEN.Min() - FAR_OFF_PIXELS, SCREEN.Max() + FAR_OFF_PIXELS);
+    if (!nearScreen.Contains(centre)) return;
     const float pop = Lerp(POP_SCALE, 1.0f, _age / POP_SECONDS);
     _settledSize = ScreenFootprint(*_label, *camera).Size() / pop;
     const Rect shown = Settled(*camera);
