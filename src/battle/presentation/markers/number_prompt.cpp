@@ -11,7 +11,7 @@
 #include "battle/presentation/markers/steady_label.h"
 #include "engine/core/fields.h"
 #include "engine/core/text_utils.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/time.h"
@@ -38,7 +38,10 @@ constexpr float WIDEST_SIDESTEP = 1.2f;
 /// How much an area under a control of the HUD counts against a place, beside one under another label.
 constexpr float CONTROL_WEIGHT = 0.01f;
 
-constexpr Rect SCREEN{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+Rect Screen() {
+    const Vec2 size(VirtualScreen::Size());
+    return {0, 0, size.x, size.y};
+}
 
 Roster<NumberPrompt>& Listed() {
     static Roster<NumberPrompt> shown;
@@ -103,7 +106,8 @@ bool NumberPrompt::IsWithinScreen() const {
     const Ref<Camera> camera = Camera::Main();
     if (!_isPlaced || !camera) return true;
     const Rect popped = Popped(*camera);
-    return SCREEN.Contains(popped.Min()) && SCREEN.Contains(popped.Max());
+    const Rect screen = Screen();
+    return screen.Contains(popped.Min()) && screen.Contains(popped.Max());
 }
 
 void NumberPrompt::Animate() {
@@ -133,18 +137,19 @@ void NumberPrompt::Place() {
     // Shaping the text to measure it costs more than all the rest, and a number far off the screen is never drawn.
     constexpr float FAR_OFF_PIXELS = 300;
     const Vec2 centre(camera->WorldToScreenPoint(_label->GetTransform().Position()));
-    const Rect nearScreen = Rect::FromCorners(SCREEN.Min() - FAR_OFF_PIXELS, SCREEN.Max() + FAR_OFF_PIXELS);
+    const Rect screen = Screen();
+    const Rect nearScreen = Rect::FromCorners(screen.Min() - FAR_OFF_PIXELS, screen.Max() + FAR_OFF_PIXELS);
     if (!nearScreen.Contains(centre)) return;
     const float pop = Lerp(POP_SCALE, 1.0f, _age / POP_SECONDS);
     _settledSize = ScreenFootprint(*_label, *camera).Size() / pop;
     const Rect shown = Settled(*camera);
-    if (!SCREEN.Overlaps(shown)) return;
+    if (!screen.Overlaps(shown)) return;
     // While it pops, the number is larger than it settles.
     const Vec2 popRoom = shown.Size() * (POP_SCALE - 1) / 2.f;
-    const Rect room = Rect::FromCorners(SCREEN.Min() + popRoom, SCREEN.Max() - popRoom);
+    const Rect room = Rect::FromCorners(screen.Min() + popRoom, screen.Max() - popRoom);
 
     const Transform* parent = GetTransform().Parent();
-    const float pixelsPerUnit = SCREEN_HEIGHT / (2 * camera->orthographicSize);
+    const float pixelsPerUnit = static_cast<float>(VirtualScreen::Size().y) / (2 * camera->orthographicSize);
     const float risePixels = _rise * (parent ? parent->LossyScale().y : 1) * pixelsPerUnit;
     Floating& floating = FloatingNow();
     if (floating.frame != Time::Frame()) {
