@@ -171,6 +171,8 @@ private:
 
     /// The entities that one worker takes at a time. A walk of no more than this runs inline.
     static constexpr size_t BATCH_SIZE = 512;
+    /// Which walk in an unchanged layout makes the runs.
+    static constexpr int WALKS_BEFORE_RUNS = 3;
 
     struct EntityState {
         uint32_t version = 0;
@@ -211,8 +213,9 @@ private:
     /// through plain arrays, instead of following each member's pointer and looking up each of the other records.
     struct RunsBase {
         virtual ~RunsBase() = default;
-        /// The layout that the last walk of these types saw.
+        /// The layout that the last walk of these types saw, and how many walks in a row have seen it.
         uint64_t layout = 0;
+        int walks = 0;
         bool isComplete = false;
     };
 
@@ -227,8 +230,9 @@ private:
         std::vector<Run> list;
     };
 
-    /// The runs of a walk of these types, when a walk has made them in the present layout. The first walk in a layout
-    /// only notes it, and the second makes the runs as it goes, so a world that changes between walks pays for none.
+    /// The runs of a walk of these types, once they have been made in the present layout. The first two walks in a
+    /// layout only count, and the third makes the runs, so a world that changes every frame, in which a system walks
+    /// the same types twice at most, pays for none.
     template <class First, class... Others>
     const Runs<First, Others...>* SettledRuns() const {
         static const size_t id = NewRunsId();
@@ -243,9 +247,11 @@ private:
         auto& runs = static_cast<Runs<First, Others...>&>(*_runs[id]);
         if (runs.layout != _layout) {
             runs.layout = _layout;
+            runs.walks = 0;
             runs.isComplete = false;
-            return nullptr;
         }
+        runs.walks = std::min(runs.walks + 1, WALKS_BEFORE_RUNS);
+        if (runs.walks < WALKS_BEFORE_RUNS) return nullptr;
         if (!runs.isComplete) MakeRuns(runs);
         return runs.isComplete ? &runs : nullptr;
     }
