@@ -67,7 +67,7 @@ public:
     /// Does nothing when there is no such record.
     template <class T>
     void Remove(Entity entity) {
-        if (_pools[RECORD_ID<T>].Remove(entity)) ++_layout;
+        if (_pools[RECORD_ID<T>].Remove(entity)) Removed(RECORD_ID<T>);
     }
 
     template <class T>
@@ -312,6 +312,8 @@ private:
     static void InBatches(size_t count, const std::function<void(size_t begin, size_t end)>& work);
     static Entity FirstOwner(const RecordPool& pool);
     static size_t NewRunsId();
+    /// Notes that the pool of that type has a record to sweep.
+    void Removed(size_t type);
     Entity NewEntity();
     Entity Enlist(System& system);
     void RequireExists(Entity entity) const;
@@ -320,6 +322,8 @@ private:
     std::vector<RecordPool> _pools;
     /// Counts the records added and removed, and the sweeps that closed gaps.
     uint64_t _layout = 0;
+    /// The types with records to sweep, each once.
+    std::vector<size_t> _unswept;
     mutable std::vector<std::unique_ptr<RunsBase>> _runs;
     std::vector<EntityState> _entities;
     std::vector<uint32_t> _freeIndices;
