@@ -35,6 +35,7 @@ std::optional<Vec2> FindReachable(std::string_view name) {
 GameDriver::GameDriver(DriverOptions options) : _options(std::move(options)), _host(std::make_shared<StandInHost>()) {
     if (!_options.dataFolder.empty()) _platform.dataFolder = _options.dataFolder;
     _platform.seed = _options.seed;
+    _platform.windowSize = _options.size;
     if (_options.drawsEveryFrame) _platform.display = &Surface();
     Restart();
 }
