@@ -177,6 +177,7 @@ private:
         if (goal == "tutorial") return Autopilot(_game).PlayTutorial();
         if (goal == "fight") return Autopilot(_game).ReachFight();
         if (goal == "camp") return Autopilot(_game).ReachCamp(ToInt(words.NumberOr(1)));
+        if (goal == "view") return Autopilot(_game).ReachView(words.Word());
         if (goal != "journey" && goal != "careless-journey") throw Error("The autopilot has no goal \"{0}\"", goal);
 
         std::optional<StageDifficulty> difficulty;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/presentation/markers/roster.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/ui/rect_transform.h"
 
 namespace hx {
@@ -38,18 +38,19 @@ std::vector<Rect> KeepClear::Controls() {
 }
 
 Rect KeepClear::OpenArea() {
+    const Vec2 screen(VirtualScreen::Size());
     float bottom = 0;
-    float top = SCREEN_HEIGHT;
+    float top = screen.y;
     for (const Ref<KeepClear>& control : Listed().Shown()) {
         if (!control || !control->IsActiveAndEnabled()) continue;
         const Rect area = control->Area();
-        if (area.Center().y > SCREEN_HEIGHT / 2.f) {
+        if (area.Center().y > screen.y / 2.f) {
             top = std::min(top, area.y - control->_margin);
         } else {
             bottom = std::max(bottom, area.Max().y + control->_margin);
         }
     }
-    return {0, bottom, SCREEN_WIDTH, std::max(0.f, top - bottom)};
+    return {0, bottom, screen.x, std::max(0.f, top - bottom)};
 }
 
 }  // namespace hx

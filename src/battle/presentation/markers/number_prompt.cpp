@@ -8,7 +8,7 @@
 #include "battle/presentation/markers/steady_label.h"
 #include "engine/core/fields.h"
 #include "engine/core/text_utils.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/time.h"
@@ -33,7 +33,10 @@ constexpr std::array<float, 7> LIFTS{0, 0.5f, 1, 1.5f, 2, 2.5f, 3};
 constexpr std::array<float, 5> SIDESTEPS{0, 0.6f, -0.6f, 1.2f, -1.2f};
 constexpr float WIDEST_SIDESTEP = 1.2f;
 
-constexpr Rect SCREEN{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+Rect Screen() {
+    const Vec2 size(VirtualScreen::Size());
+    return {0, 0, size.x, size.y};
+}
 
 Roster<NumberPrompt>& Listed() {
     static Roster<NumberPrompt> shown;
@@ -97,7 +100,7 @@ bool NumberPrompt::IsWithinScreen() const {
     const Ref<Camera> camera = Camera::Main();
     if (!_isPlaced || !camera) return true;
     const Rect popped = Popped(*camera);
-    return SCREEN.Contains(popped.Min()) && SCREEN.Contains(popped.Max());
+    return Screen().Contains(popped.Min()) && Screen().Contains(popped.Max());
 }
 
 void NumberPrompt::Animate() {
@@ -126,13 +129,13 @@ void NumberPrompt::Place() {
     const float pop = Lerp(POP_SCALE, 1.0f, _age / POP_SECONDS);
     _settledSize = ScreenFootprint(*_label, *camera).Size() / pop;
     const Rect shown = Settled(*camera);
-    if (!SCREEN.Overlaps(shown)) return;
+    if (!Screen().Overlaps(shown)) return;
     // While it pops, the number is larger than it settles.
     const Vec2 popRoom = shown.Size() * (POP_SCALE - 1) / 2.f;
-    const Rect room = Rect::FromCorners(SCREEN.Min() + popRoom, SCREEN.Max() - popRoom);
+    const Rect room = Rect::FromCorners(Screen().Min() + popRoom, Screen().Max() - popRoom);
 
     const Transform* parent = GetTransform().Parent();
-    const float pixelsPerUnit = SCREEN_HEIGHT / (2 * camera->orthographicSize);
+    const float pixelsPerUnit = static_cast<float>(VirtualScreen::Size().y) / (2 * camera->orthographicSize);
     const float risePixels = _rise * (parent ? parent->LossyScale().y : 1) * pixelsPerUnit;
     Floating& floating = FloatingNow();
     if (floating.frame != Time::Frame()) {
