@@ -29,6 +29,7 @@ Rect Screen() {
     const Vec2 size(VirtualScreen::Size());
     return {0, 0, size.x, size.y};
 }
+
 /// The side of a square of the grid on which labels are laid to find where they overlap, in pixels.
 constexpr int CELL = 4;
 
@@ -100,15 +101,14 @@ Rect Within(const Rect& rect, const Rect& frame) {
 
 /// Each cell of the grid counts the labels on it; a cell with two or more counts for all of them.
 float OverlappingShare(const std::vector<Seen::Thing>& labels) {
-    const int columns = VirtualScreen::Size().x / CELL;
-    const int rows = VirtualScreen::Size().y / CELL;
+    const Int2 cells = (VirtualScreen::Size() + CELL - 1) / CELL;
+    const int columns = cells.x;
+    const int rows = cells.y;
     std::vector<uint8_t> counts(static_cast<size_t>(columns) * rows);
     for (const Seen::Thing& label : labels) {
         const Rect seen = Within(label.area, Screen());
-        const int lastRow = std::min(rows, RoundToInt(seen.Max().y / CELL));
-        const int lastColumn = std::min(columns, RoundToInt(seen.Max().x / CELL));
-        for (int row = RoundToInt(seen.y / CELL); row < lastRow; ++row) {
-            for (int column = RoundToInt(seen.x / CELL); column < lastColumn; ++column)
+        for (int row = RoundToInt(seen.y / CELL); row < RoundToInt(seen.Max().y / CELL); ++row) {
+            for (int column = RoundToInt(seen.x / CELL); column < RoundToInt(seen.Max().x / CELL); ++column)
                 ++counts[static_cast<size_t>(row) * columns + column];
         }
     }
