@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "battle/presentation/visibility_components.h"
+#include "battle/data/records/visibility_components.h"
 #include "config/constant_template.h"
 #include "engine/render/camera.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/presentation/animation_name.h"
+#include "battle/data/records/animation_name.h"
 
 namespace hx {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "battle/presentation/bone_component.h"
+#include "battle/data/records/bone_component.h"
 #include "engine/core/ref.h"
 
 namespace hx {

@@ -1,6 +1,6 @@
-#include "battle/combat/alerts/alert_component.h"
 #include "battle/combat/combat_test.h"
 #include "battle/combat/weather_system.h"
+#include "battle/data/records/alert_component.h"
 #include "battle/flow/time_system.h"
 #include "engine/navigation/agent.h"
 #include "engine/render/renderer.h"

@@ -1,7 +1,7 @@
-#include "battle/combat/alerts/alert_component.h"
 #include "battle/combat/bullets/bullet_collision_checker.h"
 #include "battle/combat/bullets/bullet_factory.h"
 #include "battle/combat/combat_test.h"
+#include "battle/data/records/alert_component.h"
 #include "battle/data/records/bullets/bullet_collision_data.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/bullets/linked_effect_manager_component.h"

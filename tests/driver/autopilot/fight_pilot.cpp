@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "battle/combat/alerts/alert_component.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/combat/rescue/rescue_component.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/alert_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_skill_icon.h"

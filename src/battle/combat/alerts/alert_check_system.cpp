@@ -1,13 +1,13 @@
 #include "battle/combat/alerts/alert_check_system.h"
 
-#include "battle/combat/alerts/alert_component.h"
-#include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/data/component_lookup_container.h"
+#include "battle/data/records/alert_component.h"
 #include "battle/data/records/buffs/buff_component.h"
 #include "battle/data/records/bullets/bullet_component.h"
+#include "battle/data/records/position_follow_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/execution_component.h"
-#include "battle/presentation/position_follow_component.h"
+#include "battle/data/records/unit_recycle_entity.h"
 #include "config/battle/execution_create_bullet_template.h"
 #include "engine/core/error.h"
 

@@ -4,10 +4,10 @@
 
 #include "battle/combat/buffs/buffed_unit.h"
 #include "battle/combat/buffs/update_buff_job.h"
-#include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/buffs/buff_component.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
+#include "battle/data/records/unit_recycle_entity.h"
 
 namespace hx {
 

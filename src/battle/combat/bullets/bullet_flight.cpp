@@ -2,9 +2,9 @@
 
 #include "battle/data/ecs_helper.h"
 #include "battle/data/entity_searcher.h"
+#include "battle/data/records/bone_component.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/combat_component.h"
-#include "battle/presentation/bone_component.h"
 #include "config/battle/execution_create_bullet_template.h"
 #include "engine/core/error.h"
 #include "engine/navigation/spatial_partition.h"

@@ -1,9 +1,9 @@
 #include "battle/combat/bullets/bullet_move_system.h"
 
-#include "battle/combat/alerts/alert_component.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/bullets/bullet_update_job.h"
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/alert_component.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/bullets/bullet_collision_data.h"

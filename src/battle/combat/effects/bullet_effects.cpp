@@ -1,7 +1,7 @@
 #include "battle/combat/effects/bullet_effects.h"
 
 #include "battle/combat/bullets/bullet_factory.h"
-#include "battle/combat/recycling/unit_recycle_entity.h"
+#include "battle/data/records/unit_recycle_entity.h"
 #include "config/battle/execution_create_bullet_template.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"

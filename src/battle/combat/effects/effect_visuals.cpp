@@ -1,11 +1,11 @@
 #include "battle/combat/effects/effect_visuals.h"
 
 #include "battle/data/records/auto_destroy_component.h"
+#include "battle/data/records/position_follow_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/skills/action_flow.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/presentation/bone_position_reader_system.h"
-#include "battle/presentation/position_follow_component.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
 

@@ -4,11 +4,11 @@
 
 #include "battle/combat/actions/health.h"
 #include "battle/combat/buffs/buff_system.h"
-#include "battle/combat/death/revive_component.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/buffs/buff_component.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
 #include "battle/data/records/combat_component.h"
+#include "battle/data/records/revive_component.h"
 #include "battle/flow/abilities/ability_system.h"
 #include "battle/flow/commands/command_system.h"
 #include "config/battle/buff_template.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "battle/combat/loot/drop_component.h"
-#include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_party.h"
+#include "battle/data/records/unit_recycle_entity.h"
 #include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 

@@ -1,8 +1,8 @@
 #include "battle/combat/recycling/auto_destroy_system.h"
 
-#include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/data/records/auto_destroy_component.h"
 #include "battle/data/records/battle_clock.h"
+#include "battle/data/records/unit_recycle_entity.h"
 #include "battle/presentation/effect_animation_manager.h"
 #include "engine/animation/skeleton/animator.h"
 

@@ -1,7 +1,6 @@
 #include "battle/combat/recycling/recycle_system.h"
 
 #include "battle/combat/actions/global_action_point_system.h"
-#include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/data/records/battle_party.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/bullets/bullet_collision_data.h"
@@ -10,6 +9,7 @@
 #include "battle/data/records/skills/action_point_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/records/unit.h"
+#include "battle/data/records/unit_recycle_entity.h"
 #include "battle/hud/bars/hp_bar_behaviour.h"
 #include "battle/presentation/effects/effect_delay_destroy.h"
 #include "battle/presentation/scene_object_pool.h"

@@ -1,11 +1,12 @@
 // The half of AbilitySystem that starts and ends the run of a skill.
 
-#include "battle/combat/alerts/alert_component.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/alert_component.h"
 #include "battle/data/records/auto_destroy_component.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/combat_component.h"
+#include "battle/data/records/position_follow_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/execution_component.h"
@@ -15,7 +16,6 @@
 #include "battle/flow/power_system.h"
 #include "battle/presentation/animation_component.h"
 #include "battle/presentation/bone_ref_component.h"
-#include "battle/presentation/position_follow_component.h"
 #include "config/battle/alert_template.h"
 #include "config/battle/skill_template.h"
 #include "config/battle/trigger_template.h"

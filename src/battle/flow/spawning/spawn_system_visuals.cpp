@@ -2,8 +2,8 @@
 // loot, numbers and markers.
 
 #include "app/assets/asset_loader.h"
-#include "battle/combat/alerts/alert_component.h"
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/alert_component.h"
 #include "battle/data/records/buffs/buff_component.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/skills/ability_component.h"

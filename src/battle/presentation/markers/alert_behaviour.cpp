@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/combat/alerts/alert_component.h"
+#include "battle/data/records/alert_component.h"
 #include "config/battle/alert_template.h"
 #include "engine/ecs/world.h"
 

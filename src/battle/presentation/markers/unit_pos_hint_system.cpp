@@ -6,9 +6,9 @@
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_phase.h"
+#include "battle/data/records/visibility_components.h"
 #include "battle/presentation/markers/hint_placement.h"
 #include "battle/presentation/markers/keep_clear.h"
-#include "battle/presentation/visibility_components.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/render/camera.h"
 

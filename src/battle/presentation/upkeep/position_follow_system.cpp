@@ -1,8 +1,8 @@
 #include "battle/presentation/upkeep/position_follow_system.h"
 
 #include "battle/data/records/battle_phase.h"
+#include "battle/data/records/position_follow_component.h"
 #include "battle/presentation/bone_position_reader_system.h"
-#include "battle/presentation/position_follow_component.h"
 #include "engine/ecs/local_transform.h"
 
 namespace hx {

@@ -2,8 +2,8 @@
 
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_phase.h"
+#include "battle/data/records/visibility_components.h"
 #include "battle/flow/time_system.h"
-#include "battle/presentation/visibility_components.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/render/camera.h"
 

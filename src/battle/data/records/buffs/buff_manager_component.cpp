@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <optional>
 
-#include "battle/combat/alerts/alert_component.h"
-#include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/combat/weather_system.h"
 #include "battle/data/battle_define.h"
 #include "battle/data/component_lookup_container.h"
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/alert_component.h"
 #include "battle/data/records/auto_destroy_component.h"
 #include "battle/data/records/buffs/buff_component.h"
 #include "battle/data/records/combat_component.h"
+#include "battle/data/records/position_follow_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/skills/action_point_component.h"
 #include "battle/data/records/spawn_request.h"
-#include "battle/presentation/position_follow_component.h"
+#include "battle/data/records/unit_recycle_entity.h"
 #include "config/battle/alert_template.h"
 #include "config/battle/buff_template.h"
 #include "config/battle/buff_type_template.h"

@@ -1,10 +1,10 @@
 #include "battle/data/records/bullets/linked_effect_manager_component.h"
 
-#include "battle/combat/recycling/unit_recycle_entity.h"
 #include "battle/data/component_lookup_container.h"
+#include "battle/data/records/position_follow_component.h"
 #include "battle/data/records/spawn_request.h"
+#include "battle/data/records/unit_recycle_entity.h"
 #include "battle/presentation/bone_position_reader_system.h"
-#include "battle/presentation/position_follow_component.h"
 #include "engine/core/error.h"
 #include "engine/ecs/local_transform.h"
 

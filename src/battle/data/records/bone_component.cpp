@@ -1,4 +1,4 @@
-#include "battle/presentation/bone_component.h"
+#include "battle/data/records/bone_component.h"
 
 #include "config/battle/role_template.h"
 

@@ -1,4 +1,4 @@
-#include "battle/combat/recycling/unit_recycle_entity.h"
+#include "battle/data/records/unit_recycle_entity.h"
 
 #include "battle/data/records/skills/ability_manager_component.h"
 #include "engine/ecs/world.h"
