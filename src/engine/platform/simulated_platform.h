@@ -28,6 +28,7 @@ public:
     uint64_t RandomSeed() const override { return seed; }
     std::filesystem::path DataFolder() const override { return dataFolder; }
     std::filesystem::path PackageFolder() const override { return packageFolder; }
+    Int2 WindowSize() const override { return windowSize; }
     void Vibrate(int /*milliseconds*/) override { ++vibrationCount; }
 
     float frameSeconds = 1.f / 60;
@@ -39,6 +40,8 @@ public:
     /// By default, the package beside the running program.
     std::filesystem::path packageFolder;
     int vibrationCount = 0;
+    /// The shape of the screen that the game believes it has.
+    Int2 windowSize{SCREEN_WIDTH, SCREEN_HEIGHT};
 
 private:
     std::filesystem::path _temporaryFolder;

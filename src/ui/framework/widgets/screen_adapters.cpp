@@ -1,7 +1,7 @@
 #include "ui/framework/widgets/screen_adapters.h"
 
+#include "app/screen_size.h"
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
 
 namespace hx {
 
@@ -13,15 +13,18 @@ void ScreenCover::Describe(Fields& fields) {
 }
 
 void ScreenCover::Adpate() {
-    const Vec2 screen{SCREEN_WIDTH, SCREEN_HEIGHT};
+    const Vec2 screen(ScreenSize::width(), ScreenSize::height());
     Log::Info("Screen.width: {0}, Screen.height: {1}", screen.x, screen.y);
     if (const std::optional<float> scale = ScaleFor(screen)) GetTransform().SetLocalScale(Vec3(*scale));
 }
 
 std::optional<float> ScreenCover::ScaleFor(Vec2 screen) const {
-    const float pixelsPerUnit = std::min(screen.x / DesignResolution.x, screen.y / DesignResolution.y);
+    // The screen holds the whole design: by its width when it is narrower, by its height otherwise.
+    const float aspect = screen.x / screen.y;
+    const float pixelsPerUnit =
+        aspect < UIAdapater::ScreenRateStandard ? screen.x / DesignResolution.x : screen.y / DesignResolution.y;
     const Vec2 needed = screen / (_pictureSize * pixelsPerUnit);
-    const bool isTaller = needed.y > needed.x;
+    const bool isTaller = aspect < _pictureSize.x / _pictureSize.y;
     if (!(isTaller ? scaleWhenMoreHeight : scaleWhenMoreWidth)) return std::nullopt;
     return isTaller ? needed.y : needed.x;
 }
