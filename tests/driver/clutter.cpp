@@ -216,6 +216,7 @@ void ClutterWatch::OnFrame() {
     ++_samples;
     if (_isLogged) std::puts(Format("clutter: {0}", clutter.Describe()).c_str());
     _limits.Check(clutter);
+    const bool isBusiest = clutter.labels > _worst.labels;
     _worst.labels = std::max(_worst.labels, clutter.labels);
     _worst.overlappingText = std::max(_worst.overlappingText, clutter.overlappingText);
     _worst.textOffScreen = std::max(_worst.textOffScreen, clutter.textOffScreen);
@@ -229,6 +230,7 @@ void ClutterWatch::OnFrame() {
         _spreads += clutter.partnerDistance;
         ++_spreadSamples;
     }
+    if (isBusiest && _onBusiest) _onBusiest();
 }
 
 std::string ClutterWatch::Summary() const {
