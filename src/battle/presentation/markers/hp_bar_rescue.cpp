@@ -87,7 +87,7 @@ void HpBarRescue::LateUpdate() {
     // A captive at the screen's edge has its hint there instead, rather than a call pulled in beside the hint.
     const Rect frame = ScreenFootprint(*_frame->GetComponent<SpriteRenderer>(), *camera).value_or(_shownCall);
     const Rect whole = Joined(frame, _shownCall);
-    const std::vector<Rect> controls = KeepClear::Controls();
+    const std::vector<Rect>& controls = KeepClear::Controls();
     const bool isCovered = std::ranges::any_of(controls, [&](const Rect& control) { return control.Overlaps(whole); });
     const bool isFrameSeen = frame.x >= 0 && frame.Max().x <= screen.x;
     SetShown(!isCovered && isFrameSeen && whole.y >= 0 && whole.Max().y <= screen.y);
