@@ -1,12 +1,11 @@
-#include "app/util/utils.h"
-
 #include <fmt/format.h>
 
 #include "app/language/language_tools.h"
 #include "app/logging/log_manager.h"
-#include "app/util/extension.h"
+#include "app/util/extension_text.h"
 #include "app/util/random_x.h"
 #include "app/util/timer_manager.h"
+#include "app/util/utils_cipher.h"
 #include "engine/scene/time.h"
 #include "support/engine_test.h"
 
