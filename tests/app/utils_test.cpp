@@ -74,14 +74,14 @@ TEST_F(UtilsTest, ANewPlayersLanguageFollowsTheDeviceOnlyForSimplifiedChineseAnd
 TEST_F(UtilsTest, ALoggerWritesWhateverItIsGivenWithTimeLevelAndName) {
     platform.startTime = FromCalendar({2024, 3, 2, 9, 5, 3, std::chrono::milliseconds(7)});
     DefaultLogFactory factory;
-    const ILog& logger = factory.GetLogger(typeid(Utils));
+    const ILog& logger = factory.GetLogger(typeid(RandomX));
     factory.Level = Level::INFO;
     EXPECT_TRUE(logger.IsInfoEnabled() && !logger.IsDebugEnabled());
 
     logger.DebugFormat("Hello {0}", 1);
-    EXPECT_TRUE(log.Saw("2024-03-02 09:05:03.007 [DEBUG] Utils - Hello 1"));
+    EXPECT_TRUE(log.Saw("2024-03-02 09:05:03.007 [DEBUG] RandomX - Hello 1"));
     logger.Fatal("abc", Error("why"));
-    EXPECT_EQ(log.TakeErrors("[FATAL] Utils - abc Exception:why"), 1);
+    EXPECT_EQ(log.TakeErrors("[FATAL] RandomX - abc Exception:why"), 1);
 }
 
 TEST_F(UtilsTest, TimersKeepTheirCountAndClockAndFailAlone) {
