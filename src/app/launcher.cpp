@@ -73,6 +73,15 @@ void Launcher::Awake() {
 }
 
 Task<> Launcher::StartUp() {
+    try {
+        co_await StartServices();
+    } catch (const std::exception& error) {
+        // Playing on would show an empty screen forever, and could save over what failed to load.
+        Engine::Current().Stop(Format("The game cannot start. {0}", error.what()));
+    }
+}
+
+Task<> Launcher::StartServices() {
     if (LOG.IsDebugEnabled()) LOG.Debug("Game Start.");
     co_await SetClock();
     co_await AssetManager::Instance().Init();

@@ -10,8 +10,8 @@ namespace hx {
 
 class Camera;
 
-/// Brings up the game's services in order, and then shows the login panel. A step that throws ends the start-up there,
-/// with the reason in the log.
+/// Brings up the game's services in order, and then shows the login panel. A step that throws ends the game there: the
+/// player is shown the reason, and the program exits with a failure.
 class Launcher final : public Behaviour {
 public:
     /// Clears what an earlier run in this process left behind. Called before the boot scene loads.
@@ -33,6 +33,7 @@ protected:
 
 private:
     Task<> StartUp();
+    Task<> StartServices();
     Task<> ShowFirstScreen();
     void OnSceneLoaded();
 

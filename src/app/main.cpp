@@ -53,6 +53,15 @@ int Play(const DesktopSettings& settings, GameOptions options) {
     return engine.Run();
 }
 
+/// A player who started the game from a menu sees no terminal.
+int PlayOrTell(const DesktopSettings& settings, GameOptions options) try {
+    return PlayOrTell(settings, std::move(options));
+} catch (const std::exception& error) {
+    fmt::print(stderr, "hexmarch: {}\n", error.what());
+    DesktopPlatform::ShowFatalError(settings.title, Format("The game cannot start. {0}", error.what()));
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -75,7 +84,7 @@ int main(int argc, char** argv) try {
 
     settings.dataFolder = dataFolder;
     if (!size.empty()) settings.windowSize = ParseWindowSize(size);
-    return Play(settings, std::move(options));
+    return PlayOrTell(settings, std::move(options));
 } catch (const std::exception& error) {
     fmt::print(stderr, "hexmarch: {}\n", error.what());
     return EXIT_FAILURE;

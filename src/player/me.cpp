@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "player/local_id_generate.h"
 #include "player/stage_manager.h"
+#include "ui/framework/ui_manager.h"
 
 namespace hx {
 namespace {
@@ -20,6 +21,8 @@ constexpr int FIRST_TUTORIAL_STEP = 1;
 /// Not quite the origin, which would read as "not placed yet".
 const Vec3 HERO_START_POSITION{0, 0.001f, 0};
 const Int2 NO_SEAT{-1, -1};
+/// Long enough to read two sentences.
+constexpr float SAVE_TOAST_SECONDS = 5;
 
 template <class T, class... Args>
 void FillIfAbsent(std::shared_ptr<T>& member, Args&&... args) {
@@ -132,7 +135,15 @@ void Me::InitData() {
     if (Player->lastBattleStatistics) ECSScene::battleStatistics = Player->lastBattleStatistics;
 }
 
-void Me::Save(bool saveRandomProgress) { _context.Save(*Player, saveRandomProgress); }
+void Me::Save(bool saveRandomProgress) {
+    const bool isSaved = _context.Save(*Player, saveRandomProgress);
+    if (isSaved == _isSaveFailing) {
+        // Once for each change: a full disk fails every save, and the player needs telling only that it does.
+        _isSaveFailing = !isSaved;
+        UIManager::Instance().ShowToastLocalize(isSaved ? "ui_toast_save_restored" : "ui_toast_save_failed",
+                                                SAVE_TOAST_SECONDS);
+    }
+}
 
 void Me::ClearData() { PlayerDataContext::ClearData(true); }
 

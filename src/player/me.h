@@ -30,7 +30,8 @@ public:
     void InitMe();
     /// Gives every absent member of the record the value of a new player.
     void InitData();
-    /// With `saveRandomProgress`, the next start resumes the seeded generators where they are now.
+    /// With `saveRandomProgress`, the next start resumes the seeded generators where they are now. The player is told
+    /// when saves begin to fail, and again when one succeeds after that.
     void Save(bool saveRandomProgress = false);
     /// Deletes the save file and the preferences; the record stays in memory.
     void ClearData();
@@ -258,6 +259,7 @@ private:
     void ChangeEnergy(PropertyResourceType type, int value);
 
     PlayerDataContext _context;
+    bool _isSaveFailing = false;
     std::vector<int> _itemRelicIdList;
 };
 

@@ -1,13 +1,16 @@
 #include <nlohmann/json.hpp>
 
+#include "app/language/language_tools.h"
 #include "battle/data/battle_statistics.h"
 #include "battle/scene/ecs_scene.h"
 #include "build_settings.h"
 #include "engine/core/files.h"
 #include "engine/core/preferences.h"
 #include "engine/platform/process.h"
+#include "engine/ui/text.h"
 #include "player/save/record_json.h"
 #include "support/player_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace hx {
 namespace {
@@ -107,15 +110,32 @@ TEST_F(SaveFileTest, CardsAndBackpackShareTheirItemsAfterARestart) {
     EXPECT_TRUE(player().HasRelicsNoEquipped());
 }
 
-TEST_F(SaveFileTest, AFailedWriteIsLoggedAndLeavesTheOldSave) {
+TEST_F(SaveFileTest, AFailedWriteLeavesTheOldSaveAndThePlayerHearsOnceOfTheFailureAndOfTheRecovery) {
+    OpenUI();
+    const auto toasts = [](std::string_view id) {
+        const std::string text = LanguageTools::GetText(id);
+        const auto labels = UIManager::Instance().GetComponentsInChildren<Text>();
+        return std::ranges::count_if(labels, [&](const Ref<Text>& label) { return label->GetText() == text; });
+    };
     me().AddResourceValue(PropertyResourceType::Coin, 7);
     // A folder in the place of the file that is written first.
-    std::filesystem::create_directories(PlayerDataContext::DataPath().string() + ".tmp/blocked");
+    const std::filesystem::path blocker = PlayerDataContext::DataPath().string() + ".tmp";
+    std::filesystem::create_directories(blocker / "blocked");
+    me().AddResourceValue(PropertyResourceType::Coin, 1);
     me().AddResourceValue(PropertyResourceType::Coin, 1);
 
-    EXPECT_EQ(log.TakeErrors("Error saving data: "), 1);
-    EXPECT_EQ(player().coin->Value(), 8);
+    EXPECT_EQ(log.TakeErrors("Error saving data: "), 2);
+    EXPECT_EQ(player().coin->Value(), 9);
     EXPECT_EQ(PlayerDataContext().Load()->coin->Value(), 7);
+    EXPECT_TRUE(ShowsText(LanguageTools::GetText("ui_toast_save_failed")));
+    EXPECT_EQ(toasts("ui_toast_save_failed"), 1);
+
+    std::filesystem::remove_all(blocker);
+    me().Save();
+    EXPECT_EQ(PlayerDataContext().Load()->coin->Value(), 9);
+    EXPECT_TRUE(ShowsText(LanguageTools::GetText("ui_toast_save_restored")));
+    me().Save();
+    EXPECT_EQ(toasts("ui_toast_save_restored"), 1);
 }
 
 TEST_F(SaveFileTest, ADamagedFileStopsTheStartAndStaysAsItIs) {
@@ -149,17 +169,26 @@ TEST_F(SaveFileTest, JsonThatDoesNotFitIsRefusedWithItsPlace) {
     }
 }
 
-TEST_F(SaveFileTest, WhateverMemberIsMissingOrNullTheGameCanStart) {
+TEST_F(SaveFileTest, AMemberThatEverySaveHasIsRequiredAndWithoutAnyOtherTheGameCanStart) {
+    const std::set<std::string> required{"id",    "hasProgress", "currentStageId", "stages", "avatars",
+                                         "cards", "lineups",     "energy",         "coin"};
     const auto whole = nlohmann::json::parse(JsonOf(player()));
     for (const auto& member : whole.items()) {
         nlohmann::json damaged = whole;
         damaged[member.key()] = nullptr;
         damaged["unknown"] = {1, 2};
+        if (required.contains(member.key())) {
+            EXPECT_THAT([&] { PlayerDataContext::FromJson(damaged.dump()); },
+                        ThrowsError(member.key() + ": the record lacks it"));
+            continue;
+        }
         me().Player = PlayerDataContext::FromJson(damaged.dump());
         me().InitData();
         EXPECT_EQ(me().GetPlayerLineupPosition(), Vec2(0)) << member.key();
         me().ClearAllBattleData();
     }
+    for (const std::string text : {"", "{}"})
+        EXPECT_THAT([&] { PlayerDataContext::FromJson(text); }, ThrowsError("record"));
 }
 
 TEST_F(SaveFileTest, ClearingTheDataTakesThePreferencesOnlyWhenAsked) {

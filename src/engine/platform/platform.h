@@ -57,6 +57,9 @@ public:
     /// Null on a machine that makes no sound.
     virtual AudioDevice* Audio() { return nullptr; }
 
+    /// Tells the person at the machine why the game must stop, and returns once they have read it.
+    virtual void ShowFatalError(const std::string& /*message*/) {}
+
     virtual void SetTargetFrameRate(int /*framesPerSecond*/) {}
     virtual void KeepScreenAwake() {}
     virtual void Vibrate(int /*milliseconds*/) {}

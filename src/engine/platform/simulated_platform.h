@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
     std::filesystem::path DataFolder() const override { return dataFolder; }
     std::filesystem::path PackageFolder() const override { return packageFolder; }
     void Vibrate(int /*milliseconds*/) override { ++vibrationCount; }
+    void ShowFatalError(const std::string& message) override { fatalErrors.push_back(message); }
 
     float frameSeconds = 1.f / 60;
     DateTime startTime = FromCalendar({.year = 2030, .month = 1, .day = 1});
@@ -39,6 +41,8 @@ public:
     /// By default, the package beside the running program.
     std::filesystem::path packageFolder;
     int vibrationCount = 0;
+    /// What the game would have shown before it stopped.
+    std::vector<std::string> fatalErrors;
 
 private:
     std::filesystem::path _temporaryFolder;

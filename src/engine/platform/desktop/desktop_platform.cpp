@@ -50,7 +50,8 @@ std::unique_ptr<AudioDevice> OpenAudio() {
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(const DesktopSettings& settings)
-    : _dataFolder(settings.dataFolder.empty() ? UserDataFolder() / settings.folderName : settings.dataFolder),
+    : _title(settings.title),
+      _dataFolder(settings.dataFolder.empty() ? UserDataFolder() / settings.folderName : settings.dataFolder),
       _seed(UnpredictableSeed()),
       _window(std::make_unique<SdlWindow>(settings.title, settings.windowSize)),
       _input(std::make_unique<SdlInput>()),
@@ -59,6 +60,12 @@ DesktopPlatform::DesktopPlatform(const DesktopSettings& settings)
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
+
+void DesktopPlatform::ShowFatalError(const std::string& message) { _window->ShowFatalError(_title, message); }
+
+void DesktopPlatform::ShowFatalError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
 
 float DesktopPlatform::BeginFrame() {
     std::this_thread::sleep_until(_frameDue);
