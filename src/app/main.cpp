@@ -55,7 +55,7 @@ int Play(const DesktopSettings& settings, GameOptions options) {
 
 /// A player who started the game from a menu sees no terminal.
 int PlayOrTell(const DesktopSettings& settings, GameOptions options) try {
-    return PlayOrTell(settings, std::move(options));
+    return Play(settings, std::move(options));
 } catch (const std::exception& error) {
     fmt::print(stderr, "hexmarch: {}\n", error.what());
     DesktopPlatform::ShowFatalError(settings.title, Format("The game cannot start. {0}", error.what()));

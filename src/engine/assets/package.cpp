@@ -124,7 +124,10 @@ void Package::Open(Bundle& bundle) const {
         if (bundle.assets.size() != bundle.listing.entries.size()) throw Error("It does not match the manifest");
         bundle.bytes = bytes;
     } catch (const std::exception& error) {
-        throw Error("The bundle {0} is damaged: {1}", file.string(), error.what());
+        const Error damage("The bundle {0} is damaged: {1}", file.string(), error.what());
+        // Whatever needed the bundle now fails, and what needs that fails in turn; the game cannot go on.
+        if (Engine::Exists()) Engine::Current().Stop(Format("The game's content is damaged. {0}", damage.what()));
+        throw damage;
     }
 }
 

@@ -43,9 +43,12 @@ TEST_F(PackageTest, AsynchronousLoadsFinishLaterAndInOrder) {
     EXPECT_EQ(*order, "one none two ");
 }
 
-TEST_F(PackageTest, DamageNamesItsFile) {
+TEST_F(PackageTest, DamageNamesItsFileAndADamagedBundleStopsTheGame) {
     FlipLastByte("texts");
     EXPECT_THAT([&] { Open()->LoadAny("Notes/one.txt"); }, ThrowsError("texts is damaged"));
+    EXPECT_EQ(log.TakeErrors("texts is damaged"), 1);
+    EXPECT_THAT(platform.fatalErrors, testing::ElementsAre(testing::HasSubstr("texts is damaged")));
+    EXPECT_EQ(engine->ExitCode(), EXIT_FAILURE);
     FlipLastByte(MANIFEST_FILE);
     EXPECT_THAT([&] { Open(); }, ThrowsError("manifest is damaged"));
 }
