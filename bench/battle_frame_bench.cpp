@@ -9,6 +9,8 @@
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/records/unit.h"
 #include "battle/flow/commands/command_system.h"
+#include "battle/flow/time_system.h"
+#include "battle/hud/battle_main.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "driver/game_driver.h"
@@ -44,6 +46,8 @@ public:
         Play(_game, "autoplay tutorial\nautoplay fight\n");
         _game.WaitUntil("the first monsters", [this] { return !MonsterRoles().empty(); });
         _roles = MonsterRoles();
+        // A level-up would pause the fight for the hero's choice, and leave only the bodies to time.
+        BattleMain::LockUpdateExp();
         for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
             TopUp();
             _game.RunFrames();
@@ -95,6 +99,7 @@ public:
             state.SetIterationTime(took);
             seconds.push_back(took);
             if (!IsFighting()) return state.SkipWithError("The fight ended");
+            if (TimeSystem::IsPause()) return state.SkipWithError("The fight paused");
         }
         std::ranges::sort(seconds);
         const auto rank = static_cast<size_t>(PERCENTILE * static_cast<double>(seconds.size() - 1));

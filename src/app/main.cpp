@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "engine/assets/bundle.h"
 #include "engine/core/error.h"
+#include "engine/core/log_file.h"
 #include "engine/core/text_utils.h"
 #include "engine/platform/desktop/desktop_platform.h"
 #include "engine/platform/program_folder.h"
@@ -16,6 +17,9 @@
 namespace {
 
 using namespace hx;
+
+/// In the data folder, where a player who reports a fault can find it.
+constexpr const char* LOG_FILE = "hexmarch.log";
 
 Int2 ParseWindowSize(const std::string& text) {
     constexpr int LONGEST_SIDE = 16384;
@@ -48,6 +52,7 @@ int Play(const DesktopSettings& settings, GameOptions options) {
     RequirePackage();
     DesktopPlatform platform(settings);
     RequireDataFolder(platform.DataFolder());
+    const LogFile log(platform.DataFolder() / LOG_FILE);
     Engine engine(platform);
     BootGame(std::move(options));
     return engine.Run();

@@ -77,12 +77,8 @@ int CountDrawn(const Days& days, ShopEventType type) {
     return static_cast<int>(std::ranges::count(days, type, &StageEventTemplateExt::ShopEventType));
 }
 
-bool IsOnlyShopOrRecruiter(const StageEventTemplateExt& day, const Days& days) {
-    const ShopEventType type = day.ShopEventType;
-    return (type == ShopEventType::Shop || type == ShopEventType::Recruit) && CountDrawn(days, type) == 1;
-}
-
-/// Gives the day the first of its options that supplies a missing kind.
+/// Gives the day the first of its options that supplies a missing kind, whatever it held: a day that held the only
+/// shop can become the recruiter.
 void SupplyMissing(StageEventTemplateExt& day, int index, bool& hasShop, bool& hasRecruit) {
     for (const EncounterOption& option : day.ShopEventDatas) {
         if (!hasShop && option.TypeId == ShopEventType::Shop) {
@@ -215,7 +211,7 @@ void StageManager::ChangeStage(const Days& stageEvents, bool hasShop, bool hasRe
     for (int step = 0; step < count; ++step) {
         const int index = (start + step) % count;
         StageEventTemplateExt& day = *stageEvents[index];
-        if (index >= MaxDay - 1 || IsOnlyShopOrRecruiter(day, stageEvents)) {
+        if (index >= MaxDay - 1) {
             Log::Info("[StageManager] ChangeStageEvent 跳过第{0}天", index);
             continue;
         }

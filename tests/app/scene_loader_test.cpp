@@ -7,6 +7,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/scene_asset.h"
 #include "engine/core/files.h"
+#include "engine/scene/time.h"
 #include "support/engine_test.h"
 
 namespace hx {
@@ -22,8 +23,10 @@ protected:
     SceneLoaderTest() {
         AssetManager::Instance().Init();
         for (const char* name : {"First", "Second"}) AddDocument(name, SceneAsset::KIND, "children: [{name: Tree}]");
-        loader().OnLoadProgress.Connect(loader(),
-                                        [this](const auto& message) { progress.push_back(message.Progress); });
+        loader().OnLoadProgress.Connect(loader(), [this](const auto& message) {
+            progress.push_back(message.Progress);
+            frames.push_back(Time::Frame());
+        });
     }
 
     static SceneLoader& loader() { return SceneLoader::Instance(); }
@@ -34,6 +37,7 @@ protected:
     }
 
     std::vector<float> progress;
+    std::vector<int64_t> frames;
 };
 
 TEST_F(SceneLoaderTest, AChangeDisposesTheOldSceneAndFillsItsShareOfTheBar) {
@@ -56,6 +60,7 @@ TEST_F(SceneLoaderTest, AChangeDisposesTheOldSceneAndFillsItsShareOfTheBar) {
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_FLOAT_EQ(progress.front(), 0.03f);
     EXPECT_FLOAT_EQ(progress.back(), 0.3f);
+    EXPECT_EQ(std::ranges::adjacent_find(frames), frames.end()) << "two values of the bar in one frame";
 }
 
 TEST_F(SceneLoaderTest, AMissingSceneIsLoggedAndBlocksNothing) {

@@ -104,9 +104,11 @@ Task<> SceneLoader::SimulateProgress(float target) {
 Task<> SceneLoader::ClimbTo(float from, float target) {
     float shown = from;
     while (shown < target - TOLERANCE) {
+        // Each step waits for a frame's end first: a climb that begins after another wait in the same frame would
+        // otherwise give the bar two values at once.
+        co_await EndOfFrame();
         shown += Increment;
         PublishProgress(shown, SceneState::Instantiating);
-        co_await EndOfFrame();
     }
 }
 

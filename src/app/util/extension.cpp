@@ -37,11 +37,6 @@ constexpr std::array<Anchors, 16> ANCHOR_PRESETS{{
     {{0, 0}, {1, 1}},
 }};
 
-bool CannotAfford(int price, PropertyResourceType type) {
-    if (type == PropertyResourceType::Coin) return Me::Instance().Player->coin->Value() < price;
-    return type == PropertyResourceType::Currency && Me::Instance().Player->currency->Value() < price;
-}
-
 /// Bytes beyond ASCII belong to letters, and so continue a word.
 bool ContinuesWord(unsigned char byte) { return std::isalnum(byte) || byte == '\'' || !isascii(byte); }
 
@@ -67,6 +62,11 @@ std::string Extension::Format(int num) {
     if (num >= LEAST_UNITS * MILLION) return hx::Format("{0:N0}M", num / MILLION);
     if (num >= LEAST_UNITS * THOUSAND) return hx::Format("{0:N0}K", num / THOUSAND);
     return hx::Format("{0:N0}", num);
+}
+
+bool Extension::CannotAfford(int price, PropertyResourceType type) {
+    if (type == PropertyResourceType::Coin) return Me::Instance().Player->coin->Value() < price;
+    return type == PropertyResourceType::Currency && Me::Instance().Player->currency->Value() < price;
 }
 
 std::string Extension::SetResourceValue(int value, PropertyResourceType type) {

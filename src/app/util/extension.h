@@ -34,6 +34,8 @@ public:
     static std::string Format(int num);
     /// A price as `Format` writes it, in red when the player lacks that many coins or that much money.
     static std::string SetResourceValue(int value, PropertyResourceType type);
+    /// Whether the player has less of the resource than the price; only coins and fruit are ever short.
+    static bool CannotAfford(int price, PropertyResourceType type);
 
     /// Cuts a text longer than `maxLength` UTF-16 units and appends `endWith`, which is also all an empty text gives.
     static std::string TextTruncate(std::string_view text, int maxLength, std::string_view endWith = "...");

@@ -2,6 +2,7 @@
 
 #include "battle/combat/bullets/bullet_collision_checker.h"
 #include "battle/data/records/bullets/bullet_collision_data.h"
+#include "engine/navigation/spatial_partition.h"
 
 namespace hx::EntitySearcher {
 namespace {
@@ -29,6 +30,24 @@ const CombatComponent* FilteredAlive(const ComponentLookupContainer& lookup, Ent
 float Square(float value) { return value * value; }
 
 }  // namespace
+
+void CampRoster::Rebuild(const ComponentLookupContainer& lookup) {
+    _blue.clear();
+    _red.clear();
+    struct Listing {
+        const ComponentLookupContainer& lookup;
+        CampRoster& roster;
+
+        bool Execute(Entity entity, const AgentBody&, const AgentShape& shape, const LocalTransform& transform) {
+            if (const UnitCamp* camp = lookup.campLookup.TryGet(entity)) {
+                (camp->camp == UnitCampType::Red ? roster._red : roster._blue)
+                    .push_back({entity, transform.position, shape.radius});
+            }
+            return false;
+        }
+    } listing{lookup, *this};
+    lookup.world->Singleton<SpatialPartition>().Scan(listing);
+}
 
 bool CommonSelectCondition(const ComponentLookupContainer& lookup, Entity entity, int selectBit) {
     const bool wantsHurt = HasFlag(selectBit, EntitySearcherSelectConditionType::NotFullHP);

@@ -28,6 +28,26 @@ inline constexpr float NO_LIMIT = std::numeric_limits<float>::max();
 /// Whether the unit meets the `EntitySearcherSelectConditionType` bits.
 bool CommonSelectCondition(const ComponentLookupContainer& lookup, Entity entity, int selectBit);
 
+/// The agents of each camp and where they stand, in the order in which a scan visits them. A search for the other
+/// camp walks that camp's list instead of every agent. Take it anew whenever units may have moved.
+class CampRoster {
+public:
+    struct Member {
+        Entity entity;
+        Vec3 position{0};
+        float radius = 0;
+    };
+
+    /// Fills the lists from the world's `SpatialPartition`, keeping their storage.
+    void Rebuild(const ComponentLookupContainer& lookup);
+
+    const std::vector<Member>& Camp(UnitCampType camp) const { return camp == UnitCampType::Red ? _red : _blue; }
+
+private:
+    std::vector<Member> _blue;
+    std::vector<Member> _red;
+};
+
 /// The nearest enemy that can be targeted. Among those within reach, a trend for armour or low HP decides first.
 struct FindNearestEnemyAction {
     /// The trends that start the armour rule. Leather alone does not.
@@ -47,14 +67,25 @@ struct FindNearestEnemyAction {
     ArmorType targetArmorType = ArmorType::Error;
     float targetHPPercent = 1;
 
-    // Inline up to the comparison: every idle unit runs this over every other.
     bool Execute(Entity entity, const AgentBody&, const AgentShape& shape, const LocalTransform& transform) {
         const UnitCamp* camp = lookup.campLookup.TryGet(entity);
         if (camp == nullptr || camp->camp == selfCampType) return false;
-        const Vec3 offset = transform.position - selfPosition;
-        const float centerDistanceSQ = dot(offset, offset);
-        if (Compare(entity, centerDistanceSQ, shape.radius)) AcceptIfTargetable(entity, centerDistanceSQ, shape.radius);
+        Consider(entity, transform.position, shape.radius);
         return false;
+    }
+
+    /// What a scan finds, from the other camp's list alone.
+    void ScanEnemies(const CampRoster& roster) {
+        for (const CampRoster::Member& member : roster.Camp(UnitCamp::GetEnemyCamp(selfCampType))) {
+            Consider(member.entity, member.position, member.radius);
+        }
+    }
+
+    // Inline up to the comparison: every idle unit runs this over every enemy.
+    void Consider(Entity entity, Vec3 position, float radius) {
+        const Vec3 offset = position - selfPosition;
+        const float centerDistanceSQ = dot(offset, offset);
+        if (Compare(entity, centerDistanceSQ, radius)) AcceptIfTargetable(entity, centerDistanceSQ, radius);
     }
 
     bool Compare(Entity entity, float centerDistanceSQ, float shapeRadius) const {

@@ -4,15 +4,15 @@
 
 #include "app/shader_property_ids.h"
 #include "battle/flow/commands/input_system.h"
-#include "battle/presentation/animation_component.h"
-#include "battle/presentation/effect_animation_manager.h"
-#include "battle/presentation/effects/drop_item_behaviour.h"
 #include "battle/scene/ecs_scene.h"
-#include "engine/animation/skeleton/animator.h"
-#include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/navigation/navigation_system.h"
 
 namespace hx {
+
+const std::shared_ptr<Pace>& TimeSystem::PresentationPace() {
+    static const auto pace = std::make_shared<Pace>();
+    return pace;
+}
 
 void TimeSystem::SetSpeed(float speed) {
     _gameSpeed = speed;
@@ -42,7 +42,7 @@ void TimeSystem::Reset() {
 }
 
 void TimeSystem::OnCreate() {
-    GetWorld().Add<Singleton>(SystemEntity());
+    PresentationPace()->speed = GetWorld().Add<Singleton>(SystemEntity()).gameSpeed;
     EffectTime = BattleMaxDuration = BattleTimeRemain = BattleTimeRemainLast = 0;
     _slowSpeed = defaultSlowSpeed;
     ResumePause();
@@ -60,7 +60,7 @@ void TimeSystem::OnUpdate() {
     Singleton& clock = world.Singleton<Singleton>();
     if (changedThisFrame) {
         clock.gameSpeed = _gameSpeed;
-        PushSpeedToPresentation(clock.gameSpeed);
+        PresentationPace()->speed = clock.gameSpeed;
         changedThisFrame = false;
     }
     world.GetSystem<NavigationSystem>().SetTimeFactor(_gameSpeed);
@@ -81,23 +81,6 @@ void TimeSystem::RequestSpeedForFight() const {
     } else {
         ResetSpeed();
     }
-}
-
-void TimeSystem::PushSpeedToPresentation(float speed) const {
-    const World& world = GetWorld();
-    world.Each<AnimationComponent, Ref<Animator>>(
-        [speed](Entity, const AnimationComponent& animation, const Ref<Animator>& animator) {
-            if (animator) animator->SetSpeed(animation.animationSpeed * speed);
-        });
-    world.Each<Ref<SkeletonAnimation>>([speed](Entity, const Ref<SkeletonAnimation>& skeleton) {
-        if (skeleton) skeleton->timeScale = speed;
-    });
-    world.Each<Ref<EffectAnimationManager>>([speed](Entity, const Ref<EffectAnimationManager>& effect) {
-        if (effect) effect->SetAnimationSpeed(speed);
-    });
-    world.Each<Ref<DropItemBehaviour>>([speed](Entity, const Ref<DropItemBehaviour>& drop) {
-        if (drop) drop->SetSpeed(speed);
-    });
 }
 
 }  // namespace hx

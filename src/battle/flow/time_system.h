@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/ecs/system.h"
+#include "engine/scene/pace.h"
 
 namespace hx {
 
@@ -31,6 +34,8 @@ public:
 
     /// The requested speed.
     static float GameSpeed() { return _gameSpeed; }
+    /// The speed in force, for the fight's animators, skeletons, effects and drop items to follow as they step.
+    static const std::shared_ptr<Pace>& PresentationPace();
     static bool IsPause() { return _isPause; }
 
     /// While the fight runs, the clock overrules any request but a pause in its next frame.
@@ -54,7 +59,6 @@ public:
 private:
     void OnCreate() override;
     void RequestSpeedForFight() const;
-    void PushSpeedToPresentation(float speed) const;
 
     static inline float _slowSpeed = defaultSlowSpeed;
     static inline float _gameSpeed = 1;

@@ -45,7 +45,8 @@ void BattleMain::StopLevelUpAnimation() {
 }
 
 void BattleMain::RefreshExp(int exp, bool forceFull) {
-    if (exp == currentExp && !forceFull) return;
+    // What is drawn already is not drawn again, even full: a bar that stands at a level's last point stays so.
+    if (exp == currentExp) return;
     currentExp = exp;
     const HeroLevelTemplateExt& row = LevelAt(exp);
     const int need = row.NextLevelExp - row.LastLevelExp;

@@ -37,10 +37,24 @@ void EffectAnimationManager::ReloadSkeletonAnimations() {
 
 void EffectAnimationManager::SetAnimationSpeed(float speed) {
     CollectParts();
+    _speed = speed;
     const float ownSpeed = bulletAnimationSpeed * speed;
     ForEachLive(_animations, [&](SkeletonAnimation& animation) { animation.timeScale = ownSpeed; });
     ForEachLive(_particleSystems, [&](ParticleSystem& particles) { particles.simulationSpeed = ownSpeed; });
     ForEachLive(_animators, [&](Animator& animator) { animator.SetSpeed(speed); });
+}
+
+void EffectAnimationManager::SetPace(const std::shared_ptr<const Pace>& pace) {
+    CollectParts();
+    ForEachLive(_animations, [&](SkeletonAnimation& animation) { animation.pace = pace; });
+    ForEachLive(_particleSystems, [&](ParticleSystem& particles) { particles.pace = pace; });
+    ForEachLive(_animators, [&](Animator& animator) { animator.SetPace(pace); });
+}
+
+void EffectAnimationManager::SetBulletAlertAnimationSpeed(float speed) {
+    if (speed == bulletAnimationSpeed) return;
+    bulletAnimationSpeed = speed;
+    SetAnimationSpeed(_speed);
 }
 
 void EffectAnimationManager::SetAlpha(float alpha) { SetShaderFloat(ShaderProperty::BattleEffectAlpha, alpha); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/render/shader_values.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/pace.h"
 
 namespace hx {
 
@@ -28,6 +30,8 @@ public:
 
     /// Skeletons and particles run at `bulletAnimationSpeed` times `speed`, animators at `speed`.
     void SetAnimationSpeed(float speed);
+    /// Every part follows the pace on top of that speed.
+    void SetPace(const std::shared_ptr<const Pace>& pace);
     void SetAlpha(float alpha);
     void SetSkin(std::string_view skinName);
     void SetOrder(int order);
@@ -50,7 +54,8 @@ public:
     void TestEnableKeyword() { EnableKeyword(_testKeywords); }
     void TestDisableKeyword() { DisableKeyword(_testKeywords); }
 
-    void SetBulletAlertAnimationSpeed(float speed) { bulletAnimationSpeed = speed; }
+    /// Takes hold at once.
+    void SetBulletAlertAnimationSpeed(float speed);
 
     float bulletAnimationSpeed = 1;
 
@@ -61,6 +66,7 @@ private:
     Ref<GameObject> CreateAttachment(std::string_view location);
 
     bool _hasParts = false;
+    float _speed = 1;
     std::vector<Ref<SkeletonAnimation>> _animations;
     std::vector<Ref<Animator>> _animators;
     std::vector<Ref<Renderer>> _renderers;

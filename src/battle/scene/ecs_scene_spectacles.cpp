@@ -146,6 +146,8 @@ Routine ECSScene::PlayBossComing(ActorSpawnEvent event) {
     co_await Wait(flySeconds);
 
     battleInfoView->battleMain->PlayBossWarning();
+    // The cast plays its entrance while the fight stands still.
+    boss->SetPace(nullptr);
     for (const auto& animator : cast) animator->SetSpeed(1);
     co_await Wait(EntranceSeconds(event));
 
@@ -153,6 +155,7 @@ Routine ECSScene::PlayBossComing(ActorSpawnEvent event) {
     co_await Wait(flySeconds);
 
     IsPlayingBossComing = false;
+    if (boss) boss->SetPace(TimeSystem::PresentationPace());
     if (hpBar) hpBar->GetObject().SetActive(true);
     if (supportingActor) supportingActor->Destroy();
     TimeSystem::ResumePause();

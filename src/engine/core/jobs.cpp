@@ -1,6 +1,7 @@
 #include "engine/core/jobs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,8 @@ void Acquire([[maybe_unused]] void* token) {
 #endif
 }
 
+std::atomic<int> sharingCalls = 0;
+
 /// Empty when jobs run on the calling thread alone.
 std::unique_ptr<tbb::task_arena>& Arena() {
     static auto arena = std::make_unique<tbb::task_arena>();
@@ -68,13 +71,17 @@ void ParallelFor(size_t count, size_t batchSize, const std::function<void(size_t
 
     if (batchCount > 1 && Arena()) {
         Release(&batchesBegin);
+        ++sharingCalls;
         Arena()->execute([&] { tbb::parallel_for(size_t{0}, batchCount, runBatch); });
+        --sharingCalls;
         Acquire(&batchesEnd);
     } else {
         for (size_t batch = 0; batch < batchCount; ++batch) runBatch(batch);
     }
     if (failure) std::rethrow_exception(failure);
 }
+
+bool IsSharingBatches() { return sharingCalls > 0; }
 
 void SetJobThreadCount(int count) {
     Arena() =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,9 +15,12 @@ namespace hx {
 namespace detail {
 
 struct Slot {
-    bool IsLive() const { return isConnected && (!hasOwner || owner); }
+    bool IsLive() const { return isConnected && IsSubscriberThere(); }
+    bool IsSubscriberThere() const { return !isEnded && (!hasOwner || owner); }
 
     bool isConnected = true;
+    /// The subscriber is gone, so not even a raise under way may call it.
+    bool isEnded = false;
     bool hasOwner = false;
     Ref<const Object> owner;
 };
@@ -30,17 +34,21 @@ public:
     explicit Connection(std::weak_ptr<detail::Slot> slot) : _slot(std::move(slot)) {}
     Connection(Connection&&) noexcept = default;
     Connection& operator=(Connection&& other) noexcept {
-        Disconnect();
+        End();
         _slot = std::move(other._slot);
         return *this;
     }
-    ~Connection() { Disconnect(); }
+    ~Connection() { End(); }
 
     void Disconnect() {
         if (const auto slot = std::exchange(_slot, {}).lock()) slot->isConnected = false;
     }
 
 private:
+    void End() {
+        if (const auto slot = std::exchange(_slot, {}).lock()) slot->isConnected = false, slot->isEnded = true;
+    }
+
     std::weak_ptr<detail::Slot> _slot;
 };
 
@@ -100,6 +108,17 @@ public:
         const auto slots = _slots;  // a handler may change the list, or destroy the signal
         for (const auto& slot : slots) {
             if (slot->IsLive()) Guarded("an event handler", [&] { slot->handler(arguments...); });
+        }
+    }
+
+    /// For values that views follow: calls the handlers connected when it begins, even one disconnected meanwhile,
+    /// as long as its subscriber is still there. An exception leaves at once, and the handlers after it miss this
+    /// raise.
+    void RaiseUnguarded(Args... arguments) const {
+        std::vector<std::shared_ptr<HandlerSlot>> slots;
+        std::ranges::copy_if(_slots, std::back_inserter(slots), [](const auto& slot) { return slot->IsLive(); });
+        for (const auto& slot : slots) {
+            if (slot->IsSubscriberThere()) slot->handler(arguments...);
         }
     }
 

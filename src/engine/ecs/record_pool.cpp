@@ -42,16 +42,17 @@ void* RecordPool::Insert(Entity entity) {
     return record;
 }
 
-void RecordPool::Remove(Entity entity) {
+bool RecordPool::Remove(Entity entity) {
     void* record = Find(entity);
-    if (!record) return;
+    if (!record) return false;
     _members[_slots[entity.index].position].record = nullptr;
     _slots[entity.index] = {};
     _removed.push_back(record);
+    return true;
 }
 
-void RecordPool::Sweep() {
-    if (_removed.empty()) return;
+bool RecordPool::Sweep() {
+    if (_removed.empty()) return false;
     std::erase_if(_members, [](const Member& member) { return member.record == nullptr; });
     for (uint32_t position = 0; position < _members.size(); ++position) {
         _slots[_members[position].entity.index].position = position;
@@ -63,6 +64,7 @@ void RecordPool::Sweep() {
         _vacant.push_back(record);
     }
     _removed.clear();
+    return true;
 }
 
 void RecordPool::ThrowMissing(Entity entity) const {

@@ -64,10 +64,11 @@ public:
 
     /// Lists an entity that has no record here, and returns the raw storage in which the caller must build it.
     void* Insert(Entity entity);
-    void Remove(Entity entity);
+    /// False when there was nothing to remove.
+    bool Remove(Entity entity);
 
-    /// Destroys the removed records and closes the gaps they left in Members.
-    void Sweep();
+    /// Destroys the removed records and closes the gaps they left in Members. False when there were none.
+    bool Sweep();
 
 private:
     struct Slot {

@@ -1,6 +1,7 @@
 #include "engine/ecs/world.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/error.h"
 #include "engine/core/jobs.h"
@@ -54,6 +55,7 @@ Entity World::NewEntity() {
 void World::Destroy(Entity entity) {
     if (!Exists(entity)) return;
     for (RecordPool& pool : _pools) pool.Remove(entity);
+    ++_layout;
     _entities[entity.index].exists = false;
     _freeIndices.push_back(entity.index);
 }
@@ -77,11 +79,16 @@ void World::Update(float deltaTime) {
 }
 
 void World::Sweep() {
-    for (RecordPool& pool : _pools) pool.Sweep();
+    for (RecordPool& pool : _pools) _layout += pool.Sweep() ? 1 : 0;
 }
 
 void World::InBatches(size_t count, const std::function<void(size_t begin, size_t end)>& work) {
     ParallelFor(count, BATCH_SIZE, work);
+}
+
+size_t World::NewRunsId() {
+    static std::atomic<size_t> count = 0;
+    return count++;
 }
 
 Entity World::FirstOwner(const RecordPool& pool) {

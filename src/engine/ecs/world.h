@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "engine/core/jobs.h"
 #include "engine/core/ref.h"
 #include "engine/ecs/entity.h"
 #include "engine/ecs/record_pool.h"
@@ -56,13 +60,14 @@ public:
     T& Add(Entity entity, T record = {}) {
         if (T* present = TryGet<T>(entity)) return *present = std::move(record);
         RequireExists(entity);
+        ++_layout;
         return *new (_pools[RECORD_ID<T>].Insert(entity)) T(std::move(record));
     }
 
     /// Does nothing when there is no such record.
     template <class T>
     void Remove(Entity entity) {
-        _pools[RECORD_ID<T>].Remove(entity);
+        if (_pools[RECORD_ID<T>].Remove(entity)) ++_layout;
     }
 
     template <class T>
@@ -113,6 +118,7 @@ public:
     /// Calls `visit(entity, first, others...)` for each entity that has all the records. Name the rarest type first.
     template <class First, class... Others, class Visit>
     void Each(Visit&& visit) const {
+        if (const auto* runs = SettledRuns<First, Others...>()) return WalkRuns(*runs, 0, WalkLength<First>(), visit);
         EachBetween<First, Others...>(0, WalkLength<First>(), visit);
     }
 
@@ -120,8 +126,11 @@ public:
     /// ParallelCommands serves for anything else.
     template <class First, class... Others, class Visit>
     void ParallelEach(Visit&& visit) const {
-        InBatches(WalkLength<First>(),
-                  [this, &visit](size_t begin, size_t end) { EachBetween<First, Others...>(begin, end, visit); });
+        const auto* runs = SettledRuns<First, Others...>();
+        InBatches(WalkLength<First>(), [this, runs, &visit](size_t begin, size_t end) {
+            if (runs) return WalkRuns(*runs, begin, end, visit);
+            EachBetween<First, Others...>(begin, end, visit);
+        });
     }
 
     /// The entities that Each would visit.
@@ -198,15 +207,114 @@ private:
         if ((others && ...)) visit(entity, first, *others...);
     }
 
+    /// A walk's memory of where the records lie. While the world keeps its layout, a walk steps through these runs as
+    /// through plain arrays, instead of following each member's pointer and looking up each of the other records.
+    struct RunsBase {
+        virtual ~RunsBase() = default;
+        /// The layout that the last walk of these types saw.
+        uint64_t layout = 0;
+        bool isComplete = false;
+    };
+
+    /// Members `begin` to `begin + count` of First's pool, whose records of each type lie one after another.
+    template <class First, class... Others>
+    struct Runs final : RunsBase {
+        struct Run {
+            uint32_t begin = 0;
+            uint32_t count = 0;
+            std::tuple<First*, Others*...> records;
+        };
+        std::vector<Run> list;
+    };
+
+    /// The runs of a walk of these types, when a walk has made them in the present layout. The first walk in a layout
+    /// only notes it, and the second makes the runs as it goes, so a world that changes between walks pays for none.
+    template <class First, class... Others>
+    const Runs<First, Others...>* SettledRuns() const {
+        static const size_t id = NewRunsId();
+        // Workers only read what the main thread made.
+        if (IsSharingBatches()) {
+            const RunsBase* found = id < _runs.size() ? _runs[id].get() : nullptr;
+            const bool isSettled = found && found->isComplete && found->layout == _layout;
+            return isSettled ? static_cast<const Runs<First, Others...>*>(found) : nullptr;
+        }
+        if (id >= _runs.size()) _runs.resize(id + 1);
+        if (!_runs[id]) _runs[id] = std::make_unique<Runs<First, Others...>>();
+        auto& runs = static_cast<Runs<First, Others...>&>(*_runs[id]);
+        if (runs.layout != _layout) {
+            runs.layout = _layout;
+            runs.isComplete = false;
+            return nullptr;
+        }
+        if (!runs.isComplete) MakeRuns(runs);
+        return runs.isComplete ? &runs : nullptr;
+    }
+
+    template <class First, class... Others>
+    void MakeRuns(Runs<First, Others...>& runs) const {
+        runs.list.clear();
+        const std::vector<RecordPool::Member>& members = Pool<First>().Members();
+        const std::tuple<Lookup<Others>...> lookups(GetLookup<Others>()...);
+        for (size_t position = 0; position < members.size(); ++position) {
+            if (!members[position].record) continue;
+            const auto records = std::apply(
+                [&](const auto&... lookup) {
+                    return std::tuple<First*, Others*...>(static_cast<First*>(members[position].record),
+                                                          lookup.TryGet(members[position].entity)...);
+                },
+                lookups);
+            if (!std::apply([](auto*... record) { return (record && ...); }, records)) continue;
+            if (!runs.list.empty() && FollowsOn(runs.list.back(), position, records)) {
+                ++runs.list.back().count;
+            } else {
+                runs.list.push_back({static_cast<uint32_t>(position), 1, records});
+            }
+        }
+        runs.isComplete = true;
+    }
+
+    /// Whether the records at `position` come right after those of the run.
+    template <class Run, class... Records>
+    static bool FollowsOn(const Run& run, size_t position, const std::tuple<Records*...>& records) {
+        return run.begin + run.count == position &&
+               std::apply(
+                   [&](auto*... last) {
+                       return std::apply([&](auto*... next) { return ((last + run.count == next) && ...); }, records);
+                   },
+                   run.records);
+    }
+
+    template <class First, class... Others, class Visit>
+    void WalkRuns(const Runs<First, Others...>& runs, size_t begin, size_t end, Visit& visit) const {
+        const RecordPool::Member* members = Pool<First>().Members().data();
+        const uint64_t layout = runs.layout;
+        auto run = std::ranges::lower_bound(runs.list, begin, {},
+                                            [](const auto& each) { return size_t{each.begin} + each.count - 1; });
+        for (; run != runs.list.end() && run->begin < end; ++run) {
+            const std::tuple<First*, Others*...> records = run->records;
+            const RecordPool::Member* runMembers = members + run->begin;
+            const size_t last = std::min<size_t>(end - run->begin, run->count);
+            for (size_t offset = begin > run->begin ? begin - run->begin : 0; offset < last; ++offset) {
+                std::apply([&](auto*... record) { visit(runMembers[offset].entity, record[offset]...); }, records);
+                // What the visit added or removed, the rest of the walk sees as a plain walk would.
+                if (_layout != layout) return EachBetween<First, Others...>(run->begin + offset + 1, end, visit);
+            }
+        }
+    }
+
     static size_t BatchCount(size_t count) { return (count + BATCH_SIZE - 1) / BATCH_SIZE; }
     static void InBatches(size_t count, const std::function<void(size_t begin, size_t end)>& work);
     static Entity FirstOwner(const RecordPool& pool);
+    static size_t NewRunsId();
     Entity NewEntity();
     Entity Enlist(System& system);
     void RequireExists(Entity entity) const;
     System& FindSystem(const std::type_info& type) const;
 
     std::vector<RecordPool> _pools;
+    /// Counts the records added and removed, and the sweeps that closed gaps.
+    uint64_t _layout = 0;
+    mutable std::vector<std::unique_ptr<RunsBase>> _runs;
     std::vector<EntityState> _entities;
     std::vector<uint32_t> _freeIndices;
     std::vector<System*> _systems;

@@ -89,7 +89,8 @@ void Mesh::AddTriangles(const Texture& texture, std::span<const Vertex> vertices
         _sections.push_back({texture.shared_from_this(), vertexCount, static_cast<uint32_t>(_indices.size())});
     }
     const uint32_t firstVertex = vertexCount - _sections.back().firstVertex;
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    // One at a time: a quad's four are too few for a range insert to pay.
+    for (const Vertex& vertex : vertices) _vertices.push_back(vertex);
     for (const uint32_t index : indices) _indices.push_back(firstVertex + index);
 }
 

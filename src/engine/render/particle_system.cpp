@@ -63,7 +63,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::LateUpdate() {
     if (emission.prewarm && !_lastPosition) Prewarm();
-    Simulate(Time::Delta() * simulationSpeed);
+    Simulate(Time::Delta() * Pace::Apply(pace, simulationSpeed));
 }
 
 void ParticleSystem::Restart() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/pace.h"
 
 namespace hx {
 
@@ -57,6 +59,8 @@ public:
 
     /// 0 freezes the particles.
     float simulationSpeed = 1;
+    /// Multiplies `simulationSpeed` when set.
+    std::shared_ptr<const Pace> pace;
     AssetPtr<Sprite> sprite;
     ParticleEmission emission;
     /// Particles stay where they are when the object moves on.

@@ -110,7 +110,9 @@ TEST_F(Brains, AWalkerJammedNearItsGoalGivesUp) {
 
 TEST_F(Brains, AWalkStartedInACrowdCountsTheStepBeforeTheCommand) {
     // A long frame, so that the count passes its mark in the second step if the first one counts.
-    BrainFrame frame{.lookup = lookup, .deltaTime = 0.15f};
+    EntitySearcher::CampRoster roster;
+    roster.Rebuild(lookup);
+    BrainFrame frame{.lookup = lookup, .roster = roster, .deltaTime = 0.15f};
     Get<AgentSteering>(foe).speed = 1;
     const auto think = [&](UnitBrainState state) {
         Get<UnitBrain>(foe).SetState(state);

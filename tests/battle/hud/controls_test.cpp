@@ -1,3 +1,4 @@
+#include "app/events/battle_events.h"
 #include "battle/flow/power_system.h"
 #include "battle/hud/aiming/battle_indicator.h"
 #include "battle/hud/aiming/battle_indicator_item.h"
@@ -63,6 +64,27 @@ TEST_F(ControlsTest, AnAimSlowsTheFightAndCastsOnlyOutsideTheCancelArea) {
     EXPECT_LT(Power(), 9);
 }
 
+TEST_F(ControlsTest, TheCancelAreaIsWhereItStoodWhenTheHudWasMade) {
+    Hold(icon, {-40, 0});
+    RectTransform& area = *FindWidgets("cancelArea").at(0);
+    const Vec2 first = area.ScreenRect().Center();
+    game.Move(first);
+    LetGo();
+    area.SetAnchoredPosition(area.AnchoredPosition() + Vec2(0, 600));
+
+    Hold(icon, {-40, 0});
+    const GameObject& shape = BattleIndicator::Instance()->currentItem->GetObject();
+    const auto willCancel = [&] { return shape.GetTransform().FindDescendant("redNode")->GetObject().IsActiveSelf(); };
+    game.Move(area.ScreenRect().Center());
+    game.RunFrames(2);
+    EXPECT_FALSE(willCancel());
+    game.Move(first);
+    game.RunFrames(2);
+    EXPECT_TRUE(willCancel());
+    LetGo();
+    EXPECT_GE(Power(), 9);
+}
+
 TEST_F(ControlsTest, AnIconRefusesWhileThePowerIsShort) {
     Power() = 0;
     game.RunFrames(2);
@@ -71,14 +93,22 @@ TEST_F(ControlsTest, AnIconRefusesWhileThePowerIsShort) {
     EXPECT_FALSE(IsShown("cancelArea"));
 }
 
-TEST_F(ControlsTest, ARebuildOrTheEndOfTheFightCancelsAHeldAim) {
+TEST_F(ControlsTest, AHeldAimOutlastsARebuildAndTheFightsPhasesUntilTheBattleUIHides) {
     Hold(icon, {-40, 0});
     ASSERT_TRUE(IsAiming());
     BattleIndicator::Instance()->RefreshAll(party::Hero());
+    EXPECT_TRUE(IsAiming());
+    ECSScene::StateType = BattleStateType::WaitDeathAnim;
+    game.RunFrames(3);
+    EXPECT_TRUE(IsAiming());
+    scene().Publish(BattleEventStateHideBattleUI{});
     EXPECT_FALSE(IsAiming());
+    ECSScene::StateType = BattleStateType::Battling;
     LetGo();
     EXPECT_GE(Power(), 9);
+}
 
+TEST_F(ControlsTest, TheEndOfTheFightCancelsAHeldAim) {
     Hold(icon, {-40, 0});
     ASSERT_TRUE(IsAiming());
     scene().CleanEcs();

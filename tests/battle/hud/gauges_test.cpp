@@ -29,7 +29,8 @@ TEST_F(GaugesTest, AWoundLeavesATrailThatWaitsAndThenShrinks) {
     SetHeroHp(0.5f);
     game.Wait(0.2f);
     EXPECT_NEAR(Life(ShaderProperty::Clip2), 0.5f, 0.01f);
-    EXPECT_EQ(Life(ShaderProperty::Clip), 1);
+    // The wound's own frame moves the trail on by one frame's share; then it waits.
+    EXPECT_NEAR(Life(ShaderProperty::Clip), 1 - 1 / 60.f, 1e-4f);
     game.Wait(0.8f);
     EXPECT_EQ(Life(ShaderProperty::Clip), Life(ShaderProperty::Clip2));
 }
@@ -61,10 +62,22 @@ TEST_F(GaugesTest, AMonstersBarShowsFromItsFirstWoundAndDoesNotStayOnItsBody) {
     world.Get<AttributeComponent>(monster).HP = 1;
     game.RunFrames(1);
     EXPECT_TRUE(bar->IsActiveSelf());
-
     game.WaitUntil("the monster's end", [&] { return !world.Exists(monster); });
     game.RunFrames(1);
     EXPECT_FALSE(bar);
+}
+
+TEST_F(GaugesTest, TheHerosBarIsDrawnOverEveryOther) {
+    World& world = World::Default();
+    game.RunFrames(1);
+    int shownBars = 0;
+    world.Each<Ref<HPBarBehaviour>>([&](Entity, const Ref<HPBarBehaviour>& other) {
+        if (other->IsPlayer() || !other->GetObject().IsActiveInHierarchy()) return;
+        const Transform& frame = *other->GetTransform().FindDescendant("bg1");
+        EXPECT_GT(HeroBar("bg1").sortingOrder, frame.GetObject().GetComponent<SpriteRenderer>()->sortingOrder);
+        ++shownBars;
+    });
+    EXPECT_GT(shownBars, 0);
 }
 
 TEST_F(GaugesTest, TheLastSecondsAreCountedWhileNightFalls) {

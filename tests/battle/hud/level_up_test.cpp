@@ -76,6 +76,20 @@ TEST_F(LevelUpTest, WithNothingLeftToLearnAPressResumes) {
     ExpectTheFightToResume();
 }
 
+TEST_F(LevelUpTest, ABarAtTheLastPointOfALevelIsNotDrawnFullAgain) {
+    Single<DropSystem::Singleton>().AddExp(1);
+    game.RunFrames(3);
+    const ExpComponent& hero = DropSystem::playerExp;
+    Single<DropSystem::Singleton>().AddExp(hero.nextLevelExp - 1 - hero.exp);
+    game.Wait(2);
+    const std::string lastPoint = TextIn("textExp");
+    const int need = hero.nextLevelExp - hero.lastLevelExp;
+    ASSERT_EQ(lastPoint, Format("{0}/{1}", need - 1, need));
+    Single<DropSystem::Singleton>().AddExp(1);
+    game.WaitForView("LevelupView");
+    EXPECT_EQ(TextIn("textExp"), lastPoint);
+}
+
 TEST_F(LevelUpTest, TheBarWaitsUnderThePauseMenu) {
     GainALevel();
     game.Tap("btnPause");

@@ -39,12 +39,12 @@ TEST_F(LooksTest, AWalkerFacesItsWayAndStepsAtItsSpeed) {
     RunSeconds(0.6f);
 
     EXPECT_EQ(AnimatorOf(walker).CurrentState(), "walk");
-    EXPECT_FLOAT_EQ(AnimatorOf(walker).Speed(), 2);
+    EXPECT_FLOAT_EQ(AnimatorOf(walker).PacedSpeed(), 2);
     EXPECT_EQ(FigureScale(walker).x, -1);
 
     TimeSystem::Pause();
     RunFrames(2);
-    EXPECT_EQ(AnimatorOf(walker).Speed(), 0);
+    EXPECT_EQ(AnimatorOf(walker).PacedSpeed(), 0) << "it follows the battle clock";
 }
 
 TEST_F(LooksTest, AHitFlashesInTheColourOfItsCounterAndFades) {

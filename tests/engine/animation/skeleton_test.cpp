@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/animation/skeleton/animator.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/assets/package.h"
@@ -106,6 +108,28 @@ TEST_F(SkeletonTest, AFastAnimatorMissesNoEventAndSurvivesAHandlerThatDropsTheDa
     EXPECT_THAT(heard, ElementsAre("first", "second"));
     RunSeconds(0.3f);
     EXPECT_THAT(heard, ElementsAre("first", "second", "end"));
+}
+
+TEST_F(SkeletonTest, FollowersStepByTheirPaceOnTopOfTheirOwnSpeed) {
+    const auto pace = std::make_shared<Pace>(Pace{.speed = 0});
+    Spawn("Animator: {defaultState: idle, speed: 0.5}");
+    animator->SetPace(pace);
+    const Ref<SkeletonAnimation> loose =
+        Build("SkeletonAnimation: {skeleton: Puppet, clip: idle, timeScale: 0.5}")->GetComponent<SkeletonAnimation>();
+    loose->pace = pace;
+    const auto looseX = [&] { return loose->GetSkeleton().Bones()[ARM].worldPosition.x; };
+
+    RunSeconds(0.25f);
+    EXPECT_EQ(ArmX(), 0);
+    EXPECT_EQ(looseX(), 0);
+    pace->speed = 2;
+    RunSeconds(0.25f);
+    EXPECT_NEAR(ArmX(), 0.25f, CLOSE) << "a change reaches every follower in the next step";
+    EXPECT_NEAR(looseX(), 0.25f, CLOSE);
+
+    animator->SetPace(nullptr);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(ArmX(), 0.5f, CLOSE) << "without a pace, its own speed alone";
 }
 
 TEST_F(SkeletonTest, AWrittenControlBoneAimsUntilTheSetupPoseReturns) {

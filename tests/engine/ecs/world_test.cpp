@@ -1,6 +1,9 @@
 #include "engine/ecs/world.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/core/jobs.h"
@@ -71,6 +74,46 @@ TEST_F(WorldTest, AWalkKeepsItsOrderAndItsReferencesWhileTheWorldChanges) {
     world.Create(Number{5});
     EXPECT_EQ(Numbers(world).front(), 3);
     EXPECT_EQ(Numbers(world).back(), 5);
+}
+
+TEST_F(WorldTest, AWalkOfASettledWorldSeesWhatAnyWalkWouldAlsoWhenItsVisitsChangeIt) {
+    // Several pages of records, with gaps: every third entity has no label, and one is gone.
+    constexpr int COUNT = 3000;
+    std::vector<Entity> entities;
+    for (int value = 0; value < COUNT; ++value) {
+        entities.push_back(value % 3 == 0 ? world.Create(Number{value}) : world.Create(Number{value}, Label{}));
+    }
+    world.Destroy(entities[1]);
+    world.Sweep();
+    const auto walk = [&](const std::function<void(int)>& change) {
+        std::vector<int> seen;
+        world.Each<Number, Label>([&](Entity, const Number& number, Label&) {
+            seen.push_back(number.value);
+            change(number.value);
+        });
+        return seen;
+    };
+    const std::vector<int> first = walk([](int) {});
+    EXPECT_EQ(first.size(), COUNT * 2 / 3 - 1);
+    for (int again = 0; again < 2; ++again) EXPECT_EQ(walk([](int) {}), first);
+
+    const std::vector<int> changed = walk([&](int value) {
+        if (value != 500) return;
+        world.Remove<Label>(entities[1000]);
+        world.Add(entities[999], Label{});
+    });
+    std::vector<int> expected = first;
+    std::erase(expected, 1000);
+    expected.insert(std::ranges::find(expected, 1001), 999);
+    EXPECT_EQ(changed, expected);
+
+    SetJobThreadCount(4);
+    for (int again = 0; again < 3; ++again) {
+        world.ParallelEach<Number, const Label>([](Entity, Number& number, const Label&) { number.value += COUNT; });
+    }
+    SetJobThreadCount(0);
+    EXPECT_EQ(world.Get<Number>(entities[2]).value, 2 + 3 * COUNT);
+    EXPECT_EQ(world.Get<Number>(entities[3]).value, 3) << "it has no label";
 }
 
 TEST_F(WorldTest, CommandsWaitForPlaybackAndSkipWhatIsGone) {

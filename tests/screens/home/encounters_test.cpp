@@ -6,6 +6,7 @@
 #include "config/journey/explore_event_template.h"
 #include "config/journey/shop_event_template.h"
 #include "config/journey/stage_event_template.h"
+#include "engine/ui/controls/button.h"
 #include "screens/home/encounters/event_explore_view.h"
 #include "screens/home/encounters/event_meet_view.h"
 #include "screens/home/encounters/event_rest_view.h"
@@ -14,6 +15,8 @@
 
 namespace hx {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr int MERCHANT_GROUP = 101;
 
@@ -91,6 +94,28 @@ TEST_F(EncounterTest, TheShopRemembersItsOfferAndItsFeesClimb) {
     game.Tap("btnRefresh");
     EXPECT_EQ(Fruit(), fruit) << "sold out, so free";
     EXPECT_NE(Player().shopEvents->Items(), offer);
+}
+
+TEST_F(EncounterTest, TheShopsButtonsStopWhileTheyAct) {
+    SetFruit(5000);
+    Meet(ShopEventType::Shop, MERCHANT_GROUP);
+    const auto button = [](std::string_view name) -> Button& {
+        return *At(FindWidgets(name), 0)->GetObject().GetComponent<Button>();
+    };
+    game.Reach("btnRefresh");
+    std::vector<bool> whilePaying;
+    const Connection paying =
+        Player().currency->ValueChanged.Connect([&] { whilePaying.push_back(button("btnRefresh").Interactable()); });
+    game.Tap("btnRefresh");
+    EXPECT_THAT(whilePaying, ElementsAre(false));
+    EXPECT_TRUE(button("btnRefresh").Interactable());
+
+    SetFruit(0);
+    game.Tap("btnRefresh");
+    EXPECT_TRUE(button("btnRefresh").Interactable()) << "too little fruit, so the button is back at once";
+
+    game.Tap("EventShopView/showPanel/Close");
+    EXPECT_FALSE(button("EventShopView/showPanel/Close").Interactable());
 }
 
 TEST_F(EncounterTest, MissingLinesAndFeesLeaveGaps) {

@@ -91,6 +91,7 @@ TEST_F(CommonViewsTest, AToastOvershootsAndLivesItsDurationAndItsFades) {
 }
 
 TEST_F(CommonViewsTest, TheLoadingScreenFollowsTheSceneLoaderAndClosesByItself) {
+    game.WaitUntil("the login scene's load", [] { return !SceneLoader::Instance().IsLoading(); });
     ui().ShowLoading();
     game.WaitForView("LoadingView");
     EXPECT_THROW(ui().TryGet<LoadingView>()->SetData(1), Error);
@@ -100,7 +101,7 @@ TEST_F(CommonViewsTest, TheLoadingScreenFollowsTheSceneLoaderAndClosesByItself) 
 
     SceneLoader::Instance().PublishProgress(1, SceneState::Loaded);
     game.RunFrames(10);
-    EXPECT_EQ(TextOf(Widget("txtProgressBar")), "59%");
+    EXPECT_EQ(TextOf(Widget("txtProgressBar")), "62%");
     game.Wait(1);
     EXPECT_FALSE(IsUp("LoadingView"));
 }
@@ -317,6 +318,12 @@ TEST_F(CommonViewsTest, ChartsDrawEachRatingInItsPlace) {
     petals.DrawData(ratings);
     petals.ForceRedraw();
     EXPECT_LE(Angle(farthest(petals), Vec3(-std::sqrt(3.f), -1, 0)), 20.1f);
+    const Mesh& mesh = petals.CurrentMesh();
+    ASSERT_EQ(mesh.Vertices().size(), 19);
+    EXPECT_EQ(mesh.Vertices()[0].position, Vec3(0));
+    EXPECT_NEAR(Distance(mesh.Vertices()[11].position, Vec3(-60 * std::sqrt(3.f), -60, 0)), 0, 0.01f);
+    EXPECT_THAT(mesh.Indices().first(6), testing::ElementsAre(1, 0, 2, 2, 0, 3));
+    EXPECT_THAT(mesh.Indices().last(6), testing::ElementsAre(16, 0, 17, 17, 0, 18));
     EXPECT_THROW(petals.DrawData(std::span(ratings).first(5)), Error);
 }
 

@@ -9,6 +9,8 @@ namespace hx {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 using Numbers = ObservableList<int>;
 
 TEST(ObservableProperty, AnnouncesOnlyRealChangesUnlessForced) {
@@ -23,6 +25,25 @@ TEST(ObservableProperty, AnnouncesOnlyRealChangesUnlessForced) {
     property.SetValue(4);
 
     EXPECT_THAT(seen, ElementsAre("2", ToText(NOT_A_NUMBER), "3", "3"));
+}
+
+TEST(ObservableProperty, AFailingHandlerStopsTheWriteAfterStoringTheValue) {
+    ObservableProperty<int> property;
+    std::vector<std::string> heard;
+    Connection later;
+    const Connection first = property.ValueChanged.Connect([&] {
+        heard.push_back(Format("first {0}", property.Value()));
+        if (property.Value() == 1) throw Error("no room for it");
+        if (property.Value() == 2) later.Disconnect();
+    });
+    later = property.ValueChanged.Connect([&] { heard.push_back(Format("later {0}", property.Value())); });
+
+    EXPECT_THAT([&] { property.SetValue(1); }, ThrowsMessage<Error>(HasSubstr("no room for it")));
+    EXPECT_EQ(property.Value(), 1);
+    property.SetValue(2);
+    property.SetValue(3);
+    // A handler let go of during a change still hears that change, and only that one.
+    EXPECT_THAT(heard, ElementsAre("first 1", "first 2", "later 2", "first 3"));
 }
 
 TEST(ObservableList, DescribesEachChangeAfterItsPropertyChanges) {
@@ -69,6 +90,21 @@ TEST(ObservableList, OnlyASoleHandlerMayChangeTheList) {
 
     EXPECT_THAT(list.Items(), ElementsAre(1, -1, 2));
     EXPECT_EQ(refusals, 1);
+}
+
+TEST(ObservableList, AFailingHandlerLeavesTheChangeMadeAndTheListFreeToChange) {
+    Numbers list;
+    const Connection failing = list.CollectionChanged.Connect([](const Numbers::Change& change) {
+        if (change.NewItems.at(0) < 0) throw Error("negative");
+    });
+    int heard = 0;
+    const Connection counting = list.CollectionChanged.Connect([&](const Numbers::Change&) { ++heard; });
+
+    EXPECT_THAT([&] { list.Add(-1); }, ThrowsMessage<Error>(HasSubstr("negative")));
+    EXPECT_EQ(heard, 0);
+    list.Add(2);
+    EXPECT_THAT(list.Items(), ElementsAre(-1, 2));
+    EXPECT_EQ(heard, 1);
 }
 
 TEST(ObservableList, AWalkFailsOnceTheListChanges) {

@@ -7,7 +7,6 @@
 #include "battle/presentation/animation_component.h"
 #include "battle/presentation/animation_name.h"
 #include "engine/core/error.h"
-#include "engine/navigation/spatial_partition.h"
 
 namespace hx {
 namespace {
@@ -109,7 +108,7 @@ Entity UnitBrainJob::FindEnemy() {
                                                   .selfShape = _radius,
                                                   .trendTypeInt = static_cast<int>(_combat.targetSelectTrendType),
                                                   .triggerDistanceSQ = _combat.AttackRange() * _combat.AttackRange()};
-    _lookup.world->Singleton<SpatialPartition>().Scan(search);
+    search.ScanEnemies(_frame.roster);
     return search.Target;
 }
 

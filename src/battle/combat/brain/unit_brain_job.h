@@ -2,12 +2,15 @@
 
 #include "battle/combat/xorshift32.h"
 #include "battle/data/component_lookup_container.h"
+#include "battle/data/entity_searcher.h"
 
 namespace hx {
 
 /// What all brains know in one frame.
 struct BrainFrame {
     const ComponentLookupContainer& lookup;
+    /// Where everyone stood when the pass began; brains only choose where to go.
+    const EntitySearcher::CampRoster& roster;
 
     /// A fresh copy of the system's generator.
     Xorshift32 random;

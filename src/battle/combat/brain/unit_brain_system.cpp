@@ -21,7 +21,9 @@ void UnitBrainSystem::OnUpdate() {
     if (clock.isPaused() || ECSScene::StateType != BattleStateType::Battling) return;
 
     const ComponentLookupContainer lookup(world);
+    _roster.Rebuild(lookup);
     BrainFrame frame{.lookup = lookup,
+                     .roster = _roster,
                      .random = _random,
                      .playerEntity = world.Singleton<CommandSystem::Singleton>().player,
                      .deltaTime = clock.deltaTime,

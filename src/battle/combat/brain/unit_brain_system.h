@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/combat/xorshift32.h"
+#include "battle/data/entity_searcher.h"
 #include "engine/ecs/system.h"
 
 namespace hx {
@@ -20,6 +21,7 @@ private:
     void OnCreate() override;
 
     Xorshift32 _random;
+    EntitySearcher::CampRoster _roster;
 };
 
 }  // namespace hx

@@ -63,7 +63,7 @@ void UpdateBulletAnimation(World& world, Entity entity, BulletComponent& bullet,
         world.Remove<BulletAnimationUpdateComponent>(entity);
         return;
     }
-    if (isHurried) visual.bulletAnimationSpeed = 1 / stage.AlertReduceSpeed;
+    if (isHurried) visual.SetBulletAlertAnimationSpeed(1 / stage.AlertReduceSpeed);
 }
 
 }  // namespace

@@ -56,7 +56,10 @@ Entity ChooseCaptive(const World& world, Vec3 hero) {
 
 /// Captives have no brain, so the systems that order and pace units pass them by.
 void KeepInStepWithUnits(const World& world, Entity captive) {
-    if (const auto animator = world.Attached<Animator>(captive)) animator->SetSpeed(TimeSystem::GameSpeed());
+    if (const auto animator = world.Attached<Animator>(captive)) {
+        animator->SetSpeed(1);
+        animator->SetPace(TimeSystem::PresentationPace());
+    }
     if (const auto renderer = world.Attached<Renderer>(captive)) {
         renderer->sortingOrder = DepthOrder(world.Get<LocalTransform>(captive).position.z,
                                             world.Get<RenderDataComponent>(captive).finalOrderOffset, MainCameraZ());

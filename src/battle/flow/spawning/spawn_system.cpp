@@ -69,7 +69,8 @@ void SpawnSystem::WriteLocalTransform(Entity entity, GameObject& object) {
 EffectAnimationManager& SpawnSystem::BindEffectAnimation(Entity entity, GameObject& object, bool isNewObject) {
     const Ref<EffectAnimationManager> effect = object.GetOrAddComponent<EffectAnimationManager>();
     if (!isNewObject) effect->ReloadSkeletonAnimations();
-    effect->SetAnimationSpeed(TimeSystem::GameSpeed());
+    effect->SetAnimationSpeed(1);
+    effect->SetPace(TimeSystem::PresentationPace());
     GetWorld().Attach(entity, effect);
     return *effect;
 }

@@ -65,12 +65,15 @@ Ref<SkeletonAnimation> BindFigure(World& world, Entity entity, const RoleTemplat
     const RenderDataComponent& measures = world.Add(entity, RenderDataOf(role));
     if (const auto renderer = body.GetComponentInChildren<MeshRenderer>()) world.Attach<Renderer>(entity, renderer);
     if (const auto animator = body.GetComponentInChildren<Animator>()) {
-        animator->SetSpeed(TimeSystem::GameSpeed());
+        animator->SetSpeed(1);
+        animator->SetPace(TimeSystem::PresentationPace());
         world.Attach(entity, animator);
     }
 
     const auto skeleton = body.GetComponentInChildren<SkeletonAnimation>();
     if (!skeleton) return nullptr;
+    skeleton->timeScale = 1;
+    skeleton->pace = TimeSystem::PresentationPace();
     world.Attach(entity, skeleton);
     if (Transform* holder = skeleton->GetTransform().Parent()) {
         holder->SetLocalScale(Vec3(measures.scaleInWorld));

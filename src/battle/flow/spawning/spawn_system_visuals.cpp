@@ -176,7 +176,8 @@ void SpawnSystem::SpawnDropItem(const Request& request) {
     const Ref<DropItemBehaviour> drop = object.GetComponentInChildren<DropItemBehaviour>();
     drop->GetTransform().SetLocalRotation(ECSHelper::GetStandardQuaternion());
     drop->SetDropType(request.source.id);
-    drop->SetSpeed(TimeSystem::GameSpeed());
+    drop->SetSpeed(1);
+    drop->SetPace(TimeSystem::PresentationPace());
     GetWorld().Attach(request.entity, drop);
     GetWorld().Add(request.entity, Unit{request.instId});
     WriteLocalTransform(request.entity, object);

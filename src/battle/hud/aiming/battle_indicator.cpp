@@ -84,6 +84,7 @@ void BattleIndicator::Awake() {
     commanderIndicator->battleIndicator = this;
     attackButton->SetActive(false);
     cancelArea->GetObject().SetActive(false);
+    UpdateCancelArea();
 
     const Ref<ECSScene>& scene = ECSScene::Instance();
     if (!scene) return;
@@ -91,10 +92,6 @@ void BattleIndicator::Awake() {
     scene->Subscribe<ActorSpawnPlayerEvent>(this, refresh);
     scene->Subscribe<LearnNewSkillEvent>(this, refresh);
     scene->Subscribe<DebugEventAddSkill>(this, refresh);
-}
-
-void BattleIndicator::Update() {
-    if (ECSScene::StateType != BattleStateType::Battling) ForceEndDrag();
 }
 
 void BattleIndicator::OnDestroy() {
@@ -110,7 +107,6 @@ GameObject& BattleIndicator::MakeGroundObject(const Prefab& prefab) {
 }
 
 void BattleIndicator::RefreshAll(Entity entity) {
-    ForceEndDrag();
     RefreshSkillIcons(entity);
     RefreshAttackInfo(entity);
 }
@@ -145,7 +141,6 @@ void BattleIndicator::OnBeginDragSkillIcon(const BattleSkillIcon& iconItem, Vec2
     const IndicatorInfo& info = GetIndicatorInfo(iconItem.templateData->SkillUniqueId);
 
     cancelArea->GetObject().SetActive(true);
-    UpdateCancelArea();
     beginDragPos = inputPosition;
     Log::Info("beginDragPos: {0}", inputPosition);
     rangeItem->Refresh(info);

@@ -79,13 +79,13 @@ public:
 
 private:
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
     void RefreshSkillIcons(Entity entity);
     void RefreshAttackInfo(Entity entity);
     Ref<BattleIndicatorItem> GetItem(const IndicatorInfo& info);
     void ShowAttackRing(Entity hero);
+    /// Measures the cancel area once: the HUD does not move it.
     void UpdateCancelArea();
 
     /// A hidden object in the scene, which goes with this controller.

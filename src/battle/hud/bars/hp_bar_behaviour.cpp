@@ -128,14 +128,17 @@ void HPBarBehaviour::UpdateLifeBar(const World& world, const AbilityManagerCompo
 }
 
 void HPBarBehaviour::Advance(float hpPercent) {
+    bool isNewSeries = false;
     if (hpPercent != _hpPercent) {
         _hpPercent = hpPercent;
-        if (!_flash.isRunning) _trail.seriesStart = Time::Now();
+        isNewSeries = !_flash.isRunning;
         _flash.Start();
         if (IsPlayer() && _warning.isInDanger) Engine::Current().GetPlatform().Vibrate(VIBRATION_MILLISECONDS);
     }
     _flash.Advance(Time::Delta());
+    // The first hit of a series still lets the trail move on, as the last series had it, before it waits.
     _trail.Advance(_hpPercent, _flash.isRunning, Time::Now(), Time::Delta());
+    if (isNewSeries) _trail.seriesStart = Time::Now();
     if (HasWarning()) _warning.Advance(_totalHpPercent, Time::Delta());
 }
 

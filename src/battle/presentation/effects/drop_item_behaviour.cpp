@@ -45,6 +45,8 @@ void DropItemBehaviour::SetDropType(int itemId) {
 
 void DropItemBehaviour::SetSpeed(float speed) { _skeletonAnimation->timeScale = speed; }
 
+void DropItemBehaviour::SetPace(std::shared_ptr<const Pace> pace) { _skeletonAnimation->pace = std::move(pace); }
+
 void DropItemBehaviour::SetItemSkeleton(const ItemTemplateExt& item) {
     SkeletonAnimation& figure = *_skeletonAnimation;
     figure.GetSkeleton().SetSkin(item.DropSkinName);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/behaviour.h"
+#include "engine/scene/pace.h"
 
 namespace hx {
 
@@ -16,6 +19,8 @@ public:
 
     void SetDropType(int itemId);
     void SetSpeed(float speed);
+    /// The skeleton follows the pace on top of its speed.
+    void SetPace(std::shared_ptr<const Pace> pace);
 
 private:
     void Awake() override;

@@ -45,7 +45,6 @@ void UnitAnimationSystem::OnCreate() { _lookup = ComponentLookupContainer(GetWor
 void UnitAnimationSystem::OnUpdate() {
     if (ECSScene::IsPlayingBossComing) return;
     const auto& clock = GetWorld().Singleton<TimeSystem::Singleton>();
-    _gameSpeed = clock.gameSpeed;
     _deltaTime = clock.deltaTime;
     _cameraPosZ = MainCameraZ();
 
@@ -81,7 +80,8 @@ void UnitAnimationSystem::ApplyClip(Entity unit, Animator& animator) const {
             animator.CrossFade(animation.currentName, animation.crossTime, start);
         }
     }
-    const float speed = animation.isPlayingHurt ? _gameSpeed : animation.finalAnimationSpeed() * _gameSpeed;
+    // The animator follows the battle clock's pace on top of this.
+    const float speed = animation.isPlayingHurt ? 1 : animation.finalAnimationSpeed();
     animator.SetSpeed(_lookup.combatLookup[unit].CanAnimationUpdate() ? speed : 0);
 }
 

@@ -33,7 +33,6 @@ private:
     void OrderBuffEffects() const;
 
     ComponentLookupContainer _lookup;
-    float _gameSpeed = 1;
     float _deltaTime = 0;
     float _cameraPosZ = 0;
 };

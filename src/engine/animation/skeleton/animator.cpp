@@ -32,7 +32,7 @@ float Animator::StateTime() {
 }
 
 void Animator::Animate() {
-    if (_player) _player->Tracks().Advance(Time::Delta() * _speed);
+    if (_player) _player->Tracks().Advance(Time::Delta() * PacedSpeed());
 }
 
 void Animator::OnDestroy() {

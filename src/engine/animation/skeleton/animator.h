@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/signal.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/pace.h"
 
 namespace hx {
 
@@ -22,9 +24,14 @@ public:
     /// Blends into the state, which begins `startSeconds` into its clip. The blend follows the speed too.
     void CrossFade(std::string_view state, float fadeSeconds, float startSeconds = 0);
 
+    /// The animator's own speed; a pace that it follows multiplies it.
     float Speed() const { return _speed; }
     /// 0 holds the pose.
     void SetSpeed(float speed) { _speed = speed; }
+    /// Null lets the animator keep its own speed alone.
+    void SetPace(std::shared_ptr<const Pace> pace) { _pace = std::move(pace); }
+    /// The speed at which it steps: its own, times its pace.
+    float PacedSpeed() const { return Pace::Apply(_pace, _speed); }
 
     bool HasState(std::string_view state) { return FindClip(state) != nullptr; }
     /// In seconds; 0 for an unknown state.
@@ -49,6 +56,7 @@ private:
 
     std::string _defaultState;
     float _speed = 1;
+    std::shared_ptr<const Pace> _pace;
     Ref<SkeletonPlayer> _player;
 };
 

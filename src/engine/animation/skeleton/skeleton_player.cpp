@@ -41,7 +41,7 @@ void SkeletonPlayer::DescribeSkeleton(Fields& fields) {
 }
 
 void SkeletonPlayer::Tick() {
-    if (!_isDriven && !frozen) Tracks().Advance(Time::Delta() * timeScale);
+    if (!_isDriven && !frozen) Tracks().Advance(Time::Delta() * Pace::Apply(pace, timeScale));
 }
 
 }  // namespace hx

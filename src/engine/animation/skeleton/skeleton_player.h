@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/skeleton/skeleton_tracks.h"
+#include "engine/scene/pace.h"
 
 namespace hx {
 
@@ -33,6 +35,8 @@ public:
     void SetDriven(bool isDriven) { _isDriven = isDriven; }
 
     float timeScale = 1;
+    /// Multiplies `timeScale` when set.
+    std::shared_ptr<const Pace> pace;
     bool frozen = false;
 
 protected:

@@ -55,7 +55,7 @@ float Selectable::PressDepth() const {
 void Selectable::AdjustPaint(PaintState& state) const {
     const Rect rect = GetRectTransform().GetRect();
     if (rect.width > BACKDROP_SIZE && rect.height > BACKDROP_SIZE) return;
-    if (!_interactable && greyWhenDisabled) {
+    if ((!_interactable || looksUnavailable) && greyWhenDisabled) {
         state.grey = 1;
         state.brightness *= INACTIVE_BRIGHTNESS;
     }

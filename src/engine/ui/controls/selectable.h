@@ -27,6 +27,8 @@ public:
     float pressedScale = 0.94f;
     float pressedBrightness = 0.85f;
     bool greyWhenDisabled = true;
+    /// Draws it grey while it still takes presses: for an action that will be refused, so that a press can say why.
+    bool looksUnavailable = false;
 
 protected:
     void OnDisable() override;

@@ -111,7 +111,7 @@ void ListItemView::SetData(int64_t uid, int configId, bool isNew, int count, int
         itemCell->SetEnabled(model && model->IsEnableDrag);
     }
 
-    Extension::SetTextValue(txtName, row.Name());
+    Extension::SetTextValue(txtName, NameOf(row));
     Extension::SetTextValue(txtCount, count);
     if (count <= 1) widget::SetShown(txtCount, false);
     widget::SetShown(objNew, isNew);
@@ -137,6 +137,13 @@ void ListItemView::DrawQuality(const ItemTemplateExt& row) const {
     if (!isEquipment) return;
     widget::SetSprite(imgEquipQuality, row.Quality);
     widget::SetSprite(imgEquipType, static_cast<int>(EquipTemplateManager::Instance().Require(row.Id).Type));
+}
+
+/// A partner goes by its role's full name, as on its card and in the shop.
+std::string ListItemView::NameOf(const ItemTemplateExt& row) {
+    const RoleTemplateExt* role =
+        row.Type == ItemType::Partner ? RoleTemplateManager::Instance().Get(row.RoleId) : nullptr;
+    return role ? role->FullName() : row.Name();
 }
 
 /// A partner is named even in a layout that hides names.

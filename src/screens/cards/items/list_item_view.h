@@ -74,6 +74,7 @@ private:
     void DrawEmptySlot(ViewModel& model) const;
     void DrawQuality(const ItemTemplateExt& row) const;
     void DrawPartnerName() const;
+    static std::string NameOf(const ItemTemplateExt& row);
     void DrawOwner(int64_t belongTo, bool isRelic) const;
 
     /// In the backpack, only equipment and partners have a frame.

@@ -63,6 +63,8 @@ void OfferView::BindOffer(const std::shared_ptr<OfferViewModel>& offer) {
 
 void OfferView::DrawPrice() const {
     Extension::SetTextValue(txtPrice, Extension::SetResourceValue(_price, PropertyResourceType::Currency));
+    // A press on an offer that the player cannot pay for is still taken, so that the shop can say why it refuses.
+    if (btnPurchase) btnPurchase->looksUnavailable = Extension::CannotAfford(_price, PropertyResourceType::Currency);
 }
 
 void OfferView::SetPurchased() {

@@ -174,8 +174,13 @@ void EventShopView::SetRefresh(bool canRefresh, bool canFreeRefresh) {
 }
 
 void EventShopView::OnRefreshClick() {
+    btnRefresh->SetInteractable(false);
     if (!_canFreeRefresh) {
-        if (Fruit() < _refreshFee) return UIManager::Instance().ShowToastLocalize("ui_toast_shop_cannot_refresh");
+        if (Fruit() < _refreshFee) {
+            UIManager::Instance().ShowToastLocalize("ui_toast_shop_cannot_refresh");
+            btnRefresh->SetInteractable(true);
+            return;
+        }
         Me::Instance().AddShopRefreshCount();
         Me::Instance().AddResourceValue(PropertyResourceType::Currency, -_refreshFee);
         ShowFee(GetCurrentRefreshFee(true));
@@ -226,8 +231,13 @@ Task<> EventShopView::OnOpenCardPack() {
 }
 
 void EventShopView::OnCloseClick() {
+    btnClose->SetInteractable(false);
     Utils::UnRegisterPropertyChanged(PropertyResourceType::Currency, *this);
-    if (cardPackView) cardPackView->UnBindCardInfoChange();
+    backpackView->Close();
+    if (cardPackView) {
+        cardPackView->Close();
+        cardPackView->UnBindCardInfoChange();
+    }
     if (const auto model = Data().As<ViewModel>(); model && model->Callback) model->Callback(_priceRefreshCount);
     Close();
 }

@@ -161,12 +161,20 @@ private:
         ++_version;
     }
 
+    /// A handler's exception leaves the change, which is made already.
     void Announce(const Change& change) {
         const auto keepAlive = this->weak_from_this().lock();  // a handler may let go of the list
-        if (change.Action != Action::Replace && change.Action != Action::Move) PropertyChanged.Raise("Count");
-        PropertyChanged.Raise("Item[]");
+        if (change.Action != Action::Replace && change.Action != Action::Move) {
+            PropertyChanged.RaiseUnguarded("Count");
+        }
+        PropertyChanged.RaiseUnguarded("Item[]");
         ++_busyCount;
-        CollectionChanged.Raise(change);
+        try {
+            CollectionChanged.RaiseUnguarded(change);
+        } catch (...) {
+            --_busyCount;
+            throw;
+        }
         --_busyCount;
     }
 

@@ -19,7 +19,8 @@ public:
 
     void ClearEvent() { ValueChanged.DisconnectAll(); }
 
-    /// Raised inside the write, once the new value can be read.
+    /// Raised inside the write, once the new value can be read. A handler's exception leaves the write, and the
+    /// handlers after it miss that change; one disconnected during a change still hears it.
     Signal<> ValueChanged;
 
 protected:
@@ -44,7 +45,7 @@ public:
     /// Stores and announces regardless: for a record whose contents changed.
     void ForceValue(T value) {
         _value = std::move(value);
-        ValueChanged.Raise();
+        ValueChanged.RaiseUnguarded();
     }
 
     std::string ToString() const

@@ -1,5 +1,6 @@
 #include "ui/framework/charts/ui_six_core_stats.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hx {
@@ -9,7 +10,6 @@ constexpr float DEGREES_PER_PETAL = 60;
 constexpr float HALF_PETAL_DEGREES = 20;
 /// A petal's tip is this long at a full rating, whatever the size of the chart.
 constexpr float TIP_RADIUS = 120;
-constexpr std::array<uint32_t, 6> PETAL_TRIANGLES{1, 0, 2, 2, 0, 3};
 
 }  // namespace
 
@@ -42,14 +42,21 @@ void UISixCoreStats::OnPopulateMesh(Mesh& mesh) {
         return Vertex{{point, 0}, region.At(point / size + 0.5f), GetColor()};
     };
 
-    float tipAngle = DEGREES_PER_PETAL / 2;
-    for (const float distance : verticesDistances) {
-        const std::array petal{vertexAt(0, 0), vertexAt(tipAngle - HALF_PETAL_DEGREES, sideRadius * distance),
-                               vertexAt(tipAngle, TIP_RADIUS * distance),
-                               vertexAt(tipAngle + HALF_PETAL_DEGREES, sideRadius * distance)};
-        mesh.AddTriangles(*region.texture, petal, PETAL_TRIANGLES);
-        tipAngle += DEGREES_PER_PETAL;
+    // The petals share the centre: a petal k has its side, tip and other side at 3k + 1, 3k + 2 and 3k + 3.
+    std::array<Vertex, 1 + 3 * PETAL_COUNT> vertices;
+    std::array<uint32_t, 6 * PETAL_COUNT> triangles;
+    vertices[0] = vertexAt(0, 0);
+    for (uint32_t k = 0; k < PETAL_COUNT; ++k) {
+        const float tipAngle = DEGREES_PER_PETAL * static_cast<float>(k) + DEGREES_PER_PETAL / 2;
+        const float distance = verticesDistances[k];
+        const uint32_t side = 3 * k + 1;
+        vertices[side] = vertexAt(tipAngle - HALF_PETAL_DEGREES, sideRadius * distance);
+        vertices[side + 1] = vertexAt(tipAngle, TIP_RADIUS * distance);
+        vertices[side + 2] = vertexAt(tipAngle + HALF_PETAL_DEGREES, sideRadius * distance);
+        const std::array petal{side, 0u, side + 1, side + 1, 0u, side + 2};
+        std::ranges::copy(petal, triangles.begin() + 6 * k);
     }
+    mesh.AddTriangles(*region.texture, vertices, triangles);
 }
 
 }  // namespace hx
