@@ -22,10 +22,9 @@ using namespace hx;
 constexpr const char* LOG_FILE = "hexmarch.log";
 
 Int2 ParseWindowSize(const std::string& text) {
-    constexpr int LONGEST_SIDE = 16384;
     const std::vector<std::string_view> sides = Split(text, 'x');
     const Int2 size(ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0));
-    if (sides.size() != 2 || std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LONGEST_SIDE) {
+    if (sides.size() != 2 || std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LONGEST_SURFACE_SIDE) {
         throw Error("--size takes a width and a height, such as 540x1080, not \"{0}\"", text);
     }
     return size;

@@ -1,3 +1,5 @@
+#include <random>
+
 #include <nlohmann/json.hpp>
 
 #include "app/language/language_tools.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "player/save/record_json.h"
 #include "support/player_test.h"
+#include "support/source_folder.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {
@@ -189,6 +192,75 @@ TEST_F(SaveFileTest, AMemberThatEverySaveHasIsRequiredAndWithoutAnyOtherTheGameC
     }
     for (const std::string text : {"", "{}"})
         EXPECT_THAT([&] { PlayerDataContext::FromJson(text); }, ThrowsError("record"));
+}
+
+/// Replaces leaves and drops members of a record at random, with the values that damage and tampering bring most.
+class RecordShaker {
+public:
+    explicit RecordShaker(uint32_t seed) : _random(seed) {}
+
+    void Shake(nlohmann::json& node) {
+        if (node.is_object()) {
+            for (auto member = node.begin(); member != node.end();) {
+                if (Chance(0.002)) {
+                    member = node.erase(member);
+                } else {
+                    Shake(*member++);
+                }
+            }
+        } else if (node.is_array()) {
+            for (nlohmann::json& item : node) Shake(item);
+        } else if (Chance(0.004)) {
+            node = AnyValue();
+        }
+    }
+
+private:
+    bool Chance(double probability) { return std::bernoulli_distribution(probability)(_random); }
+
+    template <class T>
+    T Pick(std::initializer_list<T> values) {
+        return values.begin()[std::uniform_int_distribution<size_t>(0, values.size() - 1)(_random)];
+    }
+
+    nlohmann::json AnyValue() {
+        switch (std::uniform_int_distribution(0, 5)(_random)) {
+            case 0: return Pick<int64_t>({0, -1, 1, INT32_MIN, INT32_MAX, INT64_MIN, INT64_MAX, 200004, 999999});
+            case 1: return Pick<double>({-0.0, 0.5, 1e-45, 3.4e38, 3.5e38, 1e300, -1.7e308});
+            case 2: return Pick<bool>({true, false});
+            case 3: return nullptr;
+            case 4:
+                return Pick<const char*>(
+                    {"", "x", "\xC3\xA9t\xC3\xA9", "0001-01-01T00:00:00Z", "9999-12-31T23:59:59.9999999Z"});
+            default:
+                return Format("{0:04}-{1:02}-{2:02}T{3:02}:00:00.5Z", std::uniform_int_distribution(0, 9999)(_random),
+                              std::uniform_int_distribution(1, 12)(_random),
+                              std::uniform_int_distribution(1, 28)(_random),
+                              std::uniform_int_distribution(0, 23)(_random));
+        }
+    }
+
+    std::mt19937 _random;
+};
+
+TEST_F(SaveFileTest, AnyRecordThatLoadsSavesAndLoadsAsTheSameRecord) {
+    constexpr int TRIALS = 400;
+    const auto whole = nlohmann::json::parse(ReadFile(SourceFolder() / "tests/player/mid_journey_save.json"));
+    int loaded = 0;
+    for (uint32_t seed = 0; seed < TRIALS; ++seed) {
+        nlohmann::json shaken = whole;
+        RecordShaker(seed).Shake(shaken);
+        std::shared_ptr<PlayerInfo> record;
+        try {
+            record = PlayerDataContext::FromJson(shaken.dump());
+        } catch (const Error&) {
+            continue;  // refused: nothing is written
+        }
+        ++loaded;
+        const std::string saved = JsonOf(*record);
+        EXPECT_EQ(JsonOf(*PlayerDataContext::Decode(PlayerDataContext::Encode(*record))), saved) << "seed " << seed;
+    }
+    EXPECT_GT(loaded, TRIALS / 10) << loaded;
 }
 
 TEST_F(SaveFileTest, ClearingTheDataTakesThePreferencesOnlyWhenAsked) {

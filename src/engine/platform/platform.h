@@ -15,6 +15,8 @@ class AudioDevice;
 /// The size of the virtual screen, whatever the window's.
 inline constexpr int SCREEN_WIDTH = 1080;
 inline constexpr int SCREEN_HEIGHT = 2160;
+/// The longest side of a window or a picture that the game draws into.
+inline constexpr int LONGEST_SURFACE_SIDE = 16384;
 
 class DrawList;
 

@@ -66,6 +66,13 @@ DateTime TextToDate(std::string_view text) {
 JsonOut Write(Field field);
 void Read(Field field, const JsonIn& json);
 
+/// JSON has no word for infinity or for what is not a number, and the reader takes the null written in their place
+/// for nothing; the nearest number that it reads back is written instead.
+template <class T>
+T Finite(T value) {
+    return std::isnan(value) ? 0 : std::clamp(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
+}
+
 template <class T>
 JsonOut WriteSet(const std::set<T>& set) {
     std::vector<T> items(set.begin(), set.end());
@@ -129,8 +136,8 @@ JsonOut Write(Field field) {
     switch (type.kind) {
         case FieldKind::Bool: return *field.As<bool>();
         case FieldKind::Integer: return type.GetInteger(field.address);
-        case FieldKind::Float: return *field.As<float>();
-        case FieldKind::Double: return *field.As<double>();
+        case FieldKind::Float: return Finite(*field.As<float>());
+        case FieldKind::Double: return Finite(*field.As<double>());
         case FieldKind::Text: return *field.As<std::string>();
         case FieldKind::Record: return WriteRecord(field);
         case FieldKind::List: return WriteList(field);
