@@ -46,6 +46,14 @@ void LoadPlayer() {
     TutorialManager::Instance().Release();
 }
 
+/// The window's shape, at the design's width, so that what fits itself to the screen sees its real shape.
+void RecordScreenSize() {
+    const Int2 window = Engine::Current().GetPlatform().WindowSize();
+    if (window.x <= 0 || window.y <= 0) return ScreenSize::Init(ScreenSize::DEISGN_WIDTH, ScreenSize::DEISGN_HEIGHT);
+    const double height = static_cast<double>(ScreenSize::DEISGN_WIDTH) * window.y / window.x;
+    ScreenSize::Init(ScreenSize::DEISGN_WIDTH, RoundToInt(height));
+}
+
 void PrepareBattles() {
     AddBattleSystems(World::Default());
     World::Default().GetSystem<TemplateManagerSystem>().Init();
@@ -89,7 +97,7 @@ Task<> Launcher::StartServices() {
     co_await UIManager::Instance().Init();
     LoadPlayer();
     PrepareBattles();
-    ScreenSize::Init(SCREEN_WIDTH, SCREEN_HEIGHT);
+    RecordScreenSize();
     co_await ShowFirstScreen();
 
     SceneManager::Instance().sceneLoaded.Connect(*this, &Launcher::OnSceneLoaded);

@@ -2,7 +2,8 @@
 
 namespace hx {
 
-/// The size of the screen at start-up, and the size that the game is designed for.
+/// The size of the screen at start-up, and the size that the game is designed for. Until start-up records the screen,
+/// it is the design's.
 class ScreenSize {
 public:
     static constexpr int DEISGN_WIDTH = 1080;
@@ -19,11 +20,11 @@ public:
     static int height() { return _height; }
 
     /// Width over height.
-    static inline float aspectRatio = 0;
+    static inline float aspectRatio = DEISGN_ASPECT_RATIO;
 
 private:
-    static inline int _width = 0;
-    static inline int _height = 0;
+    static inline int _width = DEISGN_WIDTH;
+    static inline int _height = DEISGN_HEIGHT;
 };
 
 }  // namespace hx

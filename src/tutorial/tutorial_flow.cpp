@@ -47,16 +47,17 @@ void TutorialFlow::InitTutorial(std::span<const int> tutorialIds) {
 
 void TutorialFlow::TestStartTutorial() {
     currentSteps.clear();
-    // The step that held the screen has gone with the others; kept, it would still be checked every frame.
-    processingStep = nullptr;
     Begin(TutorialStep::DragFriendIntoBattle, 0);
 }
 
 void TutorialFlow::UpdateStep() {
     if (processingStep) {
         processingStep->OnCheckStep();
-        if (processingStep->isProcessing && !processingStep->isFinish) return;
-        if (!processingStep->isFinish) processingStep = nullptr;
+        if (!processingStep->isFinish) {
+            // One that gave the screen up without finishing lets the others be checked again, from the next frame.
+            if (!processingStep->isProcessing) processingStep = nullptr;
+            return;
+        }
     }
 
     bool hasProgressed = false;

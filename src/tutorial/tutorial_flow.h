@@ -19,7 +19,8 @@ public:
 
     /// Begins the steps, in that order. Does not save.
     void InitTutorial(std::span<const int> tutorialIds);
-    /// For developers: drops the pending steps in favour of the formation lessons.
+    /// For developers: drops the pending steps in favour of the formation lessons. A step that holds the screen keeps
+    /// it; the developer's tools start these lessons on a new flow.
     void TestStartTutorial();
 
     void UpdateStep();

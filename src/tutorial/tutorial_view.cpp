@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/screen_size.h"
 #include "app/util/utils.h"
 #include "engine/animation/skeleton/skeleton_graphic.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/render/material.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
@@ -25,7 +25,7 @@ constexpr float DRAG_SECONDS = 1;
 constexpr float RELEASE_SECONDS = 0.3f;
 constexpr float DIALOG_SIDE_MARGIN = 16;
 
-Vec2 ScreenExtent() { return {ScreenSize::width(), ScreenSize::height()}; }
+Vec2 ScreenExtent() { return Vec2(VirtualScreen::Size()); }
 
 Vec2 ToScreenPoint(Vec2 position, TutorialView::DialogAlign align) {
     const Vec2 screen = ScreenExtent();

@@ -7,6 +7,7 @@
 #include "driver/widgets.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
+#include "engine/platform/jpeg_file.h"
 #include "engine/platform/offscreen_surface.h"
 #include "engine/render/render_system.h"
 #include "player/me.h"
@@ -35,6 +36,7 @@ std::optional<Vec2> FindReachable(std::string_view name) {
 GameDriver::GameDriver(DriverOptions options) : _options(std::move(options)), _host(std::make_shared<StandInHost>()) {
     if (!_options.dataFolder.empty()) _platform.dataFolder = _options.dataFolder;
     _platform.seed = _options.seed;
+    _platform.windowSize = _options.size;
     if (_options.drawsEveryFrame) _platform.display = &Surface();
     Restart();
 }
@@ -132,7 +134,12 @@ void GameDriver::Shot(const std::filesystem::path& file) {
     RenderSystem& renderer = RenderSystem::Instance();
     renderer.pixelScale = Surface().PixelScale();
     Surface().Show(renderer.BuildFrame());
-    Surface().Capture().SavePng(file);
+    const Image32 picture = Surface().Capture();
+    if (file.extension() == ".jpg" || file.extension() == ".jpeg") {
+        SaveJpeg(picture, file);
+    } else {
+        picture.SavePng(file);
+    }
 }
 
 uint64_t GameDriver::Hash() const {

@@ -59,6 +59,7 @@ public:
     void Tap(std::string_view widget) { Tap(Reach(widget)); }
     void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
 
+    /// A picture of the screen: a JPEG file for the extension .jpg or .jpeg, a PNG file otherwise.
     void Shot(const std::filesystem::path& file);
 
     SimulatedPlatform& GetPlatform() { return _platform; }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "driver/widgets.h"
+#include "engine/platform/virtual_screen.h"
 
 namespace hx {
 namespace {
@@ -46,7 +47,7 @@ public:
 private:
     Vec2 AnyPoint() {
         Vec2 point;
-        do point = {_random.Value() * SCREEN_WIDTH, _random.Value() * SCREEN_HEIGHT};
+        do point = Vec2(_random.Value(), _random.Value()) * Vec2(VirtualScreen::Size());
         while (IsOnCrashButton(point));
         return point;
     }

@@ -10,6 +10,7 @@
 #include "driver/widgets.h"
 #include "engine/core/field_reader.h"
 #include "engine/core/text_utils.h"
+#include "player/me.h"
 #include "ui/framework/ui_element.h"
 
 namespace hx {
@@ -78,6 +79,7 @@ public:
             {"monkey", &Interpreter::Monkey},
             {"autoplay", &Interpreter::Autoplay},
             {"outfit", &Interpreter::Dress},
+            {"language", &Interpreter::ChooseLanguage},
         };
         if (words.IsEmpty()) return;
         const std::string name = words.Word();
@@ -198,6 +200,13 @@ private:
             }
         }
         Outfit(pieces, isVeteran);
+    }
+
+    /// As the settings would, but it shows from the next screen on, or after a `restart`.
+    void ChooseLanguage(Words& words) {
+        LanguageType language = LanguageType::None;
+        ReadFields(language, DataNode{.kind = DataNode::Kind::Scalar, .text = words.Word()});
+        Me::Instance().SaveLanguage(language);
     }
 
     GameDriver& _game;

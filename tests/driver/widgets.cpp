@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/text_utils.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -16,7 +16,10 @@
 namespace hx {
 namespace {
 
-constexpr Rect SCREEN{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+Rect Screen() {
+    const Vec2 size(VirtualScreen::Size());
+    return {0, 0, size.x, size.y};
+}
 
 void CollectVisible(const GameObject& object, bool isInCanvas, std::vector<Ref<RectTransform>>& found) {
     const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
@@ -24,7 +27,7 @@ void CollectVisible(const GameObject& object, bool isInCanvas, std::vector<Ref<R
 
     isInCanvas = isInCanvas || object.GetComponent<Canvas>();
     const Ref<RectTransform> rect = RectOf(object);
-    if (isInCanvas && rect && SCREEN.Overlaps(rect->ScreenRect())) found.push_back(rect);
+    if (isInCanvas && rect && Screen().Overlaps(rect->ScreenRect())) found.push_back(rect);
     for (const auto& child : object.GetTransform().ChildObjects()) CollectVisible(*child, isInCanvas, found);
 }
 
@@ -95,7 +98,7 @@ std::optional<Vec2> FindTouchPoint(const RectTransform& widget) {
     for (const float up : FRACTIONS) {
         for (const float across : FRACTIONS) {
             const Vec2 point = rect.Min() + rect.Size() * Vec2(across, up);
-            if (!SCREEN.Contains(point)) continue;
+            if (!Screen().Contains(point)) continue;
             const std::vector<RaycastResult> hits = EventSystem::Instance().RaycastAll(point);
             if (hits.empty()) continue;
             const Transform& hit = hits.front().gameObject->GetTransform();

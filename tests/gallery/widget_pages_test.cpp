@@ -4,6 +4,7 @@
 #include "engine/ui/controls/virtual_list.h"
 #include "engine/ui/text.h"
 #include "gallery/number_lists.h"
+#include "support/label_faults.h"
 #include "support/source_folder.h"
 #include "support/widget_test.h"
 
@@ -24,8 +25,7 @@ protected:
 
     void CheckAndPhotograph(std::string_view page) {
         for (const Ref<Text>& text : canvas->GetComponentsInChildren<Text>()) {
-            EXPECT_FALSE(text->Overflows()) << text->GetText();
-            EXPECT_FALSE(text->HasMissingGlyph()) << text->GetText();
+            EXPECT_EQ(LayoutFaultOf(*text), "") << text->GetText();
         }
         EXPECT_LE(DrawFrame(), 12);
         frame.SavePng(Format("{0}hexmarch-{1}-{2}.png", testing::TempDir(), page, GetParam()));

@@ -11,10 +11,12 @@
 #include "config/all_tables.h"
 #include "engine/core/enum_name.h"
 #include "engine/ecs/world.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/text.h"
 #include "screens/cards/equipment/equipment_view.h"
 #include "screens/cards/equipment/popup_equipment_detail_view.h"
 #include "screens/cards/groups/partner_view.h"
+#include "screens/cards/partners/popup_evolution_view.h"
 #include "screens/cards/partners/popup_hero_card_details_view.h"
 #include "screens/cards/partners/popup_hero_card_evolution_view.h"
 #include "screens/cards/partners/popup_my_team_view.h"
@@ -33,6 +35,7 @@
 #include "screens/home/settings/popup_volume_setting_view.h"
 #include "screens/home/weather_desc_view.h"
 #include "support/journey_test.h"
+#include "support/label_faults.h"
 #include "tutorial/tutorial_view.h"
 #include "ui/framework/ui_manager.h"
 
@@ -47,17 +50,105 @@ constexpr int RECRUITS = 103;
 constexpr int BONFIRE = 103;
 constexpr int QUESTIONS = 101;
 constexpr float RESCUE_HEALTH = 8000;
+constexpr int APPRENTICE = 104101;
+constexpr int EMBER_OWL = 104201;
+constexpr float EVOLUTION_SECONDS = 2;
 
 std::string PathOf(const Transform& widget) {
     return widget.Parent() ? Format("{0}/{1}", PathOf(*widget.Parent()), widget.Name()) : widget.Name();
 }
 
-/// Empty for a label that can be read.
-std::string_view FaultOf(const Text& label) {
+/// Words that every language shows as they stand: the game's name, the "Max" that the power bar writes before its
+/// size, and HP, which Japanese players read as a word of their own.
+const std::set<std::string, std::less<>> KEPT_WORDS{"Hexmarch", "Max", "HP"};
+/// The languages on the settings screen, each named in its own words.
+const std::set<std::string, std::less<>> LANGUAGE_NAMES{"English",  "Deutsch",   "Español",    "Français", "Indonesia",
+                                                        "Italiano", "Português", "Tiếng Việt", "Türkçe"};
+/// Texts of the table that are spelled alike in English and in some other languages: the hero's name, and words such as
+/// "Tempo", "Tank", "Poison" or "Normal" that those languages share.
+const std::set<std::string, std::less<>> KEPT_TEXTS{"attribute_tempo",
+                                                    "damage_Frost",
+                                                    "damage_Poison",
+                                                    "group_101",
+                                                    "group_103",
+                                                    "group_104",
+                                                    "group_monster",
+                                                    "relic_cactus",
+                                                    "role_Berserker",
+                                                    "role_Rusty",
+                                                    "skill_name_blizzard",
+                                                    "skill_name_meteor",
+                                                    "skill_name_momentum",
+                                                    "skill_name_rage",
+                                                    "skill_name_ricochet",
+                                                    "skill_name_uppercut",
+                                                    "ui_damtype_frost",
+                                                    "ui_damtype_poison",
+                                                    "ui_difficulty_elite",
+                                                    "ui_difficulty_normal",
+                                                    "ui_hud_boss",
+                                                    "ui_label_copies",
+                                                    "ui_label_item_sub_type_medicament_single",
+                                                    "ui_label_title_partner",
+                                                    "weather_type_name_4"};
+
+bool IsWrittenInLatinLetters(LanguageType language) {
+    switch (language) {
+        case LanguageType::Chinese:
+        case LanguageType::ChineseTraditional:
+        case LanguageType::Arabic:
+        case LanguageType::Japanese:
+        case LanguageType::Korean:
+        case LanguageType::Russian:
+        case LanguageType::Thai: return false;
+        default: return true;
+    }
+}
+
+/// The English texts that the language says in words of its own.
+std::set<std::string, std::less<>> EnglishOnlyTexts(LanguageType language) {
+    std::set<std::string, std::less<>> texts;
+    for (LanguageTemplate& row : LanguageTemplateManager::Instance().Rows()) {
+        const std::string& english = row.Column(LanguageType::English);
+        if (!english.empty() && row.Column(language) != english) texts.insert(english);
+    }
+    return texts;
+}
+
+/// In Arabic a number is read before its percent sign, which therefore stands on its left, wherever the number is.
+bool PutsPercentOnTheRight(const Text& label) {
+    const std::u32string characters = DecodeUtf8(label.PlainText());
+    const auto isArabicLetter = [](char32_t code) { return code >= U'\u0620' && code <= U'\u064A'; };
+    if (std::ranges::none_of(characters, isArabicLetter)) return false;
+    std::vector<float> left(characters.size(), 0);
+    for (const PlacedGlyph& placed : label.Layout().glyphs) left.at(placed.glyph.character) = placed.cell.x;
+    for (size_t i = 1; i < characters.size(); ++i) {
+        const bool follows = characters[i] == U'%' && characters[i - 1] >= U'0' && characters[i - 1] <= U'9';
+        if (follows && left[i] > left[i - 1]) return true;
+    }
+    return false;
+}
+
+/// Empty for a label that can be read in the language.
+std::string FaultOf(const Text& label, LanguageType language) {
     static const std::regex KEY_OR_PLACEHOLDER(R"([A-Za-z]_\w|\{\w+\})");
-    if (std::regex_search(label.PlainText(), KEY_OR_PLACEHOLDER)) return "shows a key or a placeholder";
-    if (label.HasMissingGlyph()) return "lacks a glyph";
-    return label.Overflows() ? "leaves its box" : "";
+    static const std::regex LATIN_WORD(R"([A-Za-z]{2,})");
+    const std::string shown = label.PlainText();
+    if (std::regex_search(shown, KEY_OR_PLACEHOLDER)) return "shows a key or a placeholder";
+    if (std::string fault = LayoutFaultOf(label); !fault.empty()) return fault;
+    if (language == LanguageType::English || LANGUAGE_NAMES.contains(shown)) return "";
+
+    static std::map<LanguageType, std::set<std::string, std::less<>>> englishOnly;
+    if (!englishOnly.contains(language)) englishOnly[language] = EnglishOnlyTexts(language);
+    if (englishOnly[language].contains(shown)) return "shows English";
+    if (!IsWrittenInLatinLetters(language)) {
+        for (auto word = std::sregex_iterator(shown.begin(), shown.end(), LATIN_WORD); word != std::sregex_iterator();
+             ++word) {
+            if (!KEPT_WORDS.contains(word->str())) return Format("shows the English word {0}", word->str());
+        }
+    }
+    if (language == LanguageType::Arabic && PutsPercentOnTheRight(label)) return "puts a percent sign after its number";
+    return "";
 }
 
 /// Texts that take turns in the same label, such as the descriptions of all relics.
@@ -104,7 +195,9 @@ std::vector<TextFamily> TextFamilies() {
             TextsWithPrefix("damage_"),
             TextsWithPrefix("armor_"),
             TextsWithPrefix("weather_type_desc_"),
-            TextsWithPrefix("loading_tips_")};
+            TextsWithPrefix("loading_tips_"),
+            TextsWithPrefix("ui_toast_"),
+            TextsWithPrefix("dialogue_")};
 }
 
 void ExpectGlyphsForAllTexts(LanguageType language) {
@@ -113,6 +206,13 @@ void ExpectGlyphsForAllTexts(LanguageType language) {
         const auto hasGlyph = [&](char32_t code) { return code == U'\n' || font.FaceFor(code) != nullptr; };
         EXPECT_TRUE(std::ranges::all_of(DecodeUtf8(text.Column(language)), hasGlyph)) << text.Id;
     }
+}
+
+std::vector<LanguageType> AllLanguages() {
+    std::vector<LanguageType> languages;
+    for (int value = 1; value < static_cast<int>(LanguageType::END); ++value)
+        languages.push_back(static_cast<LanguageType>(value));
+    return languages;
 }
 
 /// Opens the game's screens in one language, and reads every label on them.
@@ -131,7 +231,7 @@ protected:
         for (const Ref<RectTransform>& widget : VisibleWidgets()) {
             const Ref<Text> label = widget->GetObject().GetComponent<Text>();
             if (!label) continue;
-            EXPECT_EQ(FaultOf(*label), "") << PathOf(*widget) << ": " << label->PlainText();
+            EXPECT_EQ(FaultOf(*label, GetParam()), "") << PathOf(*widget) << ": " << label->PlainText();
             TryOtherTexts(*label);
         }
     }
@@ -143,6 +243,16 @@ protected:
         ReadScreen();
         view->Close();
         game.WaitUntil("the view to close", [&] { return !view; });
+    }
+
+    /// The evolution's show, once the new form stands there with its name.
+    void WatchEvolution(int64_t cardId) {
+        ui().CreateAndShowPanelAsync<PopupEvolutionView>(PopupEvolutionView::DataView{
+            .fromConfigId = APPRENTICE, .evolutionToConfigId = EMBER_OWL, .id = cardId, .onEvolutionAction = [] {}});
+        game.WaitForView("PopupEvolutionView");
+        ReadScreen(EVOLUTION_SECONDS);
+        if (!FindWidgets("PopupEvolutionView").empty()) game.Tap(Vec2(SCREEN_WIDTH / 2, SCREEN_HEIGHT * 0.7f));
+        game.WaitUntil("the evolution to end", [] { return FindWidgets("PopupEvolutionView").empty(); });
     }
 
     void VisitShop(const std::string& name, int group, std::string_view greeting) {
@@ -159,9 +269,11 @@ private:
             if (!family.contains(shown) || !_triedLabels.insert(path).second) continue;
             for (const std::string& text : family) {
                 label.SetText(text);
-                EXPECT_FALSE(label.Overflows()) << path << " is too small for: " << text;
+                layout::RebuildMarked();  // a label that fits its text takes the new size
+                EXPECT_EQ(LayoutFaultOf(label), "") << path << " with: " << text;
             }
             label.SetText(shown);
+            layout::RebuildMarked();
         }
     }
 
@@ -215,6 +327,13 @@ TEST_P(LanguagesTest, TheScreensBetweenFightsCanBeRead) {
     Visit<PopupHeroCardDetailsView>(PopupHeroCardDetailsView::ViewModel(nullptr, cell));
     Visit<PopupHeroCardEvolutionView>(PopupHeroCardEvolutionView::ViewModel(nullptr, card->id, card->configId));
     Visit<PopupSuperEvolutionView>(PopupSuperEvolutionView::Result{0, card->id, card->configId});
+    WatchEvolution(card->id);
+    ui().ShowToast(LanguageTools::GetText("ui_toast_lineup_max_range"));
+    game.WaitForView("TipToastView");
+    ReadScreen();
+    ui().ShowOneDialogByKey("dialogue_1_1_1", FindWidgets("FormationView/btnFight").at(0), true, true, true);
+    game.WaitForView("DialogView");
+    ReadScreen();
     Visit<PopupMyTeamView>();
     Visit<PopupRescuePartnerView>(PopupRescuePartnerView::ViewModel(nullptr, RESCUE_HEALTH));
     Visit<PopupReviveView>();
@@ -261,6 +380,21 @@ TEST_P(LanguagesTest, TheScreensOfAFightAndTheDayMapCanBeRead) {
     ReadScreen();
 }
 
+using TranslationsTest = JourneyTest;
+
+TEST_F(TranslationsTest, NoTextIsLeftInEnglish) {
+    static const std::regex WORD_OUTSIDE_BRACES(R"((^|\})[^{]*[A-Za-z]{2})");
+    for (LanguageTemplate& row : LanguageTemplateManager::Instance().Rows()) {
+        const std::string& english = row.Column(LanguageType::English);
+        if (KEPT_TEXTS.contains(row.Id) || !std::regex_search(english, WORD_OUTSIDE_BRACES)) continue;
+        for (const LanguageType language : AllLanguages()) {
+            if (language != LanguageType::English) {
+                EXPECT_NE(row.Column(language), english) << row.Id << " in " << EnumName(language);
+            }
+        }
+    }
+}
+
 using HanFormsTest = JourneyTest;
 
 TEST_F(HanFormsTest, ChineseInBothScriptsAndJapaneseEachDrawTheirOwnForms) {
@@ -274,13 +408,6 @@ TEST_F(HanFormsTest, ChineseInBothScriptsAndJapaneseEachDrawTheirOwnForms) {
         forms.insert(label->Layout().glyphs.at(0).glyph.index);
     }
     EXPECT_EQ(forms.size(), 3u);
-}
-
-std::vector<LanguageType> AllLanguages() {
-    std::vector<LanguageType> languages;
-    for (int value = 1; value < static_cast<int>(LanguageType::END); ++value)
-        languages.push_back(static_cast<LanguageType>(value));
-    return languages;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, LanguagesTest, testing::ValuesIn(AllLanguages()),

@@ -6,7 +6,7 @@
 
 namespace hx {
 
-JourneyTest::JourneyTest() {
+JourneyTest::JourneyTest(DriverOptions options) : GameTest(std::move(options)) {
     game.WaitForView("GameLogin");
     me().Player->tutorialToCompleteIds->clear();
     me().ClearAllBattleData();

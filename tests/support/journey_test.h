@@ -16,7 +16,7 @@ protected:
     static constexpr int64_t RANGED = 200002;
 
     /// Leaves the game at the login panel, so that a test can change the record before it loads a day.
-    JourneyTest();
+    explicit JourneyTest(DriverOptions options = {});
 
     /// Loads a day as if its fight had been won, and waits until the lineup takes touches.
     void OpenLineup(int day = 1);

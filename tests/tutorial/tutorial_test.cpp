@@ -275,6 +275,58 @@ TEST_F(LaterLessons, ACommandLessonHoldsTheFightUntilItEnds) {
     EXPECT_THAT(PendingSteps(), ElementsAre(6, 7, 9, 8, 10, 11));
 }
 
+/// Holds the screen until its first check, and then gives it up without finishing.
+class ShyStep final : public TutorialStepBase {
+public:
+    ShyStep() { isProcessing = true; }
+    void OnCheckStep() override { isProcessing = false; }
+};
+
+TEST_F(LaterLessons, AStepThatGivesUpTheScreenHoldsTheOthersBackForThatFrame) {
+    FindRelic();
+    me().Player->backpackRemains->items->Items().front()->belongTo = Card(MELEE)->id;
+    TutorialFlow flow;
+    flow.InitTutorial(std::vector{static_cast<int>(TutorialStep::FirstGetRelics)});
+    flow.processingStep = std::make_shared<ShyStep>();
+
+    flow.UpdateStep();
+    EXPECT_FALSE(flow.processingStep);
+    flow.UpdateStep();
+    EXPECT_TRUE(flow.IsDoingStep(TutorialStep::FirstGetRelics)) << "first checked on the frame after";
+    flow.UpdateStep();
+    EXPECT_FALSE(flow.IsDoingStep(TutorialStep::FirstGetRelics));
+}
+
+TEST_F(LaterLessons, TheDevelopersStartTakesTheScreenFromALessonThatHeldIt) {
+    Begin({12});
+    RecruitTwins();
+    OpenLineup();
+    WaitForText(game, "first_evo_partner");
+    Tutorial().TestStartBattleFlow();
+    me().SetCardLineup(MELEE, false, Int2(0));
+    WaitForText(game, "drag_to_formation");
+}
+
+TEST_F(LaterLessons, TheDevelopersRestartOfAFlowLeavesTheStepThatHoldsTheScreen) {
+    TutorialFlow flow;
+    const auto holder = std::make_shared<TutorialStepBase>();
+    holder->isProcessing = true;
+    flow.processingStep = holder;
+    flow.TestStartTutorial();
+    EXPECT_EQ(flow.processingStep, holder);
+    EXPECT_TRUE(flow.IsDoingStep(TutorialStep::DragFriendIntoBattle));
+}
+
+TEST_F(LaterLessons, ADialogueNearTheEdgeStaysOnTheScreen) {
+    TutorialView& overlay = *Tutorial().tutorialView;
+    overlay.GetObject().SetActive(true);
+    overlay.ShowDialog("A line long enough to need a wide box", {1070, 1000},
+                       TutorialView::DialogAlign::AbsolutePosition);
+    const Rect box = FindWidgets("TutorialView/dialogBox").at(0)->ScreenRect();
+    EXPECT_GE(box.Min().x, 0);
+    EXPECT_LE(box.Max().x, 1080);
+}
+
 TEST_F(LaterLessons, AnUnknownStepStopsTheLoadAndAStepThatNeverShowedStillReports) {
     EXPECT_THAT([] { Begin({10, 13, 9}); }, testing::ThrowsMessage<Error>(testing::HasSubstr("not found: 13")));
     EXPECT_FALSE(Tutorial().tutorialFlow->IsDoingStep(TutorialStep::FirstGetRelics));

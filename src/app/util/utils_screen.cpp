@@ -1,7 +1,7 @@
+#include "app/screen_size.h"
 #include "app/util/utils.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -45,9 +45,9 @@ std::vector<RaycastResult> Utils::RaycastUIObject() {
     return EventSystem::Instance().RaycastAll(Vec2(GetInputBeganPosition()));
 }
 
-bool Utils::IsPortrait() { return SCREEN_WIDTH < SCREEN_HEIGHT; }
+bool Utils::IsPortrait() { return ScreenSize::width() < ScreenSize::height(); }
 
-bool Utils::IsLandscape() { return SCREEN_HEIGHT < SCREEN_WIDTH; }
+bool Utils::IsLandscape() { return ScreenSize::height() < ScreenSize::width(); }
 
 void Utils::GetSkeletonPosAndScaleInUI(const Component& skeleton, const Camera& mainCamera, const Canvas& canvas,
                                        Vec2& position, Vec3& scale) {

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "app/screen_size.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/constant_template.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/scene/waits.h"
@@ -20,9 +21,10 @@ void BattleCameraController::Awake() {
     GetTransform().SetEulerAngles(ECSHelper::GetStandardEulerAngle());
     followOffset = ECSHelper::GetCameraOffset();
     camera->fieldOfView = static_cast<float>(ConstantTemplateManager::Template().BattleCameraFOV);
-    screenAspectRatio = static_cast<float>(SCREEN_WIDTH) / SCREEN_HEIGHT;
+    screenAspectRatio = ScreenSize::aspectRatio;
     UpdateBounding(mapSize);
-    screenMoveRatio = 2 * camera->orthographicSize / SCREEN_HEIGHT;
+    // A drag arrives in pixels of the virtual screen, which is as tall as the camera's view.
+    screenMoveRatio = 2 * camera->orthographicSize / static_cast<float>(VirtualScreen::Size().y);
 }
 
 void BattleCameraController::UpdateBounding(Vec2 size) {

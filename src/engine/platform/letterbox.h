@@ -16,6 +16,9 @@ struct Letterbox {
 
     Int2 origin;
     Int2 size;
+
+private:
+    Vec2 _screen;
 };
 
 }  // namespace hx

@@ -12,7 +12,7 @@ namespace hx {
 
 class AudioDevice;
 
-/// The size of the virtual screen, whatever the window's.
+/// The screen that the game is designed for. The virtual screen has its width, or its height on a wider window.
 inline constexpr int SCREEN_WIDTH = 1080;
 inline constexpr int SCREEN_HEIGHT = 2160;
 /// The longest side of a window or a picture that the game draws into.
@@ -52,6 +52,8 @@ public:
 
     /// Without one, the frame loop builds no frames.
     virtual Display* GetDisplay() { return nullptr; }
+    /// The shape of what the game is shown on, in its own pixels; the virtual screen takes it as the engine starts.
+    virtual Int2 WindowSize() const { return {SCREEN_WIDTH, SCREEN_HEIGHT}; }
     /// How far the device's local time is ahead of UTC.
     virtual TimeSpan UtcOffset() const { return {}; }
     /// The device's locale, such as "en_GB" or "zh_CN".

@@ -29,6 +29,7 @@ public:
     uint64_t RandomSeed() const override { return seed; }
     std::filesystem::path DataFolder() const override { return dataFolder; }
     std::filesystem::path PackageFolder() const override { return packageFolder; }
+    Int2 WindowSize() const override { return windowSize; }
     void Vibrate(int /*milliseconds*/) override { ++vibrationCount; }
     void ShowFatalError(const std::string& message) override { fatalErrors.push_back(message); }
 
@@ -43,6 +44,8 @@ public:
     int vibrationCount = 0;
     /// What the game would have shown before it stopped.
     std::vector<std::string> fatalErrors;
+    /// The shape of the screen that the game believes it has.
+    Int2 windowSize{SCREEN_WIDTH, SCREEN_HEIGHT};
 
 private:
     std::filesystem::path _temporaryFolder;

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/platform/virtual_screen.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/transform.h"
 
@@ -11,10 +12,12 @@ REGISTER_COMPONENT(Camera);
 
 namespace {
 
-constexpr Vec3 VIEWPORT_TO_SCREEN(SCREEN_WIDTH, SCREEN_HEIGHT, 1);
+Vec3 ViewportToScreen() { return {Vec2(VirtualScreen::Size()), 1}; }
 
+/// The orthographic size is half the height seen; the width follows the screen's shape.
 Vec2 HalfView(const Camera& camera) {
-    return camera.orthographicSize * Vec2(VIEWPORT_TO_SCREEN) / VIEWPORT_TO_SCREEN.y;
+    const Vec2 screen(VirtualScreen::Size());
+    return camera.orthographicSize * screen / screen.y;
 }
 
 }  // namespace
@@ -43,7 +46,7 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& position) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& position) const {
-    return WorldToViewportPoint(position) * VIEWPORT_TO_SCREEN;
+    return WorldToViewportPoint(position) * ViewportToScreen();
 }
 
 Vec3 Camera::ViewportToWorldPoint(const Vec3& point) const {
@@ -51,13 +54,13 @@ Vec3 Camera::ViewportToWorldPoint(const Vec3& point) const {
     return GetTransform().Position() + Rotate(GetTransform().Rotation(), seen);
 }
 
-Vec3 Camera::ScreenToWorldPoint(const Vec3& point) const { return ViewportToWorldPoint(point / VIEWPORT_TO_SCREEN); }
+Vec3 Camera::ScreenToWorldPoint(const Vec3& point) const { return ViewportToWorldPoint(point / ViewportToScreen()); }
 
 Ray Camera::ViewportPointToRay(Vec2 point) const {
     return {ViewportToWorldPoint(Vec3(point, nearClip)), GetTransform().Forward()};
 }
 
-Ray Camera::ScreenPointToRay(Vec2 point) const { return ViewportPointToRay(point / Vec2(VIEWPORT_TO_SCREEN)); }
+Ray Camera::ScreenPointToRay(Vec2 point) const { return ViewportPointToRay(point / Vec2(ViewportToScreen())); }
 
 void Camera::OnEnable() { RenderSystem::Instance().Add(*this); }
 

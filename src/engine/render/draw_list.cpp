@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/error.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 
 namespace hx {
 namespace {
@@ -82,7 +82,7 @@ std::array<Vec4, 2> CutoutParameters(const Look& look) {
     const float smallerSide = std::min(hole.z, hole.w);
     const float frameDistance = std::max(look.Value(ShaderProperty::BorderPixel).x - smallerSide, 0.0f) / 2;
     const bool hasHole = smallerSide > 1;
-    return {hole, Vec4(frameDistance, hasHole ? 1 : 0, SCREEN_WIDTH, SCREEN_HEIGHT)};
+    return {hole, Vec4(frameDistance, hasHole ? 1 : 0, Vec2(VirtualScreen::Size()))};
 }
 
 }  // namespace
@@ -104,8 +104,9 @@ void DrawList::SetView(const Mat4& worldToClip) { _worldToClip = worldToClip; }
 
 void DrawList::SetScreenView() {
     _worldToClip = Mat4(1);
-    _worldToClip[0].x = 2.0f / SCREEN_WIDTH;
-    _worldToClip[1].y = 2.0f / SCREEN_HEIGHT;
+    const Vec2 screen(VirtualScreen::Size());
+    _worldToClip[0].x = 2.0f / screen.x;
+    _worldToClip[1].y = 2.0f / screen.y;
     _worldToClip[3] = Vec4(-1, -1, 0, 1);
 }
 
@@ -136,7 +137,8 @@ void DrawList::DrawQuads(const Texture& texture, std::span<const Quad> quads, co
 }
 
 void DrawList::PushClip(const Rect& screenRect) {
-    const Rect outer = _clips.empty() ? Rect{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT} : _clips.back();
+    const Vec2 screen(VirtualScreen::Size());
+    const Rect outer = _clips.empty() ? Rect{0, 0, screen.x, screen.y} : _clips.back();
     const Vec2 min = glm::max(outer.Min(), screenRect.Min());
     const Vec2 size = glm::max(glm::min(outer.Max(), screenRect.Max()) - min, 0.0f);
     _clips.push_back({min.x, min.y, size.x, size.y});

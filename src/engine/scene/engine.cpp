@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/scene/behaviour_runner.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/time.h"
@@ -25,6 +26,7 @@ Engine::Engine(Platform& platform)
     currentEngine = this;
     Time::_clocks = {};
     Random::Seed(platform.RandomSeed());
+    VirtualScreen::FitTo(platform.WindowSize());
 }
 
 Engine::~Engine() {
@@ -40,6 +42,7 @@ Engine::~Engine() {
         std::ranges::replace(_servicesBySlot, last.get(), nullptr);
     }
     currentEngine = nullptr;
+    VirtualScreen::FitTo({SCREEN_WIDTH, SCREEN_HEIGHT});
 }
 
 Engine& Engine::Current() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include <linebreak.h>
 #include <thai/thwbrk.h>
@@ -13,12 +14,19 @@ bool IsThai(char32_t code) { return code >= U'\u0E01' && code <= U'\u0E5B'; }
 
 bool IsHangul(char32_t code) { return code >= U'\uAC00' && code <= U'\uD7A3'; }
 
+bool IsBlank(char32_t code) { return code == U' ' || code == U'\u00A0' || code == U'\u3000'; }
+
+/// A stand-in that no line may start with.
+constexpr utf32_t NON_STARTER = U'\u30FD';
+
 std::vector<bool> FindUnicodeBreaks(const std::u32string& text) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
 
     // Korean is written with spaces and reads better in whole words, so its syllables pose as letters.
     std::vector<utf32_t> codes(text.begin(), text.end());
     std::ranges::replace_if(codes, IsHangul, U'a');
+    // Japanese is broken by the strict rule, which keeps small kana and the long vowel mark off the start of a line.
+    std::ranges::replace_if(codes, IsSmallKana, NON_STARTER);
     std::vector<char> verdicts(codes.size());
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, verdicts.data());
 
@@ -43,6 +51,43 @@ void AddThaiWordBreaks(const std::wstring& run, size_t runStart, std::vector<boo
 
 }  // namespace
 
+bool IsSmallKana(char32_t code) {
+    static constexpr std::u32string_view SMALL = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｰ";
+    return SMALL.find(code) != std::u32string_view::npos || (code >= U'\u31F0' && code <= U'\u31FF') ||
+           (code >= U'ｧ' && code <= U'ｯ');
+}
+
+bool CannotStartLine(char32_t code) {
+    static constexpr std::u32string_view CLOSING =
+        U",.:;!?%)]}、。，．：；！？％）」』】〕〉》〗〙〟・ヽヾゝゞ々〻‼⁇⁈⁉؟،؛٪»›”’ๆฯ";
+    return CLOSING.find(code) != std::u32string_view::npos || IsSmallKana(code);
+}
+
+namespace {
+
+bool CannotEndLine(char32_t code) {
+    static constexpr std::u32string_view OPENING = U"([{¿¡«‹“„「『【〔〈《〖〘〝";
+    return OPENING.find(code) != std::u32string_view::npos;
+}
+
+/// Keeps punctuation with the word that it belongs to, across the blanks between them, as in French « deux ».
+void KeepPunctuationWithItsWord(const std::u32string& text, std::vector<bool>& breakAfter) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && CannotStartLine(text[i])) {
+            size_t before = i - 1;
+            while (before > 0 && IsBlank(text[before])) breakAfter[before--] = false;
+            if (text[before] != U'\n') breakAfter[before] = false;
+        }
+        if (CannotEndLine(text[i])) {
+            for (size_t after = i; after < text.size() && (after == i || IsBlank(text[after])); ++after) {
+                breakAfter[after] = false;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<bool> FindLineBreaks(const std::u32string& text) {
     std::vector<bool> breakAfter = FindUnicodeBreaks(text);
     auto run = std::ranges::find_if(text, IsThai);
@@ -51,6 +96,7 @@ std::vector<bool> FindLineBreaks(const std::u32string& text) {
         AddThaiWordBreaks(std::wstring(run, runEnd), run - text.begin(), breakAfter);
         run = std::find_if(runEnd, text.end(), IsThai);
     }
+    KeepPunctuationWithItsWord(text, breakAfter);
     return breakAfter;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/line_breaks.h"
+
 namespace hx {
 namespace {
 
@@ -14,6 +16,9 @@ constexpr float TALL_SCRIPT_LEADING = 0.25f;
 /// Forgives the rounding of a box that was made from the text's own measure.
 constexpr float FIT_TOLERANCE = 0.05f;
 constexpr int SHRINK_STEPS = 7;
+/// A paragraph whose last line fills less of the room than this is broken more evenly.
+constexpr float SHORT_LAST_LINE = 0.25f;
+constexpr int BALANCE_STEPS = 8;
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\u3000' || code == U'\t'; }
 
@@ -79,21 +84,26 @@ public:
     }
 
     TextLayout Place(const Block& block) const {
-        TextLayout layout{{}, block.size, block.fontSize, static_cast<int>(block.lines.size()), !Fits(block)};
-        const Vec2 spare(std::isinf(_box.size.x) ? 0 : _box.size.x - block.size.x,
-                         std::isinf(_box.size.y) ? 0 : _box.size.y - block.size.y);
-        float top = -spare.y * (1 - _box.alignment.y);
+        TextLayout layout{{}, {}, block.size, block.fontSize, static_cast<int>(block.lines.size()), !Fits(block)};
+        const float across = std::isinf(_box.size.x) ? block.size.x : _box.size.x;
+        const float spareHeight = std::isinf(_box.size.y) ? 0 : _box.size.y - block.size.y;
+        float top = -spareHeight * (1 - _box.alignment.y);
         for (const Line& line : block.lines) {
-            // The block keeps its side of the box, but lines that read from the right start flush on the right.
-            const bool mirrored = line.paragraph->rightToLeft && _box.alignment.x == 0;
-            const float indent = (block.size.x - line.width * block.fontSize) * (mirrored ? 1 : _box.alignment.x);
-            PlaceLine(line, Vec2(spare.x * _box.alignment.x + indent, top), layout);
+            if (line.begin != line.paragraph->begin) layout.wrappedLineStarts.push_back(line.begin);
+            const float spare = across - line.width * block.fontSize;
+            PlaceLine(line, Vec2(spare * AlignmentOf(*line.paragraph), top), layout);
             top -= LinePitch() * block.fontSize;
         }
         return layout;
     }
 
 private:
+    /// A box aligned to the left means the side where lines start, which is the right for a paragraph that reads from
+    /// there. Centred and right-aligned boxes keep their side.
+    float AlignmentOf(const ShapedParagraph& paragraph) const {
+        return paragraph.rightToLeft && _box.alignment.x == 0 ? 1 : _box.alignment.x;
+    }
+
     float Advance(const ShapedGlyph& glyph) const { return glyph.advance + (glyph.spaced ? _box.characterSpacing : 0); }
 
     float LinePitch() const {
@@ -101,13 +111,47 @@ private:
     }
 
     void BreakParagraph(const ShapedParagraph& paragraph, float room, Block& block) const {
+        bool cutsWord = false;
+        std::vector<Line> lines = BreakLines(paragraph, room, cutsWord);
+        if (!cutsWord && EndsShort(lines, room)) lines = Balance(paragraph, std::move(lines), room);
+        block.cutsWord = block.cutsWord || cutsWord;
+        block.lines.insert(block.lines.end(), lines.begin(), lines.end());
+    }
+
+    std::vector<Line> BreakLines(const ShapedParagraph& paragraph, float room, bool& cutsWord) const {
+        std::vector<Line> lines;
         size_t begin = paragraph.begin;
         do {
             const size_t end = FindLineEnd(begin, paragraph.end, room);
-            if (end < paragraph.end && !_text.breakAfter[end - 1]) block.cutsWord = true;
-            block.lines.push_back(MakeLine(paragraph, begin, end));
+            if (end < paragraph.end && !_text.breakAfter[end - 1]) cutsWord = true;
+            lines.push_back(MakeLine(paragraph, begin, end));
             begin = end;
         } while (begin < paragraph.end);
+        return lines;
+    }
+
+    static bool EndsShort(const std::vector<Line>& lines, float room) {
+        return lines.size() > 1 && !std::isinf(room) && lines.back().width < SHORT_LAST_LINE * room;
+    }
+
+    /// Narrows the room as far as the paragraph keeps its count of lines, so that a last word or a last syllable and
+    /// its full stop do not stand alone.
+    std::vector<Line> Balance(const ShapedParagraph& paragraph, std::vector<Line> lines, float room) const {
+        float total = 0;
+        for (const Line& line : lines) total += line.width;
+        float tooNarrow = total / static_cast<float>(lines.size()) * (1 - FIT_TOLERANCE);
+        for (int step = 0; step < BALANCE_STEPS; ++step) {
+            const float tried = (room + tooNarrow) / 2;
+            bool cutsWord = false;
+            std::vector<Line> narrower = BreakLines(paragraph, tried, cutsWord);
+            if (cutsWord || narrower.size() != lines.size()) {
+                tooNarrow = tried;
+            } else {
+                room = tried;
+                lines = std::move(narrower);
+            }
+        }
+        return lines;
     }
 
     /// Takes at least one cluster, however little room there is.
@@ -117,10 +161,22 @@ private:
         for (size_t i = begin; i < limit; ++i) {
             width += _widths[i];
             const bool takesRoom = _widths[i] > 0 && !IsBlank(_text.source.characters[i]);
-            if (width > room && takesRoom && i > begin) return lastBreak > begin ? lastBreak : i;
+            if (width > room && takesRoom && i > begin) return lastBreak > begin ? lastBreak : CutBefore(begin, i);
             if (_text.breakAfter[i]) lastBreak = i + 1;
         }
         return limit;
+    }
+
+    /// Where a word too long for its line is cut: before the cluster that does not fit, or before an earlier one
+    /// when that would start the next line with a full stop or a small kana.
+    size_t CutBefore(size_t begin, size_t cut) const {
+        size_t earlier = cut;
+        while (earlier > begin + 1 && CannotStartLine(_text.source.characters[earlier])) {
+            do {
+                --earlier;
+            } while (earlier > begin + 1 && _widths[earlier] == 0);
+        }
+        return CannotStartLine(_text.source.characters[earlier]) ? cut : earlier;
     }
 
     Line MakeLine(const ShapedParagraph& paragraph, size_t begin, size_t end) const {

@@ -33,6 +33,7 @@ struct PlacedGlyph {
 /// A shaped text broken into lines and placed in a box.
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
+    std::vector<size_t> wrappedLineStarts;  ///< The first character of each line that does not begin a paragraph.
     Vec2 size{0, 0};
     float fontSize = 0;  ///< After shrinking.
     int lineCount = 0;

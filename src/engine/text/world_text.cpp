@@ -1,6 +1,6 @@
 #include "engine/text/world_text.h"
 
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/text/font.h"
@@ -43,7 +43,7 @@ void WorldText::SetCharacterSpacing(float spacing) { Change(_characterSpacing, s
 void WorldText::Draw(const DrawContext& context) {
     // The object's own scale is left out: it is mostly animated, and every step would draw the glyphs anew.
     const float pixelsPerUnit =
-        RenderSystem::Instance().pixelScale * SCREEN_HEIGHT / (2 * context.camera.orthographicSize);
+        RenderSystem::Instance().pixelScale * VirtualScreen::Size().y / (2 * context.camera.orthographicSize);
     if (std::exchange(_meshDirty, false) || _lettering.IsStale(pixelsPerUnit)) {
         const float size = _fontSize * HUNDREDTH;
         const TextBox point{.size = {0, 0},

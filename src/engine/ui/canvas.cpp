@@ -1,6 +1,6 @@
 #include "engine/ui/canvas.h"
 
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/layout/layout.h"
 
@@ -12,7 +12,10 @@ void Canvas::Describe(Fields& fields) { fields("sortingOrder", sortingOrder); }
 
 void Canvas::ForceUpdate() { layout::RebuildMarked(); }
 
-Rect Canvas::PixelRect() const { return {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}; }
+Rect Canvas::PixelRect() const {
+    const Vec2 screen(VirtualScreen::Size());
+    return {0, 0, screen.x, screen.y};
+}
 
 void Canvas::OnEnable() {
     RectTransform& rect = GetRectTransform();

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "app/assets/asset_manager.h"
-#include "app/screen_size.h"
 #include "app/util/utils.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
 #include "engine/input/input.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/collider.h"
@@ -266,7 +266,7 @@ void FormationEditMap::Zoom(float change) const {
 }
 
 void FormationEditMap::UpdateMoveRatio() {
-    screenMoveRatio = 2 * camera->orthographicSize / static_cast<float>(ScreenSize::height());
+    screenMoveRatio = 2 * camera->orthographicSize / static_cast<float>(VirtualScreen::Size().y);
 }
 
 }  // namespace hx

@@ -209,6 +209,25 @@ TEST_F(Day, TheHerosDeathLosesEvenIfTheLastMonsterFallsWithHim) {
     EXPECT_EQ(hideEvents, 0);
 }
 
+TEST_F(Day, ASlowMachineStillPlaysALossStepByStep) {
+    Plan(NO_WAVES);
+    const Entity hero = AddUnit(HERO, {0, 0});
+    AddUnit(DUMMY, {30, 0});
+    RunFrames();
+    Kill(hero);
+    platform.frameSeconds = 3;
+    int frames = 0;
+    while (ECSScene::StateType != BattleStateType::WantEnd && frames < 100) {
+        RunFrames();
+        ++frames;
+    }
+    // A frame counts as a tenth of a second at most: the 1.3 s after the loss's head start take 13 frames or more, and
+    // the first frame cannot reach the moment at which a win hides the controls.
+    EXPECT_GE(frames, 13);
+    EXPECT_EQ(hideEvents, 0);
+    EXPECT_FALSE(scene->battleResult.isWin);
+}
+
 TEST_F(Day, TheTutorialSendsAWaveForEachFriendAndIsWonByAPartyOfFive) {
     const auto stage = std::make_shared<StageInfo>();
     stage->configId = Me::Instance().Player->currentStageId = StageInfo::STAGE_ID_TUTORIAL;

@@ -6,6 +6,7 @@
 #include "app/gm_manager.h"
 #include "battle/flow/time_system.h"
 #include "battle/scene/ecs_scene.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/scene/time.h"
 #include "player/me.h"
 #include "player/settlement_data.h"
@@ -23,7 +24,8 @@ constexpr float JOURNEY_SECONDS = 60 * MINUTE;
 constexpr float IDLE_SECONDS = 0.25f;
 /// After this many steps with nothing to do, it looks for a way out; after twice as many, it taps the screen.
 constexpr int PATIENCE_STEPS = 3;
-constexpr Vec2 BLANK_SPOT{SCREEN_WIDTH / 2, 1750};
+/// Where a tap hits nothing, this far below the top of the screen.
+constexpr float BLANK_SPOT_FROM_TOP = SCREEN_HEIGHT - 1750;
 /// The tutorial's hand bobs this far about the place that it points at.
 constexpr float HAND_WOBBLE_PIXELS = 40;
 
@@ -50,6 +52,11 @@ bool IsAtHome() {
 Ref<TutorialView> Overlay() {
     const Ref<TutorialView> view = TutorialManager::Instance().tutorialView;
     return view && view->GetObject().IsActiveInHierarchy() ? view : nullptr;
+}
+
+Vec2 BlankSpot() {
+    const Vec2 screen(VirtualScreen::Size());
+    return {screen.x / 2, screen.y - BLANK_SPOT_FROM_TOP};
 }
 
 }  // namespace
@@ -122,7 +129,7 @@ void Autopilot::LeaveTestFight() {
                            TryTap(_game, "SuspendView/btnHome") || TryTap(_game, "AlertDialogView/confirmButton") ||
                            std::ranges::any_of(WAYS_OUT, [this](const char* button) { return TryTap(_game, button); });
     // What else covers the way, such as an open list of the developer's panel, closes at a tap beside it.
-    if (!hasTapped) _game.Tap(BLANK_SPOT);
+    if (!hasTapped) _game.Tap(BlankSpot());
     _game.Wait(IDLE_SECONDS);
 }
 
@@ -170,7 +177,7 @@ bool Autopilot::Dismiss() {
     if (_idleSteps < PATIENCE_STEPS) return false;
     if (std::ranges::any_of(WAYS_OUT, [this](const char* button) { return TryTap(_game, button); })) return true;
     if (_idleSteps < 2 * PATIENCE_STEPS) return false;
-    _game.Tap(BLANK_SPOT);
+    _game.Tap(BlankSpot());
     return true;
 }
 
@@ -188,7 +195,7 @@ void Autopilot::ChooseDifficulty(StageDifficulty difficulty) {
         if (step > 2 * static_cast<int>(StageDifficulty::Hell))
             throw Error("The home screen does not offer {0}", difficulty);
         const char* arrow = StageManager::Instance().CurrentDiff < wanted ? "MallView/btnNext" : "MallView/btnLast";
-        if (!FollowTutorialHand() && !TryTap(_game, arrow)) _game.Tap(BLANK_SPOT);
+        if (!FollowTutorialHand() && !TryTap(_game, arrow)) _game.Tap(BlankSpot());
         _game.Wait(1);
     }
 }

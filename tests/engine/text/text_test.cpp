@@ -67,6 +67,29 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
     EXPECT_THAT(Lines(ShowText("ภาษาไทยภาษาไทย", {215, 900})), ElementsAre("ภาษาไทย", "ภาษาไทย"));
 }
 
+TEST_F(TextTest, ALastLineTooShortToStandAloneTakesSomeCompany) {
+    for (const float width : {370, 410}) {
+        EXPECT_THAT(Lines(ShowText("仲間にドラッグしよう。", {width, 900})), ElementsAre("仲間にドラッ", "グしよう。"));
+    }
+    const std::vector<std::string> lines =
+        Lines(ShowText("one two three four five six seven eight nine ten", {900, 900}));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_GT(lines.back().size(), 20);
+    EXPECT_THAT(Lines(ShowText("one two", {900, 900})), ElementsAre("one two"));
+}
+
+TEST_F(TextTest, ALineThatReadsFromTheRightStartsOnTheRightUnlessCentred) {
+    const auto edges = [&](const std::string& words, const std::string& align) {
+        const TextLayout& layout = ShowText(words, {600, 300}, "{shrinkTo: 1, align: " + align + "}").Layout();
+        return std::pair(std::round(layout.glyphs.front().cell.x), std::round(layout.glyphs.back().cell.Max().x));
+    };
+    EXPECT_EQ(edges("يوم جديد", "left").second, 600);
+    EXPECT_EQ(edges("يوم جديد", "right").second, 600);
+    const auto [left, right] = edges("يوم جديد", "center");
+    EXPECT_NEAR(left, 600 - right, 1);
+    EXPECT_EQ(edges("New day", "left").first, 0);
+}
+
 TEST_F(TextTest, ArabicJoinsAndRunsRightToLeftAroundItsNumbers) {
     EXPECT_THAT(Lines(ShowText("يوم 12 جديد", {900, 900})), ElementsAre("ديدج 12 موي"));
     EXPECT_THAT(Lines(ShowText("يوم 12 جديد", {150, 900})), ElementsAre("12 موي", "ديدج"));

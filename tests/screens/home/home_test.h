@@ -18,6 +18,8 @@ namespace hx {
 /// The real game on its home screen, for a player who is past the tutorial.
 class HomeTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     void SetUp() override {
         game.WaitForView("GameLogin");
         Me::Instance().ClearAllBattleData();

@@ -42,6 +42,25 @@ TEST_F(HomePopupsTest, RefillsNeedARewardAndStopAtTheDailyLimit) {
     EXPECT_EQ(Energy(), 2 * Constants().PowerAdRecoverNum);
 }
 
+class DeveloperPopupsTest : public HomeTest {
+protected:
+    DeveloperPopupsTest() : HomeTest({.developer = true}) {}
+};
+
+TEST_F(DeveloperPopupsTest, ARefillComesAtOnceAndTheAdvertisementAfterItGivesNoMore) {
+    SetEnergy(0);
+    const int used = Player().energyFreeRecoverTimes;
+    Open<PopupEnergySupplyView>(RecordAnswers());
+    game.Tap("btnWatchAndRecovery");
+    game.WaitUntil("the popup to close", [] { return !FindShownView("PopupEnergySupplyView"); });
+    game.Wait(1);
+    EXPECT_EQ(Energy(), Constants().PowerAdRecoverNum);
+    EXPECT_EQ(Player().energyFreeRecoverTimes, used + 1);
+    EXPECT_TRUE(answers.empty()) << "the opener hears of no advertisement";
+    const auto& calls = game.GetHost().calls;
+    EXPECT_EQ(std::ranges::count(calls, "playAds", &StandInHost::Call::method), 1);
+}
+
 TEST_F(HomePopupsTest, ReviveChargesOnceAndOnlyWhatThePlayerHas) {
     CardInfo& fallen = *(*Player().cards)[0];
     fallen.currentHp = 0;

@@ -7,7 +7,7 @@
 #include "config/battle/role_template.h"
 #include "config/collection/item_template.h"
 #include "engine/animation/tween_animation.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/slider.h"
@@ -141,7 +141,7 @@ void FormationActorInfoView::OnUpdatePosition() {
     const Camera& camera = *ECSScene::Instance()->mainCameraController->camera;
     RectTransform& bar = *RectOf(GetObject());
 
-    const float pixelsPerUnit = SCREEN_HEIGHT / (2 * camera.orthographicSize);
+    const float pixelsPerUnit = static_cast<float>(VirtualScreen::Size().y) / (2 * camera.orthographicSize);
     const float scale = pixelsPerUnit / ART_PIXELS_PER_UNIT + EXTRA_SCALE;
     const Vec2 screenPoint(camera.WorldToScreenPoint(viewModel.Position.Value()));
     bar.SetLocalScale({scale, scale, 1});

@@ -113,6 +113,8 @@ fs::path DesktopPlatform::PackageFolder() const { return PackageBesideProgram();
 
 Display* DesktopPlatform::GetDisplay() { return _window.get(); }
 
+Int2 DesktopPlatform::WindowSize() const { return _window->Size(); }
+
 TimeSpan DesktopPlatform::UtcOffset() const {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -37,6 +37,7 @@ public:
     std::filesystem::path DataFolder() const override { return _dataFolder; }
     std::filesystem::path PackageFolder() const override;
     Display* GetDisplay() override;
+    Int2 WindowSize() const override;
     TimeSpan UtcOffset() const override;
     std::string SystemLanguage() const override;
     AudioDevice* Audio() override { return _audio.get(); }

@@ -1,7 +1,7 @@
 #include "ui/framework/widgets/screen_adapters.h"
 
+#include "app/screen_size.h"
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
 
 namespace hx {
 
@@ -13,7 +13,7 @@ void ScreenCover::Describe(Fields& fields) {
 }
 
 void ScreenCover::Adpate() {
-    const Vec2 screen{SCREEN_WIDTH, SCREEN_HEIGHT};
+    const Vec2 screen(ScreenSize::width(), ScreenSize::height());
     Log::Info("Screen.width: {0}, Screen.height: {1}", screen.x, screen.y);
     if (const std::optional<float> scale = ScaleFor(screen)) GetTransform().SetLocalScale(Vec3(*scale));
 }
