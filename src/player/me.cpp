@@ -2,6 +2,7 @@
 
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"
+#include "app/scenes/scene_loader.h"
 #include "app/util/random_x.h"
 #include "app/util/time_utils.h"
 #include "app/util/utils.h"
@@ -140,9 +141,16 @@ void Me::Save(bool saveRandomProgress) {
     if (isSaved == _isSaveFailing) {
         // Once for each change: a full disk fails every save, and the player needs telling only that it does.
         _isSaveFailing = !isSaved;
-        UIManager::Instance().ShowToastLocalize(isSaved ? "ui_toast_save_restored" : "ui_toast_save_failed",
-                                                SAVE_TOAST_SECONDS);
+        _savingNotice = isSaved ? "ui_toast_save_restored" : "ui_toast_save_failed";
+        AnnounceSaving();
     }
+}
+
+void Me::AnnounceSaving() {
+    // A toast shown while one scene gives way to the next goes with the old one, and one under a loading screen or a
+    // cut scene is never seen.
+    if (_savingNotice.empty() || SceneLoader::Instance().IsLoading() || UIManager::Instance().HasPrograss()) return;
+    UIManager::Instance().ShowToastLocalize(std::exchange(_savingNotice, {}), SAVE_TOAST_SECONDS);
 }
 
 void Me::ClearData() { PlayerDataContext::ClearData(true); }

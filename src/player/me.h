@@ -33,6 +33,8 @@ public:
     /// With `saveRandomProgress`, the next start resumes the seeded generators where they are now. The player is told
     /// when saves begin to fail, and again when one succeeds after that.
     void Save(bool saveRandomProgress = false);
+    /// Tells the player how saving goes, if that changed while no message could be seen. Called every second.
+    void AnnounceSaving();
     /// Deletes the save file and the preferences; the record stays in memory.
     void ClearData();
     /// Switches texts and fonts, and saves.
@@ -67,7 +69,8 @@ public:
 
     // Energy
 
-    /// Credits the energy regained while the game was closed, then checks for more every second.
+    /// Credits the energy regained while the game was closed, then checks every second for more, and whether the
+    /// player has yet to hear how saving goes.
     void OnTiming();
     void OfflineEnergyRecover();
     void OnEnergyRecoverProcessor();
@@ -260,6 +263,8 @@ private:
 
     PlayerDataContext _context;
     bool _isSaveFailing = false;
+    /// The text that `AnnounceSaving` has still to show; empty when the player knows.
+    std::string_view _savingNotice;
     std::vector<int> _itemRelicIdList;
 };
 

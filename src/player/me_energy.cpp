@@ -31,7 +31,9 @@ int SecondsUntil(const std::optional<DateTime>& time) {
 void Me::OnTiming() {
     OfflineEnergyRecover();
     const auto check = [] {
-        if (TryGetPlayer()) Instance().OnEnergyRecoverProcessor();
+        if (!TryGetPlayer()) return;
+        Instance().OnEnergyRecoverProcessor();
+        Instance().AnnounceSaving();
     };
     TimerManager::Instance().StartTimerRealTime(check, CHECK_INTERVAL_SECONDS, TimerManager::FOREVER);
 }
