@@ -56,6 +56,7 @@ void GameDriver::RunFrames(int count) {
         _engine->RunFrame();
         ++_frameCount;
         HashFight();
+        if (_watcher) _watcher();
     }
 }
 

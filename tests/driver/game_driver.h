@@ -61,6 +61,8 @@ public:
 
     /// A picture of the screen: a JPEG file for the extension .jpg or .jpeg, a PNG file otherwise.
     void Shot(const std::filesystem::path& file);
+    /// Runs after every frame from now on; an empty function stops it. What it throws ends the command that ran.
+    void Watch(std::function<void()> watcher) { _watcher = std::move(watcher); }
 
     SimulatedPlatform& GetPlatform() { return _platform; }
     StandInHost& GetHost() const { return *_host; }
@@ -87,6 +89,7 @@ private:
     std::shared_ptr<StandInHost> _host;
     std::optional<Engine> _engine;
     std::map<int, Vec2> _fingers;
+    std::function<void()> _watcher;
     int64_t _frameCount = 0;
     uint64_t _fightHash = HASH_START;
 };

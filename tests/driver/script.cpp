@@ -5,6 +5,7 @@
 #include <map>
 
 #include "driver/autopilot/autopilot.h"
+#include "driver/clutter.h"
 #include "driver/monkey.h"
 #include "driver/outfit.h"
 #include "driver/widgets.h"
@@ -58,6 +59,7 @@ private:
 class Interpreter {
 public:
     explicit Interpreter(GameDriver& game) : _game(game), _random(game.GetPlatform().seed) {}
+    ~Interpreter() { _game.Watch({}); }
 
     void Run(Words words) {
         static const std::map<std::string, void (Interpreter::*)(Words&)> COMMANDS{
@@ -79,6 +81,7 @@ public:
             {"monkey", &Interpreter::Monkey},
             {"autoplay", &Interpreter::Autoplay},
             {"outfit", &Interpreter::Dress},
+            {"clutter", &Interpreter::MeasureCrowd},
             {"language", &Interpreter::ChooseLanguage},
         };
         if (words.IsEmpty()) return;
@@ -202,6 +205,64 @@ private:
         Outfit(pieces, isVeteran);
     }
 
+    /// `clutter [LIMIT...]` measures this frame; `clutter watch SECONDS [log] [LIMIT...]` samples every fight from now
+    /// on, until `clutter stop`, and `log` prints each sample. A LIMIT is `max-overlap=`, `max-outside=`,
+    /// `max-covering=`, `max-hero=`, `min-partners=` or `min-captives=` and a number.
+    void MeasureCrowd(Words& words) {
+        if (!words.IsEmpty() && !words.IsNumberNext()) {
+            Words ahead = words;
+            if (const std::string mode = ahead.Word(); mode == "stop") {
+                words = ahead;
+                if (!_clutterWatch) throw Error("No clutter is watched");
+                std::puts(Format("clutter: {0}", _clutterWatch->Summary()).c_str());
+                _game.Watch({});
+                _clutterWatch.reset();
+                return;
+            } else if (mode == "watch") {
+                words = ahead;
+                const int everyFrames = std::max(1, RoundToInt(words.Number() / _game.GetPlatform().frameSeconds));
+                Words logged = words;
+                const bool isLogged = !logged.IsEmpty() && logged.Word() == "log";
+                if (isLogged) words = logged;
+                _clutterWatch.emplace(ClutterLimitsFrom(words), everyFrames, isLogged);
+                _game.Watch([this] { _clutterWatch->OnFrame(); });
+                return;
+            }
+        }
+        const ClutterLimits limits = ClutterLimitsFrom(words);
+        const Clutter clutter = MeasureClutter();
+        std::puts(Format("clutter: {0}", clutter.Describe()).c_str());
+        limits.Check(clutter);
+    }
+
+    static ClutterLimits ClutterLimitsFrom(Words& words) {
+        ClutterLimits limits;
+        while (!words.IsEmpty()) {
+            const std::string word = words.Word();
+            const size_t equals = word.find('=');
+            const std::optional<float> value =
+                equals == std::string::npos ? std::nullopt : ParseFloat(word.substr(equals + 1));
+            const std::string name = word.substr(0, equals);
+            if (!value) throw Error("\"{0}\" is no limit such as max-overlap=0.1", word);
+            if (name == "max-overlap") {
+                limits.overlap = *value;
+            } else if (name == "max-outside") {
+                limits.outside = *value;
+            } else if (name == "max-covering") {
+                limits.covering = ToInt(*value);
+            } else if (name == "max-hero") {
+                limits.hero = *value;
+            } else if (name == "min-partners") {
+                limits.leastPartners = ToInt(*value);
+            } else if (name == "min-captives") {
+                limits.leastCaptives = ToInt(*value);
+            } else {
+                throw Error("There is no limit \"{0}\"", name);
+            }
+        }
+        return limits;
+    }
+
     /// As the settings would, but it shows from the next screen on, or after a `restart`.
     void ChooseLanguage(Words& words) {
         LanguageType language = LanguageType::None;
@@ -211,6 +272,7 @@ private:
 
     GameDriver& _game;
     RandomGenerator _random;
+    std::optional<ClutterWatch> _clutterWatch;
 };
 
 }  // namespace

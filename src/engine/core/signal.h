@@ -46,7 +46,10 @@ public:
 
 private:
     void End() {
-        if (const auto slot = std::exchange(_slot, {}).lock()) slot->isConnected = false, slot->isEnded = true;
+        const auto slot = std::exchange(_slot, {}).lock();
+        if (!slot) return;
+        slot->isConnected = false;
+        slot->isEnded = true;
     }
 
     std::weak_ptr<detail::Slot> _slot;

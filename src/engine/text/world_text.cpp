@@ -40,21 +40,30 @@ void WorldText::SetStyle(AssetPtr<TextStyle> style) { Change(_style, std::move(s
 
 void WorldText::SetCharacterSpacing(float spacing) { Change(_characterSpacing, spacing); }
 
+Vec2 WorldText::Extent() {
+    _lettering.SetSource(_text, true, _font);
+    return _lettering.Measure(PointBox());
+}
+
+TextBox WorldText::PointBox() const {
+    const float size = _fontSize * HUNDREDTH;
+    return {.size = {0, 0},
+            .alignment = {0.5f, 0.5f},
+            .fontSize = size,
+            .minFontSize = size,
+            .characterSpacing = _characterSpacing * HUNDREDTH,
+            .wrap = false};
+}
+
 void WorldText::Draw(const DrawContext& context) {
     // The object's own scale is left out: it is mostly animated, and every step would draw the glyphs anew.
     const float pixelsPerUnit =
         RenderSystem::Instance().pixelScale * VirtualScreen::Size().y / (2 * context.camera.orthographicSize);
     if (std::exchange(_meshDirty, false) || _lettering.IsStale(pixelsPerUnit)) {
-        const float size = _fontSize * HUNDREDTH;
-        const TextBox point{.size = {0, 0},
-                            .alignment = {0.5f, 0.5f},
-                            .fontSize = size,
-                            .minFontSize = size,
-                            .characterSpacing = _characterSpacing * HUNDREDTH,
-                            .wrap = false};
         mesh.Clear();
         _lettering.SetSource(_text, true, _font);
-        _lettering.AddTo(mesh, point, {0, 0}, {.color = _color, .style = _style.get(), .pixelsPerUnit = pixelsPerUnit});
+        _lettering.AddTo(mesh, PointBox(), {0, 0},
+                         {.color = _color, .style = _style.get(), .pixelsPerUnit = pixelsPerUnit});
     }
     MeshRenderer::Draw(context);
 }

@@ -24,12 +24,16 @@ public:
     /// In hundredths of an em.
     float CharacterSpacing() const { return _characterSpacing; }
     void SetCharacterSpacing(float spacing);
+    /// The text's width and height in world units, before the object's scale.
+    Vec2 Extent();
 
     void Draw(const DrawContext& context) override;
 
 private:
     template <class T>
     void Change(T& field, T value);
+    /// A single line centred on the object.
+    TextBox PointBox() const;
 
     std::string _text;
     Color _color{1, 1, 1, 1};

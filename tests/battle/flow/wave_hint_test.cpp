@@ -2,6 +2,8 @@
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/battle_main.h"
 #include "battle/hud/markers/refresh_monster_hint_arrow.h"
+#include "battle/presentation/markers/hint_layout.h"
+#include "battle/presentation/markers/keep_clear.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
 #include "engine/platform/platform.h"
@@ -43,13 +45,15 @@ TEST_F(WaveHint, ANormalDayPointsFromTheScreensEdgeToEachWave) {
     const Ref<RectTransform> arrow = FindArrow();
     ASSERT_TRUE(arrow) << "the arrow stays until the wave comes into view";
 
-    const Vec2 screenCentre(SCREEN_WIDTH / 2.f, SCREEN_HEIGHT / 2.f);
-    const Vec2 fromCentre = arrow->ScreenRect().Center() - screenCentre;
-    const float edge = std::max(std::abs(fromCentre.x) / screenCentre.x, std::abs(fromCentre.y) / screenCentre.y);
+    // On the edge of the open part of the screen, between the HUD's controls, where the hints of captives stand too.
+    const Rect open = KeepClear::OpenArea();
+    const Vec2 half = open.Size() / 2.f - HintLayout::Current().inset;
+    const Vec2 fromCentre = arrow->ScreenRect().Center() - open.Center();
+    const float edge = std::max(std::abs(fromCentre.x) / half.x, std::abs(fromCentre.y) / half.y);
     EXPECT_NEAR(edge, 1, 0.02f);
 
     const Vec3 wave = Camera::Main()->WorldToScreenPoint(EnemiesCentre());
-    const Vec2 towardsWave = Vec2(wave.x, wave.y) - screenCentre;
+    const Vec2 towardsWave = Vec2(wave.x, wave.y) - open.Center();
     constexpr float MOST_DEGREES_APART = 15;
     EXPECT_LT(Angle(Vec3(fromCentre, 0), Vec3(towardsWave, 0)), MOST_DEGREES_APART);
 }

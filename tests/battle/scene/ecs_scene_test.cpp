@@ -4,6 +4,8 @@
 #include "battle/data/records/spawn_request.h"
 #include "battle/flow/settlement/settlement_system.h"
 #include "battle/flow/time_system.h"
+#include "battle/presentation/markers/hint_layout.h"
+#include "battle/presentation/markers/keep_clear.h"
 #include "battle/scene/battle_camera_controller.h"
 #include "battle/scene/lineup/actor_trigger.h"
 #include "battle/scene/relic_packages.h"
@@ -219,7 +221,10 @@ TEST_F(ECSSceneTest, CaptivesAreHintedAtWithAScissorAndBecomeCardsInTheOrderOfTh
     Ledger().AddDropItem({.itemId = ConstantTemplateManager::Template().ITEM_SCISSOR, .count = 4});
     game.RunFrames(3);
     EXPECT_TRUE(arrow->GetObject().IsActiveSelf());
-    EXPECT_LT(Distance(arrow->ScreenRect().Center(), Vec2(SCREEN_WIDTH, SCREEN_HEIGHT / 2)), 5);
+    // On the right of the open part of the screen, between the HUD's controls.
+    const Rect open = KeepClear::OpenArea();
+    EXPECT_NEAR(arrow->ScreenRect().Center().x, open.Max().x - HintLayout::Current().inset, 5);
+    EXPECT_TRUE(open.Contains(arrow->ScreenRect().Center()));
 
     std::vector<int> expectedRoles;
     for (const CardPtr& card : *me().GetCards()) expectedRoles.push_back(card->configId);

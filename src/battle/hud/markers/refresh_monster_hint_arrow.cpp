@@ -1,11 +1,16 @@
 #include "battle/hud/markers/refresh_monster_hint_arrow.h"
 
+#include <array>
+
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/unit.h"
+#include "battle/presentation/markers/hint_placement.h"
+#include "battle/presentation/markers/keep_clear.h"
 #include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component_registry.h"
 
@@ -28,6 +33,14 @@ bool IsEnemyInView() {
 }  // namespace
 
 REGISTER_COMPONENT(RefreshMonsterHintArrow);
+
+void RefreshMonsterHintArrow::Start() {
+    // The wave lies far beyond the screen's edge, on the line from the middle through the arrow.
+    constexpr float FAR_BEYOND = 20;
+    const Vec2 middle(SCREEN_WIDTH / 2.f, SCREEN_HEIGHT / 2.f);
+    const std::array wave{middle + (HintOnScreen(GetTransform().Position()) - middle) * FAR_BEYOND};
+    GetTransform().SetPosition(HintOnCanvas(PlaceHints(wave, KeepClear::OpenArea(), HintLayout::Current())[0]));
+}
 
 void RefreshMonsterHintArrow::LateUpdate() {
     if (ECSScene::StateType != BattleStateType::Battling || IsEnemyInView()) GetObject().Destroy();

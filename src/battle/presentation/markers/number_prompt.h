@@ -9,11 +9,13 @@
 
 namespace hx {
 
+class Camera;
 class Renderer;
 class WorldText;
 
-/// A floating number. It pops up, drifts and fades, on the battle's clock. Its first child, if it has one, is the mark
-/// of a critical hit.
+/// A floating number. It pops up, rises at an even pace and fades, on the battle's clock. Its first child, if it has
+/// one, is the mark of a critical hit. A number that would cover another one on the screen moves aside or above it
+/// when it first shows; since all rise alike, the two then stay apart.
 class NumberPrompt final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
@@ -25,9 +27,19 @@ public:
     const std::string& GetText() const { return _text; }
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void Animate() override;
     void Pose();
     std::string Lettered() const;
+    /// Finds the nearest free place for the number, close to where it was shown and within the screen.
+    void Place();
+    /// Where the number stands on the screen at its full size.
+    Rect Settled(const Camera& camera) const;
+    /// The same, as large as it is now.
+    Rect Popped(const Camera& camera) const;
+    bool IsFloating() const;
+    bool IsWithinScreen() const;
 
     Ref<WorldText> _label;
     /// What to draw for a prefix of the text, such as an icon for the letter that marks a strong hit.
@@ -38,6 +50,11 @@ private:
     std::string _text;
     float _size = 1;
     float _age = 0;
+    bool _isPlaced = false;
+    /// From the place where the number was shown, in the parent's space.
+    Vec3 _nudge{0};
+    /// In pixels of the screen.
+    Vec2 _settledSize{0};
 };
 
 }  // namespace hx

@@ -1,5 +1,6 @@
 #include "battle/presentation/units/level_up_attribute.h"
 
+#include "battle/presentation/markers/steady_label.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
@@ -16,6 +17,8 @@ void LevelUpAttribute::PlayAnimation(bool isAP, float value, float delay) {
     _iconAP->GetObject().SetActive(isAP);
     _iconMaxHP->GetObject().SetActive(!isAP);
     _valueText->SetText(Format("+{0}%", ToInt(value * 100)));
+    // Numbers keep clear of the gain from now on, so that none is in its way when it shows.
+    if (const Ref<SteadyLabel> steady = GetObject().GetComponent<SteadyLabel>()) steady->SetExpected(true);
     Invoke(delay, [this] { StartAnimation(); });
 }
 
@@ -26,6 +29,9 @@ void LevelUpAttribute::StartAnimation() {
     Invoke(SHOWN_SECONDS, [this] { Hide(); });
 }
 
-void LevelUpAttribute::Hide() { _animationRoot->GetObject().SetActive(false); }
+void LevelUpAttribute::Hide() {
+    _animationRoot->GetObject().SetActive(false);
+    if (const Ref<SteadyLabel> steady = GetObject().GetComponent<SteadyLabel>()) steady->SetExpected(false);
+}
 
 }  // namespace hx

@@ -1,0 +1,92 @@
+#include "battle/presentation/markers/hint_placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/platform.h"
+#include "ui/framework/ui_manager.h"
+
+namespace hx {
+namespace {
+
+enum class Edge { Bottom, Top, Left, Right };
+
+struct Place {
+    Edge edge = Edge::Bottom;
+    /// Along the edge: x on the bottom and top, y on the sides.
+    float along = 0;
+};
+
+Place OnEdge(Vec2 target, const Rect& open) {
+    const Vec2 centre = open.Center();
+    const Vec2 half = open.Size() / 2.f;
+    const Vec2 toward = target - centre;
+    // The ray leaves the rectangle through the edge that it meets first.
+    const float reachX = toward.x != 0 ? half.x / std::abs(toward.x) : INFINITY;
+    const float reachY = toward.y != 0 ? half.y / std::abs(toward.y) : INFINITY;
+    if (reachX < reachY) return {toward.x > 0 ? Edge::Right : Edge::Left, centre.y + toward.y * reachX};
+    return {toward.y > 0 ? Edge::Top : Edge::Bottom, centre.x + toward.x * reachY};
+}
+
+/// Moves the places of one edge apart, keeping their order, within the room between its corners.
+void Spread(std::vector<float*>& places, float low, float high, float spacing) {
+    std::ranges::sort(places, [](const float* a, const float* b) { return *a < *b; });
+    for (size_t index = 0; index < places.size(); ++index) {
+        *places[index] = std::max(*places[index], low);
+        if (index > 0) *places[index] = std::max(*places[index], *places[index - 1] + spacing);
+    }
+    for (size_t index = places.size(); index-- > 0;) {
+        *places[index] = std::min(*places[index], high);
+        if (index + 1 < places.size()) *places[index] = std::min(*places[index], *places[index + 1] - spacing);
+    }
+}
+
+Vec2 ToScreen(const Place& place, const Rect& open) {
+    switch (place.edge) {
+        case Edge::Bottom: return {place.along, open.y};
+        case Edge::Top: return {place.along, open.Max().y};
+        case Edge::Left: return {open.x, place.along};
+        case Edge::Right: return {open.Max().x, place.along};
+    }
+    return open.Center();
+}
+
+}  // namespace
+
+std::vector<Vec2> PlaceHints(std::span<const Vec2> targets, const Rect& openArea, const HintRules& rules) {
+    const Vec2 inset(std::min(rules.inset, openArea.width / 2), std::min(rules.inset, openArea.height / 2));
+    const Rect open = Rect::FromCorners(openArea.Min() + inset, openArea.Max() - inset);
+    std::vector<Place> places;
+    places.reserve(targets.size());
+    for (const Vec2& target : targets) places.push_back(OnEdge(target, open));
+
+    for (const Edge edge : {Edge::Bottom, Edge::Top, Edge::Left, Edge::Right}) {
+        std::vector<float*> onEdge;
+        for (Place& place : places) {
+            if (place.edge == edge) onEdge.push_back(&place.along);
+        }
+        const bool isLevel = edge == Edge::Bottom || edge == Edge::Top;
+        const float start = isLevel ? open.x : open.y;
+        const float length = isLevel ? open.width : open.height;
+        // A short edge keeps its hints in the middle rather than past its corners.
+        const float room = std::min(rules.cornerRoom, length / 2);
+        Spread(onEdge, start + room, start + length - room, rules.spacing);
+    }
+
+    std::vector<Vec2> screen;
+    screen.reserve(places.size());
+    for (const Place& place : places) screen.push_back(ToScreen(place, open));
+    return screen;
+}
+
+Vec3 HintOnCanvas(Vec2 pixel) {
+    const Vec3 canvasOffset = UIManager::Instance().UIRoot().Position();
+    return {canvasOffset.x * 2 * pixel.x / SCREEN_WIDTH, canvasOffset.y * 2 * pixel.y / SCREEN_HEIGHT, canvasOffset.z};
+}
+
+Vec2 HintOnScreen(Vec3 onCanvas) {
+    const Vec3 canvasOffset = UIManager::Instance().UIRoot().Position();
+    return {onCanvas.x / (2 * canvasOffset.x) * SCREEN_WIDTH, onCanvas.y / (2 * canvasOffset.y) * SCREEN_HEIGHT};
+}
+
+}  // namespace hx

@@ -1,0 +1,35 @@
+#include "battle/presentation/markers/screen_footprint.h"
+
+#include <algorithm>
+
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/text/world_text.h"
+
+namespace hx {
+
+Rect ScreenFootprint(WorldText& label, const Camera& camera) {
+    const Transform& transform = label.GetTransform();
+    const float pixelsPerUnit = SCREEN_HEIGHT / (2 * camera.orthographicSize);
+    const Vec2 size = label.Extent() * Vec2(transform.LossyScale()) * pixelsPerUnit;
+    const Vec2 centre(camera.WorldToScreenPoint(transform.Position()));
+    return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+}
+
+std::optional<Rect> ScreenFootprint(const Renderer& picture, const Camera& camera) {
+    const std::optional<Rect> local = picture.LocalBounds();
+    if (!local) return std::nullopt;
+    const Transform& transform = picture.GetTransform();
+    Vec2 low(INFINITY);
+    Vec2 high(-INFINITY);
+    for (const Vec2& corner :
+         {local->Min(), local->Max(), Vec2(local->x, local->Max().y), Vec2(local->Max().x, local->y)}) {
+        const Vec2 seen(camera.WorldToScreenPoint(transform.TransformPoint(Vec3(corner, 0))));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+}  // namespace hx

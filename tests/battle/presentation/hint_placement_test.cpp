@@ -1,0 +1,54 @@
+#include "battle/presentation/markers/hint_placement.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace hx {
+namespace {
+
+// An open part of 1000 x 1200 pixels, centred on (500, 1000); with the inset of 40 its edges lie at x 40 and 960, and
+// at y 440 and 1560.
+constexpr Rect OPEN{0, 400, 1000, 1200};
+constexpr HintRules RULES{.mostShown = 4, .spacing = 150, .cornerRoom = 280, .inset = 40, .targetHeight = 0.8f};
+
+TEST(HintPlacementTest, AHintStandsOnTheEdgeOnTheLineToItsTarget) {
+    struct Case {
+        Vec2 target;
+        Vec2 place;
+    };
+    const Case cases[] = {
+        {{3000, 1000}, {960, 1000}},  // straight to the right
+        {{500, -500}, {500, 440}},    // straight below
+        {{1500, 1500}, {960, 1230}},  // up and to the right, on the side
+        // Towards the top right corner: moved along the top edge to keep its room from the corner.
+        {{1500, 3000}, {680, 1560}},
+    };
+    for (const Case& one : cases) {
+        const std::vector<Vec2> places = PlaceHints(std::span(&one.target, 1), OPEN, RULES);
+        ASSERT_EQ(places.size(), 1u);
+        EXPECT_NEAR(places[0].x, one.place.x, 0.5f) << one.target.x << ", " << one.target.y;
+        EXPECT_NEAR(places[0].y, one.place.y, 0.5f) << one.target.x << ", " << one.target.y;
+    }
+}
+
+TEST(HintPlacementTest, HintsOnOneEdgeKeepTheirOrderAndTheirDistance) {
+    const std::vector<Vec2> targets{{3000, 1010}, {3000, 990}, {3000, 1000}, {3000, 2990}};
+    const std::vector<Vec2> places = PlaceHints(targets, OPEN, RULES);
+    ASSERT_EQ(places.size(), targets.size());
+    std::vector<float> heights;
+    for (const Vec2& place : places) {
+        EXPECT_FLOAT_EQ(place.x, 960);
+        EXPECT_GE(place.y, 440 + RULES.cornerRoom);
+        EXPECT_LE(place.y, 1560 - RULES.cornerRoom);
+        heights.push_back(place.y);
+    }
+    EXPECT_LT(places[1].y, places[2].y);
+    EXPECT_LT(places[2].y, places[0].y);
+    std::ranges::sort(heights);
+    for (size_t index = 1; index < heights.size(); ++index)
+        EXPECT_GE(heights[index] - heights[index - 1], RULES.spacing);
+}
+
+}  // namespace
+}  // namespace hx

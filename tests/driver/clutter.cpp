@@ -1,0 +1,234 @@
+#include "driver/clutter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "battle/combat/rescue/rescue_component.h"
+#include "battle/hud/markers/refresh_monster_hint_arrow.h"
+#include "battle/hud/party.h"
+#include "battle/presentation/markers/hp_bar_rescue.h"
+#include "battle/presentation/markers/keep_clear.h"
+#include "battle/presentation/markers/rescue_header_ui.h"
+#include "battle/presentation/markers/screen_footprint.h"
+#include "battle/scene/ecs_scene.h"
+#include "engine/core/error.h"
+#include "engine/core/text_utils.h"
+#include "engine/ecs/world.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/world_text.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace hx {
+namespace {
+
+constexpr Rect SCREEN{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+/// The side of a square of the grid on which labels are laid to find where they overlap, in pixels.
+constexpr int CELL = 4;
+
+struct Seen {
+    struct Thing {
+        Rect area;
+        std::string name;
+    };
+    std::vector<Thing> labels;
+    std::vector<Thing> markers;
+};
+
+std::string Where(const Seen::Thing& thing) {
+    return Format("{0} at ({1:F0}, {2:F0}) {3:F0}x{4:F0}", thing.name, thing.area.x, thing.area.y, thing.area.width,
+                  thing.area.height);
+}
+
+bool IsShown(const WorldText& label) {
+    return label.IsActiveAndEnabled() && !label.GetText().empty() &&
+           label.Overrides().GetFloat(ShaderProperty::Alpha, 1) > 0;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+/// The pictures and labels of a marker, taken as one.
+Rect FootprintOf(const GameObject& marker, const Camera& camera) {
+    Rect area;
+    for (const Ref<Image>& image : marker.GetComponentsInChildren<Image>()) {
+        if (const Ref<RectTransform> rect = RectOf(image->GetObject())) area = Union(area, rect->ScreenRect());
+    }
+    for (const Ref<Renderer>& picture : marker.GetComponentsInChildren<Renderer>()) {
+        if (const Ref<WorldText> label = picture.As<WorldText>()) {
+            if (IsShown(*label)) area = Union(area, ScreenFootprint(*label, camera));
+        } else if (const std::optional<Rect> footprint = ScreenFootprint(*picture, camera)) {
+            area = Union(area, *footprint);
+        }
+    }
+    return area;
+}
+
+bool IsMarker(const GameObject& object) {
+    return object.GetComponent<RescueHeaderUI>() || object.GetComponent<RefreshMonsterHintArrow>() ||
+           object.GetComponent<HpBarRescue>();
+}
+
+void Collect(const GameObject& object, const Camera& camera, Seen& seen) {
+    if (!object.IsActiveInHierarchy()) return;
+    if (IsMarker(object)) {
+        const Rect area = FootprintOf(object, camera);
+        if (area.width > 0 && SCREEN.Overlaps(area)) seen.markers.push_back({area, object.GetTransform().Name()});
+    }
+    if (const Ref<WorldText> label = object.GetComponent<WorldText>(); label && IsShown(*label)) {
+        const Rect area = ScreenFootprint(*label, camera);
+        if (SCREEN.Overlaps(area)) seen.labels.push_back({area, Format("\"{0}\"", label->GetText())});
+    }
+    for (const auto& child : object.GetTransform().ChildObjects()) Collect(*child, camera, seen);
+}
+
+float Area(const Rect& rect) { return std::max(0.f, rect.width) * std::max(0.f, rect.height); }
+
+Rect Within(const Rect& rect, const Rect& frame) {
+    const Vec2 low = glm::max(rect.Min(), frame.Min());
+    const Vec2 high = glm::min(rect.Max(), frame.Max());
+    return high.x > low.x && high.y > low.y ? Rect::FromCorners(low, high) : Rect{};
+}
+
+/// Each cell of the grid counts the labels on it; a cell with two or more counts for all of them.
+float OverlappingShare(const std::vector<Seen::Thing>& labels) {
+    constexpr int COLUMNS = SCREEN_WIDTH / CELL;
+    constexpr int ROWS = SCREEN_HEIGHT / CELL;
+    std::vector<uint8_t> counts(static_cast<size_t>(COLUMNS) * ROWS);
+    for (const Seen::Thing& label : labels) {
+        const Rect seen = Within(label.area, SCREEN);
+        for (int row = RoundToInt(seen.y / CELL); row < RoundToInt(seen.Max().y / CELL); ++row) {
+            for (int column = RoundToInt(seen.x / CELL); column < RoundToInt(seen.Max().x / CELL); ++column)
+                ++counts[static_cast<size_t>(row) * COLUMNS + column];
+        }
+    }
+    int64_t covered = 0;
+    int64_t shared = 0;
+    for (const uint8_t count : counts) {
+        covered += count;
+        if (count > 1) shared += count;
+    }
+    return covered > 0 ? static_cast<float>(shared) / static_cast<float>(covered) : 0;
+}
+
+void MeasureLabels(const Seen& seen, Clutter& clutter) {
+    float area = 0;
+    float outside = 0;
+    for (const Seen::Thing& label : seen.labels) {
+        // Rounding leaves a sliver of a pixel off a label that lies wholly on the screen.
+        const float off = std::max(0.f, Area(label.area) - Area(Within(label.area, SCREEN)) - 1);
+        area += Area(label.area);
+        outside += off;
+        if (off > 0) clutter.culprits.push_back("off the screen: " + Where(label));
+    }
+    clutter.labels = static_cast<int>(seen.labels.size());
+    clutter.textOffScreen = area > 0 ? outside / area : 0;
+    clutter.overlappingText = OverlappingShare(seen.labels);
+    for (size_t first = 0; first < seen.labels.size(); ++first) {
+        for (size_t second = first + 1; second < seen.labels.size(); ++second) {
+            if (seen.labels[first].area.Overlaps(seen.labels[second].area))
+                clutter.culprits.push_back(
+                    Format("{0} over {1}", Where(seen.labels[first]), Where(seen.labels[second])));
+        }
+    }
+}
+
+void MeasureParty(const Camera& camera, Clutter& clutter) {
+    const Entity hero = party::Hero();
+    if (!hero) return;
+    const Vec3 heroPosition = party::PositionOf(hero);
+    const Vec2 onScreen(camera.WorldToScreenPoint(heroPosition));
+    clutter.heroFromCentre = glm::abs(onScreen - SCREEN.Center()) / SCREEN.Size();
+    float distances = 0;
+    for (const Entity unit : party::Living()) {
+        if (unit == hero) continue;
+        const Vec3 offset = party::PositionOf(unit) - heroPosition;
+        distances += std::hypot(offset.x, offset.z);
+        ++clutter.partners;
+    }
+    if (clutter.partners > 0) clutter.partnerDistance = distances / static_cast<float>(clutter.partners);
+    World::Default().Each<RescueComponent>(
+        [&](Entity, const RescueComponent& rescue) { clutter.captives += !rescue.isRescueSuccess; });
+}
+
+}  // namespace
+
+std::string Clutter::Describe() const {
+    const std::string measures = Format(
+        "labels={0} overlap={1:F3} outside={2:F3} covering={3} hero={4:F3},{5:F3} partners={6} spread={7:F2} "
+        "captives={8}",
+        labels, overlappingText, textOffScreen, markersOnControls, heroFromCentre.x, heroFromCentre.y, partners,
+        partnerDistance, captives);
+    return culprits.empty() ? measures : measures + "; " + Join(culprits, "; ");
+}
+
+Clutter MeasureClutter() {
+    Clutter clutter;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !party::Hero()) return clutter;
+    Seen seen;
+    for (const auto& scene : SceneManager::Instance().Scenes()) Collect(scene->Root().GetObject(), *camera, seen);
+    MeasureLabels(seen, clutter);
+    const std::vector<Rect> controls = KeepClear::Controls();
+    for (const Seen::Thing& marker : seen.markers) {
+        if (!std::ranges::any_of(controls, [&](const Rect& control) { return control.Overlaps(marker.area); }))
+            continue;
+        ++clutter.markersOnControls;
+        clutter.culprits.push_back("over a control: " + Where(marker));
+    }
+    MeasureParty(*camera, clutter);
+    return clutter;
+}
+
+void ClutterLimits::Check(const Clutter& clutter) const {
+    const auto fail = [&](std::string_view measure, float value, float limit) {
+        throw Error("The clutter's {0} is {1:F3}, over {2}: {3}", measure, value, limit, clutter.Describe());
+    };
+    if (overlap && clutter.overlappingText > *overlap) fail("overlap", clutter.overlappingText, *overlap);
+    if (outside && clutter.textOffScreen > *outside) fail("share outside", clutter.textOffScreen, *outside);
+    if (covering && clutter.markersOnControls > *covering)
+        fail("count of covering markers", static_cast<float>(clutter.markersOnControls), static_cast<float>(*covering));
+    const float heroOff = std::max(clutter.heroFromCentre.x, clutter.heroFromCentre.y);
+    if (hero && heroOff > *hero) fail("hero's distance from the middle", heroOff, *hero);
+    if (leastPartners && clutter.partners < *leastPartners)
+        throw Error("The band has {0} partners, fewer than {1}", clutter.partners, *leastPartners);
+    if (leastCaptives && clutter.captives < *leastCaptives)
+        throw Error("The fight holds {0} captives, fewer than {1}", clutter.captives, *leastCaptives);
+}
+
+void ClutterWatch::OnFrame() {
+    // While a boss makes its entrance, the camera shows the boss.
+    const bool isFighting = ECSScene::StateType == BattleStateType::Battling && !ECSScene::IsPlayingBossComing;
+    if (!isFighting || --_framesToSample > 0) return;
+    _framesToSample = _everyFrames;
+    const Clutter clutter = MeasureClutter();
+    if (!party::Hero()) return;
+    ++_samples;
+    if (_isLogged) std::puts(Format("clutter: {0}", clutter.Describe()).c_str());
+    _limits.Check(clutter);
+    _worst.labels = std::max(_worst.labels, clutter.labels);
+    _worst.overlappingText = std::max(_worst.overlappingText, clutter.overlappingText);
+    _worst.textOffScreen = std::max(_worst.textOffScreen, clutter.textOffScreen);
+    _worst.markersOnControls = std::max(_worst.markersOnControls, clutter.markersOnControls);
+    _worst.heroFromCentre = glm::max(_worst.heroFromCentre, clutter.heroFromCentre);
+    _worst.partners = std::max(_worst.partners, clutter.partners);
+    _worst.partnerDistance = std::max(_worst.partnerDistance, clutter.partnerDistance);
+    _worst.captives = std::max(_worst.captives, clutter.captives);
+    _worst.culprits.clear();
+    if (clutter.partners > 0) {
+        _spreads += clutter.partnerDistance;
+        ++_spreadSamples;
+    }
+}
+
+std::string ClutterWatch::Summary() const {
+    const float meanSpread = _spreadSamples > 0 ? _spreads / static_cast<float>(_spreadSamples) : 0;
+    return Format("samples={0} worst: {1} mean spread={2:F2}", _samples, _worst.Describe(), meanSpread);
+}
+
+}  // namespace hx

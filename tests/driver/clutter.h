@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace hx {
+
+/// How crowded the fight looks in this frame. Labels are the texts of the world, such as damage numbers and the calls
+/// of captives; markers are the hints at the screen's edge and the bars over captives; controls are the HUD's.
+struct Clutter {
+    int labels = 0;
+    /// Of the labels' area, the shares that another label covers too, and that lie off the screen.
+    float overlappingText = 0;
+    float textOffScreen = 0;
+    int markersOnControls = 0;
+    /// The hero's distance from the middle of the screen, in shares of the screen's width and height.
+    Vec2 heroFromCentre{0};
+    int partners = 0;
+    int captives = 0;
+    /// In world units; 0 without partners.
+    float partnerDistance = 0;
+    /// What lies off the screen or over a control.
+    std::vector<std::string> culprits;
+
+    std::string Describe() const;
+};
+
+/// Nothing but zeros outside a fight.
+Clutter MeasureClutter();
+
+/// The most that a sample may show. A limit left out is not checked.
+struct ClutterLimits {
+    std::optional<float> overlap;
+    std::optional<float> outside;
+    std::optional<int> covering;
+    /// On either axis.
+    std::optional<float> hero;
+    /// What a fight must hold to count as crowded.
+    std::optional<int> leastPartners;
+    std::optional<int> leastCaptives;
+
+    /// Throws, naming the first limit that the sample passes.
+    void Check(const Clutter& clutter) const;
+};
+
+/// Samples the clutter at intervals while a fight runs, checks every sample, and keeps the worst of each measure.
+class ClutterWatch {
+public:
+    ClutterWatch(ClutterLimits limits, int everyFrames, bool isLogged)
+        : _limits(limits), _everyFrames(everyFrames), _isLogged(isLogged) {}
+
+    void OnFrame();
+    std::string Summary() const;
+
+private:
+    ClutterLimits _limits;
+    int _everyFrames;
+    bool _isLogged;
+    int _framesToSample = 0;
+    int _samples = 0;
+    Clutter _worst;
+    float _spreads = 0;
+    int _spreadSamples = 0;
+};
+
+}  // namespace hx

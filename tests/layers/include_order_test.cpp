@@ -1,0 +1,166 @@
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "support/source_folder.h"
+
+namespace hx {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The folders of the battle, lowest first. A folder includes its own files and those of the folders before it.
+constexpr std::array<std::string_view, 6> BATTLE_ORDER = {"data", "combat", "flow", "presentation", "hud", "scene"};
+
+/// The game's layers, lowest first, with the same rule. The folders not named here (app, battle, tutorial, tools and
+/// the packer) stand beside this chain: only the battle's inner order is held for them.
+constexpr std::array<std::string_view, 5> GAME_ORDER = {"engine", "config", "player", "ui", "screens"};
+
+/// Includes of the game's layers that still point up. They are to go: this list only ever shrinks.
+const std::set<std::string> GAME_EXCEPTIONS = {
+    "config/battle/trigger_template.cpp -> player/me.h",
+    "config/journey/drop_template.cpp -> player/me.h",
+    "config/language_template.cpp -> player/me.h",
+    "player/day_map/event_stage_scene.cpp -> screens/home/event_stage_view.h",
+    "player/day_map/event_stage_scene.cpp -> ui/framework/ui_manager.h",
+    "player/me_evolution.cpp -> ui/framework/ui_manager.h",
+    "player/me_items.cpp -> ui/framework/ui_manager.h",
+    "player/me_lineups.cpp -> ui/framework/ui_manager.h",
+    "player/records/record_fwd.h -> ui/framework/binding/observable_list.h",
+    "player/records/record_fwd.h -> ui/framework/binding/observable_property.h",
+    "player/stage_manager.cpp -> screens/home/popups/popup_energy_supply_view.h",
+    "player/stage_manager.cpp -> ui/framework/ui_manager.h",
+};
+
+/// Where a source file belongs: its top folder, or for the engine and the battle, the folder beneath that.
+std::string PlaceOf(std::string_view path) {
+    const size_t top = path.find('/');
+    if (top == std::string_view::npos) return "";
+    const std::string_view folder = path.substr(0, top);
+    if (folder != "engine" && folder != "battle") return std::string(folder);
+    const size_t sub = path.find('/', top + 1);
+    return std::string(sub == std::string_view::npos ? folder : path.substr(0, sub));
+}
+
+template <size_t N>
+int RankIn(const std::array<std::string_view, N>& order, std::string_view name) {
+    const auto found = std::find(order.begin(), order.end(), name);
+    return found == order.end() ? -1 : int(found - order.begin());
+}
+
+std::string_view Below(std::string_view place, std::string_view top) {
+    return place.starts_with(top) && place.size() > top.size() ? place.substr(top.size() + 1) : std::string_view();
+}
+
+/// Whether a file of one place may include a file of another.
+bool MayInclude(std::string_view from, std::string_view to) {
+    if (from == to) return true;
+    const bool fromEngine = from.starts_with("engine"), toEngine = to.starts_with("engine");
+    if (fromEngine && !toEngine) return false;  // the engine knows nothing of the game
+    if (fromEngine) {
+        // Inside the engine, core comes first and scene next; the platform is the seam that the frame loop holds.
+        const std::string_view inner = Below(from, "engine"), target = Below(to, "engine");
+        if (inner == "core") return false;
+        if (inner == "scene") return target == "core" || target == "platform";
+        return true;
+    }
+    const int fromBattle = RankIn(BATTLE_ORDER, Below(from, "battle"));
+    const int toBattle = RankIn(BATTLE_ORDER, Below(to, "battle"));
+    if (fromBattle >= 0 && toBattle >= 0) return toBattle <= fromBattle;
+    const std::string_view fromTop = from.substr(0, from.find('/')), toTop = to.substr(0, to.find('/'));
+    const int fromGame = RankIn(GAME_ORDER, fromTop), toGame = RankIn(GAME_ORDER, toTop);
+    return fromGame < 0 || toGame < 0 || toGame <= fromGame;
+}
+
+/// Every quoted include of the sources that runs outside the order, as "file -> included file". Includes of files
+/// that the build generates are not in the sources and are left out.
+std::set<std::string> IncludesOutOfOrder(const fs::path& sources) {
+    static const std::regex INCLUDE(R"(^\s*#\s*include\s*"([^"]+)\")");
+    std::set<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+        const std::string file = entry.path().lexically_relative(sources).generic_string();
+        std::ifstream in(entry.path());
+        std::smatch match;
+        for (std::string line; std::getline(in, line);) {
+            if (!std::regex_search(line, match, INCLUDE)) continue;
+            const std::string included = match[1];
+            if (!fs::exists(sources / included)) continue;
+            if (!MayInclude(PlaceOf(file), PlaceOf(included))) found.insert(file + " -> " + included);
+        }
+    }
+    return found;
+}
+
+/// The battle's includes that still run against its order, one "file -> included file" a line.
+std::set<std::string> BattleExceptions() {
+    std::ifstream in(SourceFolder() / "tests/layers/battle_include_exceptions.txt");
+    std::set<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') lines.insert(line);
+    }
+    return lines;
+}
+
+std::string Listed(const std::set<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "\n  " + line;
+    return text;
+}
+
+TEST(IncludeOrder, PlacesFollowTheMatrix) {
+    struct Case {
+        std::string_view from, to;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"battle/combat", "battle/data", true},
+        {"battle/scene", "battle/data", true},
+        {"battle/flow", "battle/combat", true},
+        {"battle/data", "battle/combat", false},
+        {"battle/combat", "battle/flow", false},
+        {"battle/presentation", "battle/scene", false},
+        {"battle/hud", "battle/scene", false},
+        {"battle/flow", "config", true},
+        {"screens", "player", true},
+        {"player", "config", true},
+        {"config", "player", false},
+        {"player", "screens", false},
+        {"player", "ui", false},
+        {"config", "battle/data", true},
+        {"app", "screens", true},
+        {"engine/core", "engine/scene", false},
+        {"engine/scene", "engine/core", true},
+        {"engine/scene", "engine/platform", true},
+        {"engine/scene", "engine/render", false},
+        {"engine/ui", "engine/render", true},
+        {"engine/render", "app", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MayInclude(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
+    EXPECT_EQ(PlaceOf("battle/flow/settlement/settlement_system.h"), "battle/flow");
+    EXPECT_EQ(PlaceOf("engine/core/ref.h"), "engine/core");
+    EXPECT_EQ(PlaceOf("player/records/card_info.h"), "player");
+}
+
+TEST(IncludeOrder, NoIncludeRunsOutsideTheOrder) {
+    std::set<std::string> known = BattleExceptions();
+    known.insert(GAME_EXCEPTIONS.begin(), GAME_EXCEPTIONS.end());
+    const std::set<std::string> found = IncludesOutOfOrder(SourceFolder() / "src");
+    ASSERT_TRUE(fs::is_directory(SourceFolder() / "src/battle/data"));
+
+    std::set<std::string> added, gone;
+    std::ranges::set_difference(found, known, std::inserter(added, added.end()));
+    std::ranges::set_difference(known, found, std::inserter(gone, gone.end()));
+    EXPECT_TRUE(added.empty()) << "These includes run against the order of the folders:" << Listed(added);
+    EXPECT_TRUE(gone.empty()) << "These exceptions are mended; take them off their list:" << Listed(gone);
+}
+
+}  // namespace
+}  // namespace hx
