@@ -2,7 +2,6 @@
 
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"
-#include "app/scenes/scene_loader.h"
 #include "app/util/random_x.h"
 #include "app/util/time_utils.h"
 #include "app/util/utils.h"
@@ -13,7 +12,6 @@
 #include "engine/core/log.h"
 #include "player/local_id_generate.h"
 #include "player/stage_manager.h"
-#include "ui/framework/ui_manager.h"
 
 namespace hx {
 namespace {
@@ -22,8 +20,6 @@ constexpr int FIRST_TUTORIAL_STEP = 1;
 /// Not quite the origin, which would read as "not placed yet".
 const Vec3 HERO_START_POSITION{0, 0.001f, 0};
 const Int2 NO_SEAT{-1, -1};
-/// Long enough to read two sentences.
-constexpr float SAVE_TOAST_SECONDS = 5;
 
 template <class T, class... Args>
 void FillIfAbsent(std::shared_ptr<T>& member, Args&&... args) {
@@ -142,16 +138,10 @@ void Me::Save(bool saveRandomProgress) {
         // Once for each change: a full disk fails every save, and the player needs telling only that it does.
         _isSaveFailing = !isSaved;
         _savingNotice = isSaved ? "ui_toast_save_restored" : "ui_toast_save_failed";
-        AnnounceSaving();
     }
 }
 
-void Me::AnnounceSaving() {
-    // A toast shown while one scene gives way to the next goes with the old one, and one under a loading screen or a
-    // cut scene is never seen.
-    if (_savingNotice.empty() || SceneLoader::Instance().IsLoading() || UIManager::Instance().HasPrograss()) return;
-    UIManager::Instance().ShowToastLocalize(std::exchange(_savingNotice, {}), SAVE_TOAST_SECONDS);
-}
+std::string_view Me::TakeSavingNotice() { return std::exchange(_savingNotice, {}); }
 
 void Me::ClearData() { PlayerDataContext::ClearData(true); }
 

@@ -30,11 +30,11 @@ public:
     void InitMe();
     /// Gives every absent member of the record the value of a new player.
     void InitData();
-    /// With `saveRandomProgress`, the next start resumes the seeded generators where they are now. The player is told
-    /// when saves begin to fail, and again when one succeeds after that.
+    /// With `saveRandomProgress`, the next start resumes the seeded generators where they are now.
     void Save(bool saveRandomProgress = false);
-    /// Tells the player how saving goes, if that changed while no message could be seen. Called every second.
-    void AnnounceSaving();
+    /// The id of the text that tells the player that saves have begun to fail, or that one succeeded again after
+    /// that; empty when nothing changed since the last call.
+    std::string_view TakeSavingNotice();
     /// Deletes the save file and the preferences; the record stays in memory.
     void ClearData();
     /// Switches texts and fonts, and saves.
@@ -69,8 +69,7 @@ public:
 
     // Energy
 
-    /// Credits the energy regained while the game was closed, then checks every second for more, and whether the
-    /// player has yet to hear how saving goes.
+    /// Credits the energy regained while the game was closed, then checks for more every second.
     void OnTiming();
     void OfflineEnergyRecover();
     void OnEnergyRecoverProcessor();
@@ -263,7 +262,6 @@ private:
 
     PlayerDataContext _context;
     bool _isSaveFailing = false;
-    /// The text that `AnnounceSaving` has still to show; empty when the player knows.
     std::string_view _savingNotice;
     std::vector<int> _itemRelicIdList;
 };

@@ -31,9 +31,7 @@ int SecondsUntil(const std::optional<DateTime>& time) {
 void Me::OnTiming() {
     OfflineEnergyRecover();
     const auto check = [] {
-        if (!TryGetPlayer()) return;
-        Instance().OnEnergyRecoverProcessor();
-        Instance().AnnounceSaving();
+        if (TryGetPlayer()) Instance().OnEnergyRecoverProcessor();
     };
     TimerManager::Instance().StartTimerRealTime(check, CHECK_INTERVAL_SECONDS, TimerManager::FOREVER);
 }

@@ -87,6 +87,7 @@ const std::vector<DamagedSave> CASES{
     Set("EnergyDueInTheLastYear", PLAYS_ON, "/RecoverEnergyFullDateTime", "9999-12-31T23:59:59.9999999Z"),
     Set("AnUnknownMember", PLAYS_ON, "/futureMember", json::array({1, 2})),
     Set("NoLastFight", PLAYS_ON, "/lastBattleStatistics", nullptr),
+    Set("AJourneyWithoutDays", PLAYS_ON, "/stages/1/events", json::array()),
     // What the tables cannot make sense of.
     Set("UnknownCardRole", REFUSED, "/cards/0/configId", 999999),
     Set("UnknownHeroRole", REFUSED, "/avatars/0/configId", 7),
@@ -97,7 +98,6 @@ const std::vector<DamagedSave> CASES{
     Set("NegativeStage", REFUSED, "/currentStageId", -1),
     Set("NullStage", REFUSED, "/currentStageId", nullptr),
     Set("UnknownDay", REFUSED, "/stages/1/events/3/configId", 5),
-    Set("AJourneyWithoutDays", REFUSED, "/stages/1/events", json::array()),
     Set("NoHero", REFUSED, "/avatars", json::array()),
     Set("TwoCardsOfOneId", REFUSED, "/cards/1/id", 200001),
     Remove("NoJourneyFlag", REFUSED, "hasProgress"),

@@ -2,18 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/language/language_tools.h"
 #include "battle/data/battle_statistics.h"
 #include "battle/scene/ecs_scene.h"
 #include "build_settings.h"
 #include "engine/core/files.h"
 #include "engine/core/preferences.h"
 #include "engine/platform/process.h"
-#include "engine/ui/text.h"
 #include "player/save/record_json.h"
 #include "support/player_test.h"
 #include "support/source_folder.h"
-#include "ui/framework/ui_manager.h"
 
 namespace hx {
 namespace {
@@ -114,13 +111,8 @@ TEST_F(SaveFileTest, CardsAndBackpackShareTheirItemsAfterARestart) {
 }
 
 TEST_F(SaveFileTest, AFailedWriteLeavesTheOldSaveAndThePlayerHearsOnceOfTheFailureAndOfTheRecovery) {
-    OpenUI();
-    const auto toasts = [](std::string_view id) {
-        const std::string text = LanguageTools::GetText(id);
-        const auto labels = UIManager::Instance().GetComponentsInChildren<Text>();
-        return std::ranges::count_if(labels, [&](const Ref<Text>& label) { return label->GetText() == text; });
-    };
     me().AddResourceValue(PropertyResourceType::Coin, 7);
+    EXPECT_EQ(me().TakeSavingNotice(), "");
     // A folder in the place of the file that is written first.
     const std::filesystem::path blocker = PlayerDataContext::DataPath().string() + ".tmp";
     std::filesystem::create_directories(blocker / "blocked");
@@ -130,15 +122,17 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldSaveAndThePlayerHearsOnceOfTheFailu
     EXPECT_EQ(log.TakeErrors("Error saving data: "), 2);
     EXPECT_EQ(player().coin->Value(), 9);
     EXPECT_EQ(PlayerDataContext().Load()->coin->Value(), 7);
-    EXPECT_TRUE(ShowsText(LanguageTools::GetText("ui_toast_save_failed")));
-    EXPECT_EQ(toasts("ui_toast_save_failed"), 1);
+    EXPECT_EQ(me().TakeSavingNotice(), "ui_toast_save_failed");
+    me().AddResourceValue(PropertyResourceType::Coin, 1);
+    EXPECT_EQ(log.TakeErrors("Error saving data: "), 1);
+    EXPECT_EQ(me().TakeSavingNotice(), "");
 
     std::filesystem::remove_all(blocker);
     me().Save();
-    EXPECT_EQ(PlayerDataContext().Load()->coin->Value(), 9);
-    EXPECT_TRUE(ShowsText(LanguageTools::GetText("ui_toast_save_restored")));
     me().Save();
-    EXPECT_EQ(toasts("ui_toast_save_restored"), 1);
+    EXPECT_EQ(PlayerDataContext().Load()->coin->Value(), 10);
+    EXPECT_EQ(me().TakeSavingNotice(), "ui_toast_save_restored");
+    EXPECT_EQ(me().TakeSavingNotice(), "");
 }
 
 TEST_F(SaveFileTest, ADamagedFileStopsTheStartAndStaysAsItIs) {

@@ -146,15 +146,17 @@ void CheckStages(PlayerInfo& player) {
     }
 }
 
-/// A journey under way needs its days, or the next start could neither continue nor end it.
-void CheckJourney(const PlayerInfo& player) {
+/// A journey without days cannot be continued, and the next start could not end it either. The game itself saves one
+/// for a moment while it ends a journey, before it clears the flag, so such a save is not damaged.
+void CheckJourney(PlayerInfo& player) {
     if (!player.hasProgress) return;
     const bool hasDays =
         player.stages && std::ranges::any_of(*player.stages, [&](const StagePtr& stage) {
             return stage->configId == player.currentStageId && stage->events && !stage->events->empty();
         });
-    if (!hasDays)
-        Refuse("hasProgress", "a journey is under way on stage {0}, which has no days", player.currentStageId);
+    if (hasDays) return;
+    Log::Warning("The save's journey on stage {0} has no days, and is taken as ended", player.currentStageId);
+    player.hasProgress = false;
 }
 
 void CheckAffixes(const PlayerInfo& player) {
