@@ -15,7 +15,7 @@
 #include "engine/core/error.h"
 #include "engine/core/text_utils.h"
 #include "engine/ecs/world.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/world_text.h"
@@ -25,7 +25,11 @@
 namespace hx {
 namespace {
 
-constexpr Rect SCREEN{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+Rect Screen() {
+    const Vec2 size(VirtualScreen::Size());
+    return {0, 0, size.x, size.y};
+}
+
 /// The side of a square of the grid on which labels are laid to find where they overlap, in pixels.
 constexpr int CELL = 4;
 
@@ -78,11 +82,11 @@ void Collect(const GameObject& object, const Camera& camera, Seen& seen) {
     if (!object.IsActiveInHierarchy()) return;
     if (IsMarker(object)) {
         const Rect area = FootprintOf(object, camera);
-        if (area.width > 0 && SCREEN.Overlaps(area)) seen.markers.push_back({area, object.GetTransform().Name()});
+        if (area.width > 0 && Screen().Overlaps(area)) seen.markers.push_back({area, object.GetTransform().Name()});
     }
     if (const Ref<WorldText> label = object.GetComponent<WorldText>(); label && IsShown(*label)) {
         const Rect area = ScreenFootprint(*label, camera);
-        if (SCREEN.Overlaps(area)) seen.labels.push_back({area, Format("\"{0}\"", label->GetText())});
+        if (Screen().Overlaps(area)) seen.labels.push_back({area, Format("\"{0}\"", label->GetText())});
     }
     for (const auto& child : object.GetTransform().ChildObjects()) Collect(*child, camera, seen);
 }
@@ -97,14 +101,15 @@ Rect Within(const Rect& rect, const Rect& frame) {
 
 /// Each cell of the grid counts the labels on it; a cell with two or more counts for all of them.
 float OverlappingShare(const std::vector<Seen::Thing>& labels) {
-    constexpr int COLUMNS = SCREEN_WIDTH / CELL;
-    constexpr int ROWS = SCREEN_HEIGHT / CELL;
-    std::vector<uint8_t> counts(static_cast<size_t>(COLUMNS) * ROWS);
+    const Int2 cells = (VirtualScreen::Size() + CELL - 1) / CELL;
+    const int columns = cells.x;
+    const int rows = cells.y;
+    std::vector<uint8_t> counts(static_cast<size_t>(columns) * rows);
     for (const Seen::Thing& label : labels) {
-        const Rect seen = Within(label.area, SCREEN);
+        const Rect seen = Within(label.area, Screen());
         for (int row = RoundToInt(seen.y / CELL); row < RoundToInt(seen.Max().y / CELL); ++row) {
             for (int column = RoundToInt(seen.x / CELL); column < RoundToInt(seen.Max().x / CELL); ++column)
-                ++counts[static_cast<size_t>(row) * COLUMNS + column];
+                ++counts[static_cast<size_t>(row) * columns + column];
         }
     }
     int64_t covered = 0;
@@ -121,7 +126,7 @@ void MeasureLabels(const Seen& seen, Clutter& clutter) {
     float outside = 0;
     for (const Seen::Thing& label : seen.labels) {
         // Rounding leaves a sliver of a pixel off a label that lies wholly on the screen.
-        const float off = std::max(0.f, Area(label.area) - Area(Within(label.area, SCREEN)) - 1);
+        const float off = std::max(0.f, Area(label.area) - Area(Within(label.area, Screen())) - 1);
         area += Area(label.area);
         outside += off;
         if (off > 0) clutter.culprits.push_back("off the screen: " + Where(label));
@@ -143,7 +148,7 @@ void MeasureParty(const Camera& camera, Clutter& clutter) {
     if (!hero) return;
     const Vec3 heroPosition = party::PositionOf(hero);
     const Vec2 onScreen(camera.WorldToScreenPoint(heroPosition));
-    clutter.heroFromCentre = glm::abs(onScreen - SCREEN.Center()) / SCREEN.Size();
+    clutter.heroFromCentre = glm::abs(onScreen - Screen().Center()) / Screen().Size();
     float distances = 0;
     for (const Entity unit : party::Living()) {
         if (unit == hero) continue;
@@ -211,6 +216,7 @@ void ClutterWatch::OnFrame() {
     ++_samples;
     if (_isLogged) std::puts(Format("clutter: {0}", clutter.Describe()).c_str());
     _limits.Check(clutter);
+    const bool isBusiest = clutter.labels > _worst.labels;
     _worst.labels = std::max(_worst.labels, clutter.labels);
     _worst.overlappingText = std::max(_worst.overlappingText, clutter.overlappingText);
     _worst.textOffScreen = std::max(_worst.textOffScreen, clutter.textOffScreen);
@@ -224,6 +230,7 @@ void ClutterWatch::OnFrame() {
         _spreads += clutter.partnerDistance;
         ++_spreadSamples;
     }
+    if (isBusiest && _onBusiest) _onBusiest();
 }
 
 std::string ClutterWatch::Summary() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,8 +50,9 @@ struct ClutterLimits {
 /// Samples the clutter at intervals while a fight runs, checks every sample, and keeps the worst of each measure.
 class ClutterWatch {
 public:
-    ClutterWatch(ClutterLimits limits, int everyFrames, bool isLogged)
-        : _limits(limits), _everyFrames(everyFrames), _isLogged(isLogged) {}
+    /// `onBusiest` runs after each sample with more labels than any before it.
+    ClutterWatch(ClutterLimits limits, int everyFrames, bool isLogged, std::function<void()> onBusiest = {})
+        : _limits(limits), _everyFrames(everyFrames), _isLogged(isLogged), _onBusiest(std::move(onBusiest)) {}
 
     void OnFrame();
     std::string Summary() const;
@@ -59,6 +61,7 @@ private:
     ClutterLimits _limits;
     int _everyFrames;
     bool _isLogged;
+    std::function<void()> _onBusiest;
     int _framesToSample = 0;
     int _samples = 0;
     Clutter _worst;

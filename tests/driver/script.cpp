@@ -177,6 +177,7 @@ private:
         if (goal == "tutorial") return Autopilot(_game).PlayTutorial();
         if (goal == "fight") return Autopilot(_game).ReachFight();
         if (goal == "camp") return Autopilot(_game).ReachCamp(ToInt(words.NumberOr(1)));
+        if (goal == "view") return Autopilot(_game).ReachView(words.Word());
         if (goal != "journey" && goal != "careless-journey") throw Error("The autopilot has no goal \"{0}\"", goal);
 
         std::optional<StageDifficulty> difficulty;
@@ -205,8 +206,9 @@ private:
         Outfit(pieces, isVeteran);
     }
 
-    /// `clutter [LIMIT...]` measures this frame; `clutter watch SECONDS [log] [LIMIT...]` samples every fight from now
-    /// on, until `clutter stop`, and `log` prints each sample. A LIMIT is `max-overlap=`, `max-outside=`,
+    /// `clutter [LIMIT...]` measures this frame; `clutter watch SECONDS [log] [busiest=FILE.png] [LIMIT...]` samples
+    /// every fight from now on, until `clutter stop`. `log` prints each sample, and `busiest` keeps a screenshot of the
+    /// sample with the most labels. A LIMIT is `max-overlap=`, `max-outside=`,
     /// `max-covering=`, `max-hero=`, `min-partners=` or `min-captives=` and a number.
     void MeasureCrowd(Words& words) {
         if (!words.IsEmpty() && !words.IsNumberNext()) {
@@ -221,10 +223,19 @@ private:
             } else if (mode == "watch") {
                 words = ahead;
                 const int everyFrames = std::max(1, RoundToInt(words.Number() / _game.GetPlatform().frameSeconds));
-                Words logged = words;
-                const bool isLogged = !logged.IsEmpty() && logged.Word() == "log";
-                if (isLogged) words = logged;
-                _clutterWatch.emplace(ClutterLimitsFrom(words), everyFrames, isLogged);
+                bool isLogged = false;
+                std::function<void()> onBusiest;
+                for (Words ahead = words; !ahead.IsEmpty(); words = ahead) {
+                    const std::string option = ahead.Word();
+                    if (option == "log") {
+                        isLogged = true;
+                    } else if (option.starts_with("busiest=")) {
+                        onBusiest = [this, file = option.substr(option.find('=') + 1)] { _game.Shot(file); };
+                    } else {
+                        break;
+                    }
+                }
+                _clutterWatch.emplace(ClutterLimitsFrom(words), everyFrames, isLogged, std::move(onBusiest));
                 _game.Watch([this] { _clutterWatch->OnFrame(); });
                 return;
             }

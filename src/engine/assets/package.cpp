@@ -115,20 +115,38 @@ AssetSource Package::Source(std::string_view location) {
     return {found->first, bundle.assets[found->second.index], bundle.bytes};
 }
 
+void Package::Prefetch(std::string_view location) {
+    const auto found = _entries.find(location);
+    if (found == _entries.end()) return;
+    Bundle& bundle = _bundles[found->second.bundle];
+    if (bundle.bytes || bundle.ahead.valid()) return;
+    bundle.ahead = std::async(std::launch::async, &Package::Read, _folder / bundle.listing.file, _decryption,
+                              bundle.listing.crc, bundle.listing.entries.size());
+}
+
 void Package::Open(Bundle& bundle) const {
     const std::filesystem::path file = _folder / bundle.listing.file;
     try {
-        const auto bytes = std::make_shared<const std::string>(_decryption(file));
-        if (Crc32(*bytes) != bundle.listing.crc) throw Error("The checksum is wrong");
-        bundle.assets = DecodeBundle(*bytes);
-        if (bundle.assets.size() != bundle.listing.entries.size()) throw Error("It does not match the manifest");
-        bundle.bytes = bytes;
+        Contents contents = bundle.ahead.valid()
+                                ? bundle.ahead.get()
+                                : Read(file, _decryption, bundle.listing.crc, bundle.listing.entries.size());
+        bundle.assets = std::move(contents.assets);
+        bundle.bytes = std::move(contents.bytes);
     } catch (const std::exception& error) {
         const Error damage("The bundle {0} is damaged: {1}", file.string(), error.what());
         // Whatever needed the bundle now fails, and what needs that fails in turn; the game cannot go on.
         if (Engine::Exists()) Engine::Current().Stop(Format("The game's content is damaged. {0}", damage.what()));
         throw damage;
     }
+}
+
+Package::Contents Package::Read(const std::filesystem::path& file, const Decryption& decryption, uint32_t crc,
+                                size_t count) {
+    auto bytes = std::make_shared<const std::string>(decryption(file));
+    if (Crc32(*bytes) != crc) throw Error("The checksum is wrong");
+    std::vector<std::string_view> assets = DecodeBundle(*bytes);
+    if (assets.size() != count) throw Error("It does not match the manifest");
+    return {std::move(bytes), std::move(assets)};
 }
 
 }  // namespace hx

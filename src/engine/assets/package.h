@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,11 +81,22 @@ public:
     /// The packed bytes, for assets that put off their heavy part. Throws for a missing location.
     AssetSource Source(std::string_view location);
 
+    /// Begins to read and unscramble the bundle of the asset on a thread of its own, so that its first load need not
+    /// wait for them. Does nothing for a missing location, or a bundle that is open or on its way.
+    void Prefetch(std::string_view location);
+
 private:
+    /// A bundle's bytes, and its assets within them.
+    struct Contents {
+        std::shared_ptr<const std::string> bytes;
+        std::vector<std::string_view> assets;
+    };
+
     struct Bundle {
         Manifest::Bundle listing;
         std::shared_ptr<const std::string> bytes;
         std::vector<std::string_view> assets;
+        std::future<Contents> ahead;
     };
 
     struct Entry {
@@ -96,6 +108,8 @@ private:
     };
 
     void Open(Bundle& bundle) const;
+    /// Touches nothing of the package, so that it can run on any thread.
+    static Contents Read(const std::filesystem::path& file, const Decryption& decryption, uint32_t crc, size_t count);
 
     std::filesystem::path _folder;
     Decryption _decryption;

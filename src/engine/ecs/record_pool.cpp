@@ -51,8 +51,8 @@ bool RecordPool::Remove(Entity entity) {
     return true;
 }
 
-bool RecordPool::Sweep() {
-    if (_removed.empty()) return false;
+void RecordPool::Sweep() {
+    if (_removed.empty()) return;
     std::erase_if(_members, [](const Member& member) { return member.record == nullptr; });
     for (uint32_t position = 0; position < _members.size(); ++position) {
         _slots[_members[position].entity.index].position = position;
@@ -64,7 +64,6 @@ bool RecordPool::Sweep() {
         _vacant.push_back(record);
     }
     _removed.clear();
-    return true;
 }
 
 void RecordPool::ThrowMissing(Entity entity) const {

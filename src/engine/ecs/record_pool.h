@@ -61,14 +61,16 @@ public:
 
     const std::vector<Member>& Members() const { return _members; }
     size_t Count() const { return _members.size() - _removed.size(); }
+    /// Those removed since the last sweep.
+    size_t RemovedCount() const { return _removed.size(); }
 
     /// Lists an entity that has no record here, and returns the raw storage in which the caller must build it.
     void* Insert(Entity entity);
     /// False when there was nothing to remove.
     bool Remove(Entity entity);
 
-    /// Destroys the removed records and closes the gaps they left in Members. False when there were none.
-    bool Sweep();
+    /// Destroys the removed records and closes the gaps they left in Members.
+    void Sweep();
 
 private:
     struct Slot {

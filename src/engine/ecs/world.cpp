@@ -54,8 +54,9 @@ Entity World::NewEntity() {
 
 void World::Destroy(Entity entity) {
     if (!Exists(entity)) return;
-    for (RecordPool& pool : _pools) pool.Remove(entity);
-    ++_layout;
+    for (size_t type = 0; type < _pools.size(); ++type) {
+        if (_pools[type].Remove(entity)) Removed(type);
+    }
     _entities[entity.index].exists = false;
     _freeIndices.push_back(entity.index);
 }
@@ -79,11 +80,19 @@ void World::Update(float deltaTime) {
 }
 
 void World::Sweep() {
-    for (RecordPool& pool : _pools) _layout += pool.Sweep() ? 1 : 0;
+    // Only these pools have gaps; the others are many, and mostly untouched in a frame.
+    for (const size_t type : _unswept) _pools[type].Sweep();
+    if (!_unswept.empty()) ++_layout;
+    _unswept.clear();
 }
 
 void World::InBatches(size_t count, const std::function<void(size_t begin, size_t end)>& work) {
     ParallelFor(count, BATCH_SIZE, work);
+}
+
+void World::Removed(size_t type) {
+    ++_layout;
+    if (_pools[type].RemovedCount() == 1) _unswept.push_back(type);
 }
 
 size_t World::NewRunsId() {

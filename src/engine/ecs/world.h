@@ -67,7 +67,7 @@ public:
     /// Does nothing when there is no such record.
     template <class T>
     void Remove(Entity entity) {
-        if (_pools[RECORD_ID<T>].Remove(entity)) ++_layout;
+        if (_pools[RECORD_ID<T>].Remove(entity)) Removed(RECORD_ID<T>);
     }
 
     template <class T>
@@ -171,6 +171,8 @@ private:
 
     /// The entities that one worker takes at a time. A walk of no more than this runs inline.
     static constexpr size_t BATCH_SIZE = 512;
+    /// Which walk in an unchanged layout makes the runs.
+    static constexpr int WALKS_BEFORE_RUNS = 3;
 
     struct EntityState {
         uint32_t version = 0;
@@ -211,8 +213,9 @@ private:
     /// through plain arrays, instead of following each member's pointer and looking up each of the other records.
     struct RunsBase {
         virtual ~RunsBase() = default;
-        /// The layout that the last walk of these types saw.
+        /// The layout that the last walk of these types saw, and how many walks in a row have seen it.
         uint64_t layout = 0;
+        int walks = 0;
         bool isComplete = false;
     };
 
@@ -227,8 +230,9 @@ private:
         std::vector<Run> list;
     };
 
-    /// The runs of a walk of these types, when a walk has made them in the present layout. The first walk in a layout
-    /// only notes it, and the second makes the runs as it goes, so a world that changes between walks pays for none.
+    /// The runs of a walk of these types, once they have been made in the present layout. The first two walks in a
+    /// layout only count, and the third makes the runs, so a world that changes every frame, in which a system walks
+    /// the same types twice at most, pays for none.
     template <class First, class... Others>
     const Runs<First, Others...>* SettledRuns() const {
         static const size_t id = NewRunsId();
@@ -243,9 +247,11 @@ private:
         auto& runs = static_cast<Runs<First, Others...>&>(*_runs[id]);
         if (runs.layout != _layout) {
             runs.layout = _layout;
+            runs.walks = 0;
             runs.isComplete = false;
-            return nullptr;
         }
+        runs.walks = std::min(runs.walks + 1, WALKS_BEFORE_RUNS);
+        if (runs.walks < WALKS_BEFORE_RUNS) return nullptr;
         if (!runs.isComplete) MakeRuns(runs);
         return runs.isComplete ? &runs : nullptr;
     }
@@ -306,6 +312,8 @@ private:
     static void InBatches(size_t count, const std::function<void(size_t begin, size_t end)>& work);
     static Entity FirstOwner(const RecordPool& pool);
     static size_t NewRunsId();
+    /// Notes that the pool of that type has a record to sweep.
+    void Removed(size_t type);
     Entity NewEntity();
     Entity Enlist(System& system);
     void RequireExists(Entity entity) const;
@@ -314,6 +322,8 @@ private:
     std::vector<RecordPool> _pools;
     /// Counts the records added and removed, and the sweeps that closed gaps.
     uint64_t _layout = 0;
+    /// The types with records to sweep, each once.
+    std::vector<size_t> _unswept;
     mutable std::vector<std::unique_ptr<RunsBase>> _runs;
     std::vector<EntityState> _entities;
     std::vector<uint32_t> _freeIndices;

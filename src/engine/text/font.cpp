@@ -1,5 +1,7 @@
 #include "engine/text/font.h"
 
+#include <utility>
+
 #include "engine/assets/package.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font_face.h"
@@ -27,6 +29,7 @@ void Font::Describe(Fields& fields) { fields("faces", faces)("spriteFolder", spr
 const FontFace& Font::PrimaryFace() const { return Face(0); }
 
 const FontFace* Font::FaceFor(char32_t code) const {
+    PrefetchLaterFaces();
     for (size_t index = 0; index < faces.size(); ++index) {
         if (Face(index).Has(code)) return &Face(index);
     }
@@ -36,6 +39,13 @@ const FontFace* Font::FaceFor(char32_t code) const {
 AssetPtr<Sprite> Font::InlineSprite(const std::string& name) const {
     return Package::Default().Load<Sprite>(
         Format("{0}{1}/{2}{3}", PACKAGE_ROOT, spriteFolder, name, Sprite::EXTENSION));
+}
+
+void Font::PrefetchLaterFaces() const {
+    if (std::exchange(_hasPrefetched, true)) return;
+    for (size_t index = _opened.size() + 1; index < faces.size(); ++index) {
+        Package::Default().Prefetch(FontFace::LocationOf(faces[index]));
+    }
 }
 
 const FontFace& Font::Face(size_t index) const {

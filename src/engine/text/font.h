@@ -12,7 +12,8 @@ class FontFace;
 class Sprite;
 
 /// A list of font files that stand in for each other: a character comes from the first that has it. A file is opened
-/// only when all those before it have failed, so a large one costs nothing until its script is shown.
+/// only when all those before it have failed. The later files, of other scripts and often large, begin to be read on
+/// another thread at the first look-up, so the first text in a new script does not wait for the disk.
 class Font final : public Asset {
 public:
     static constexpr std::string_view KIND = "Font";
@@ -38,8 +39,10 @@ public:
 
 private:
     const FontFace& Face(size_t index) const;
+    void PrefetchLaterFaces() const;
 
     mutable std::vector<AssetPtr<FontFace>> _opened;
+    mutable bool _hasPrefetched = false;
 };
 
 }  // namespace hx

@@ -1,6 +1,9 @@
 #include "engine/text/lettering.h"
 
 #include <algorithm>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
@@ -15,6 +18,49 @@ namespace {
 constexpr float SPRITE_SIZE = 1.15f;
 constexpr float UNDERLINE_DEPTH = 0.16f;
 constexpr float UNDERLINE_THICKNESS = 0.06f;
+
+/// The shaping of texts shown lately. Many texts show the same words or numbers again, a fight's damage numbers most
+/// of all, and shaping costs far more than a look-up.
+class ShapedTexts {
+public:
+    static ShapedTexts& Instance() {
+        static ShapedTexts texts;
+        return texts;
+    }
+
+    std::shared_ptr<const ShapedText> Get(const std::string& text, bool isRich, const AssetPtr<Font>& font) {
+        const std::scoped_lock lock(_mutex);
+        std::string key = Key(text, isRich, *font);
+        if (const auto found = _entries.find(key); found != _entries.end() && found->second.font.lock() == font) {
+            return found->second.shaped;
+        }
+        if (_entries.size() >= CAPACITY) _entries.clear();
+        auto shaped =
+            std::make_shared<const ShapedText>(ShapeText(isRich ? ParseRichText(text) : ParsePlainText(text), *font));
+        _entries.insert_or_assign(std::move(key), Entry{font, shaped});
+        return shaped;
+    }
+
+private:
+    /// Enough for every text of a screen and of a fight; beyond it, all are forgotten at once.
+    static constexpr size_t CAPACITY = 1024;
+
+    struct Entry {
+        /// An entry of a font that has been unloaded is never taken, whatever now lies at its address.
+        std::weak_ptr<const Font> font;
+        std::shared_ptr<const ShapedText> shaped;
+    };
+
+    static std::string Key(const std::string& text, bool isRich, const Font& font) {
+        const Font* const address = &font;
+        std::string key(reinterpret_cast<const char*>(&address), sizeof(address));
+        key += isRich ? 'r' : 'p';
+        return key += text;
+    }
+
+    std::mutex _mutex;
+    std::unordered_map<std::string, Entry> _entries;
+};
 
 /// Letters darker than this get no outline or shadow.
 constexpr float DARK_LUMINANCE = 0.42f;
@@ -103,8 +149,9 @@ const Font& Lettering::FontInUse() {
 
 const ShapedText& Lettering::Shaped() {
     if (!_shaped) {
-        _shaped =
-            _text.empty() ? ShapedText() : ShapeText(_rich ? ParseRichText(_text) : ParsePlainText(_text), FontInUse());
+        static const auto nothing = std::make_shared<const ShapedText>();
+        FontInUse();
+        _shaped = _text.empty() ? nothing : ShapedTexts::Instance().Get(_text, _rich, _font ? _font : _defaultFont);
     }
     return *_shaped;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -44,7 +45,7 @@ private:
     bool _rich = true;
     AssetPtr<Font> _font;
     AssetPtr<Font> _defaultFont;
-    std::optional<ShapedText> _shaped;
+    std::shared_ptr<const ShapedText> _shaped;
     std::optional<TextLayout> _layout;
     TextBox _layoutBox;
     float _drawnFontSize = 0;

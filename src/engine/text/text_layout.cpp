@@ -19,6 +19,8 @@ constexpr int SHRINK_STEPS = 7;
 /// A paragraph whose last line fills less of the room than this is broken more evenly.
 constexpr float SHORT_LAST_LINE = 0.25f;
 constexpr int BALANCE_STEPS = 8;
+/// How full a line must be for a break at a blank to win over a later break between two characters.
+constexpr float FULL_ENOUGH = 0.6f;
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\u3000' || code == U'\t'; }
 
@@ -154,17 +156,30 @@ private:
         return lines;
     }
 
-    /// Takes at least one cluster, however little room there is.
+    /// Takes at least one cluster, however little room there is. A text that may break between any two characters,
+    /// such as Japanese, still breaks at a blank where it has one, unless that would leave the line too empty: a name
+    /// such as "ファイター 子アナグマ" keeps its words whole.
     size_t FindLineEnd(size_t begin, size_t limit, float room) const {
         float width = 0;
         size_t lastBreak = begin;
+        size_t lastBlank = begin;
         for (size_t i = begin; i < limit; ++i) {
             width += _widths[i];
-            const bool takesRoom = _widths[i] > 0 && !IsBlank(_text.source.characters[i]);
-            if (width > room && takesRoom && i > begin) return lastBreak > begin ? lastBreak : CutBefore(begin, i);
+            const bool isBlank = IsBlank(_text.source.characters[i]);
+            if (width > room && _widths[i] > 0 && !isBlank && i > begin) {
+                if (lastBreak == begin) return CutBefore(begin, i);
+                return lastBlank > begin && WidthOf(begin, lastBlank) >= FULL_ENOUGH * room ? lastBlank : lastBreak;
+            }
             if (_text.breakAfter[i]) lastBreak = i + 1;
+            if (_text.breakAfter[i] && isBlank) lastBlank = i + 1;
         }
         return limit;
+    }
+
+    float WidthOf(size_t begin, size_t end) const {
+        float width = 0;
+        for (size_t i = begin; i < end; ++i) width += _widths[i];
+        return width;
     }
 
     /// Where a word too long for its line is cut: before the cluster that does not fit, or before an earlier one

@@ -89,6 +89,10 @@ void Autopilot::ReachCamp(int day) {
               [day] { return FindShownView("FormationView") && StageManager::Instance().CurrentDay >= day; });
 }
 
+void Autopilot::ReachView(const std::string& className) {
+    PlayUntil(className, JOURNEY_SECONDS, [&className] { return static_cast<bool>(FindShownView(className)); });
+}
+
 void Autopilot::PlayUntil(std::string_view goal, float maxSeconds, const std::function<bool()>& isReached) {
     _game.RunFrames();
     const double deadline = Time::RealNow() + maxSeconds;

@@ -28,6 +28,8 @@ public:
     void ReachFight();
     /// Until the lineup after the fight of that day or a later one, through as many journeys as that takes.
     void ReachCamp(int day);
+    /// Until a view of that class shows, such as the reward after a fight or an evolution.
+    void ReachView(const std::string& className);
 
 private:
     void PlayUntil(std::string_view goal, float maxSeconds, const std::function<bool()>& isReached);

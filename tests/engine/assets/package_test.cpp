@@ -43,10 +43,23 @@ TEST_F(PackageTest, AsynchronousLoadsFinishLaterAndInOrder) {
     EXPECT_EQ(*order, "one none two ");
 }
 
+TEST_F(PackageTest, ABundleReadAheadGivesWhatAReadOnDemandGives) {
+    const auto package = Open();
+    package->Prefetch("Notes/one.txt");
+    package->Prefetch("Notes/missing.txt");
+    EXPECT_EQ(package->Load<TextAsset>("Notes/two.bytes")->Bytes(), std::string_view("a\0b", 3));
+    package->Prefetch("Notes/one.txt");
+    EXPECT_EQ(package->Load<TextAsset>("Notes/one.txt")->Bytes(), "first");
+}
+
 TEST_F(PackageTest, DamageNamesItsFileAndADamagedBundleStopsTheGame) {
     FlipLastByte("texts");
-    EXPECT_THAT([&] { Open()->LoadAny("Notes/one.txt"); }, ThrowsError("texts is damaged"));
-    EXPECT_EQ(log.TakeErrors("texts is damaged"), 1);
+    for (const bool isReadAhead : {false, true}) {
+        const auto package = Open();
+        if (isReadAhead) package->Prefetch("Notes/one.txt");
+        EXPECT_THAT([&] { package->LoadAny("Notes/one.txt"); }, ThrowsError("texts is damaged"));
+    }
+    EXPECT_EQ(log.TakeErrors("texts is damaged"), 2);
     EXPECT_THAT(platform.fatalErrors, testing::ElementsAre(testing::HasSubstr("texts is damaged")));
     EXPECT_EQ(engine->ExitCode(), EXIT_FAILURE);
     FlipLastByte(MANIFEST_FILE);

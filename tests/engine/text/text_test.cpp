@@ -63,6 +63,7 @@ protected:
 TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
     EXPECT_THAT(Lines(ShowText("one two three\nfour", {200, 900})), ElementsAre("one two", "three", "four"));
     EXPECT_THAT(Lines(ShowText("我们走吧。好", {165, 900})), ElementsAre("我们走", "吧。好"));
+    EXPECT_THAT(Lines(ShowText("ファイター 子アナグマ", {310, 900})), ElementsAre("ファイター", "子アナグマ"));
     EXPECT_THAT(Lines(ShowText("모험을 계속하기", {210, 900})), ElementsAre("모험을", "계속하기"));
     EXPECT_THAT(Lines(ShowText("ภาษาไทยภาษาไทย", {215, 900})), ElementsAre("ภาษาไทย", "ภาษาไทย"));
 }

@@ -10,7 +10,7 @@
 #include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component_registry.h"
 
@@ -37,7 +37,7 @@ REGISTER_COMPONENT(RefreshMonsterHintArrow);
 void RefreshMonsterHintArrow::Start() {
     // The wave lies far beyond the screen's edge, on the line from the middle through the arrow.
     constexpr float FAR_BEYOND = 20;
-    const Vec2 middle(SCREEN_WIDTH / 2.f, SCREEN_HEIGHT / 2.f);
+    const Vec2 middle = Vec2(VirtualScreen::Size()) / 2.f;
     const std::array wave{middle + (HintOnScreen(GetTransform().Position()) - middle) * FAR_BEYOND};
     GetTransform().SetPosition(HintOnCanvas(PlaceHints(wave, KeepClear::OpenArea(), HintLayout::Current())[0]));
 }

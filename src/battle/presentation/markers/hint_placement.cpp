@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {
@@ -81,12 +81,12 @@ std::vector<Vec2> PlaceHints(std::span<const Vec2> targets, const Rect& openArea
 
 Vec3 HintOnCanvas(Vec2 pixel) {
     const Vec3 canvasOffset = UIManager::Instance().UIRoot().Position();
-    return {canvasOffset.x * 2 * pixel.x / SCREEN_WIDTH, canvasOffset.y * 2 * pixel.y / SCREEN_HEIGHT, canvasOffset.z};
+    return {Vec2(canvasOffset) * 2.f * pixel / Vec2(VirtualScreen::Size()), canvasOffset.z};
 }
 
 Vec2 HintOnScreen(Vec3 onCanvas) {
     const Vec3 canvasOffset = UIManager::Instance().UIRoot().Position();
-    return {onCanvas.x / (2 * canvasOffset.x) * SCREEN_WIDTH, onCanvas.y / (2 * canvasOffset.y) * SCREEN_HEIGHT};
+    return Vec2(onCanvas) / (2.f * Vec2(canvasOffset)) * Vec2(VirtualScreen::Size());
 }
 
 }  // namespace hx

@@ -7,7 +7,7 @@
 #include "battle/presentation/markers/keep_clear.h"
 #include "battle/presentation/markers/roster.h"
 #include "battle/presentation/markers/screen_footprint.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
@@ -58,7 +58,7 @@ Rect HpBarRescue::CallFootprint(const Camera& camera) {
 }
 
 void HpBarRescue::ShiftCall(Vec2 pixels, const Camera& camera) {
-    const float unitsPerPixel = 2 * camera.orthographicSize / SCREEN_HEIGHT;
+    const float unitsPerPixel = 2 * camera.orthographicSize / static_cast<float>(VirtualScreen::Size().y);
     const Transform& view = camera.GetTransform();
     const Transform& above = _call->Parent() ? *_call->Parent() : GetTransform();
     const Vec3 home = above.TransformPoint(_callHome);
@@ -71,9 +71,10 @@ void HpBarRescue::ShiftCall(Vec2 pixels, const Camera& camera) {
 void HpBarRescue::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
+    const Vec2 screen(VirtualScreen::Size());
     _call->SetLocalPosition(_callHome);
     Rect call = CallFootprint(*camera);
-    Vec2 shift(std::clamp(0.f, -call.x, SCREEN_WIDTH - call.Max().x), 0);
+    Vec2 shift(std::clamp(0.f, -call.x, screen.x - call.Max().x), 0);
     for (const Ref<HpBarRescue>& other : Listed().Shown()) {
         if (other.Get() == this) break;
         const Rect moved{call.x + shift.x, call.y + shift.y, call.width, call.height};
@@ -86,10 +87,10 @@ void HpBarRescue::LateUpdate() {
     // A captive at the screen's edge has its hint there instead, rather than a call pulled in beside the hint.
     const Rect frame = ScreenFootprint(*_frame->GetComponent<SpriteRenderer>(), *camera).value_or(_shownCall);
     const Rect whole = Joined(frame, _shownCall);
-    const std::vector<Rect> controls = KeepClear::Controls();
+    const std::vector<Rect>& controls = KeepClear::Controls();
     const bool isCovered = std::ranges::any_of(controls, [&](const Rect& control) { return control.Overlaps(whole); });
-    const bool isFrameSeen = frame.x >= 0 && frame.Max().x <= SCREEN_WIDTH;
-    SetShown(!isCovered && isFrameSeen && whole.y >= 0 && whole.Max().y <= SCREEN_HEIGHT);
+    const bool isFrameSeen = frame.x >= 0 && frame.Max().x <= screen.x;
+    SetShown(!isCovered && isFrameSeen && whole.y >= 0 && whole.Max().y <= screen.y);
 }
 
 void HpBarRescue::SetShown(bool isShown) {

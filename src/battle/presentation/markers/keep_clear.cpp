@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "battle/presentation/markers/roster.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
+#include "engine/scene/time.h"
 #include "engine/ui/rect_transform.h"
 
 namespace hx {
@@ -29,27 +30,26 @@ Rect KeepClear::Area() const {
     return rect ? rect->ScreenRect() : Rect{};
 }
 
-std::vector<Rect> KeepClear::Controls() {
-    std::vector<Rect> areas;
-    for (const Ref<KeepClear>& control : Listed().Shown()) {
-        if (control && control->IsActiveAndEnabled()) areas.push_back(control->Area());
-    }
-    return areas;
-}
-
-Rect KeepClear::OpenArea() {
+// Markers and numbers ask for these many times a frame, and the controls move at most between frames.
+const KeepClear::Layout& KeepClear::Current() {
+    static Layout layout;
+    if (layout.frame == Time::Frame()) return layout;
+    layout = {Time::Frame(), {}, {}};
+    const Vec2 screen(VirtualScreen::Size());
     float bottom = 0;
-    float top = SCREEN_HEIGHT;
+    float top = screen.y;
     for (const Ref<KeepClear>& control : Listed().Shown()) {
         if (!control || !control->IsActiveAndEnabled()) continue;
         const Rect area = control->Area();
-        if (area.Center().y > SCREEN_HEIGHT / 2.f) {
+        layout.controls.push_back(area);
+        if (area.Center().y > screen.y / 2.f) {
             top = std::min(top, area.y - control->_margin);
         } else {
             bottom = std::max(bottom, area.Max().y + control->_margin);
         }
     }
-    return {0, bottom, SCREEN_WIDTH, std::max(0.f, top - bottom)};
+    layout.open = {0, bottom, screen.x, std::max(0.f, top - bottom)};
+    return layout;
 }
 
 }  // namespace hx

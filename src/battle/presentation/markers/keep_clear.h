@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -13,12 +14,21 @@ public:
     void Describe(Fields& fields) override;
 
     /// Where the shown controls lie on the screen, in the order in which they were shown, without margins.
-    static std::vector<Rect> Controls();
+    static const std::vector<Rect>& Controls() { return Current().controls; }
     /// The part of the screen between the controls along its top and those along its bottom, kept their margins
     /// away from them.
-    static Rect OpenArea();
+    static Rect OpenArea() { return Current().open; }
 
 private:
+    /// Both, as they stand in this frame.
+    struct Layout {
+        int64_t frame = -1;
+        std::vector<Rect> controls;
+        Rect open;
+    };
+
+    static const Layout& Current();
+
     void OnEnable() override;
     void OnDisable() override;
     Rect Area() const;

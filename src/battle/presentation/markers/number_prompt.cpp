@@ -1,14 +1,17 @@
 #include "battle/presentation/markers/number_prompt.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "battle/flow/time_system.h"
+#include "battle/presentation/markers/keep_clear.h"
 #include "battle/presentation/markers/roster.h"
 #include "battle/presentation/markers/screen_footprint.h"
 #include "battle/presentation/markers/steady_label.h"
 #include "engine/core/fields.h"
 #include "engine/core/text_utils.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/time.h"
@@ -32,8 +35,13 @@ constexpr Vec3 LONG_MARK_SCALE{1.3f, 1, 1};
 constexpr std::array<float, 7> LIFTS{0, 0.5f, 1, 1.5f, 2, 2.5f, 3};
 constexpr std::array<float, 5> SIDESTEPS{0, 0.6f, -0.6f, 1.2f, -1.2f};
 constexpr float WIDEST_SIDESTEP = 1.2f;
+/// How much an area under a control of the HUD counts against a place, beside one under another label.
+constexpr float CONTROL_WEIGHT = 0.01f;
 
-constexpr Rect SCREEN{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+Rect Screen() {
+    const Vec2 size(VirtualScreen::Size());
+    return {0, 0, size.x, size.y};
+}
 
 Roster<NumberPrompt>& Listed() {
     static Roster<NumberPrompt> shown;
@@ -50,11 +58,12 @@ float OverlapOf(const Rect& a, const Rect& b) {
 
 Rect Moved(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 
-/// The places of the floating numbers and the steady labels in this frame, found once for all the numbers that the
-/// frame shows.
+/// The places of the HUD's controls, the floating numbers and the steady labels in this frame, found once for all the
+/// numbers that the frame shows.
 struct Floating {
     int64_t frame = -1;
     std::vector<Rect> places;
+    std::vector<Rect> controls;
 };
 
 Floating& FloatingNow() {
@@ -97,7 +106,8 @@ bool NumberPrompt::IsWithinScreen() const {
     const Ref<Camera> camera = Camera::Main();
     if (!_isPlaced || !camera) return true;
     const Rect popped = Popped(*camera);
-    return SCREEN.Contains(popped.Min()) && SCREEN.Contains(popped.Max());
+    const Rect screen = Screen();
+    return screen.Contains(popped.Min()) && screen.Contains(popped.Max());
 }
 
 void NumberPrompt::Animate() {
@@ -121,25 +131,36 @@ Rect NumberPrompt::Settled(const Camera& camera) const {
 
 void NumberPrompt::Place() {
     _isPlaced = true;
+    _settledSize = Vec2(0);
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
+    // Shaping the text to measure it costs more than all the rest, and a number far off the screen is never drawn.
+    constexpr float FAR_OFF_PIXELS = 300;
+    const Vec2 centre(camera->WorldToScreenPoint(_label->GetTransform().Position()));
+    const Rect screen = Screen();
+    const Rect nearScreen = Rect::FromCorners(screen.Min() - FAR_OFF_PIXELS, screen.Max() + FAR_OFF_PIXELS);
+    if (!nearScreen.Contains(centre)) return;
     const float pop = Lerp(POP_SCALE, 1.0f, _age / POP_SECONDS);
     _settledSize = ScreenFootprint(*_label, *camera).Size() / pop;
     const Rect shown = Settled(*camera);
-    if (!SCREEN.Overlaps(shown)) return;
+    if (!screen.Overlaps(shown)) return;
     // While it pops, the number is larger than it settles.
     const Vec2 popRoom = shown.Size() * (POP_SCALE - 1) / 2.f;
-    const Rect room = Rect::FromCorners(SCREEN.Min() + popRoom, SCREEN.Max() - popRoom);
+    const Rect room = Rect::FromCorners(screen.Min() + popRoom, screen.Max() - popRoom);
 
     const Transform* parent = GetTransform().Parent();
-    const float pixelsPerUnit = SCREEN_HEIGHT / (2 * camera->orthographicSize);
+    const float pixelsPerUnit = static_cast<float>(VirtualScreen::Size().y) / (2 * camera->orthographicSize);
     const float risePixels = _rise * (parent ? parent->LossyScale().y : 1) * pixelsPerUnit;
     Floating& floating = FloatingNow();
     if (floating.frame != Time::Frame()) {
-        // A steady label does not rise with the numbers, so one below it would rise into it.
-        floating = {Time::Frame(), {}};
-        for (const Rect& label : SteadyLabel::Footprints(*camera))
-            floating.places.push_back({label.x, label.y - risePixels, label.width, label.height + risePixels});
+        // Neither the steady labels nor the HUD's controls rise with the numbers, so a number below one would rise into
+        // it.
+        const auto risenInto = [&](const Rect& still) {
+            return Rect{still.x, still.y - risePixels, still.width, still.height + risePixels};
+        };
+        floating = {Time::Frame(), {}, {}};
+        std::ranges::transform(SteadyLabel::Footprints(*camera), std::back_inserter(floating.places), risenInto);
+        std::ranges::transform(KeepClear::Controls(), std::back_inserter(floating.controls), risenInto);
         for (const Ref<NumberPrompt>& other : Listed().Shown()) {
             if (other.Get() != this && other->IsFloating()) floating.places.push_back(other->Popped(*camera));
         }
@@ -149,9 +170,11 @@ void NumberPrompt::Place() {
     const Rect near =
         Rect::FromCorners(shown.Min() - reach, shown.Max() + Vec2(reach.x, reach.y + shown.height * LIFTS.back()));
     std::vector<Rect> others;
-    for (const Rect& other : floating.places) {
-        if (near.Overlaps(other)) others.push_back(other);
-    }
+    std::ranges::copy_if(floating.places, std::back_inserter(others),
+                         [&](const Rect& other) { return near.Overlaps(other); });
+    std::vector<Rect> controls;
+    std::ranges::copy_if(floating.controls, std::back_inserter(controls),
+                         [&](const Rect& control) { return near.Overlaps(control); });
     Vec2 best(0);
     float bestOverlap = INFINITY;
     for (const float lift : LIFTS) {
@@ -163,8 +186,10 @@ void NumberPrompt::Place() {
             shift.y += std::clamp(0.f, room.y - moved.y, room.Max().y - risePixels - moved.Max().y);
             // Kept clear of the others at its largest, while it pops.
             const Rect popped = Rect::FromCorners(shown.Min() + shift - popRoom, shown.Max() + shift + popRoom);
+            // Under a control it is hard to read, but over another label it cannot be read at all.
             float overlap = 0;
             for (const Rect& other : others) overlap += OverlapOf(popped, other);
+            for (const Rect& control : controls) overlap += CONTROL_WEIGHT * OverlapOf(popped, control);
             if (overlap < bestOverlap) {
                 best = shift;
                 bestOverlap = overlap;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/text/world_text.h"
@@ -11,7 +11,7 @@ namespace hx {
 
 Rect ScreenFootprint(WorldText& label, const Camera& camera) {
     const Transform& transform = label.GetTransform();
-    const float pixelsPerUnit = SCREEN_HEIGHT / (2 * camera.orthographicSize);
+    const float pixelsPerUnit = static_cast<float>(VirtualScreen::Size().y) / (2 * camera.orthographicSize);
     const Vec2 size = label.Extent() * Vec2(transform.LossyScale()) * pixelsPerUnit;
     const Vec2 centre(camera.WorldToScreenPoint(transform.Position()));
     return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};

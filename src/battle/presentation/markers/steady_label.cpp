@@ -1,7 +1,7 @@
 #include "battle/presentation/markers/steady_label.h"
 
 #include "battle/presentation/markers/roster.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/text/world_text.h"
 
@@ -25,7 +25,7 @@ void SteadyLabel::OnDisable() { Listed().Remove(*this); }
 
 // A label that grows into view counts at its full size from the start.
 std::vector<Rect> SteadyLabel::Footprints(const Camera& camera) {
-    const float pixelsPerUnit = SCREEN_HEIGHT / (2 * camera.orthographicSize);
+    const float pixelsPerUnit = static_cast<float>(VirtualScreen::Size().y) / (2 * camera.orthographicSize);
     std::vector<Rect> footprints;
     for (const Ref<SteadyLabel>& label : Listed().Shown()) {
         const Ref<WorldText> text = label ? label->_label : nullptr;

@@ -21,6 +21,7 @@
 #include "engine/scene/collider.h"
 #include "player/me.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/widgets/screen_adapters.h"
 
 namespace hx {
 namespace {
@@ -108,8 +109,8 @@ int LineupScene::RefreshCamaraViewSize(int addCount, bool calculateRing) {
 void LineupScene::SetLineupCameraViewSize(int rings) {
     float size = ConstantTemplateManager::GetFormationCameraOrthographicSizeByRings(rings);
     // A narrow screen still shows the design's width.
-    if (ScreenSize::aspectRatio < ScreenSize::DEISGN_ASPECT_RATIO) {
-        size /= ScreenSize::aspectRatio / ScreenSize::DEISGN_ASPECT_RATIO;
+    if (ScreenSize::aspectRatio < UIAdapater::ScreenRateStandard) {
+        size /= ScreenSize::aspectRatio / UIAdapater::ScreenRateStandard;
     }
     mainCameraController->camera->orthographicSize = size;
     if (const auto night = UIManager::Instance().GetDayLifeBehaviour()) {

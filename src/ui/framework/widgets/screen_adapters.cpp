@@ -19,9 +19,12 @@ void ScreenCover::Adpate() {
 }
 
 std::optional<float> ScreenCover::ScaleFor(Vec2 screen) const {
-    const float pixelsPerUnit = std::min(screen.x / DesignResolution.x, screen.y / DesignResolution.y);
+    // The screen holds the whole design: by its width when it is narrower, by its height otherwise.
+    const float aspect = screen.x / screen.y;
+    const float pixelsPerUnit =
+        aspect < UIAdapater::ScreenRateStandard ? screen.x / DesignResolution.x : screen.y / DesignResolution.y;
     const Vec2 needed = screen / (_pictureSize * pixelsPerUnit);
-    const bool isTaller = needed.y > needed.x;
+    const bool isTaller = aspect < _pictureSize.x / _pictureSize.y;
     if (!(isTaller ? scaleWhenMoreHeight : scaleWhenMoreWidth)) return std::nullopt;
     return isTaller ? needed.y : needed.x;
 }

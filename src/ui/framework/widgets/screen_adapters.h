@@ -29,6 +29,9 @@ private:
 /// For a picture of the design's size.
 class UIAdapater final : public ScreenCover {
 public:
+    /// Width over height of the design's screen.
+    static constexpr float ScreenRateStandard = DesignResolution.x / DesignResolution.y;
+
     UIAdapater() : ScreenCover(DesignResolution) {}
 };
 
