@@ -1,8 +1,8 @@
 #include "config/language_template.h"
 
+#include "config/table_player.h"
 #include "engine/core/fields.h"
 #include "engine/core/format.h"
-#include "player/me.h"
 
 namespace hx {
 
@@ -48,7 +48,10 @@ std::string& LanguageTemplate::Column(LanguageType language) {
     }
 }
 
-std::string LanguageTemplateManager::GetText(std::string_view id) { return GetText(id, Me::Instance().Language); }
+std::string LanguageTemplateManager::GetText(std::string_view id) {
+    const TablePlayer* player = TablePlayer::Current();
+    return GetText(id, player ? player->TextLanguage() : LanguageType::None);
+}
 
 std::string LanguageTemplateManager::GetText(std::string_view id, LanguageType languageType) {
     std::string key(id);

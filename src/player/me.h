@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/singleton.h"
+#include "config/table_player.h"
 #include "player/property_resource_type.h"
 #include "player/records/player_info.h"
 #include "player/save/player_data_context.h"
@@ -22,7 +23,7 @@ struct FormationItemInfo;
 ///
 /// Cards and items are passed by value, because a rule may take them out of the list that the caller found them in.
 /// Each group of rules below has its own source file, me_<topic>.cpp.
-class Me final : public Singleton<Me> {
+class Me final : public Singleton<Me>, public TablePlayer {
 public:
     // The record's life
 
@@ -107,10 +108,13 @@ public:
 
     void GenerateNewRandomSeed();
     void ClearAllNoDropProb();
-    void AddNoDropProb(int dropDetailId, int prob);
-    void ClearNoDropProb(int dropDetailId);
+    void AddNoDropProb(int dropDetailId, int prob) override;
+    void ClearNoDropProb(int dropDetailId) override;
     /// 0 without a record, too.
-    int GetNoDropProb(int dropDetailId) const;
+    int GetNoDropProb(int dropDetailId) const override;
+    LanguageType TextLanguage() const override { return Language; }
+    std::vector<int> HeldItemIds(int type) const override;
+    std::vector<Card> HeldCards() const override;
 
     // Shop memory
 

@@ -36,6 +36,13 @@ ObservableList<CardPtr>& Me::CardsOfType(int cardType) const {
 
 SharedList<CardPtr> Me::GetCards() const { return Player->cards; }
 
+std::vector<TablePlayer::Card> Me::HeldCards() const {
+    std::vector<Card> cards;
+    if (!Player || !Player->cards) return cards;
+    for (const auto& card : *Player->cards) cards.push_back({card->configId, card->quality});
+    return cards;
+}
+
 SharedList<CardPtr> Me::GetPlayerHeroes() const { return Player->avatars; }
 
 CardPtr Me::GetPlayerHero() const {

@@ -7,7 +7,7 @@
 #include "engine/core/error.h"
 #include "engine/core/random.h"
 #include "player/me.h"
-#include "ui/framework/ui_manager.h"
+#include "player/player_prompts.h"
 
 namespace hx {
 namespace {
@@ -85,7 +85,7 @@ bool Me::EatGroupEvolution(CardPtr pendingEvolutionCardInfo, int evolutionConfig
         if (std::ssize(absorbed) < needed && other != card && other->configId == oldRole) absorbed.push_back(other);
     }
     if (std::ssize(absorbed) < needed) {
-        UIManager::Instance().ShowToastLocalize("ui_toast_evolution_failure");
+        PlayerPrompts::Toast("ui_toast_evolution_failure");
         return false;
     }
 
@@ -104,7 +104,7 @@ int Me::SuperEvolutionCard(CardPtr pendingEvolutionCardInfo, int evolutionConfig
     const CardPtr& card = pendingEvolutionCardInfo;
     const ItemPtr usedUp = FindLastRelic(*card, condition);
     if (!usedUp) {
-        UIManager::Instance().ShowToastLocalize("ui_toast_evolution_super_failure");
+        PlayerPrompts::Toast("ui_toast_evolution_super_failure");
         return EVOLUTION_REFUSED;
     }
 

@@ -4,7 +4,7 @@
 #include "config/collection/item_template.h"
 #include "player/local_id_generate.h"
 #include "player/me.h"
-#include "ui/framework/ui_manager.h"
+#include "player/player_prompts.h"
 
 namespace hx {
 namespace {
@@ -16,7 +16,7 @@ int CardItemTypeOf(const ItemTemplateExt& item) {
 }
 
 bool Refuse(const char* toastId) {
-    UIManager::Instance().ShowToastLocalize(toastId);
+    PlayerPrompts::Toast(toastId);
     return false;
 }
 
@@ -63,6 +63,13 @@ void Me::AddEquip(int configId) {
 ItemPtr Me::GetItem(int64_t id, int type) const { return FindById(*Bag(type), id); }
 
 std::vector<ItemPtr> Me::GetItems(int type) const { return Snapshot(*Bag(type)); }
+
+std::vector<int> Me::HeldItemIds(int type) const {
+    std::vector<int> ids;
+    if (!Player) return ids;
+    for (const auto& item : *Bag(type)) ids.push_back(item->configId);
+    return ids;
+}
 
 SharedList<ItemPtr> Me::GetItems(const ItemTemplateExt* item) const {
     return item && item->Type == ItemType::InBattleItem ? Bag(CardItemTypeOf(*item)) : nullptr;

@@ -3,7 +3,7 @@
 #include "config/constant_template.h"
 #include "engine/core/error.h"
 #include "player/me.h"
-#include "ui/framework/ui_manager.h"
+#include "player/player_prompts.h"
 
 namespace hx {
 namespace {
@@ -39,7 +39,7 @@ bool Me::SetCardLineup(int64_t id, bool isUp, Int2 seatIndex, Vec3 position, Lin
     } else if (isUp) {
         const int limit = ConstantTemplateManager::Template().MaxBattlePartners;
         if (std::ranges::count_if(*entries, IsPartnerEntry) >= limit) {
-            UIManager::Instance().ShowToastLocalize("ui_toast_lineup_max_range", FULL_LINEUP_TOAST_SECONDS, limit);
+            PlayerPrompts::Toast("ui_toast_lineup_max_range", FULL_LINEUP_TOAST_SECONDS, limit);
             return false;
         }
         outLineupCardInfo = std::make_shared<LineupCardInfo>();

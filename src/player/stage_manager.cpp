@@ -9,8 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "player/me.h"
-#include "screens/home/popups/popup_energy_supply_view.h"
-#include "ui/framework/ui_manager.h"
+#include "player/player_prompts.h"
 
 namespace hx {
 namespace {
@@ -299,8 +298,7 @@ bool StageManager::TryCostEnergy(int day) {
     const StageEventTemplateExt* event = FindDay(day <= 0 ? CurrentDay : day);
     if (!event) return false;
     if (!CanPay(event)) {
-        const std::function<void(bool)> ignoreOutcome = [](bool) {};
-        UIManager::Instance().CreateAndShowPanelAsync<PopupEnergySupplyView>(ignoreOutcome);
+        PlayerPrompts::OfferEnergy();
         return false;
     }
     Me::Instance().AddResourceValue(PropertyResourceType::Energy, -event->Energy);

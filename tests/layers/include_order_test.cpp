@@ -22,22 +22,6 @@ constexpr std::array<std::string_view, 6> BATTLE_ORDER = {"data", "combat", "flo
 /// the packer) stand beside this chain: only the battle's inner order is held for them.
 constexpr std::array<std::string_view, 5> GAME_ORDER = {"engine", "config", "player", "ui", "screens"};
 
-/// Includes of the game's layers that still point up. They are to go: this list only ever shrinks.
-const std::set<std::string> GAME_EXCEPTIONS = {
-    "config/battle/trigger_template.cpp -> player/me.h",
-    "config/journey/drop_template.cpp -> player/me.h",
-    "config/language_template.cpp -> player/me.h",
-    "player/day_map/event_stage_scene.cpp -> screens/home/event_stage_view.h",
-    "player/day_map/event_stage_scene.cpp -> ui/framework/ui_manager.h",
-    "player/me_evolution.cpp -> ui/framework/ui_manager.h",
-    "player/me_items.cpp -> ui/framework/ui_manager.h",
-    "player/me_lineups.cpp -> ui/framework/ui_manager.h",
-    "player/records/record_fwd.h -> ui/framework/binding/observable_list.h",
-    "player/records/record_fwd.h -> ui/framework/binding/observable_property.h",
-    "player/stage_manager.cpp -> screens/home/popups/popup_energy_supply_view.h",
-    "player/stage_manager.cpp -> ui/framework/ui_manager.h",
-};
-
 /// Where a source file belongs: its top folder, or for the engine and the battle, the folder beneath that.
 std::string PlaceOf(std::string_view path) {
     const size_t top = path.find('/');
@@ -150,8 +134,7 @@ TEST(IncludeOrder, PlacesFollowTheMatrix) {
 }
 
 TEST(IncludeOrder, NoIncludeRunsOutsideTheOrder) {
-    std::set<std::string> known = BattleExceptions();
-    known.insert(GAME_EXCEPTIONS.begin(), GAME_EXCEPTIONS.end());
+    const std::set<std::string> known = BattleExceptions();
     const std::set<std::string> found = IncludesOutOfOrder(SourceFolder() / "src");
     ASSERT_TRUE(fs::is_directory(SourceFolder() / "src/battle/data"));
 

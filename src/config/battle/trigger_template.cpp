@@ -1,5 +1,6 @@
 #include "config/battle/trigger_template.h"
 
+#include "battle/data/battle_random.h"
 #include "battle/data/formula/expression.h"
 #include "battle/data/formula/expression_helper.h"
 #include "battle/data/records/skills/action_flow.h"
@@ -7,7 +8,6 @@
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
 #include "engine/core/text_utils.h"
-#include "player/me.h"
 
 namespace hx {
 
@@ -63,7 +63,7 @@ int TriggerTemplateData::RateAtLevel(int skillLevel) const {
 }
 
 bool TriggerTemplateData::CanTriggerByRate(const ActionFlow& actionFlow) const {
-    return Me::Instance().Player->BattleRandom->NextProb(RateAtLevel(actionFlow.skillLevel));
+    return BattleRandom().NextProb(RateAtLevel(actionFlow.skillLevel));
 }
 
 }  // namespace hx

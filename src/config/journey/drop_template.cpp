@@ -7,10 +7,10 @@
 #include "config/collection/battle_item_template.h"
 #include "config/collection/item_template.h"
 #include "config/journey/drop_detail_template.h"
+#include "config/table_player.h"
 #include "engine/core/error.h"
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
-#include "player/me.h"
 
 namespace hx {
 namespace {
@@ -58,7 +58,8 @@ void DropTemplateExt::InitDrop(StageDifficulty difficulty) {
         if (entry->hasExpressionProbAddWeight || hasPity) hasDynamicWeight = true;
         if (difficulty < entry->RequireDifficuty) continue;
 
-        const int pity = hasPity && Me::TryGetPlayer() ? Me::Instance().GetNoDropProb(entry->Id) : 0;
+        const TablePlayer* player = TablePlayer::Current();
+        const int pity = hasPity && player ? player->GetNoDropProb(entry->Id) : 0;
         totalWeight = ToInt(static_cast<double>(totalWeight) + entry->Prob + entry->DealExpression(difficulty) + pity);
         detailList.push_back(entry);
         weightList.push_back(totalWeight);
@@ -86,12 +87,13 @@ const DropDetailTemplateExt* DropTemplateExt::ChooseEntry(FixedRandom& random) c
     if (totalWeight <= 0 || sum == weightList.end()) return nullptr;
 
     const DropDetailTemplateExt* chosen = detailList[sum - weightList.begin()];
+    TablePlayer* player = TablePlayer::Current();
     for (const DropDetailTemplateExt* entry : detailList) {
-        if (entry->NoDropAddProb == 0) continue;
+        if (entry->NoDropAddProb == 0 || !player) continue;
         if (entry == chosen) {
-            Me::Instance().ClearNoDropProb(entry->Id);
+            player->ClearNoDropProb(entry->Id);
         } else {
-            Me::Instance().AddNoDropProb(entry->Id, entry->NoDropAddProb);
+            player->AddNoDropProb(entry->Id, entry->NoDropAddProb);
         }
     }
     return chosen;
@@ -146,8 +148,8 @@ DropItemData DropTemplateManager::FakeDropByItemType(ItemType dropItemType, Fixe
 }
 
 DropItemData DropTemplateManager::FakeDropRelic(FixedRandom& random) {
-    std::vector<int> owned;
-    for (const auto& item : Me::Instance().GetItems(RELIC_BAG)) owned.push_back(item->configId);
+    const TablePlayer* player = TablePlayer::Current();
+    const std::vector<int> owned = player ? player->HeldItemIds(RELIC_BAG) : std::vector<int>();
     if (owned.empty()) return {};
 
     std::vector<const ItemTemplate*> candidates;
@@ -163,10 +165,11 @@ DropItemData DropTemplateManager::FakeDropRelic(FixedRandom& random) {
 DropItemData DropTemplateManager::FakeDropPartner(FixedRandom& random) {
     std::vector<int> roleIds;
     std::vector<const ItemTemplate*> candidates;
-    for (const auto& card : *Me::Instance().GetCards()) {
-        if (card->quality != SUBSTITUTE_PARTNER_QUALITY || Contains(roleIds, card->configId)) continue;
-        roleIds.push_back(card->configId);
-        candidates.push_back(ItemTemplateManager::Instance().GetTemplateByRoleId(card->configId));
+    const TablePlayer* player = TablePlayer::Current();
+    for (const TablePlayer::Card& card : player ? player->HeldCards() : std::vector<TablePlayer::Card>()) {
+        if (card.quality != SUBSTITUTE_PARTNER_QUALITY || Contains(roleIds, card.configId)) continue;
+        roleIds.push_back(card.configId);
+        candidates.push_back(ItemTemplateManager::Instance().GetTemplateByRoleId(card.configId));
     }
     return DrawSubstitute(candidates, random);
 }

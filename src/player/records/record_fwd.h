@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/framework/binding/observable_list.h"
-#include "ui/framework/binding/observable_property.h"
+#include "engine/core/observable_list.h"
+#include "engine/core/observable_property.h"
 
 namespace hx {
 

@@ -6,6 +6,7 @@
 #include "app/scenes/scene_loader.h"
 #include "engine/scene/waits.h"
 #include "engine/ui/canvas.h"
+#include "player/player_prompts.h"
 
 namespace hx {
 namespace {
@@ -27,6 +28,15 @@ void ReportCreationFailure(std::string_view className) {
     Log::Error("UIManager Create Fail! Type: {0}", className);
     Log::Exception("a view's creation", std::current_exception());
 }
+
+/// The player's rules show their notices as toasts.
+const bool SHOWS_PLAYER_TOASTS = [] {
+    PlayerPrompts::ToastShower() = [](std::string_view messageId, float duration,
+                                      std::span<const FormatArgument> arguments) {
+        UIManager::Instance().ShowFormattedToast(messageId, duration, arguments);
+    };
+    return true;
+}();
 
 }  // namespace
 

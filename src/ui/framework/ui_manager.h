@@ -119,6 +119,7 @@ public:
         const std::array<FormatArgument, sizeof...(Args)> list{FormatArgument(arguments)...};
         ShowFormattedToast(messageId, duration, list);
     }
+    void ShowFormattedToast(std::string_view messageId, float duration, std::span<const FormatArgument> arguments);
 
     /// The loading screen follows the scene loader, and closes by itself when the new scene reports that it is loaded.
     Task<> ShowLoading();
@@ -211,7 +212,6 @@ private:
     Task<> CloseEach(bool directlyUnderRoot);
     RectTransform& LayerRoot(UIPanel::PanelType type) const;
 
-    void ShowFormattedToast(std::string_view messageId, float duration, std::span<const FormatArgument> arguments);
     Task<> OpenLoading(std::string_view location);
     Task<> OnSceneLoad(SceneState state, float progress);
     Task<> DoLerpToProgress(float progress);

@@ -4,8 +4,8 @@
 
 #include "battle/scene/views/card_status_enum.h"
 #include "engine/core/math.h"
+#include "engine/core/observable_property.h"
 #include "engine/core/signal.h"
-#include "ui/framework/binding/observable_property.h"
 
 namespace hx {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/observable_list.h"
 #include "screens/cards/items/item_goods_details_view.h"
 #include "screens/home/encounters/shop_offer.h"
-#include "ui/framework/binding/observable_list.h"
 #include "ui/framework/window_popup.h"
 
 namespace hx {

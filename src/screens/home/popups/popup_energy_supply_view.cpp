@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "player/me.h"
+#include "player/player_prompts.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/widgets/property_resource_view.h"
 
@@ -27,6 +28,15 @@ int RefillsLeft() {
     return std::max(
         0, ConstantTemplateManager::Template().PowerAdRecoverMaxTimes - Me::Instance().Player->energyFreeRecoverTimes);
 }
+
+/// A day that the player has too little energy for offers more.
+const bool OFFERS_ENERGY = [] {
+    PlayerPrompts::EnergyOffer() = [] {
+        const std::function<void(bool)> ignoreOutcome = [](bool) {};
+        UIManager::Instance().CreateAndShowPanelAsync<PopupEnergySupplyView>(ignoreOutcome);
+    };
+    return true;
+}();
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/framework/binding/observable_list.h"
+#include "engine/core/observable_list.h"
 #include "ui/framework/view_data.h"
 
 namespace hx {

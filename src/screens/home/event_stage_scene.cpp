@@ -1,4 +1,4 @@
-#include "player/day_map/event_stage_scene.h"
+#include "screens/home/event_stage_scene.h"
 
 #include "app/logging/log_manager.h"
 #include "app/scenes/scene_loader.h"

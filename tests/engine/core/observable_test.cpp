@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "ui/framework/binding/observable_list.h"
-#include "ui/framework/binding/observable_property.h"
+#include "engine/core/observable_list.h"
+#include "engine/core/observable_property.h"
 
 namespace hx {
 namespace {
