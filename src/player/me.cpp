@@ -2,9 +2,9 @@
 
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"
+#include "app/util/guid.h"
 #include "app/util/random_x.h"
 #include "app/util/time_utils.h"
-#include "app/util/utils.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
@@ -106,7 +106,7 @@ void Me::InitMe() {
     Player = _context.Load();
     InitData();
     OnTiming();
-    RandomX::Instance().SetSeed(Utils::NewGuid());
+    RandomX::Instance().SetSeed(NewGuid());
     Language = Player->language;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/util/utils.h"
+#include "app/util/utils_screen.h"
 #include "engine/animation/skeleton/skeleton_graphic.h"
 #include "engine/platform/virtual_screen.h"
 #include "engine/render/material.h"

@@ -1,12 +1,11 @@
-#include "app/util/utils.h"
-
 #include <fmt/format.h>
 
 #include "app/language/language_tools.h"
 #include "app/logging/log_manager.h"
-#include "app/util/extension.h"
+#include "app/util/extension_text.h"
 #include "app/util/random_x.h"
 #include "app/util/timer_manager.h"
+#include "app/util/utils_cipher.h"
 #include "engine/scene/time.h"
 #include "support/engine_test.h"
 
@@ -75,14 +74,14 @@ TEST_F(UtilsTest, ANewPlayersLanguageFollowsTheDeviceOnlyForSimplifiedChineseAnd
 TEST_F(UtilsTest, ALoggerWritesWhateverItIsGivenWithTimeLevelAndName) {
     platform.startTime = FromCalendar({2024, 3, 2, 9, 5, 3, std::chrono::milliseconds(7)});
     DefaultLogFactory factory;
-    const ILog& logger = factory.GetLogger(typeid(Utils));
+    const ILog& logger = factory.GetLogger(typeid(RandomX));
     factory.Level = Level::INFO;
     EXPECT_TRUE(logger.IsInfoEnabled() && !logger.IsDebugEnabled());
 
     logger.DebugFormat("Hello {0}", 1);
-    EXPECT_TRUE(log.Saw("2024-03-02 09:05:03.007 [DEBUG] Utils - Hello 1"));
+    EXPECT_TRUE(log.Saw("2024-03-02 09:05:03.007 [DEBUG] RandomX - Hello 1"));
     logger.Fatal("abc", Error("why"));
-    EXPECT_EQ(log.TakeErrors("[FATAL] Utils - abc Exception:why"), 1);
+    EXPECT_EQ(log.TakeErrors("[FATAL] RandomX - abc Exception:why"), 1);
 }
 
 TEST_F(UtilsTest, TimersKeepTheirCountAndClockAndFailAlone) {

@@ -4,7 +4,7 @@
 
 #include "app/host/interface_sdk.h"
 #include "app/host/sdk_manager.h"
-#include "app/util/utils.h"
+#include "app/util/guid.h"
 #include "build_settings.h"
 
 namespace hx {
@@ -37,7 +37,7 @@ void SdkWrapper::OpenDiscord() {
 std::string SdkWrapper::GetDeviceId() {
     Log::Info("SdkWrapper GetDeviceId.");
     const std::string deviceId = InterfaceSDK::getDeviceId();
-    return deviceId.empty() || deviceId == "0" ? Utils::NewGuid() : deviceId;
+    return deviceId.empty() || deviceId == "0" ? NewGuid() : deviceId;
 }
 
 void SdkWrapper::ReportEvent(const std::string& eventName, const ReportParams* customParams,

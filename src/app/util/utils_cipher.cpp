@@ -1,8 +1,9 @@
+#include "app/util/utils_cipher.h"
+
 #include <memory>
 
 #include <openssl/evp.h>
 
-#include "app/util/utils.h"
 #include "build_settings.h"
 #include "engine/core/error.h"
 #include "engine/core/text_utils.h"

@@ -1,4 +1,5 @@
-#include "app/util/utils.h"
+#include "app/util/utils_commands.h"
+
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/text_utils.h"

@@ -1,5 +1,6 @@
+#include "app/util/utils_screen.h"
+
 #include "app/screen_size.h"
-#include "app/util/utils.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"

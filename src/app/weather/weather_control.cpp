@@ -1,7 +1,7 @@
 #include "app/weather/weather_control.h"
 
 #include "app/events/battle_events.h"
-#include "app/util/extension.h"
+#include "app/util/extension_transform.h"
 #include "battle/combat/weather_system.h"
 #include "battle/scene/ecs_scene.h"
 #include "engine/scene/component_registry.h"

@@ -297,13 +297,15 @@ private:
         auto run = std::ranges::lower_bound(runs.list, begin, {},
                                             [](const auto& each) { return size_t{each.begin} + each.count - 1; });
         for (; run != runs.list.end() && run->begin < end; ++run) {
+            // A visit may walk these types again in a new layout, which remakes the list; only copies are used after.
+            const size_t first = run->begin;
             const std::tuple<First*, Others*...> records = run->records;
-            const RecordPool::Member* runMembers = members + run->begin;
-            const size_t last = std::min<size_t>(end - run->begin, run->count);
-            for (size_t offset = begin > run->begin ? begin - run->begin : 0; offset < last; ++offset) {
+            const RecordPool::Member* runMembers = members + first;
+            const size_t last = std::min<size_t>(end - first, run->count);
+            for (size_t offset = begin > first ? begin - first : 0; offset < last; ++offset) {
                 std::apply([&](auto*... record) { visit(runMembers[offset].entity, record[offset]...); }, records);
                 // What the visit added or removed, the rest of the walk sees as a plain walk would.
-                if (_layout != layout) return EachBetween<First, Others...>(run->begin + offset + 1, end, visit);
+                if (_layout != layout) return EachBetween<First, Others...>(first + offset + 1, end, visit);
             }
         }
     }

@@ -4,7 +4,7 @@
 #include <protozero/pbf_writer.hpp>
 
 #include "app/util/storage.h"
-#include "app/util/utils.h"
+#include "app/util/utils_cipher.h"
 #include "build_settings.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"

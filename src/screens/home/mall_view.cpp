@@ -7,7 +7,7 @@
 #include "app/language/language_tools.h"
 #include "app/scenes/scene_loader.h"
 #include "app/util/time_utils.h"
-#include "app/util/utils.h"
+#include "app/util/utils_resources.h"
 #include "config/journey/stage_event_template.h"
 #include "engine/animation/skeleton/skeleton_graphic.h"
 #include "engine/core/random.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/assets/asset_manager.h"
-#include "app/util/utils.h"
+#include "app/util/utils_screen.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
 #include "engine/input/input.h"

@@ -1,6 +1,6 @@
 #include "tools/editor/formation_edit_map_monster.h"
 
-#include "app/util/utils.h"
+#include "app/util/utils_screen.h"
 #include "config/battle/role_template.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"

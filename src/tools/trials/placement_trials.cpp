@@ -1,6 +1,6 @@
 #include "tools/trials/placement_trials.h"
 
-#include "app/util/utils.h"
+#include "app/util/utils_screen.h"
 #include "battle/data/ecs_helper.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/animation/skeleton/skeleton_graphic.h"

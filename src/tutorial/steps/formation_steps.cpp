@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/util/utils.h"
+#include "app/util/utils_screen.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"
 #include "battle/scene/views/card_cell.h"

@@ -1,6 +1,6 @@
 #include "tutorial/steps/home_steps.h"
 
-#include "app/util/utils.h"
+#include "app/util/utils_screen.h"
 #include "battle/scene/ecs_scene.h"
 #include "player/me.h"
 #include "tutorial/steps/guidance.h"

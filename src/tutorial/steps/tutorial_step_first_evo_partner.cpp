@@ -5,7 +5,7 @@
 
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"
-#include "app/util/utils.h"
+#include "app/util/utils_screen.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"
 #include "battle/scene/views/formation_actor_info_view_model.h"

@@ -101,6 +101,9 @@ TEST_F(WorldTest, AWalkOfASettledWorldSeesWhatAnyWalkWouldAlsoWhenItsVisitsChang
         if (value != 500) return;
         world.Remove<Label>(entities[1000]);
         world.Add(entities[999], Label{});
+        world.Add(entities[300], Label{});
+        // Walks within the walk settle the new layout, and make runs anew under the outer walk.
+        for (int again = 0; again < 3; ++again) walk([](int) {});
     });
     std::vector<int> expected = first;
     std::erase(expected, 1000);

@@ -1,6 +1,6 @@
 #include "app/behaviours/development/vfx_test.h"
 
-#include "app/util/extension.h"
+#include "app/util/extension_transform.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component_registry.h"
 

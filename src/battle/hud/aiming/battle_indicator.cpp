@@ -4,7 +4,7 @@
 
 #include "app/events/actor_spawn_event.h"
 #include "app/events/battle_events.h"
-#include "app/util/extension.h"
+#include "app/util/extension_transform.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"

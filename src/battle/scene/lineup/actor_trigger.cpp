@@ -2,7 +2,7 @@
 
 #include "app/assets/asset_manager.h"
 #include "app/game_define.h"
-#include "app/util/extension.h"
+#include "app/util/extension_transform.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/views/formation_actor_info_view_model.h"
 #include "engine/animation/skeleton/animator.h"

@@ -4,7 +4,8 @@
 
 #include "app/assets/asset_manager.h"
 #include "app/game_define.h"
-#include "app/util/extension.h"
+#include "app/util/extension_math.h"
+#include "app/util/extension_transform.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/scene/lineup/actor_trigger.h"
 #include "battle/scene/lineup/hex_formation.h"

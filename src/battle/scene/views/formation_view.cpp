@@ -10,7 +10,7 @@
 #include "app/language/language_tools.h"
 #include "app/logging/log_manager.h"
 #include "app/scenes/scene_loader.h"
-#include "app/util/utils.h"
+#include "app/util/utils_screen.h"
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/day_life_behaviour.h"
 #include "battle/hud/popups/suspend_view.h"

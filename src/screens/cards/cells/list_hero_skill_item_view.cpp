@@ -1,6 +1,6 @@
 #include "screens/cards/cells/list_hero_skill_item_view.h"
 
-#include "app/util/extension.h"
+#include "app/util/extension_text.h"
 #include "config/battle/skill_template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"

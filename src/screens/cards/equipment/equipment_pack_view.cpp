@@ -1,7 +1,7 @@
 #include "screens/cards/equipment/equipment_pack_view.h"
 
 #include "app/gm_manager.h"
-#include "app/util/extension.h"
+#include "app/util/extension_collections.h"
 #include "config/collection/item_template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"

@@ -1,7 +1,7 @@
 #include "screens/cards/equipment/item_equip_detail_view.h"
 
 #include "app/events/message_manager.h"
-#include "app/util/extension.h"
+#include "app/util/extension_text.h"
 #include "config/battle/skill_template.h"
 #include "config/collection/equip_skill_template.h"
 #include "config/collection/equip_template.h"

@@ -1,7 +1,7 @@
 #include "screens/cards/items/item_details_view.h"
 
 #include "app/language/language_tools.h"
-#include "app/util/extension.h"
+#include "app/util/extension_text.h"
 #include "app/util/utils.h"
 #include "config/battle/role_template.h"
 #include "config/collection/battle_item_template.h"

@@ -1,6 +1,6 @@
 #include "screens/cards/items/item_goods_details_view.h"
 
-#include "app/util/extension.h"
+#include "app/util/extension_text.h"
 #include "config/battle/role_template.h"
 #include "config/collection/item_template.h"
 #include "config/collection/relics_template.h"

@@ -1,7 +1,7 @@
 #include "screens/cards/items/list_item_view.h"
 
 #include "app/language/language_tools.h"
-#include "app/util/extension.h"
+#include "app/util/extension_text.h"
 #include "app/util/utils.h"
 #include "battle/scene/views/item_cell.h"
 #include "config/battle/role_template.h"

@@ -1,7 +1,8 @@
 #include "screens/cards/items/offer_view.h"
 
-#include "app/util/extension.h"
-#include "app/util/utils.h"
+#include "app/util/extension_resources.h"
+#include "app/util/extension_text.h"
+#include "app/util/utils_resources.h"
 #include "battle/scene/views/evolution_counter_component.h"
 #include "config/battle/role_template.h"
 #include "config/collection/battle_item_template.h"

@@ -1,6 +1,6 @@
 #include "screens/cards/partners/hero_card_cell.h"
 
-#include "app/util/extension.h"
+#include "app/util/extension_text.h"
 #include "app/util/utils.h"
 #include "battle/scene/views/card_cell.h"
 #include "config/battle/role_template.h"

@@ -1,7 +1,7 @@
 #include "screens/cards/partners/list_hero_item_view.h"
 
 #include "app/logging/log_manager.h"
-#include "app/util/extension.h"
+#include "app/util/extension_text.h"
 #include "app/util/utils.h"
 #include "battle/data/attributes/battle_attribute_container.h"
 #include "battle/scene/views/evolution_counter_component.h"

@@ -1,6 +1,6 @@
 #include "screens/cards/partners/popup_evolution_view.h"
 
-#include "app/util/utils.h"
+#include "app/util/utils_screen.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"

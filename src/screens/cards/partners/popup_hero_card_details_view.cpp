@@ -2,7 +2,7 @@
 
 #include "app/game_define.h"
 #include "app/language/language_tools.h"
-#include "app/util/extension.h"
+#include "app/util/extension_text.h"
 #include "config/battle/role_template.h"
 #include "config/collection/item_template.h"
 #include "engine/ui/controls/button.h"

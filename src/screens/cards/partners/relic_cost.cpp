@@ -1,6 +1,6 @@
 #include "screens/cards/partners/relic_cost.h"
 
-#include "app/util/extension.h"
+#include "app/util/extension_text.h"
 #include "config/battle/role_template.h"
 #include "config/collection/item_template.h"
 #include "engine/ui/canvas_group.h"

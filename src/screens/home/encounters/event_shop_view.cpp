@@ -4,8 +4,9 @@
 
 #include "app/host/sdk_wrapper.h"
 #include "app/logging/log_manager.h"
-#include "app/util/extension.h"
+#include "app/util/extension_resources.h"
 #include "app/util/utils.h"
+#include "app/util/utils_resources.h"
 #include "config/battle/role_template.h"
 #include "config/collection/item_template.h"
 #include "config/constant_template.h"

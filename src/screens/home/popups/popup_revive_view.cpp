@@ -3,7 +3,7 @@
 #include "app/host/sdk_manager.h"
 #include "app/host/sdk_wrapper.h"
 #include "app/logging/log_manager.h"
-#include "app/util/extension.h"
+#include "app/util/extension_resources.h"
 #include "config/constant_template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/layout/layout.h"

@@ -1,6 +1,6 @@
 #include "ui/framework/text/ui_link_handler_for_rich_text.h"
 
-#include "app/util/extension.h"
+#include "app/util/extension_transform.h"
 #include "engine/assets/prefab.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_manager.h"

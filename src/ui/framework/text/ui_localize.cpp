@@ -1,7 +1,7 @@
 #include "ui/framework/text/ui_localize.h"
 
 #include "app/language/language_tools.h"
-#include "app/util/extension.h"
+#include "app/util/extension_text.h"
 #include "engine/core/text_utils.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/text.h"

@@ -1,7 +1,7 @@
 #include "ui/framework/text/ui_text_tips.h"
 
 #include "app/language/language_tools.h"
-#include "app/util/utils.h"
+#include "app/util/utils_screen.h"
 #include "engine/core/text_utils.h"
 #include "engine/scene/waits.h"
 #include "engine/ui/canvas.h"

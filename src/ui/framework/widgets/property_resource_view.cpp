@@ -1,6 +1,6 @@
 #include "ui/framework/widgets/property_resource_view.h"
 
-#include "app/util/utils.h"
+#include "app/util/utils_resources.h"
 #include "config/constant_template.h"
 #include "engine/ui/text.h"
 #include "player/me.h"

@@ -1,6 +1,6 @@
 #include "ui/framework/widgets/timer_count_down_view.h"
 
-#include "app/util/extension.h"
+#include "app/util/extension_text.h"
 #include "app/util/time_utils.h"
 #include "battle/scene/ecs_scene.h"
 #include "engine/ui/image.h"
