@@ -29,6 +29,8 @@ namespace {
 const ILog& LOG = LogManager::GetLogger<Launcher>();
 
 constexpr int FRAMES_PER_SECOND = 60;
+/// Long enough to read two sentences.
+constexpr float SAVE_TOAST_SECONDS = 5;
 /// A game day begins at the same moment everywhere: at midnight of this zone, in hours from UTC.
 constexpr int GAME_TIME_ZONE = 8;
 
@@ -81,6 +83,15 @@ void Launcher::Awake() {
 }
 
 Task<> Launcher::StartUp() {
+    try {
+        co_await StartServices();
+    } catch (const std::exception& error) {
+        // Playing on would show an empty screen forever, and could save over what failed to load.
+        Engine::Current().Stop(Format("The game cannot start. {0}", error.what()));
+    }
+}
+
+Task<> Launcher::StartServices() {
     if (LOG.IsDebugEnabled()) LOG.Debug("Game Start.");
     co_await SetClock();
     co_await AssetManager::Instance().Init();
@@ -99,6 +110,15 @@ Task<> Launcher::ShowFirstScreen() {
     if (firstScene.empty()) co_await UIManager::Instance().CreateAndShowPanelAsync<GameLogin>();
     const std::string scene = firstScene.empty() ? GameDefine::SCENE_NAME_LOGIN : firstScene;
     SceneLoader::Instance().LoadNewScene(scene, LoadSceneMode::Additive, false);
+}
+
+void Launcher::Update() {
+    // A toast shown while one scene gives way to the next goes with the old one, and one under a loading screen or a
+    // cut scene is never seen: the words wait until nothing covers them.
+    if (!_isStarted || SceneLoader::Instance().IsLoading() || UIManager::Instance().HasPrograss()) return;
+    if (const std::string_view notice = Me::Instance().TakeSavingNotice(); !notice.empty()) {
+        UIManager::Instance().ShowToastLocalize(notice, SAVE_TOAST_SECONDS);
+    }
 }
 
 void Launcher::OnSceneLoaded() {

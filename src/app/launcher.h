@@ -10,8 +10,9 @@ namespace hx {
 
 class Camera;
 
-/// Brings up the game's services in order, and then shows the login panel. A step that throws ends the start-up there,
-/// with the reason in the log.
+/// Brings up the game's services in order, and then shows the login panel. A step that throws ends the game there: the
+/// player is shown the reason, and the program exits with a failure. Once started, it tells the player when saves
+/// begin to fail and when they work again.
 class Launcher final : public Behaviour {
 public:
     /// Clears what an earlier run in this process left behind. Called before the boot scene loads.
@@ -30,9 +31,12 @@ public:
 protected:
     void Awake() override;
     void Start() override { StartUp(); }
+    /// Tells the player how saving goes, when that changed.
+    void Update() override;
 
 private:
     Task<> StartUp();
+    Task<> StartServices();
     Task<> ShowFirstScreen();
     void OnSceneLoaded();
 

@@ -22,10 +22,9 @@ using namespace hx;
 constexpr const char* LOG_FILE = "hexmarch.log";
 
 Int2 ParseWindowSize(const std::string& text) {
-    constexpr int LONGEST_SIDE = 16384;
     const std::vector<std::string_view> sides = Split(text, 'x');
     const Int2 size(ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0));
-    if (sides.size() != 2 || std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LONGEST_SIDE) {
+    if (sides.size() != 2 || std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LONGEST_SURFACE_SIDE) {
         throw Error("--size takes a width and a height, such as 540x1080, not \"{0}\"", text);
     }
     return size;
@@ -58,6 +57,15 @@ int Play(const DesktopSettings& settings, GameOptions options) {
     return engine.Run();
 }
 
+/// A player who started the game from a menu sees no terminal.
+int PlayOrTell(const DesktopSettings& settings, GameOptions options) try {
+    return Play(settings, std::move(options));
+} catch (const std::exception& error) {
+    fmt::print(stderr, "hexmarch: {}\n", error.what());
+    DesktopPlatform::ShowFatalError(settings.title, Format("The game cannot start. {0}", error.what()));
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -80,7 +88,7 @@ int main(int argc, char** argv) try {
 
     settings.dataFolder = dataFolder;
     if (!size.empty()) settings.windowSize = ParseWindowSize(size);
-    return Play(settings, std::move(options));
+    return PlayOrTell(settings, std::move(options));
 } catch (const std::exception& error) {
     fmt::print(stderr, "hexmarch: {}\n", error.what());
     return EXIT_FAILURE;

@@ -132,7 +132,16 @@ void Me::InitData() {
     if (Player->lastBattleStatistics) ECSScene::battleStatistics = Player->lastBattleStatistics;
 }
 
-void Me::Save(bool saveRandomProgress) { _context.Save(*Player, saveRandomProgress); }
+void Me::Save(bool saveRandomProgress) {
+    const bool isSaved = _context.Save(*Player, saveRandomProgress);
+    if (isSaved == _isSaveFailing) {
+        // Once for each change: a full disk fails every save, and the player needs telling only that it does.
+        _isSaveFailing = !isSaved;
+        _savingNotice = isSaved ? "ui_toast_save_restored" : "ui_toast_save_failed";
+    }
+}
+
+std::string_view Me::TakeSavingNotice() { return std::exchange(_savingNotice, {}); }
 
 void Me::ClearData() { PlayerDataContext::ClearData(true); }
 

@@ -33,6 +33,9 @@ public:
     void InitData();
     /// With `saveRandomProgress`, the next start resumes the seeded generators where they are now.
     void Save(bool saveRandomProgress = false);
+    /// The id of the text that tells the player that saves have begun to fail, or that one succeeded again after
+    /// that; empty when nothing changed since the last call.
+    std::string_view TakeSavingNotice();
     /// Deletes the save file and the preferences; the record stays in memory.
     void ClearData();
     /// Switches texts and fonts, and saves.
@@ -262,6 +265,8 @@ private:
     void ChangeEnergy(PropertyResourceType type, int value);
 
     PlayerDataContext _context;
+    bool _isSaveFailing = false;
+    std::string_view _savingNotice;
     std::vector<int> _itemRelicIdList;
 };
 

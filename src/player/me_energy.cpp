@@ -13,6 +13,9 @@ constexpr float CHECK_INTERVAL_SECONDS = 1;
 
 int EnergyLimit() { return ConstantTemplateManager::Template().PowerLimit; }
 
+/// Points short of the limit; negative above it. Energy is never below 0, even if a save says so.
+int MissingEnergy(int energy) { return EnergyLimit() - std::max(energy, 0); }
+
 /// The time in which that many points recover.
 std::chrono::seconds TimeFor(int64_t points) {
     return std::chrono::seconds(ConstantTemplateManager::Template().PowerRecoverTime * points);
@@ -37,7 +40,7 @@ void Me::OfflineEnergyRecover() {
     std::optional<DateTime>& full = Player->RecoverEnergyFullDateTime;
     if (!full) return;
 
-    const int missing = EnergyLimit() - Player->energy->Value();
+    const int missing = MissingEnergy(Player->energy->Value());
     if (TimeUtils::CurDateTime() > *full) {
         AddResourceValue(PropertyResourceType::Energy, missing);
         full.reset();
@@ -65,7 +68,7 @@ void Me::OnEnergyRecoverProcessor() {
 void Me::AddEnergyRecoverTime(int oldValue, int newValue, int energyChangePoint) {
     std::optional<DateTime>& full = Player->RecoverEnergyFullDateTime;
     std::optional<DateTime>& next = Player->RecoverEnergyNextDateTime;
-    const int missing = EnergyLimit() - newValue;
+    const int missing = MissingEnergy(newValue);
     if (energyChangePoint >= 1 && missing <= 0) {
         full.reset();
         next.reset();
@@ -92,7 +95,7 @@ void Me::AddEnergyRecoverTime(int oldValue, int newValue, int energyChangePoint)
 
 void Me::RecalculateNextRecoverEnergyTime() {
     if (!Player->RecoverEnergyFullDateTime) return;
-    const int missingAfterNext = EnergyLimit() - Player->energy->Value() - 1;
+    const int missingAfterNext = MissingEnergy(Player->energy->Value()) - 1;
     Player->RecoverEnergyNextDateTime = *Player->RecoverEnergyFullDateTime - TimeFor(missingAfterNext);
 }
 

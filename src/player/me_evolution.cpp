@@ -90,14 +90,8 @@ bool Me::EatGroupEvolution(CardPtr pendingEvolutionCardInfo, int evolutionConfig
     }
 
     BecomeRole(card, evolutionConfigId);
-    for (const CardPtr& other : absorbed) {
-        if (other->isLineup) SetCardLineup(other->id, false, Vec3(0));
-        Player->cards->Remove(other);
-    }
-    for (const CardPtr& other : absorbed) {
-        for (const ItemPtr& relic : *other->cardItems) relic->belongTo = 0;
-        RefreshRelics(*other);
-    }
+    for (const CardPtr& other : absorbed) RemoveCard(other, false);
+    for (const CardPtr& other : absorbed) RefreshRelics(*other);
     Save();
 
     RefreshRelics(*card);

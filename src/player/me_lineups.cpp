@@ -32,7 +32,11 @@ bool Me::SetCardLineup(int64_t id, bool isUp, Int2 seatIndex, Vec3 position, Lin
     const CardPtr card = FindById(*Player->cards, id);
     if (!card) return false;
 
-    if (isUp) {
+    if (isUp && (outLineupCardInfo = FindById(*entries, id))) {
+        // A card stands in one seat: a second entry would outlive the card once one of them is taken off.
+        outLineupCardInfo->seatIndex = seatIndex;
+        outLineupCardInfo->SetLineupCardPosition(position);
+    } else if (isUp) {
         const int limit = ConstantTemplateManager::Template().MaxBattlePartners;
         if (std::ranges::count_if(*entries, IsPartnerEntry) >= limit) {
             PlayerPrompts::Toast("ui_toast_lineup_max_range", FULL_LINEUP_TOAST_SECONDS, limit);

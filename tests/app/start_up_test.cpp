@@ -22,6 +22,7 @@ namespace hx {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 class StartUpTest : public GameTest {
@@ -112,14 +113,15 @@ TEST_F(StartUpTest, EveryLanguageGreetsThePlayerInRealLettersAfterARestart) {
     }
 }
 
-TEST_F(StartUpTest, ADamagedSaveEndsStartUpWithItsReason) {
+TEST_F(StartUpTest, ADamagedSaveStopsTheGameWithItsReasonAndStaysAsItWas) {
     game.WaitUntil("start-up", IsStarted);
     WriteFileSafely(PlayerDataContext::DataPath(), "damaged");
     game.Restart();
-    game.Wait(2);
+    EXPECT_THAT([&] { game.Wait(2); }, ThrowsMessage<Error>(HasSubstr("Cannot load the save file")));
 
     EXPECT_EQ(log.TakeErrors("Cannot load the save file"), 1);
-    EXPECT_FALSE(IsStarted());
+    EXPECT_THAT(game.GetPlatform().fatalErrors, ElementsAre(HasSubstr(PlayerDataContext::DataPath().string())));
+    EXPECT_EQ(game.ExitCode(), EXIT_FAILURE);
     EXPECT_EQ(ReadFile(PlayerDataContext::DataPath()), "damaged");
 }
 

@@ -45,18 +45,25 @@ GameDriver::~GameDriver() = default;
 
 void GameDriver::Restart() {
     _fingers.clear();
+    _platform.fatalErrors.clear();
     _engine.emplace(_platform);
     BootGame({.developer = _options.developer, .firstScene = _options.firstScene, .host = _host});
 }
 
 void GameDriver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
-        if (_engine->IsQuitting()) throw Error("The game has quit");
+        if (_engine->IsQuitting()) throw QuitError();
         _engine->RunFrame();
         ++_frameCount;
         HashFight();
         if (_watcher) _watcher();
     }
+}
+
+Error GameDriver::QuitError() const {
+    const std::vector<std::string>& shown = _platform.fatalErrors;
+    if (shown.empty()) return Error("The game has quit with status {0}", _engine->ExitCode());
+    return Error("The game has stopped with status {0}, saying: {1}", _engine->ExitCode(), shown.back());
 }
 
 void GameDriver::Wait(float seconds) { RunFrames(RoundToInt(seconds / _platform.frameSeconds)); }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/bytes.h"
+#include "engine/core/error.h"
 #include "engine/platform/simulated_platform.h"
 #include "engine/scene/engine.h"
 
@@ -66,6 +67,9 @@ public:
     SimulatedPlatform& GetPlatform() { return _platform; }
     StandInHost& GetHost() const { return *_host; }
     int64_t FrameCount() const { return _frameCount; }
+    /// Whether the game has quit by itself, as after a failed start.
+    bool HasQuit() const { return _engine->IsQuitting(); }
+    int ExitCode() const { return _engine->ExitCode(); }
     /// Covers every frame of every fight so far, and the player record as it stands.
     uint64_t Hash() const;
 
@@ -77,6 +81,7 @@ private:
 
     OffscreenSurface& Surface();
     void HashFight();
+    Error QuitError() const;
 
     DriverOptions _options;
     DrivenPlatform _platform;

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -9,6 +10,7 @@
 #include "driver/widgets.h"
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ using namespace hx;
 
 /// Beyond this many, errors are only counted: a broken hook reports in every frame.
 constexpr int MOST_ERRORS_SHOWN = 30;
+/// Far more than any machine has cores; more would only starve the machine.
+constexpr int MOST_THREADS = 256;
 
 int errorCount = 0;
 
@@ -28,6 +32,8 @@ void CountErrors(bool isVerbose) {
 
 int Drive(const DriverOptions& options, const std::string& scriptName) {
     std::ifstream file;
+    // A folder opens as an empty stream, and would play nothing and pass.
+    if (scriptName != "-" && std::filesystem::is_directory(scriptName)) throw Error("{0} is a folder", scriptName);
     if (scriptName != "-") file.open(scriptName);
     if (scriptName != "-" && !file) throw Error("Cannot read {0}", scriptName);
 
@@ -58,13 +64,14 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Plays Hexmarch from a script, off screen and as fast as it can.");
     commandLine.add_option("script", script, "The commands to play; - reads standard input")->required();
     commandLine.add_option("--data-dir", options.dataFolder, "The folder of the save; by default a fresh one");
-    commandLine.add_option("--seed", options.seed, "Decides all chance");
+    commandLine.add_option("--seed", options.seed, "Decides all chance")->check(CLI::NonNegativeNumber);
     commandLine.add_option("--size", size, "Of the picture, as WxH")
         ->delimiter('x')
         ->expected(2)
         ->allow_extra_args(false)
-        ->check(CLI::PositiveNumber);
-    commandLine.add_option("--threads", threads, "For the battle's jobs; by default one for each core");
+        ->check(CLI::Range(1, LONGEST_SURFACE_SIDE));
+    commandLine.add_option("--threads", threads, "For the battle's jobs; by default one for each core")
+        ->check(CLI::Range(1, MOST_THREADS));
     commandLine.add_flag("--developer", options.developer, "Turn the developer tools on");
     commandLine.add_option("--scene", options.firstScene, "Enter this scene in place of the login panel");
     commandLine.add_flag("--no-render", noRender, "Draw nothing but screenshots");

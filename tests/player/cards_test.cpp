@@ -29,6 +29,23 @@ TEST_F(CardsTest, AGroupEvolutionAbsorbsTheFirstOthersAndFreesWhatTheyHeld) {
     EXPECT_FALSE(me().IsCardInLineup(200001));
 }
 
+TEST_F(CardsTest, APartnerHasOneSeatAndLeavesEveryLineupWithItsCard) {
+    const auto entriesOf = [](int64_t id) {
+        return std::ranges::count(*me().GetCurrentLineup()->cards, id,
+                                  [](const LineupCardPtr& entry) { return entry->id; });
+    };
+    ASSERT_EQ(entriesOf(starter()->id), 1);
+    me().SetCardLineup(starter()->id, true, Int2(2, 1));
+    EXPECT_EQ(entriesOf(starter()->id), 1);
+    EXPECT_EQ(me().GetCardLineupInfo(starter()->id)->seatIndex, Int2(2, 1));
+
+    starter()->isLineup = false;  // as an older save may have it
+    GiveCard(RECRUIT);
+    const CardPtr evolving = GiveCard(RECRUIT);
+    ASSERT_EQ(me().EvolutionCard(evolving->id, VETERAN), Me::EVOLUTION_DONE);
+    EXPECT_EQ(entriesOf(200001), 0);
+}
+
 TEST_F(CardsTest, ASuperEvolutionUsesUpTheLastMatchingRelicAndAScientistFindsAnother) {
     const CardPtr card = GiveCard(VETERAN);
     const ItemPtr kept = GiveItem(CHARM, card);

@@ -56,6 +56,16 @@ TEST_F(ResourcesTest, EnergyComesBackWhileTheGameRuns) {
     EXPECT_FALSE(player().RecoverEnergyFullDateTime || player().RecoverEnergyNextDateTime);
 }
 
+TEST_F(ResourcesTest, EnergyBelowZeroCountsAsNoneWhenItRecovers) {
+    player().energy->SetValue(INT32_MIN);
+    player().RecoverEnergyFullDateTime = TimeUtils::CurDateTime() + 100s;
+    me().OfflineEnergyRecover();
+    EXPECT_EQ(energy(), 9);
+    player().energy->SetValue(INT32_MIN);
+    me().AddResourceValue(Energy, 1);
+    EXPECT_EQ(energy(), 1);
+}
+
 TEST_F(ResourcesTest, EnergyComesBackWhileTheGameIsClosed) {
     me().AddResourceValue(Energy, -3);
     Restart(100s);

@@ -1,3 +1,5 @@
+#include <random>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/data/battle_statistics.h"
@@ -8,6 +10,7 @@
 #include "engine/platform/process.h"
 #include "player/save/record_json.h"
 #include "support/player_test.h"
+#include "support/source_folder.h"
 
 namespace hx {
 namespace {
@@ -107,15 +110,29 @@ TEST_F(SaveFileTest, CardsAndBackpackShareTheirItemsAfterARestart) {
     EXPECT_TRUE(player().HasRelicsNoEquipped());
 }
 
-TEST_F(SaveFileTest, AFailedWriteIsLoggedAndLeavesTheOldSave) {
+TEST_F(SaveFileTest, AFailedWriteLeavesTheOldSaveAndThePlayerHearsOnceOfTheFailureAndOfTheRecovery) {
     me().AddResourceValue(PropertyResourceType::Coin, 7);
+    EXPECT_EQ(me().TakeSavingNotice(), "");
     // A folder in the place of the file that is written first.
-    std::filesystem::create_directories(PlayerDataContext::DataPath().string() + ".tmp/blocked");
+    const std::filesystem::path blocker = PlayerDataContext::DataPath().string() + ".tmp";
+    std::filesystem::create_directories(blocker / "blocked");
+    me().AddResourceValue(PropertyResourceType::Coin, 1);
     me().AddResourceValue(PropertyResourceType::Coin, 1);
 
-    EXPECT_EQ(log.TakeErrors("Error saving data: "), 1);
-    EXPECT_EQ(player().coin->Value(), 8);
+    EXPECT_EQ(log.TakeErrors("Error saving data: "), 2);
+    EXPECT_EQ(player().coin->Value(), 9);
     EXPECT_EQ(PlayerDataContext().Load()->coin->Value(), 7);
+    EXPECT_EQ(me().TakeSavingNotice(), "ui_toast_save_failed");
+    me().AddResourceValue(PropertyResourceType::Coin, 1);
+    EXPECT_EQ(log.TakeErrors("Error saving data: "), 1);
+    EXPECT_EQ(me().TakeSavingNotice(), "");
+
+    std::filesystem::remove_all(blocker);
+    me().Save();
+    me().Save();
+    EXPECT_EQ(PlayerDataContext().Load()->coin->Value(), 10);
+    EXPECT_EQ(me().TakeSavingNotice(), "ui_toast_save_restored");
+    EXPECT_EQ(me().TakeSavingNotice(), "");
 }
 
 TEST_F(SaveFileTest, ADamagedFileStopsTheStartAndStaysAsItIs) {
@@ -149,17 +166,95 @@ TEST_F(SaveFileTest, JsonThatDoesNotFitIsRefusedWithItsPlace) {
     }
 }
 
-TEST_F(SaveFileTest, WhateverMemberIsMissingOrNullTheGameCanStart) {
+TEST_F(SaveFileTest, AMemberThatEverySaveHasIsRequiredAndWithoutAnyOtherTheGameCanStart) {
+    const std::set<std::string> required{"id",    "hasProgress", "currentStageId", "stages", "avatars",
+                                         "cards", "lineups",     "energy",         "coin"};
     const auto whole = nlohmann::json::parse(JsonOf(player()));
     for (const auto& member : whole.items()) {
         nlohmann::json damaged = whole;
         damaged[member.key()] = nullptr;
         damaged["unknown"] = {1, 2};
+        if (required.contains(member.key())) {
+            EXPECT_THAT([&] { PlayerDataContext::FromJson(damaged.dump()); },
+                        ThrowsError(member.key() + ": the record lacks it"));
+            continue;
+        }
         me().Player = PlayerDataContext::FromJson(damaged.dump());
         me().InitData();
         EXPECT_EQ(me().GetPlayerLineupPosition(), Vec2(0)) << member.key();
         me().ClearAllBattleData();
     }
+    for (const std::string text : {"", "{}"})
+        EXPECT_THAT([&] { PlayerDataContext::FromJson(text); }, ThrowsError("record"));
+}
+
+/// Replaces leaves and drops members of a record at random, with the values that damage and tampering bring most.
+class RecordShaker {
+public:
+    explicit RecordShaker(uint32_t seed) : _random(seed) {}
+
+    void Shake(nlohmann::json& node) {
+        if (node.is_object()) {
+            for (auto member = node.begin(); member != node.end();) {
+                if (Chance(0.002)) {
+                    member = node.erase(member);
+                } else {
+                    Shake(*member++);
+                }
+            }
+        } else if (node.is_array()) {
+            for (nlohmann::json& item : node) Shake(item);
+        } else if (Chance(0.004)) {
+            node = AnyValue();
+        }
+    }
+
+private:
+    bool Chance(double probability) { return std::bernoulli_distribution(probability)(_random); }
+
+    template <class T>
+    T Pick(std::initializer_list<T> values) {
+        return values.begin()[std::uniform_int_distribution<size_t>(0, values.size() - 1)(_random)];
+    }
+
+    nlohmann::json AnyValue() {
+        switch (std::uniform_int_distribution(0, 5)(_random)) {
+            case 0: return Pick<int64_t>({0, -1, 1, INT32_MIN, INT32_MAX, INT64_MIN, INT64_MAX, 200004, 999999});
+            case 1: return Pick<double>({-0.0, 0.5, 1e-45, 3.4e38, 3.5e38, 1e300, -1.7e308});
+            case 2: return Pick<bool>({true, false});
+            case 3: return nullptr;
+            case 4:
+                return Pick<const char*>(
+                    {"", "x", "\xC3\xA9t\xC3\xA9", "0001-01-01T00:00:00Z", "9999-12-31T23:59:59.9999999Z"});
+            default:
+                return Format("{0:04}-{1:02}-{2:02}T{3:02}:00:00.5Z", std::uniform_int_distribution(0, 9999)(_random),
+                              std::uniform_int_distribution(1, 12)(_random),
+                              std::uniform_int_distribution(1, 28)(_random),
+                              std::uniform_int_distribution(0, 23)(_random));
+        }
+    }
+
+    std::mt19937 _random;
+};
+
+TEST_F(SaveFileTest, AnyRecordThatLoadsSavesAndLoadsAsTheSameRecord) {
+    constexpr int TRIALS = 400;
+    const auto whole = nlohmann::json::parse(ReadFile(SourceFolder() / "tests/player/mid_journey_save.json"));
+    int loaded = 0;
+    for (uint32_t seed = 0; seed < TRIALS; ++seed) {
+        nlohmann::json shaken = whole;
+        RecordShaker(seed).Shake(shaken);
+        std::shared_ptr<PlayerInfo> record;
+        try {
+            record = PlayerDataContext::FromJson(shaken.dump());
+        } catch (const Error&) {
+            continue;  // refused: nothing is written
+        }
+        ++loaded;
+        const std::string saved = JsonOf(*record);
+        EXPECT_EQ(JsonOf(*PlayerDataContext::Decode(PlayerDataContext::Encode(*record))), saved) << "seed " << seed;
+    }
+    EXPECT_GT(loaded, TRIALS / 10) << loaded;
 }
 
 TEST_F(SaveFileTest, ClearingTheDataTakesThePreferencesOnlyWhenAsked) {

@@ -58,6 +58,7 @@ void LanguageTools::ResetFontAsset() {
 }
 
 const AssetPtr<Font>& LanguageTools::CurrentFont() const {
+    if (!currentFontConfig) throw Error("No font is loaded");
     const bool isTraditional = _languageType == hx::LanguageType::ChineseTraditional && fontConfig->traditionalFont;
     return isTraditional ? fontConfig->traditionalFont : currentFontConfig->FontRunTime();
 }

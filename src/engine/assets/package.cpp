@@ -133,7 +133,10 @@ void Package::Open(Bundle& bundle) const {
         bundle.assets = std::move(contents.assets);
         bundle.bytes = std::move(contents.bytes);
     } catch (const std::exception& error) {
-        throw Error("The bundle {0} is damaged: {1}", file.string(), error.what());
+        const Error damage("The bundle {0} is damaged: {1}", file.string(), error.what());
+        // Whatever needed the bundle now fails, and what needs that fails in turn; the game cannot go on.
+        if (Engine::Exists()) Engine::Current().Stop(Format("The game's content is damaged. {0}", damage.what()));
+        throw damage;
     }
 }
 

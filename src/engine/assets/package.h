@@ -62,7 +62,7 @@ public:
     /// In alphabetical order.
     std::vector<std::string> Locations(std::string_view prefix = {}) const;
 
-    /// Empty for a missing location. A damaged bundle throws an error that names it.
+    /// Empty for a missing location. A damaged bundle throws an error that names it, and stops the engine.
     AssetPtr<Asset> LoadAny(std::string_view location);
 
     /// Also empty when the location holds another kind of asset.

@@ -15,6 +15,8 @@ class AudioDevice;
 /// The screen that the game is designed for. The virtual screen has its width, or its height on a wider window.
 inline constexpr int SCREEN_WIDTH = 1080;
 inline constexpr int SCREEN_HEIGHT = 2160;
+/// The longest side of a window or a picture that the game draws into.
+inline constexpr int LONGEST_SURFACE_SIDE = 16384;
 
 class DrawList;
 
@@ -58,6 +60,9 @@ public:
     virtual std::string SystemLanguage() const { return "en"; }
     /// Null on a machine that makes no sound.
     virtual AudioDevice* Audio() { return nullptr; }
+
+    /// Tells the person at the machine why the game must stop, and returns once they have read it.
+    virtual void ShowFatalError(const std::string& /*message*/) {}
 
     virtual void SetTargetFrameRate(int /*framesPerSecond*/) {}
     virtual void KeepScreenAwake() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,7 @@ public:
     std::filesystem::path PackageFolder() const override { return packageFolder; }
     Int2 WindowSize() const override { return windowSize; }
     void Vibrate(int /*milliseconds*/) override { ++vibrationCount; }
+    void ShowFatalError(const std::string& message) override { fatalErrors.push_back(message); }
 
     float frameSeconds = 1.f / 60;
     DateTime startTime = FromCalendar({.year = 2030, .month = 1, .day = 1});
@@ -40,6 +42,8 @@ public:
     /// By default, the package beside the running program.
     std::filesystem::path packageFolder;
     int vibrationCount = 0;
+    /// What the game would have shown before it stopped.
+    std::vector<std::string> fatalErrors;
     /// The shape of the screen that the game believes it has.
     Int2 windowSize{SCREEN_WIDTH, SCREEN_HEIGHT};
 

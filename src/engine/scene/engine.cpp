@@ -1,6 +1,7 @@
 #include "engine/scene/engine.h"
 
 #include <atomic>
+#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
@@ -76,7 +77,13 @@ int Engine::Run() {
 
 void Engine::Quit(int exitCode) {
     _isQuitting = true;
-    _exitCode = exitCode;
+    if (_exitCode == 0) _exitCode = exitCode;
+}
+
+void Engine::Stop(const std::string& reason) {
+    Log::Error("{0}", reason);
+    if (_exitCode == 0) _platform.ShowFatalError(reason);
+    Quit(EXIT_FAILURE);
 }
 
 void Engine::AtFrameEnd(std::function<void()> action) { _frameEndActions.push_back(std::move(action)); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/platform/platform.h"
@@ -58,8 +59,13 @@ public:
     void RunFrame();
     /// Runs frames until Quit, and returns its exit code.
     int Run();
+    /// The first exit code that is not 0 holds.
     void Quit(int exitCode = 0);
     bool IsQuitting() const { return _isQuitting; }
+    int ExitCode() const { return _exitCode; }
+    /// Logs the reason, shows it to the player and quits with a failure. The frame under way still ends, and only the
+    /// first reason is shown.
+    void Stop(const std::string& reason);
 
     Platform& GetPlatform() const { return _platform; }
     Preferences& GetPreferences() const { return *_preferences; }

@@ -11,6 +11,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/engine.h"
 #include "player/records/player_info.h"
+#include "player/save/record_check.h"
 #include "player/save/record_json.h"
 
 namespace hx {
@@ -60,19 +61,24 @@ std::shared_ptr<PlayerInfo> PlayerDataContext::Load() const {
     if (!std::filesystem::exists(path)) return nullptr;
     const std::string bytes = ReadFile(path);
     try {
-        return Decode(bytes);
-    } catch (const Error& error) {
-        throw Error("Cannot load the save file {0}: {1}", path.string(), error.what());
+        std::shared_ptr<PlayerInfo> player = Decode(bytes);
+        CheckSavedRecord(*player);
+        return player;
+    } catch (const std::exception& error) {
+        throw Error("Cannot load the save file {0}: {1}. It is left as it was; move it away to begin anew.",
+                    path.string(), error.what());
     }
 }
 
-void PlayerDataContext::Save(PlayerInfo& playerInfo, bool saveRandomProgress) const {
+bool PlayerDataContext::Save(PlayerInfo& playerInfo, bool saveRandomProgress) const {
     if (saveRandomProgress) playerInfo.SaveRandomSeedProgress();
     const std::string bytes = Encode(playerInfo);
     try {
         WriteFileSafely(DataPath(), bytes);
+        return true;
     } catch (const std::exception& error) {
         Log::Error("Error saving data: {0}", error.what());
+        return false;
     }
 }
 
@@ -81,18 +87,22 @@ void PlayerDataContext::ClearData(bool isClearStorage) {
     if (isClearStorage) PreferencesStorage::Instance().DeleteAll();
 }
 
-std::string PlayerDataContext::Encode(PlayerInfo& playerInfo) {
-    return Wrap(Utils::EncryptAES(WriteJson(Field::Of(playerInfo)), Key()));
-}
+std::string PlayerDataContext::Encode(PlayerInfo& playerInfo) { return Seal(WriteJson(Field::Of(playerInfo))); }
+
+std::string PlayerDataContext::Seal(std::string_view text) { return Wrap(Utils::EncryptAES(text, Key())); }
 
 std::shared_ptr<PlayerInfo> PlayerDataContext::Decode(std::string_view bytes) {
     return FromJson(Utils::DecryptAES(Unwrap(bytes), Key()));
 }
 
 std::shared_ptr<PlayerInfo> PlayerDataContext::FromJson(std::string_view text) {
-    if (text.empty()) return nullptr;
+    // Every save that the game writes has these; without them a start would quietly begin anew, or drop the journey.
+    static constexpr std::array<std::string_view, 9> REQUIRED{
+        "id", "hasProgress", "currentStageId", "stages", "avatars", "cards", "lineups", "energy", "coin",
+    };
+    if (text.empty()) throw Error("The save holds no record");
     auto player = std::make_shared<PlayerInfo>();
-    ReadJson(Field::Of(*player), text);
+    ReadJson(Field::Of(*player), text, REQUIRED);
     Relink(*player);
     if (player->stages) std::ranges::for_each(*player->stages, &StageInfo::ClampDifficulties);
     return player;

@@ -12,16 +12,19 @@ struct PlayerInfo;
 /// The save file: the player's record as JSON, encrypted, inside a protocol-buffers byte array.
 class PlayerDataContext {
 public:
-    /// Null when there is no file. Throws on a damaged one, and leaves it as it is.
+    /// Null when there is no file. Throws on a damaged one, or one that the tables cannot make sense of, and leaves it
+    /// as it is.
     std::shared_ptr<PlayerInfo> Load() const;
-    /// Replaces the file in one step. A failed write is logged, and leaves the previous save whole.
-    void Save(PlayerInfo& playerInfo, bool saveRandomProgress) const;
+    /// Replaces the file in one step. A failed write is logged, leaves the previous save whole and returns false.
+    bool Save(PlayerInfo& playerInfo, bool saveRandomProgress) const;
     /// Deletes the file, and with `isClearStorage` every preference too.
     static void ClearData(bool isClearStorage);
 
     /// The bytes of a save file.
     static std::string Encode(PlayerInfo& playerInfo);
-    /// The record in the bytes of a save file; null when they hold an empty text. Throws on anything malformed.
+    /// The bytes of a save file that holds this text, whatever it says.
+    static std::string Seal(std::string_view text);
+    /// The record in the bytes of a save file. Throws on anything malformed, and on a text that holds no whole record.
     static std::shared_ptr<PlayerInfo> Decode(std::string_view bytes);
     /// The innermost step of `Decode`.
     static std::shared_ptr<PlayerInfo> FromJson(std::string_view text);

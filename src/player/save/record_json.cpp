@@ -23,9 +23,13 @@ struct PairView {
     Int2& pair;
 };
 
+/// The years that four digits can hold.
+const DateTime EARLIEST_DATE = FromCalendar({.year = 1});
+const DateTime LATEST_DATE = FromCalendar({.year = 10'000}) - TimeSpan(1);
+
 /// The 'Z' claims no time zone: a date is written and read as its clock face.
 std::string DateToText(DateTime time) {
-    std::string text = FormatDate(time, "yyyy-MM-ddTHH:mm:ss.fffffff");
+    std::string text = FormatDate(std::clamp(time, EARLIEST_DATE, LATEST_DATE), "yyyy-MM-ddTHH:mm:ss.fffffff");
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
     return text + 'Z';
@@ -48,11 +52,26 @@ DateTime TextToDate(std::string_view text) {
         full, [](char letter) { return letter < '0' || letter > '9'; }, ' ');
     std::vector<int> parts;
     for (const std::string_view part : Split(full, ' ')) parts.push_back(ParseInt(part).value());
-    return FromCalendar({parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], TimeSpan(parts[6])});
+    const CalendarTime calendar{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], TimeSpan(parts[6])};
+    // A day or an hour out of its range would be carried into the next; such a text is no date that was written.
+    const DateTime time = FromCalendar(calendar);
+    const CalendarTime shown = ToCalendar(time);
+    const bool isExact =
+        std::tie(shown.year, shown.month, shown.day, shown.hour, shown.minute, shown.second) ==
+        std::tie(calendar.year, calendar.month, calendar.day, calendar.hour, calendar.minute, calendar.second);
+    if (!isExact || calendar.year < 1) throw Error("\"{0}\" is not a date", text);
+    return time;
 }
 
 JsonOut Write(Field field);
 void Read(Field field, const JsonIn& json);
+
+/// JSON has no word for infinity or for what is not a number, and the reader takes the null written in their place
+/// for nothing; the nearest number that it reads back is written instead.
+template <class T>
+T Finite(T value) {
+    return std::isnan(value) ? 0 : std::clamp(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
+}
 
 template <class T>
 JsonOut WriteSet(const std::set<T>& set) {
@@ -117,8 +136,8 @@ JsonOut Write(Field field) {
     switch (type.kind) {
         case FieldKind::Bool: return *field.As<bool>();
         case FieldKind::Integer: return type.GetInteger(field.address);
-        case FieldKind::Float: return *field.As<float>();
-        case FieldKind::Double: return *field.As<double>();
+        case FieldKind::Float: return Finite(*field.As<float>());
+        case FieldKind::Double: return Finite(*field.As<double>());
         case FieldKind::Text: return *field.As<std::string>();
         case FieldKind::Record: return WriteRecord(field);
         case FieldKind::List: return WriteList(field);
@@ -200,9 +219,14 @@ std::string WriteJson(Field record) {
     return Write(record).dump(ON_ONE_LINE, ' ', false, JsonOut::error_handler_t::replace);
 }
 
-void ReadJson(Field record, std::string_view text) {
+void ReadJson(Field record, std::string_view text, std::span<const std::string_view> required) {
     try {
-        Read(record, JsonIn::parse(text));
+        const JsonIn json = JsonIn::parse(text);
+        Read(record, json);
+        for (const std::string_view name : required) {
+            const auto found = json.find(name);
+            if (found == json.end() || found->is_null()) throw Error("{0}: the record lacks it", name);
+        }
     } catch (const JsonIn::exception& error) {
         throw Error(error.what());
     }

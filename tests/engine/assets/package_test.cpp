@@ -52,13 +52,16 @@ TEST_F(PackageTest, ABundleReadAheadGivesWhatAReadOnDemandGives) {
     EXPECT_EQ(package->Load<TextAsset>("Notes/one.txt")->Bytes(), "first");
 }
 
-TEST_F(PackageTest, DamageNamesItsFile) {
+TEST_F(PackageTest, DamageNamesItsFileAndADamagedBundleStopsTheGame) {
     FlipLastByte("texts");
     for (const bool isReadAhead : {false, true}) {
         const auto package = Open();
         if (isReadAhead) package->Prefetch("Notes/one.txt");
         EXPECT_THAT([&] { package->LoadAny("Notes/one.txt"); }, ThrowsError("texts is damaged"));
     }
+    EXPECT_EQ(log.TakeErrors("texts is damaged"), 2);
+    EXPECT_THAT(platform.fatalErrors, testing::ElementsAre(testing::HasSubstr("texts is damaged")));
+    EXPECT_EQ(engine->ExitCode(), EXIT_FAILURE);
     FlipLastByte(MANIFEST_FILE);
     EXPECT_THAT([&] { Open(); }, ThrowsError("manifest is damaged"));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <sstream>
 
 #include "battle/data/formula/expression.h"
 #include "battle/data/formula/expression_helper.h"
@@ -10,11 +11,16 @@
 #include "config/constant_template.h"
 #include "config/journey/battle_event_template.h"
 #include "config/table_codec.h"
+#include "driver/game_driver.h"
+#include "driver/script.h"
 #include "engine/assets/bundle.h"
 #include "engine/core/data_node.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/text/rich_text.h"
 #include "player/records/player_info.h"
 #include "player/save/player_data_context.h"
+#include "player/save/record_json.h"
 
 namespace hx {
 namespace {
@@ -41,9 +47,36 @@ void ReadFormula(std::string_view text) { ExpressionHelper::TryEvaluateReference
 
 void ReadSave(std::string_view bytes) { PlayerDataContext::Decode(bytes); }
 
-/// What loads must also save.
+/// What loads must also save, and load again as the same record.
 void ReadSaveJson(std::string_view text) {
-    if (const auto player = PlayerDataContext::FromJson(text)) PlayerDataContext::Encode(*player);
+    const auto player = PlayerDataContext::FromJson(text);
+    const std::string saved = WriteJson(Field::Of(*player));
+    try {
+        if (WriteJson(Field::Of(*PlayerDataContext::Decode(PlayerDataContext::Encode(*player)))) == saved) return;
+    } catch (const std::exception&) {
+        // refusing what was written is the fault sought
+    }
+    std::abort();
+}
+
+/// Plays on from a record as a save, until a fight runs. A start that refuses the save is a good answer; an error
+/// logged after a start that took it is what is sought, as are a crash and a hang.
+void PlaySave(std::string_view text) {
+    static GameDriver* const game = new GameDriver();  // booting takes long; a start on a new save is what is tried
+    WriteFileSafely(PlayerDataContext::DataPath(), PlayerDataContext::Seal(text));
+    int errors = 0;
+    const Log::Sink quiet = Log::SetSink([&](LogSeverity severity, std::string_view) {
+        if (severity == LogSeverity::Error) ++errors;
+    });
+    game->Restart();
+    std::istringstream script("autoplay fight");
+    try {
+        RunScript(*game, script, "fuzz");
+    } catch (const std::exception&) {
+        ++errors;
+    }
+    Log::SetSink(quiet);
+    if (errors > 0 && !game->HasQuit()) std::abort();
 }
 
 void ReadRichText(std::string_view text) {
@@ -63,8 +96,8 @@ void ReadBundle(std::string_view bytes) {
 
 void RunFuzzTarget(std::string_view target, std::string_view bytes) {
     static const std::map<std::string_view, void (*)(std::string_view)> READERS{
-        {"table", ReadTable},        {"formula", ReadFormula},    {"save", ReadSave},
-        {"save_json", ReadSaveJson}, {"rich_text", ReadRichText}, {"bundle", ReadBundle},
+        {"table", ReadTable},        {"formula", ReadFormula}, {"save", ReadSave},      {"save_json", ReadSaveJson},
+        {"rich_text", ReadRichText}, {"bundle", ReadBundle},   {"save_play", PlaySave},
     };
     const auto reader = READERS.find(target);
     if (reader == READERS.end()) throw Error("There is no fuzz target \"{0}\"", target);

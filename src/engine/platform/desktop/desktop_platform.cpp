@@ -11,6 +11,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/core/text_utils.h"
 #include "engine/platform/desktop/sdl_audio_device.h"
 #include "engine/platform/desktop/sdl_input.h"
 #include "engine/platform/desktop/sdl_window.h"
@@ -47,10 +48,28 @@ std::unique_ptr<AudioDevice> OpenAudio() {
     }
 }
 
+/// The system's message box shows each line whole, however wide, so a long reason is broken between its words.
+std::string WrapLines(std::string_view text) {
+    constexpr size_t MOST_LETTERS = 72;
+    std::string wrapped;
+    size_t lineStart = 0;
+    for (const std::string_view word : Split(text, ' ')) {
+        if (wrapped.size() > lineStart && wrapped.size() - lineStart + word.size() >= MOST_LETTERS) {
+            wrapped += '\n';
+            lineStart = wrapped.size();
+        } else if (!wrapped.empty()) {
+            wrapped += ' ';
+        }
+        wrapped += word;
+    }
+    return wrapped;
+}
+
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(const DesktopSettings& settings)
-    : _dataFolder(settings.dataFolder.empty() ? UserDataFolder() / settings.folderName : settings.dataFolder),
+    : _title(settings.title),
+      _dataFolder(settings.dataFolder.empty() ? UserDataFolder() / settings.folderName : settings.dataFolder),
       _seed(UnpredictableSeed()),
       _window(std::make_unique<SdlWindow>(settings.title, settings.windowSize)),
       _input(std::make_unique<SdlInput>()),
@@ -59,6 +78,14 @@ DesktopPlatform::DesktopPlatform(const DesktopSettings& settings)
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
+
+void DesktopPlatform::ShowFatalError(const std::string& message) {
+    _window->ShowFatalError(_title, WrapLines(message));
+}
+
+void DesktopPlatform::ShowFatalError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapLines(message).c_str(), nullptr);
+}
 
 float DesktopPlatform::BeginFrame() {
     std::this_thread::sleep_until(_frameDue);

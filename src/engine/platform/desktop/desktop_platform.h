@@ -43,10 +43,15 @@ public:
     AudioDevice* Audio() override { return _audio.get(); }
     void SetTargetFrameRate(int framesPerSecond) override;
     void KeepScreenAwake() override;
+    void ShowFatalError(const std::string& message) override;
+
+    /// The same without a window, for what fails before one opens. Says nothing when no display can be reached.
+    static void ShowFatalError(const std::string& title, const std::string& message);
 
 private:
     using Clock = std::chrono::steady_clock;
 
+    std::string _title;
     std::filesystem::path _dataFolder;
     uint64_t _seed;
     std::unique_ptr<SdlWindow> _window;

@@ -102,6 +102,10 @@ void SdlWindow::Show(const DrawList& frame) {
 
 float SdlWindow::PixelScale() const { return Letterbox(SizeInPixels()).Scale(); }
 
+void SdlWindow::ShowFatalError(const std::string& title, const std::string& message) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), _window.get());
+}
+
 Int2 SdlWindow::Size() const {
     Int2 size;
     SDL_GetWindowSize(_window.get(), &size.x, &size.y);

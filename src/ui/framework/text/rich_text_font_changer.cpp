@@ -41,7 +41,9 @@ FontMaterialType RichTextFontChanger::GetFontStyle(float fontSize) const {
 }
 
 void RichTextFontChanger::SetFontStyle(FontMaterialType fontMaterialType) {
-    const LanguageFontConfig& config = *LanguageTools::Instance().currentFontConfig;
+    const LanguageFontConfig* fonts = LanguageTools::Instance().currentFontConfig;
+    if (!fonts) throw Error("No font is loaded, so no text can change its style");
+    const LanguageFontConfig& config = *fonts;
     richText->SetFont(LanguageTools::Instance().CurrentFont());
     richText->SetStyle(config.GetMaterial(fontMaterialType));
     richText->SetCharacterSpacing(config.SpaceOffsetRate * characterSpaceing);
