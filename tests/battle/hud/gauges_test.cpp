@@ -2,7 +2,7 @@
 #include "battle/hud/bars/hp_bar_behaviour.h"
 #include "battle/hud/day_life_behaviour.h"
 #include "battle/hud/hud_test.h"
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"

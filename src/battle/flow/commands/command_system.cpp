@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/data/entity_searcher.h"
+#include "battle/data/records/animation_component.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/skills/ability_component.h"
@@ -11,7 +12,6 @@
 #include "battle/flow/abilities/ability_system.h"
 #include "battle/hud/aiming/battle_indicator.h"
 #include "battle/hud/controls/battle_indicator_item_move.h"
-#include "battle/presentation/animation_component.h"
 #include "config/battle/skill_template.h"
 #include "engine/navigation/spatial_partition.h"
 

@@ -10,7 +10,7 @@
 #include "battle/hud/aiming/battle_indicator.h"
 #include "battle/hud/controls/battle_indicator_item_move.h"
 #include "battle/hud/party.h"
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/constant_template.h"
 #include "engine/ecs/world.h"

@@ -1,6 +1,6 @@
 #include "battle/presentation/scenery/tile_looped_map.h"
 
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
 
 namespace hx {

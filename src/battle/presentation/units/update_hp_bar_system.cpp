@@ -5,8 +5,8 @@
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/hud/bars/hp_bar_behaviour.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/depth_order.h"
-#include "battle/scene/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
 
 namespace hx {
