@@ -6,8 +6,8 @@
 #include "battle/flow/time_system.h"
 #include "battle/hud/bars/hp_warning_behaviour.h"
 #include "battle/hud/battle_main.h"
+#include "battle/hud/battle_stage_hud.h"
 #include "battle/hud/popups/suspend_view.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/journey/event_type_template.h"
 #include "config/journey/stage_event_template.h"
 #include "engine/assets/prefab.h"
@@ -32,7 +32,7 @@ void BattleInfoView::OnInitStart() {
     battleMain = battleMainTemplate->Instantiate(battleMainParent)->GetComponent<BattleMain>();
     hpBarViewTemplate->Instantiate(hpBarViewParent);
     btnPause->onClick.Connect(*this, &BattleInfoView::OnClickPause);
-    if (const Ref<ECSScene>& scene = ECSScene::Instance()) {
+    if (const Ref<BattleStageHud> scene = BattleStageHud::Current()) {
         scene->Subscribe<BattleEventStateHideBattleUI>(this, [this](auto) { OnHideBattleUI(); });
     }
 }

@@ -7,6 +7,7 @@
 #include "battle/combat/bullets/bullet_factory.h"
 #include "battle/combat/effects/effect_visuals.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/bone_placement.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/animation_component.h"
@@ -16,8 +17,8 @@
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/execution_component.h"
+#include "battle/data/stage_event_factor.h"
 #include "battle/flow/abilities/ability_system.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/bullet_bounce_split_template.h"
 #include "config/battle/execution_animation_template.h"
 #include "config/battle/execution_create_bullet_template.h"
@@ -191,7 +192,7 @@ std::string_view SkillRun::AimedName(const AnimationComponent& animation, std::s
 }
 
 void SkillRun::PlayTriggerEffect(const ExecutionAnimationTemplateData& clip) const {
-    ECSScene::Instance()->PlayAudio(clip.TriggerAudioAssetPath);
+    BattleStage::Current()->PlayAudio(clip.TriggerAudioAssetPath);
     if (clip.TriggerEffectAssetPath.empty()) return;
     const Entity caster = _ability.ownerEntity;
     const Vec3 muzzle = GetTargetMuzzlePosition(_lookup, caster);

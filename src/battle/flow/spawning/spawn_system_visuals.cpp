@@ -2,6 +2,7 @@
 // loot, numbers and markers.
 
 #include "app/assets/asset_loader.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/alert_component.h"
 #include "battle/data/records/buffs/buff_component.h"
@@ -22,7 +23,6 @@
 #include "battle/presentation/markers/rescue_header_ui.h"
 #include "battle/presentation/scene_object_pool.h"
 #include "battle/presentation/scenery/dynamic_order_system.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/alert_template.h"
 #include "config/battle/buff_template.h"
 #include "config/battle/buff_type_template.h"
@@ -48,7 +48,7 @@ PooledObject TakeFromPool(std::string_view path) {
 }
 
 GameObject& Instantiate(std::string_view path, const Ref<Transform>& parent = nullptr) {
-    return *ECSScene::Instance()->loader->LoadTemplateSync(path, parent);
+    return *BattleStage::Current()->Loader().LoadTemplateSync(path, parent);
 }
 
 /// Pictures are drawn upright. One that is to lie along the ground is tipped over inside a wrapper, which the entity
