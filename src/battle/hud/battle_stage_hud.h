@@ -5,7 +5,6 @@
 
 namespace hx {
 
-
 /// The day's stage as the HUD and its popups see it: what the field shows, and the fight's result, the level-up
 /// popups and the ways out of a fight that the HUD's buttons take.
 class BattleStageHud : public BattleStageCamera {
