@@ -6,6 +6,7 @@
 #include "battle/combat/loot/drop_component.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/battle_hud.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
@@ -15,12 +16,8 @@
 #include "battle/flow/time_system.h"
 #include "battle/flow/tutorial_fight.h"
 #include "battle/flow/waves/in_game_event_trigger_system.h"
-#include "battle/hud/battle_info_view.h"
-#include "battle/hud/battle_main.h"
-#include "battle/hud/widgets/count_down_behaviour.h"
 #include "config/journey/stage_event_template.h"
 #include "player/stage_manager.h"
-#include "screens/home/day_life_widget.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {
@@ -126,10 +123,7 @@ BattleProgress SettlementSystem::JudgeFight() const {
 void SettlementSystem::PlayNightFade() {
     isPlayedNightFadeIn = true;
     UIManager::Instance().PlayDayLifeFadeIn();
-    if (const Ref<BattleInfoView> hud = UIManager::Instance().TryGet<BattleInfoView>()) {
-        hud->battleMain->dayLifeWidget->PlayToNight();
-        hud->battleMain->bigCountDown->PlayToNight();
-    }
+    if (const Ref<BattleHud> hud = BattleHud::Current()) hud->PlayToNight();
 }
 
 void SettlementSystem::StepSequence() {
@@ -159,8 +153,8 @@ void SettlementSystem::StepSequence() {
 
 bool SettlementSystem::IsLootUnderWay() const {
     if (GetWorld().Count<DropComponent>() > 0) return true;
-    const Ref<BattleInfoView> hud = UIManager::Instance().TryGet<BattleInfoView>();
-    return hud && hud->battleMain->HasExpAnimationToPlay();
+    const Ref<BattleHud> hud = BattleHud::Current();
+    return hud && hud->HasExpAnimationToPlay();
 }
 
 void SettlementSystem::BeginSequence(bool isWin) {
@@ -187,7 +181,7 @@ void SettlementSystem::HandOverWin() const {
 // The sequence has waited for every drop to arrive, so nothing is left to gather.
 void SettlementSystem::FinishCollecting() {
     _collectFinished = true;
-    if (const Ref<BattleInfoView> hud = UIManager::Instance().TryGet<BattleInfoView>()) hud->battleMain->CloseBag();
+    if (const Ref<BattleHud> hud = BattleHud::Current()) hud->CloseBag();
 }
 
 void SettlementSystem::Finish() {

@@ -2,6 +2,7 @@
 // loot, numbers and markers.
 
 #include "app/assets/asset_loader.h"
+#include "battle/data/battle_hud.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/alert_component.h"
@@ -11,8 +12,6 @@
 #include "battle/data/records/skills/execution_component.h"
 #include "battle/flow/spawning/spawn_system.h"
 #include "battle/flow/time_system.h"
-#include "battle/hud/battle_info_view.h"
-#include "battle/hud/battle_main.h"
 #include "battle/presentation/effect_animation_manager.h"
 #include "battle/presentation/effects/buff_special_effects.h"
 #include "battle/presentation/effects/drop_item_behaviour.h"
@@ -201,9 +200,9 @@ void SpawnSystem::SpawnDamageNumber(const Request& request) {
 }
 
 void SpawnSystem::SpawnUnitPosHint(const Request& request) {
-    const Ref<BattleInfoView> hud = UIManager::Instance().TryGet<BattleInfoView>();
+    const Ref<BattleHud> hud = BattleHud::Current();
     if (!hud) throw Error("SpawnUnitPosHint, BattleInfoView is null");
-    GameObject& marker = Instantiate(HintArrowPath, hud->battleMain->unitPosHintParent);
+    GameObject& marker = Instantiate(HintArrowPath, hud->UnitPosHintParent());
     marker.GetComponentInChildren<RescueHeaderUI>()->SetHeadImage(request.source.id);
     marker.SetActive(false);
     WriteLocalTransform(request.entity, marker);

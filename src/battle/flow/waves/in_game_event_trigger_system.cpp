@@ -9,6 +9,7 @@
 #include "battle/combat/loot/drop_system.h"
 #include "battle/combat/rescue/rescue_component.h"
 #include "battle/data/battle_define.h"
+#include "battle/data/battle_hud.h"
 #include "battle/data/battle_random.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/character_init_data.h"
@@ -22,8 +23,6 @@
 #include "battle/flow/time_system.h"
 #include "battle/flow/tutorial_fight.h"
 #include "battle/flow/waves/stage_data.h"
-#include "battle/hud/battle_info_view.h"
-#include "battle/hud/battle_main.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
 #include "engine/core/log.h"
@@ -71,7 +70,7 @@ void AddMonster(int roleId, Vec2 position, bool isDropScissor) {
 
 /// Puts an arrow on the screen's edge, where the wave will come from.
 void PlayRefreshMonsterHint(float angle, Vec2 targetPosition) {
-    const Ref<BattleInfoView> hud = UIManager::Instance().TryGet<BattleInfoView>();
+    const Ref<BattleHud> hud = BattleHud::Current();
     const Ref<Camera> camera = Camera::Main();
     if (!hud || !camera) return;
 
@@ -82,11 +81,10 @@ void PlayRefreshMonsterHint(float angle, Vec2 targetPosition) {
     const Vec3 onEdge = extent > 0 ? onScreen / extent : onScreen;
 
     const Vec3 screenCenter = UIManager::Instance().UIRoot().Position();
-    Transform& arrow =
-        BattleStage::Current()
-            ->Loader()
-            .LoadTemplateSync(InGameEventTriggerSystem::HintArrowPath, hud->battleMain->unitPosHintParent)
-            ->GetTransform();
+    Transform& arrow = BattleStage::Current()
+                           ->Loader()
+                           .LoadTemplateSync(InGameEventTriggerSystem::HintArrowPath, hud->UnitPosHintParent())
+                           ->GetTransform();
     arrow.SetPosition(screenCenter + screenCenter * onEdge);
     arrow.SetLocalRotation(AngleAxis(angle * RAD_TO_DEG, VEC_FORWARD));
 }

@@ -77,7 +77,7 @@ void BattleIndicator::Describe(Fields& fields) {
 }
 
 void BattleIndicator::Awake() {
-    _instance = this;
+    BattleControls::Current().moveTargetMarks = this;
     rangeItem = MakeGroundObject(*templateIndicatorRange).GetComponent<BattleIndicatorItemRange>();
     attackItem = MakeGroundObject(*At(templateIndicators, 0)).GetComponent<BattleIndicatorItem>();
     attackRangeItem = MakeGroundObject(*templateIndicatorRange).GetComponent<BattleIndicatorItemRange>();
@@ -249,6 +249,10 @@ Ref<BattleIndicatorItemMove> BattleIndicator::GetItem(Entity entity) {
         item = object.GetComponent<BattleIndicatorItemMove>();
     }
     return item;
+}
+
+void BattleIndicator::ShowMoveTarget(Entity unit, Vec3 selectedPos, float selectScale, Vec3 targetPos) {
+    GetItem(unit)->SetTargetPos(selectedPos, selectScale, targetPos);
 }
 
 void BattleIndicator::HideAllMoveItems() {

@@ -4,10 +4,10 @@
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
-#include "battle/hud/bars/hp_bar_behaviour.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/battle_stage_camera.h"
 #include "battle/presentation/depth_order.h"
+#include "battle/presentation/markers/hp_bar_behaviour.h"
 
 namespace hx {
 
