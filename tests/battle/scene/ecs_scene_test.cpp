@@ -107,7 +107,7 @@ TEST_F(ECSSceneTest, NewFriendsFillTheInnermostRingByKindAndThenKeepToTheHero) {
     EXPECT_EQ(scene().PopNextFormationGrid(true), Int2(1, 1));
     EXPECT_EQ(scene().PopNextFormationGrid(true), Int2(1, 5));
     EXPECT_EQ(scene().PopNextFormationGrid(false), Int2(1, 4));
-    scene().formationGridPoses.clear();
+    scene().seats.formationGridPoses.clear();
     EXPECT_EQ(scene().PopNextFormationGrid(true), Int2(0, 0));
 }
 
