@@ -21,7 +21,10 @@ float DegreesOf(Vec2 direction) { return std::atan2(direction.y, direction.x) * 
 
 Vec2 DirectionOf(float degrees) {
     if (degrees == 0) return {1, 0};
-    return {std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD)};
+    // One call for both gives the very values that the two would, at about the price of one.
+    Vec2 direction;
+    sincosf(degrees * DEG_TO_RAD, &direction.y, &direction.x);
+    return direction;
 }
 
 }  // namespace
