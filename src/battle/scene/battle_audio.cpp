@@ -5,17 +5,22 @@
 
 #include "app/assets/asset_loader.h"
 #include "app/audio/audio_player_manager.h"
+#include "app/logging/log_manager.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/core/log.h"
 #include "engine/scene/time.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<BattleAudio>();
+
+}  // namespace
 
 void BattleAudio::PlayAudio(AssetLoader& loader, std::string_view audioPath) {
     if (audioPath.empty()) return;
     if (std::exchange(_audioFrame, Time::Frame()) != Time::Frame()) _audioPlayhThisFrame.clear();
     const AssetPtr<AudioClip> clip = loader.LoadAssetSync<AudioClip>(audioPath);
-    if (!clip) Log::Warning("There is no sound at {0}", audioPath);
+    if (!clip && LOG.IsWarnEnabled()) LOG.WarnFormat("There is no sound at {0}", audioPath);
     if (!clip || std::ranges::find(_audioPlayhThisFrame, clip) != _audioPlayhThisFrame.end()) return;
     _audioPlayhThisFrame.push_back(clip);
     AudioPlayerManager::Instance().PlayAudio(clip);
