@@ -18,11 +18,11 @@ const ILog& LOG = LogManager::GetLogger<BattleAudio>();
 
 void BattleAudio::PlayAudio(AssetLoader& loader, std::string_view audioPath) {
     if (audioPath.empty()) return;
-    if (std::exchange(_audioFrame, Time::Frame()) != Time::Frame()) _audioPlayhThisFrame.clear();
+    if (std::exchange(_audioFrame, Time::Frame()) != Time::Frame()) audioPlayhThisFrame.clear();
     const AssetPtr<AudioClip> clip = loader.LoadAssetSync<AudioClip>(audioPath);
     if (!clip && LOG.IsWarnEnabled()) LOG.WarnFormat("There is no sound at {0}", audioPath);
-    if (!clip || std::ranges::find(_audioPlayhThisFrame, clip) != _audioPlayhThisFrame.end()) return;
-    _audioPlayhThisFrame.push_back(clip);
+    if (!clip || std::ranges::find(audioPlayhThisFrame, clip) != audioPlayhThisFrame.end()) return;
+    audioPlayhThisFrame.push_back(clip);
     AudioPlayerManager::Instance().PlayAudio(clip);
 }
 

@@ -19,7 +19,7 @@ public:
     void PlayAudio(AssetLoader& loader, std::string_view audioPath);
 
 private:
-    std::vector<AssetPtr<AudioClip>> _audioPlayhThisFrame;
+    std::vector<AssetPtr<AudioClip>> audioPlayhThisFrame;
     std::int64_t _audioFrame = -1;
 };
 
