@@ -99,7 +99,7 @@ TEST_F(ECSSceneTest, CardsBringTheirWoundsAndTheFallenSitOut) {
     EXPECT_EQ(Energy(), energy);
     EXPECT_EQ(AttributesOf(MELEE).HP, 50);
     EXPECT_EQ(UnitOf(RANGED), Entity());
-    EXPECT_EQ(scene().formationGridPoses.size(), BattleDefine::formationGridPoses.size() - 3);
+    EXPECT_EQ(scene().seats.formationGridPoses.size(), BattleDefine::formationGridPoses.size() - 3);
 }
 
 TEST_F(ECSSceneTest, NewFriendsFillTheInnermostRingByKindAndThenKeepToTheHero) {
