@@ -14,7 +14,7 @@
 #include "battle/flow/spawning/entity_cache_system.h"
 #include "battle/flow/spawning/spawn_system.h"
 #include "battle/flow/time_system.h"
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
