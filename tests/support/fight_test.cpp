@@ -2,7 +2,6 @@
 
 #include "app/assets/asset_manager.h"
 #include "battle/combat/battle_context.h"
-#include "battle/combat/recycling/recycle_system.h"
 #include "battle/combat/weather_system.h"
 #include "battle/data/records/animation_state_object.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
@@ -10,6 +9,7 @@
 #include "battle/flow/template_manager_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/flow/waves/in_game_event_trigger_system.h"
+#include "battle/presentation/recycling/recycle_system.h"
 #include "battle/scene/battle_systems.h"
 #include "config/battle/ai_template.h"
 #include "config/battle/alert_template.h"

@@ -12,11 +12,11 @@
 #include "battle/data/records/animation_state_object.h"
 #include "battle/data/records/bone_ref_component.h"
 #include "battle/data/records/visibility_components.h"
-#include "battle/flow/spawning/spawn_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/presentation/effect_animation_manager.h"
 #include "battle/presentation/markers/hp_bar_rescue.h"
 #include "battle/presentation/scene_object_pool.h"
+#include "battle/presentation/spawning/spawn_system.h"
 #include "battle/presentation/units/hurt_effect_player.h"
 #include "config/battle/role_template.h"
 #include "config/collection/group_template.h"
@@ -191,6 +191,7 @@ void SpawnSystem::BindActor(const Request& request, const RoleTemplateExt& role,
         effects->CancelIllusion();
     }
     world.Attach(entity, effects);
+    world.Attach<EffectLooks>(entity, effects);
 
     const Ref<SkeletonAnimation> skeleton = BindFigure(world, entity, role, body);
     if (skeleton && roleType == RoleType::Player)
