@@ -7,7 +7,7 @@
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/settlement/settlement_system.h"
-#include "battle/flow/spawning/spawn_system.h"
+#include "battle/presentation/spawning/spawn_system.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "engine/core/log.h"

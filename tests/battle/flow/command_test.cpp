@@ -1,7 +1,7 @@
 #include "app/shader_property_ids.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/power_system.h"
-#include "battle/flow/spawning/spawn_system.h"
+#include "battle/presentation/spawning/spawn_system.h"
 #include "engine/navigation/agent.h"
 #include "engine/render/renderer.h"
 #include "support/fight_test.h"

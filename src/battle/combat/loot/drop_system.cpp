@@ -4,11 +4,11 @@
 
 #include "battle/combat/loot/drop_component.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_party.h"
 #include "battle/data/records/unit_recycle_entity.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 
 namespace hx {
@@ -76,7 +76,7 @@ void DropSystem::ApplyExp(LootLedger& ledger) const {
             const int levels = experience.AddExp(gained);
             if (levels > 0) {
                 ledger.levelUpThisGame += levels;
-                ECSScene::Instance()->PlayLevelUpEffect();
+                BattleStage::Current()->PlayLevelUpEffect();
                 attribute.UpdatePlayerAttributeByLevel(experience.level);
             }
             playerExp = experience;

@@ -6,6 +6,8 @@
 #include "battle/combat/effects/summon_effects.h"
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/combat/rescue/rescue_component.h"
+#include "battle/data/battle_stage.h"
+#include "battle/data/character_init_data.h"
 #include "battle/data/records/animation_name.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_party.h"
@@ -19,7 +21,6 @@
 #include "battle/flow/time_system.h"
 #include "battle/presentation/depth_order.h"
 #include "battle/presentation/markers/hp_bar_rescue.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
 #include "engine/animation/skeleton/animator.h"
@@ -71,7 +72,7 @@ void KeepInStepWithUnits(const World& world, Entity captive) {
 void AddNewPartner(const World& world, GameObject& body, Vec3 position, int roleId) {
     const RoleTemplateExt& role = RoleTemplateManager::Instance().Require(roleId);
     const int groupLevel = Me::Instance().Player->GetGroupLevel(role.GroupId);
-    ECSScene::Instance()->AddCharacter(
+    BattleStage::Current()->AddCharacter(
         {.templateId = roleId,
          .attributeContainer = BattleAttributeContainer::GetDefaultAttributeContainer(roleId, groupLevel),
          .armorType = role.ArmorType,

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "battle/hud/controls/battle_attack_indicator.h"
-#include "battle/hud/controls/battle_move_indicator.h"
+#include "battle/flow/commands/battle_controls.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 
@@ -63,7 +62,7 @@ void InputSystem::ReleaseMoveAttackIndicator(Vec3 position, bool isTrigger) {
 }
 
 bool InputSystem::InputDir(Vec3& dir) {
-    const Ref<BattleMoveIndicator> joystick = BattleMoveIndicator::Instance();
+    const Ref<MoveControl> joystick = BattleControls::Current().joystick;
     if (joystick && joystick->HasInputDir(dir)) return true;
     const Vec3 keys{Input::GetAxis(InputAxis::Horizontal), 0, Input::GetAxis(InputAxis::Vertical)};
     dir = Normalize(keys);
@@ -72,7 +71,7 @@ bool InputSystem::InputDir(Vec3& dir) {
 
 bool InputSystem::InputAttack(bool& forceLockTarget) {
     forceLockTarget = false;
-    const Ref<BattleAttackIndicator> button = BattleAttackIndicator::Instance();
+    const Ref<AttackControl> button = BattleControls::Current().attackButton;
     return button && button->GetAttackCommand(forceLockTarget);
 }
 

@@ -6,7 +6,7 @@
 #include "battle/data/battle_define.h"
 #include "battle/data/component_lookup_container.h"
 #include "battle/data/formula/expression_handler.h"
-#include "battle/presentation/effect_animation_manager.h"
+#include "battle/data/records/effect_looks.h"
 #include "config/battle/battle_attribute_template.h"
 #include "config/battle/buff_template.h"
 #include "config/battle/buff_type_template.h"
@@ -104,8 +104,7 @@ void BuffComponent::OnBuffStackChanged(Entity buffEntity, const AttributeCompone
     const BuffTypeTemplateData& kind = buff.BuffTypeTemplateData();
     const bool isAboutToBeReplaced = kind.FullStackReplaceBuffId != 0 && buffStackCount >= kind.MaxBuffStack;
     if (!kind.RefreshSkinWithStack || isAboutToBeReplaced) return;
-    if (const auto visual = lookup.world->Attached<EffectAnimationManager>(buffEntity))
-        visual->SetSkin(StackSkinName());
+    if (const auto visual = lookup.world->Attached<EffectLooks>(buffEntity)) visual->SetSkin(StackSkinName());
 }
 
 std::string BuffComponent::StackSkinName() const { return Format("{0}ceng", buffStackCount); }

@@ -1,4 +1,4 @@
-#include "battle/flow/spawning/spawn_system.h"
+#include "battle/presentation/spawning/spawn_system.h"
 
 #include "battle/flow/time_system.h"
 #include "battle/presentation/effect_animation_manager.h"
@@ -72,6 +72,7 @@ EffectAnimationManager& SpawnSystem::BindEffectAnimation(Entity entity, GameObje
     effect->SetAnimationSpeed(1);
     effect->SetPace(TimeSystem::PresentationPace());
     GetWorld().Attach(entity, effect);
+    GetWorld().Attach<EffectLooks>(entity, effect);
     return *effect;
 }
 
