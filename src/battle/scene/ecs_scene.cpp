@@ -37,7 +37,7 @@ void ECSScene::Reset() {
 }
 
 Task<> ECSScene::OnStart() {
-    _instance = this;
+    Link(this);
     co_await EnteringStage();
     co_await LoadSceneObjects();
     if (IsDestroyed()) co_return;
