@@ -165,7 +165,6 @@ FightTest::~FightTest() {
     engine.reset();
     SingletonBase::ReleaseAll();
     ConfigLoader::ResetConfigManagers();
-    WeatherSystem::weatherType = WeatherType::Sunny;
 }
 
 void FightTest::StartFight(const std::string& moreRows) {

@@ -111,7 +111,7 @@ void BattleMain::ShowTimeOfDay() {
 }
 
 void BattleMain::OnPlayerSpawn() {
-    RefreshExp(DropSystem::playerExp.exp, false);
+    RefreshExp(DropSystem::playerExp->exp, false);
     dayLifeWidget->PlayToDay();
 }
 

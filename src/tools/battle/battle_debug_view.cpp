@@ -116,7 +116,7 @@ void BattleDebugView::FillLists() {
 void BattleDebugView::FillWeatherList() {
     dropDownWeather->ClearOptions();
     dropDownWeather->AddOptions({"晴", "雨", "热", "雪", "风"});
-    dropDownWeather->SetValueWithoutNotify(static_cast<int>(WeatherSystem::weatherType));
+    dropDownWeather->SetValueWithoutNotify(static_cast<int>(WeatherSystem::weatherType.Get()));
     dropDownWeather->onValueChanged.Connect(*this, [](int index) {
         WeatherSystem::weatherType = static_cast<WeatherType>(index);
         ECSScene::Instance()->Publish(BattleEventWeatherChangeTest{});

@@ -81,7 +81,7 @@ TEST_F(Aftermath, ACorpseDropsItsLootFadesAndIsRecycledAndTheLootLevelsTheHero) 
     EXPECT_EQ(world.Count<DropComponent>(), 0U);
     EXPECT_EQ(ledger.GetScissorCount(), 1);
     EXPECT_EQ(ledger.levelUpThisGame, 2);
-    EXPECT_EQ(DropSystem::playerExp.exp, 35);
+    EXPECT_EQ(DropSystem::playerExp->exp, 35);
 }
 
 TEST_F(Aftermath, PilesAreEvenAndNoMoreThanSixtyFour) {
@@ -211,7 +211,7 @@ TEST_F(Aftermath, TheLastBossLeavesOnlyWhatOutlastsTheJourneyAndStaysDarkened) {
     Kill(foe);
     RunSeconds(3);
     EXPECT_THAT(ledger.dropItems, ElementsAre(testing::Key(FRUIT)));
-    EXPECT_EQ(DropSystem::playerExp.exp, 0);
+    EXPECT_EQ(DropSystem::playerExp->exp, 0);
     EXPECT_FLOAT_EQ(world.Attached<Renderer>(foe)->Overrides().GetFloat(ShaderProperty::MainColorIntensity), 0.7f);
 }
 

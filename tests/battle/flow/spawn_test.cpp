@@ -154,7 +154,7 @@ TEST_F(Spawning, ASecondFightStartsClean) {
     EXPECT_EQ(world.Count<CombatComponent>(), 1);
     EXPECT_EQ(Get<Unit>(hero).instId, 1000);
     EXPECT_EQ(Single<TimeSystem::Singleton>().gameTime, platform.frameSeconds);
-    EXPECT_NEAR(PowerSystem::singletonData.power, 5, 0.01f);
+    EXPECT_NEAR(PowerSystem::singletonData->power, 5, 0.01f);
     EXPECT_TRUE(Single<DropSystem::Singleton>().dropItems.empty());
 }
 

@@ -40,8 +40,8 @@ void DropSystem::OnCreate() { GetWorld().Add<LootLedger>(SystemEntity()); }
 
 void DropSystem::Reset() {
     ECSHelper::GetSingletonComponent<LootLedger>().Reset();
-    playerExp.exp = 0;
-    playerExp.level = 1;
+    playerExp->exp = 0;
+    playerExp->level = 1;
 }
 
 void DropSystem::SetEventDropId(int firstDropId, int eventDropId,
@@ -71,6 +71,7 @@ void DropSystem::OnUpdate() {
 void DropSystem::ApplyExp(LootLedger& ledger) const {
     const int gained = std::exchange(ledger.ExpAddThisFrame, 0);
     if (gained <= 0) return;
+    ExpComponent& playerExp = GetWorld().Held<HeroExperience>().playerExp;
     GetWorld().Each<ExpComponent, AttributeComponent>(
         [&](Entity, ExpComponent& experience, AttributeComponent& attribute) {
             const int levels = experience.AddExp(gained);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/data/ecs_helper.h"
 #include "battle/flow/commands/battle_controls.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -9,7 +10,7 @@
 namespace hx {
 namespace {
 
-InputSystem::InputData& Record() { return World::Default().Singleton<InputSystem::InputData>(); }
+InputSystem::InputData& Record() { return ECSHelper::GetSingletonComponent<InputSystem::InputData>(); }
 
 /// The caller may hand in the record's own list.
 template <class T>
@@ -36,7 +37,8 @@ void InputSystem::SetAttack(const IndicatorInfo& indicatorInfo, Vec3 position) {
 void InputSystem::ReleaseIndicator(bool isSuc) {
     IndicatorSearchInfo& aim = Record().searchInfo;
     aim.indicatorEnable = false;
-    aim.indicatorTrigger = _indicatorSkillTrigger = isSuc;
+    aim.indicatorTrigger = isSuc;
+    _indicatorSkillTrigger = isSuc;
 }
 
 void InputSystem::SetCommand(std::span<const Entity> entities, Vec3 position, Quat quaternion) {
@@ -77,14 +79,15 @@ bool InputSystem::InputAttack(bool& forceLockTarget) {
 
 void InputSystem::OnCreate() {
     GetWorld().Add<InputData>(SystemEntity());
-    _indicatorSkillTrigger = _indicatorMoveAttackTrigger = false;
+    GetWorld().Held<InputReleases>() = {};
 }
 
 void InputSystem::OnUpdate() {
-    if (_indicatorMoveAttackTrigger) Log::Info("Input System TriggerIndicator");
+    InputReleases& releases = GetWorld().Held<InputReleases>();
+    if (releases.indicatorMoveAttackTrigger) Log::Info("Input System TriggerIndicator");
     InputData& input = GetWorld().Singleton<InputData>();
-    input.searchInfo.indicatorTrigger = std::exchange(_indicatorSkillTrigger, false);
-    input.moveAttackInfo.indicatorTrigger = std::exchange(_indicatorMoveAttackTrigger, false);
+    input.searchInfo.indicatorTrigger = std::exchange(releases.indicatorSkillTrigger, false);
+    input.moveAttackInfo.indicatorTrigger = std::exchange(releases.indicatorMoveAttackTrigger, false);
 }
 
 }  // namespace hx

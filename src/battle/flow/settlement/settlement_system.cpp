@@ -55,8 +55,9 @@ bool IsBossDay() {
 }  // namespace
 
 void SettlementSystem::SetBattleProgress(BattleProgress progress) {
-    forceProgress = progress;
-    forceEnd = true;
+    BattleOutcome& outcome = HeldRecord<BattleOutcome>();
+    outcome.forceProgress = progress;
+    outcome.forceEnd = true;
 }
 
 void SettlementSystem::ForceWinLose(bool isWin) {
@@ -74,10 +75,7 @@ void SettlementSystem::ForceWinLose(bool isWin) {
     world.Singleton<InGameEventTriggerSystem::Singleton>().ForceEnd();
 }
 
-void SettlementSystem::OnCreate() {
-    forceEnd = false;
-    forceProgress = currentProgress = BattleProgress::NotEnd;
-}
+void SettlementSystem::OnCreate() { Outcome() = {}; }
 
 void SettlementSystem::OnUpdate() {
     // A fight that was given up after nightfall never reached the step that clears this.
@@ -88,14 +86,15 @@ void SettlementSystem::OnUpdate() {
         Reset();
         if (!BattlePhase::Current().isTestMode) CheckEnd();
     }
-    if (currentProgress != BattleProgress::NotEnd && IsFightOnStage()) StepSequence();
+    if (Outcome().currentProgress != BattleProgress::NotEnd && IsFightOnStage()) StepSequence();
 }
 
 void SettlementSystem::CheckEnd() {
     processTime = 0;
     const bool isTutorial = IsTutorialFight();
-    if (forceEnd) {
-        currentProgress = forceProgress;
+    BattleProgress& currentProgress = Outcome().currentProgress;
+    if (Outcome().forceEnd) {
+        currentProgress = Outcome().forceProgress;
     } else if (isTutorial) {
         const bool isPartyWhole =
             GetWorld().Singleton<CommandSystem::Singleton>().friendEntities.size() == TUTORIAL_PARTY_SIZE;
@@ -131,7 +130,7 @@ void SettlementSystem::StepSequence() {
     if (BattlePhase::Current().stateType == BattleStateType::WaitCollectFruit && !_collectFinished) FinishCollecting();
 
     World& world = GetWorld();
-    const bool isWin = currentProgress == BattleProgress::Win;
+    const bool isWin = Outcome().currentProgress == BattleProgress::Win;
     const float previousTime = processTime;
     const float newTime = processTime += world.DeltaTime();
     const auto passes = [=](float moment) { return previousTime <= moment && moment < newTime; };
@@ -186,8 +185,8 @@ void SettlementSystem::FinishCollecting() {
 
 void SettlementSystem::Finish() {
     BattleStage::Current()->OnFightSettlementFlowEnd();
-    forceEnd = false;
-    forceProgress = BattleProgress::NotEnd;
+    Outcome().forceEnd = false;
+    Outcome().forceProgress = BattleProgress::NotEnd;
 }
 
 }  // namespace hx

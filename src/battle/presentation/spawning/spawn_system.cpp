@@ -23,14 +23,15 @@ void LogFailure(const TemplateComponent& source) {
 
 }  // namespace
 
-void SpawnSystem::OnCreate() { ResetInstId(); }
+void SpawnSystem::OnCreate() { GetWorld().Held<SpawnInstIds>() = {}; }
 
 void SpawnSystem::OnUpdate() {
+    SpawnInstIds& ids = GetWorld().Held<SpawnInstIds>();
     GetWorld().Each<SpawnComponent, TemplateComponent>(
-        [this](Entity entity, SpawnComponent& spawn, TemplateComponent& source) {
+        [this, &ids](Entity entity, SpawnComponent& spawn, TemplateComponent& source) {
             if (spawn.isInProcess) return;
             try {
-                SpawnProcessor({entity, source, spawn, GenerateInstId()});
+                SpawnProcessor({entity, source, spawn, ids.nextInstId++});
             } catch (...) {
                 LogFailure(source);
                 throw;
