@@ -94,7 +94,7 @@ struct Tally {
 };
 
 TEST_F(Records, ASystemsSingletonIsAddedOnItsEntityOnceAndThenReplaced) {
-    World& world = World::Default();
+    StartFight();
     const Entity owner = world.GetSystem<RecycleSystem>().SystemEntity();
     ECSHelper::SetSingletonComponent<RecycleSystem>(Tally{.count = 3});
     ECSHelper::SetSingletonComponent<RecycleSystem>(Tally{.count = 4});
