@@ -18,7 +18,7 @@ namespace hx {
 
 const StageEventFactor& CurrentStageFactor() {
     static const StageEventFactor neutral;
-    const Ref<BattleStage> stage = BattleStage::Current();
+    const Ref<BattleStage>& stage = BattleStage::Current();
     return stage ? stage->StageFactor() : neutral;
 }
 

@@ -4,7 +4,7 @@
 
 namespace hx {
 
-Ref<BattleStage> BattleStage::Current() { return World::Default().Held<BattleStageLink>().stage; }
+const Ref<BattleStage>& BattleStage::Current() { return World::Default().Held<BattleStageLink>().stage; }
 
 void BattleStage::Link(const Ref<BattleStage>& stage) { World::Default().Held<BattleStageLink>().stage = stage; }
 

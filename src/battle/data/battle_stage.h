@@ -23,7 +23,7 @@ struct CharacterInitData;
 class BattleStage {
 public:
     /// Empty outside the battle scene.
-    static Ref<BattleStage> Current();
+    static const Ref<BattleStage>& Current();
     /// The stage stays current until another links itself, or it is destroyed.
     static void Link(const Ref<BattleStage>& stage);
 
