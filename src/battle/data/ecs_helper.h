@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "battle/data/battle_world.h"
 #include "engine/core/math.h"
 #include "engine/ecs/world.h"
 
@@ -71,7 +74,12 @@ public:
     /// The live record that a system keeps on its own entity, for code outside the systems.
     template <class Record>
     static Record& GetSingletonComponent() {
-        return World::Default().Singleton<Record>();
+        return BattleWorld().Singleton<Record>();
+    }
+    /// Overwrites that record as a whole.
+    template <class Record>
+    static void SetSingletonComponent(Record record) {
+        BattleWorld().Singleton<Record>() = std::move(record);
     }
 };
 
