@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "battle/data/battle_world.h"
 #include "engine/core/math.h"
 #include "engine/ecs/world.h"
@@ -76,10 +74,16 @@ public:
     static Record& GetSingletonComponent() {
         return BattleWorld().Singleton<Record>();
     }
-    /// Overwrites that record as a whole.
-    template <class Record>
-    static void SetSingletonComponent(Record record) {
-        BattleWorld().Singleton<Record>() = std::move(record);
+    /// Writes the record on the system's own entity, and adds it there when it is missing.
+    template <class SystemType, class Record>
+    static void SetSingletonComponent(const Record& record) {
+        World& world = BattleWorld();
+        const Entity owner = world.GetSystem<SystemType>().SystemEntity();
+        if (Record* held = world.TryGet<Record>(owner)) {
+            *held = record;
+        } else {
+            world.Add<Record>(owner, record);
+        }
     }
 };
 

@@ -60,6 +60,19 @@ void VertexEncoder::Encode(std::span<const Vertex> vertices, int page, std::vect
     }
 }
 
+void VertexEncoder::EncodePicture(const TextureRegion& region, const std::array<Vec2, 4>& corners, const Color& color,
+                                  int page, std::vector<DeviceVertex>& target) {
+    const std::array<Vec2, 4> uvs{region.bottomLeft, Vec2(region.bottomLeft.x, region.topRight.y), region.topRight,
+                                  Vec2(region.topRight.x, region.bottomLeft.y)};
+    _last.addAndPage[3] = static_cast<int16_t>(page);
+    if (color != _color) SetColor(color);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        DeviceVertex& encoded = target.emplace_back(_last);
+        encoded.clipPosition = Project(Vec3(corners[i], 0));
+        encoded.uv = uvs[i];
+    }
+}
+
 void VertexEncoder::SetColor(const Color& color) {
     _color = color;
     const float alpha = Clamp01(color.a * _look.alpha);
@@ -75,13 +88,18 @@ void VertexEncoder::SetColor(const Color& color) {
 QuadPen::QuadPen(DrawList& list, const Mat4& toWorld, const Look& look)
     : _list(list), _look(look), _encoder(list._worldToClip, toWorld, look) {}
 
-void QuadPen::Add(const Texture& texture, const Quad& quad) {
+void QuadPen::AddPicture(const TextureRegion& region, const std::array<Vec2, 4>& corners, const Color& color) {
+    const int page = Prepare(*region.texture);
+    _list.AddIndices(QUAD_INDICES);
+    _encoder.EncodePicture(region, corners, color, page, _list._vertices);
+}
+
+int QuadPen::Prepare(const Texture& texture) {
     if (&texture != _texture) {
         _texture = &texture;
         _page = _list.PrepareBatch(texture, _look);
     }
-    _list.AddIndices(QUAD_INDICES);
-    _encoder.Encode(quad, _page, _list._vertices);
+    return _page;
 }
 
 void DrawList::Clear() {

@@ -67,6 +67,9 @@ public:
     }
 
     void Encode(std::span<const Vertex> vertices, int page, std::vector<DeviceVertex>& target);
+    /// As `Encode` would a quad of `MakeQuad(rect, region, color)` whose corners were then put at `corners`.
+    void EncodePicture(const TextureRegion& region, const std::array<Vec2, 4>& corners, const Color& color, int page,
+                       std::vector<DeviceVertex>& target);
 
 private:
     void SetColor(const Color& color);
@@ -84,9 +87,13 @@ class QuadPen {
 public:
     QuadPen(DrawList& list, const Mat4& toWorld, const Look& look);
 
-    void Add(const Texture& texture, const Quad& quad);
+    /// Adds the quad of `MakeQuad(rect, region, color)` with its corners put at `corners`, without making it.
+    void AddPicture(const TextureRegion& region, const std::array<Vec2, 4>& corners, const Color& color);
 
 private:
+    /// Returns the page of the texture, and begins a batch for it when a mesh would begin a section.
+    int Prepare(const Texture& texture);
+
     DrawList& _list;
     const Look& _look;
     VertexEncoder _encoder;

@@ -131,25 +131,24 @@ Rect Skeleton::Bounds() const {
     return min.x <= max.x ? Rect::FromCorners(min, max) : Rect{};
 }
 
-template <class Add>
-void Skeleton::EachQuad(float scale, const Color& tint, Add&& add) const {
+void Skeleton::AddToMesh(Mesh& mesh, float scale, const Color& tint) const {
     for (int slot = 0; slot < std::ssize(_slots); ++slot) {
         const std::optional<PosedPicture> posed = PictureAt(slot);
         if (!posed) continue;
         const TextureRegion& region = posed->picture->sprite->Region();
         Quad quad = MakeQuad({}, region, posed->color * tint);
         for (size_t i = 0; i < quad.size(); ++i) quad[i].position = Vec3(posed->corners[i] * scale, 0);
-        add(*region.texture, quad);
+        mesh.AddQuad(*region.texture, quad);
     }
-}
-
-void Skeleton::AddToMesh(Mesh& mesh, float scale, const Color& tint) const {
-    EachQuad(scale, tint, [&](const Texture& texture, const Quad& quad) { mesh.AddQuad(texture, quad); });
 }
 
 void Skeleton::Draw(DrawList& list, const Mat4& toWorld, const Look& look) const {
     QuadPen pen(list, toWorld, look);
-    EachQuad(1, COLOR_WHITE, [&](const Texture& texture, const Quad& quad) { pen.Add(texture, quad); });
+    for (int slot = 0; slot < std::ssize(_slots); ++slot) {
+        if (const std::optional<PosedPicture> posed = PictureAt(slot)) {
+            pen.AddPicture(posed->picture->sprite->Region(), posed->corners, posed->color * COLOR_WHITE);
+        }
+    }
 }
 
 }  // namespace hx

@@ -87,10 +87,6 @@ public:
     Color color;
 
 private:
-    /// Calls `add(texture, quad)` for each picture that is shown, back to front.
-    template <class Add>
-    void EachQuad(float scale, const Color& tint, Add&& add) const;
-
     std::shared_ptr<const SkeletonData> _data;
     const SkinData* _skin;
     std::vector<Bone> _bones;
