@@ -14,7 +14,7 @@ using testing::ElementsAre;
 
 /// A battle scene that is the current one, and loads nothing.
 struct IdleBattle final : ECSScene {
-    void OnAwake() override { _instance = this; }
+    void OnAwake() override { Link(this); }
 };
 
 class HostTest : public PlayerTest {

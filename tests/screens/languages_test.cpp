@@ -363,7 +363,7 @@ TEST_P(LanguagesTest, TheScreensOfAFightAndTheDayMapCanBeRead) {
     // In two steps, since the bar takes the first experience for that of earlier days.
     World::Default().Singleton<DropSystem::Singleton>().AddExp(1);
     game.RunFrames(3);
-    World::Default().Singleton<DropSystem::Singleton>().AddExp(DropSystem::playerExp.nextLevelExp);
+    World::Default().Singleton<DropSystem::Singleton>().AddExp(DropSystem::playerExp->nextLevelExp);
     game.WaitForView("LevelupView");
     ReadScreen();
     game.Tap("Card1");

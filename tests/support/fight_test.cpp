@@ -2,14 +2,14 @@
 
 #include "app/assets/asset_manager.h"
 #include "battle/combat/battle_context.h"
-#include "battle/combat/recycling/recycle_system.h"
 #include "battle/combat/weather_system.h"
+#include "battle/data/records/animation_state_object.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/flow/template_manager_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/flow/waves/in_game_event_trigger_system.h"
-#include "battle/presentation/animation_state_object.h"
+#include "battle/presentation/recycling/recycle_system.h"
 #include "battle/scene/battle_systems.h"
 #include "config/battle/ai_template.h"
 #include "config/battle/alert_template.h"
@@ -165,7 +165,6 @@ FightTest::~FightTest() {
     engine.reset();
     SingletonBase::ReleaseAll();
     ConfigLoader::ResetConfigManagers();
-    WeatherSystem::weatherType = WeatherType::Sunny;
 }
 
 void FightTest::StartFight(const std::string& moreRows) {

@@ -23,7 +23,7 @@ public:
     void OnFightSettlementFlowEnd() override { StateType = BattleStateType::WantEnd; }
 
 private:
-    void OnAwake() override { _instance = this; }
+    void OnAwake() override { Link(this); }
     Task<> OnStart() override { co_return; }
 };
 

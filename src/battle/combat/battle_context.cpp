@@ -3,13 +3,14 @@
 #include <limits>
 
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/entity_searcher.h"
 #include "battle/data/fixed_random.h"
 #include "battle/data/formula/expression_handler.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/action_flow.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/data/stage_event_factor.h"
 #include "engine/navigation/spatial_partition.h"
 #include "player/me.h"
 
@@ -17,7 +18,8 @@ namespace hx {
 
 const StageEventFactor& CurrentStageFactor() {
     static const StageEventFactor neutral;
-    return ECSScene::Instance() ? ECSScene::Instance()->stageFactor : neutral;
+    const Ref<BattleStage> stage = BattleStage::Current();
+    return stage ? stage->StageFactor() : neutral;
 }
 
 bool IsFieldActive() {

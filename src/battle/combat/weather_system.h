@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/weather/weather_type.h"
+#include "battle/data/held_field.h"
+#include "battle/data/records/battle_weather.h"
 #include "engine/ecs/system.h"
 
 namespace hx {
@@ -11,7 +12,7 @@ public:
     /// Takes the weather of the player's journey.
     static void Reset();
 
-    static inline WeatherType weatherType = WeatherType::Sunny;
+    static constexpr HeldField<BattleWeather, WeatherType, &BattleWeather::weatherType> weatherType{};
 };
 
 }  // namespace hx

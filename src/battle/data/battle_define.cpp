@@ -118,14 +118,14 @@ const FormationGridPosData* BattleDefine::FindFormationGridPos(Int2 gridIndex) {
 }
 
 float BattleDefine::GetArmorReduction(DamageType damageType, ArmorType armorType) {
-    return EntryFor(RestraintsOf(ArmorDamageReduction, damageType), armorType);
+    return EntryFor(RestraintsOf(ArmorDamageReduction.Get(), damageType), armorType);
 }
 
 HurtDamageCounterType BattleDefine::GetArmorDamageCounterType(DamageType damageType, ArmorType armorType) {
-    return EntryFor(RestraintsOf(ArmorDamageCounterType, damageType), armorType);
+    return EntryFor(RestraintsOf(ArmorDamageCounterType.Get(), damageType), armorType);
 }
 
-float BattleDefine::GetArmorDefenseRate(ArmorType armorType) { return EntryFor(ArmorDefenseRate, armorType); }
+float BattleDefine::GetArmorDefenseRate(ArmorType armorType) { return EntryFor(ArmorDefenseRate.Get(), armorType); }
 
 std::string_view BattleDefine::GetHurtEffectPath(DamageType damageType) {
     return EntryFor(HurtTypeEffectPaths, damageType);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/data/held_field.h"
+#include "battle/data/records/armor_tables.h"
 #include "config/battle/battle_enums.h"
 #include "engine/core/math.h"
 
@@ -31,8 +33,8 @@ struct FormationGridPosData {
 /// ids that rules test by name.
 class BattleDefine {
 public:
-    static constexpr int ARMOR_TYPE_COUNT = static_cast<int>(ArmorType::END);
-    static constexpr int DAMAGE_TYPE_COUNT = static_cast<int>(DamageType::END);
+    static constexpr int ARMOR_TYPE_COUNT = ArmorTables::ARMOR_TYPE_COUNT;
+    static constexpr int DAMAGE_TYPE_COUNT = ArmorTables::DAMAGE_TYPE_COUNT;
 
     static constexpr int ROLEID_YANG = 100000;
     static constexpr int ROLEID_DEDAR = 100001;
@@ -96,9 +98,13 @@ public:
     static const std::vector<FormationGridPosData> formationGridPoses;
 
     /// Filled when the armour and damage tables load. Indexed by `DamageType`, then by `ArmorType`.
-    static inline std::array<float, ARMOR_TYPE_COUNT> ArmorDefenseRate{};
-    static inline std::array<std::array<float, ARMOR_TYPE_COUNT>, DAMAGE_TYPE_COUNT> ArmorDamageReduction{};
-    static inline std::array<std::array<HurtDamageCounterType, ARMOR_TYPE_COUNT>, DAMAGE_TYPE_COUNT>
+    static constexpr HeldField<ArmorTables, decltype(ArmorTables::armorDefenseRate), &ArmorTables::armorDefenseRate>
+        ArmorDefenseRate{};
+    static constexpr HeldField<ArmorTables, decltype(ArmorTables::armorDamageReduction),
+                               &ArmorTables::armorDamageReduction>
+        ArmorDamageReduction{};
+    static constexpr HeldField<ArmorTables, decltype(ArmorTables::armorDamageCounterType),
+                               &ArmorTables::armorDamageCounterType>
         ArmorDamageCounterType{};
 
     /// Null for a cell that the grid lacks.

@@ -4,6 +4,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/ecs/world.h"
 #include "player/save/record_json.h"
 
 namespace hx {
@@ -11,6 +12,17 @@ namespace hx {
 void BattleStatisticsActor::Describe(Fields& fields) {
     fields("instId", instId)("summonFromInstId", summonFromInstId)("isPlayer", isPlayer)("templateId", templateId);
     fields("damageOutput", damageOutput)("damageReceived", damageReceived)("healingOutput", healingOutput);
+}
+
+BattleStatistics& BattleStatistics::Current() { return *World::Default().Held<BattleStatisticsLink>().statistics; }
+
+HeldBattleStatistics::operator std::shared_ptr<BattleStatistics>() const {
+    return World::Default().Held<BattleStatisticsLink>().statistics;
+}
+
+const HeldBattleStatistics& HeldBattleStatistics::operator=(std::shared_ptr<BattleStatistics> statistics) const {
+    if (statistics) World::Default().Held<BattleStatisticsLink>().statistics = std::move(statistics);
+    return *this;
 }
 
 void BattleStatistics::Describe(Fields& fields) { fields("actors", actors); }

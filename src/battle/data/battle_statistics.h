@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
 namespace hx {
 
@@ -24,6 +25,9 @@ struct BattleStatisticsActor {
 /// The ledger behind the battle report.
 class BattleStatistics {
 public:
+    /// The ledger of the fight in progress, which the battle's world holds.
+    static BattleStatistics& Current();
+
     void Describe(Fields& fields);
 
     void Clear() { actors.clear(); }
@@ -44,6 +48,25 @@ public:
 
 private:
     void Add(std::int64_t instId, int BattleStatisticsActor::*total, int amount);
+};
+
+/// The world's hold on the ledger of the fight in progress. Never null; the player's record shares it, so that the
+/// last fight's report survives a restart.
+struct BattleStatisticsLink {
+    std::shared_ptr<BattleStatistics> statistics = std::make_shared<BattleStatistics>();
+};
+
+/// A name for the ledger that the battle's world holds, used like the shared pointer it stands for.
+class HeldBattleStatistics {
+public:
+    BattleStatistics* operator->() const { return &BattleStatistics::Current(); }
+    BattleStatistics& operator*() const { return BattleStatistics::Current(); }
+    operator std::shared_ptr<BattleStatistics>() const;
+    /// Ignores a null ledger.
+    const HeldBattleStatistics& operator=(std::shared_ptr<BattleStatistics> statistics) const;
+    friend bool operator==(const HeldBattleStatistics& held, const std::shared_ptr<BattleStatistics>& statistics) {
+        return statistics.get() == &*held;
+    }
 };
 
 }  // namespace hx

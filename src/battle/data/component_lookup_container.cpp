@@ -1,6 +1,7 @@
 #include "battle/data/component_lookup_container.h"
 
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/animation_component.h"
 #include "battle/data/records/bone_component.h"
 #include "battle/data/records/buffs/buff_component.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
@@ -15,7 +16,6 @@
 #include "battle/data/records/skills/execution_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/records/unit.h"
-#include "battle/presentation/animation_component.h"
 #include "engine/ecs/world.h"
 #include "engine/navigation/agent.h"
 

@@ -1,6 +1,6 @@
 #include "battle/data/entity_searcher.h"
 
-#include "battle/combat/bullets/bullet_collision_checker.h"
+#include "battle/data/bullet_collision_checker.h"
 #include "battle/data/records/bullets/bullet_collision_data.h"
 #include "engine/navigation/spatial_partition.h"
 

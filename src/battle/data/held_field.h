@@ -1,19 +1,32 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/ecs/world.h"
 
 namespace hx {
+
+/// The record of its type that the battle's world holds, for code outside the systems. Systems ask their own world.
+template <class Record>
+Record& HeldRecord() {
+    return World::Default().Held<Record>();
+}
 
 /// A name for one field of a record that the battle's world holds, read and assigned like the field itself. It keeps
 /// the names that code outside the systems knows a higher class by, while the state lives in the world.
 template <class Record, class T, T Record::*Field>
 class HeldField {
 public:
-    operator T() const { return World::Default().Held<Record>().*Field; }
+    operator T() const { return Get(); }
     const HeldField& operator=(T value) const {
-        World::Default().Held<Record>().*Field = value;
+        Get() = value;
         return *this;
     }
+
+    T& Get() const { return HeldRecord<Record>().*Field; }
+    T* operator->() const { return &Get(); }
+    /// For a table: an entry, which may be assigned.
+    decltype(auto) operator[](size_t index) const { return Get()[index]; }
 };
 
 }  // namespace hx

@@ -9,12 +9,7 @@
 
 namespace hx {
 
-const std::shared_ptr<Pace>& TimeSystem::PresentationPace() {
-    static const auto pace = std::make_shared<Pace>();
-    return pace;
-}
-
-BattleClockRequests& TimeSystem::Requests() { return World::Default().Held<BattleClockRequests>(); }
+BattleClockRequests& TimeSystem::Requests() { return HeldRecord<BattleClockRequests>(); }
 
 void TimeSystem::SetSpeed(float speed) {
     BattleClockRequests& requests = Requests();
@@ -49,8 +44,8 @@ void TimeSystem::Reset() {
 }
 
 void TimeSystem::OnCreate() {
-    PresentationPace()->speed = GetWorld().Add<Singleton>(SystemEntity()).gameSpeed;
     GetWorld().Held<BattleClockRequests>() = {};
+    PresentationPace()->speed = GetWorld().Add<Singleton>(SystemEntity()).gameSpeed;
     ResumePause();
 }
 
@@ -67,7 +62,7 @@ void TimeSystem::OnUpdate() {
     Singleton& clock = world.Singleton<Singleton>();
     if (requests.changedThisFrame) {
         clock.gameSpeed = requests.gameSpeed;
-        PresentationPace()->speed = clock.gameSpeed;
+        requests.presentationPace->speed = clock.gameSpeed;
         requests.changedThisFrame = false;
     }
     world.GetSystem<NavigationSystem>().SetTimeFactor(requests.gameSpeed);

@@ -5,7 +5,6 @@
 #include "battle/data/held_field.h"
 #include "battle/data/records/battle_clock.h"
 #include "engine/ecs/system.h"
-#include "engine/scene/pace.h"
 
 namespace hx {
 
@@ -26,7 +25,7 @@ public:
     /// The requested speed.
     static float GameSpeed() { return Requests().gameSpeed; }
     /// The speed in force, for the fight's animators, skeletons, effects and drop items to follow as they step.
-    static const std::shared_ptr<Pace>& PresentationPace();
+    static const std::shared_ptr<Pace>& PresentationPace() { return Requests().presentationPace; }
     static bool IsPause() { return Requests().isPause; }
 
     /// While the fight runs, the clock overrules any request but a pause in its next frame.

@@ -6,8 +6,9 @@
 #include "battle/flow/time_system.h"
 #include "battle/hud/bars/hp_warning_behaviour.h"
 #include "battle/hud/battle_main.h"
+#include "battle/hud/battle_stage_hud.h"
 #include "battle/hud/popups/suspend_view.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/hud/widgets/count_down_behaviour.h"
 #include "config/journey/event_type_template.h"
 #include "config/journey/stage_event_template.h"
 #include "engine/assets/prefab.h"
@@ -17,6 +18,7 @@
 #include "player/me.h"
 #include "player/records/stage_info.h"
 #include "player/stage_manager.h"
+#include "screens/home/day_life_widget.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {
@@ -32,7 +34,7 @@ void BattleInfoView::OnInitStart() {
     battleMain = battleMainTemplate->Instantiate(battleMainParent)->GetComponent<BattleMain>();
     hpBarViewTemplate->Instantiate(hpBarViewParent);
     btnPause->onClick.Connect(*this, &BattleInfoView::OnClickPause);
-    if (const Ref<ECSScene>& scene = ECSScene::Instance()) {
+    if (const Ref<BattleStageHud> scene = BattleStageHud::Current()) {
         scene->Subscribe<BattleEventStateHideBattleUI>(this, [this](auto) { OnHideBattleUI(); });
     }
 }
@@ -53,6 +55,19 @@ void BattleInfoView::OnShowDone() {
 void BattleInfoView::OnHideStart() { UIManager::Instance().ClearHpWarningObj(); }
 
 void BattleInfoView::HidePauseButton() { btnPause->GetObject().SetActive(false); }
+
+void BattleInfoView::PlayTreasureBoxAnimation() { battleMain->PlayTreasureBoxAnimation(); }
+
+bool BattleInfoView::HasExpAnimationToPlay() const { return battleMain->HasExpAnimationToPlay(); }
+
+void BattleInfoView::CloseBag() { battleMain->CloseBag(); }
+
+void BattleInfoView::PlayToNight() {
+    battleMain->dayLifeWidget->PlayToNight();
+    battleMain->bigCountDown->PlayToNight();
+}
+
+Ref<Transform> BattleInfoView::UnitPosHintParent() const { return battleMain->unitPosHintParent; }
 
 bool BattleInfoView::CanPause() const {
     // Pausing is a flag, not a count: of two that paused at once, the first to end would resume under the other.

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "battle/data/battle_hud.h"
 #include "engine/assets/asset.h"
 #include "ui/framework/ui_panel.h"
 
@@ -13,13 +14,19 @@ class HpWarningBehaviour;
 class Prefab;
 
 /// The screen that is open during a fight: the HUD's body, the HP bars and the pause button.
-class BattleInfoView final : public UIPanel {
+class BattleInfoView final : public UIPanel, public BattleHud {
 public:
-    static constexpr std::string_view LOCATION = "Assets/Package/UI/Battle/BattleInfo.prefab";
+    static constexpr std::string_view LOCATION = BattleHud::LOCATION;
 
     void Describe(Fields& fields) override;
 
     void HidePauseButton();
+
+    void PlayTreasureBoxAnimation() override;
+    bool HasExpAnimationToPlay() const override;
+    void CloseBag() override;
+    void PlayToNight() override;
+    Ref<Transform> UnitPosHintParent() const override;
 
     Ref<BattleMain> battleMain;
 

@@ -11,10 +11,10 @@
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_indicator.h"
+#include "battle/hud/battle_stage_hud.h"
 #include "battle/hud/day_life_behaviour.h"
 #include "battle/hud/widgets/battle_power_bar.h"
 #include "battle/hud/widgets/count_down_behaviour.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/animation/clip_player.h"
 #include "engine/assets/prefab.h"
 #include "engine/core/fields.h"
@@ -82,7 +82,7 @@ void BattleMain::Awake() {
 }
 
 void BattleMain::SubscribeToBattle() {
-    const Ref<ECSScene>& scene = ECSScene::Instance();
+    const Ref<BattleStageHud> scene = BattleStageHud::Current();
     if (!scene) return;
     scene->Subscribe<BattleEventStateHideBattleUI>(this, [this](auto) { OnHideBattleUI(); });
     scene->Subscribe<BattleEventStealCurrency>(this, [this](auto event) { OnStealCurrency(event.currency); });
@@ -111,7 +111,7 @@ void BattleMain::ShowTimeOfDay() {
 }
 
 void BattleMain::OnPlayerSpawn() {
-    RefreshExp(DropSystem::playerExp.exp, false);
+    RefreshExp(DropSystem::playerExp->exp, false);
     dayLifeWidget->PlayToDay();
 }
 
@@ -126,7 +126,7 @@ void BattleMain::OnHideBattleUI() {
 void BattleMain::OnSlider() { TimeSystem::SetSlowSpeed(sliderSpeed->Value()); }
 
 void BattleMain::PlayBossWarning() {
-    ECSScene::Instance()->loader->LoadTemplateSync(BOSS_WARNING_PATH, GetTransform());
+    BattleStageHud::Current()->Loader().LoadTemplateSync(BOSS_WARNING_PATH, GetTransform());
 }
 
 void BattleMain::RefreshCoin() {

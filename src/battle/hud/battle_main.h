@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "battle/data/held_field.h"
+#include "battle/data/records/level_up_lock.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/routine.h"
@@ -26,7 +28,7 @@ struct HeroLevelTemplateExt;
 class BattleMain final : public Behaviour {
 public:
     /// Set from the crossing of a level until its choice has closed. The bar waits meanwhile.
-    static inline bool IsLockUpdateExp = false;
+    static constexpr HeldField<LevelUpLock, bool, &LevelUpLock::isLockUpdateExp> IsLockUpdateExp{};
 
     static void LockUpdateExp() { IsLockUpdateExp = true; }
     static void UnlockUpdateExp() { IsLockUpdateExp = false; }

@@ -35,7 +35,7 @@ bool CanHeroChoose() {
 
 }  // namespace
 
-bool BattleMain::HasExpAnimationToPlay() const { return currentExp < DropSystem::playerExp.exp; }
+bool BattleMain::HasExpAnimationToPlay() const { return currentExp < DropSystem::playerExp->exp; }
 
 void BattleMain::PlayLevelUpAnimation() { levelUpAnimation->Play(); }
 
@@ -57,7 +57,7 @@ void BattleMain::RefreshExp(int exp, bool forceFull) {
 }
 
 Routine BattleMain::RunExpBar() {
-    JumpExpBar(DropSystem::playerExp.exp);
+    JumpExpBar(DropSystem::playerExp->exp);
     while (true) {
         StepExpBar();
         co_await EndOfFrame();
@@ -71,7 +71,7 @@ void BattleMain::JumpExpBar(int exp) {
 }
 
 void BattleMain::StepExpBar() {
-    const int target = DropSystem::playerExp.exp;
+    const int target = DropSystem::playerExp->exp;
     if (target == 0) return;
     // The first experience to arrive is what earlier days have earned, and so opens no choice.
     if (_nowExp == 0) return JumpExpBar(target);

@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "battle/data/bone_placement.h"
 #include "battle/data/component_lookup_container.h"
-#include "battle/presentation/animation_component.h"
-#include "battle/presentation/bone_ref_component.h"
+#include "battle/data/records/bone_ref_component.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
-#include "engine/ecs/local_transform.h"
 
 namespace hx {
 
@@ -28,26 +27,17 @@ void Sample(const BoneRefComponent& refs, BoneComponent& sampled) {
 
 Vec3 BonePositionReaderSystem::GetTargetBoneWorldPosition(const ComponentLookupContainer& lookup, Entity target,
                                                           BoneType type, const ECSHelper::CommonVectors& vectors) {
-    return GetTargetBoneWorldPosition(*lookup.world, target, type, vectors);
+    return BoneWorldPosition(*lookup.world, target, type, vectors);
 }
 
 Vec3 BonePositionReaderSystem::GetTargetBoneWorldPosition(const World& world, Entity target, BoneType type,
                                                           const ECSHelper::CommonVectors& vectors) {
-    const Vec3 position = world.Get<LocalTransform>(target).position;
-    const BoneComponent* bones = world.TryGet<BoneComponent>(target);
-    if (!bones) return position;
-    Vec3 offset = bones->GetBoneWorldPositionOffset(type, vectors);
-    if (!world.Get<AnimationComponent>(target).isFaceToRight()) offset.x = -offset.x;
-    return position + offset;
+    return BoneWorldPosition(world, target, type, vectors);
 }
 
 Quat BonePositionReaderSystem::GetTargetBoneWorldRotation(const ComponentLookupContainer& lookup, Entity target,
                                                           BoneType type, const ECSHelper::CommonVectors& vectors) {
-    const BoneComponent* bones = lookup.boneLookup.TryGet(target);
-    if (!bones) return QUAT_IDENTITY;
-    const Quat facing =
-        lookup.world->Get<AnimationComponent>(target).isFaceToRight() ? QUAT_IDENTITY : vectors.rotateY180World;
-    return vectors.rotateX * facing * AngleAxis(bones->GetBoneWorldRotation(type), VEC_FORWARD);
+    return BoneWorldRotation(lookup, target, type, vectors);
 }
 
 void BonePositionReaderSystem::OnUpdate() {

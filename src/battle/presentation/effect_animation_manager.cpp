@@ -1,7 +1,7 @@
 #include "battle/presentation/effect_animation_manager.h"
 
 #include "app/assets/asset_loader.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/presentation/battle_stage_camera.h"
 #include "engine/animation/skeleton/animator.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/render/particle_system.h"
@@ -127,7 +127,7 @@ void EffectAnimationManager::CollectParts() {
 
 Ref<GameObject> EffectAnimationManager::CreateAttachment(std::string_view location) {
     CollectParts();  // beforehand, so that the attachment keeps its own look and order
-    return ECSScene::Instance()->loader->LoadTemplateSync(location, GetTransform().GetChild(0));
+    return BattleStageCamera::Current()->Loader().LoadTemplateSync(location, GetTransform().GetChild(0));
 }
 
 }  // namespace hx

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/data/records/effect_looks.h"
 #include "engine/core/math.h"
 #include "engine/render/shader_values.h"
 #include "engine/scene/behaviour.h"
@@ -18,7 +19,7 @@ class Renderer;
 class SkeletonAnimation;
 
 /// Steers everything that animates or draws in one spawned object: its speed, fade, skin, order and illusion look.
-class EffectAnimationManager final : public Behaviour {
+class EffectAnimationManager final : public Behaviour, public EffectLooks {
 public:
     static constexpr std::string_view ShieldEffectPath = "Assets/Package/Vfx/Battle/Buff/mofadun.prefab";
     static constexpr std::string_view RunSmokeEffectPath = "Assets/Package/Vfx/Battle/Common/fx_p_RunSmmoke.prefab";
@@ -32,12 +33,11 @@ public:
     void SetAnimationSpeed(float speed);
     /// Every part follows the pace on top of that speed.
     void SetPace(const std::shared_ptr<const Pace>& pace);
-    void SetAlpha(float alpha);
-    void SetSkin(std::string_view skinName);
+    void SetAlpha(float alpha) override;
+    void SetSkin(std::string_view skinName) override;
     void SetOrder(int order);
 
-    /// Loops a clip on every skeleton. The one that plays already restarts only with `forceReset`.
-    void PlayAnimation(std::string_view animationName, bool forceReset);
+    void PlayAnimation(std::string_view animationName, bool forceReset) override;
 
     /// The blue look of a unit's copy.
     void SetIllusion();
@@ -54,8 +54,7 @@ public:
     void TestEnableKeyword() { EnableKeyword(_testKeywords); }
     void TestDisableKeyword() { DisableKeyword(_testKeywords); }
 
-    /// Takes hold at once.
-    void SetBulletAlertAnimationSpeed(float speed);
+    void SetBulletAlertAnimationSpeed(float speed) override;
 
     float bulletAnimationSpeed = 1;
 

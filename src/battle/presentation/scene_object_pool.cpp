@@ -1,7 +1,7 @@
 #include "battle/presentation/scene_object_pool.h"
 
 #include "app/assets/asset_loader.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/presentation/battle_stage_camera.h"
 
 namespace hx {
 
@@ -10,7 +10,7 @@ REGISTER_COMPONENT(SceneObjectPool);
 Ref<GameObject> SceneObjectPool::GetSceneObject(std::string_view path, bool& isNewObject, bool autoActive) {
     const auto found = _poolDict.find(path);
     isNewObject = found == _poolDict.end() || found->second.empty();
-    if (isNewObject) return ECSScene::Instance()->loader->LoadTemplateSync(path);
+    if (isNewObject) return BattleStageCamera::Current()->Loader().LoadTemplateSync(path);
 
     Ref<GameObject> object = std::move(found->second.front());
     found->second.pop_front();

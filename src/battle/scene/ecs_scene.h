@@ -10,10 +10,12 @@
 #include "app/events/event_center.h"
 #include "battle/data/battle_define.h"
 #include "battle/data/battle_result.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/battle_statistics.h"
+#include "battle/data/character_init_data.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/stage_event_factor.h"
-#include "battle/scene/character_init_data.h"
+#include "battle/hud/battle_stage_hud.h"
 #include "battle/scene/lineup/lineup_scene.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/routine.h"
@@ -33,33 +35,26 @@ struct SettlementData;
 
 /// The controller of the battle scene, which is loaded anew for each day of a journey. It holds the battle's phase,
 /// its event bus and its assets, turns the lineup into units, and stores the day's outcome.
-class ECSScene : public LineupScene {
+class ECSScene : public LineupScene, public BattleStageHud {
 public:
     /// The battle's phase and flags, which the world holds in its `BattlePhase`.
     static constexpr BattlePhaseField<BattleStateType, &BattlePhase::stateType> StateType{};
     static constexpr BattlePhaseField<bool, &BattlePhase::isPlayingBossComing> IsPlayingBossComing{};
     static constexpr BattlePhaseField<bool, &BattlePhase::isTestMode> IsTestMode{};
-    /// Of the fight in progress. Never null; the player's record shares it.
-    static inline std::shared_ptr<BattleStatistics> battleStatistics = std::make_shared<BattleStatistics>();
+    /// Of the fight in progress, which the battle's world holds. Never null; the player's record shares it.
+    static constexpr HeldBattleStatistics battleStatistics{};
 
-    /// Empty outside the battle scene.
-    static const Ref<ECSScene>& Instance() { return _instance; }
+    /// Empty outside the battle scene. The battle's world holds the link, which the scene makes as it starts.
+    static Ref<ECSScene> Instance() { return BattleStage::Current().As<ECSScene>(); }
 
     /// Goes back to the phase before any battle.
     static void Reset();
 
-    template <class T>
-    void Publish(const T& eventMessage) {
-        eventCenter.Publish(eventMessage);
-    }
-    template <class T, class Target>
-    void Subscribe(Target* target, std::type_identity_t<std::function<void(T)>> observer) {
-        eventCenter.Subscribe<T>(target, std::move(observer));
-    }
-    template <class T, class Target>
-    void UnSubscript(Target* target) {
-        eventCenter.UnSubscribe<T>(target);
-    }
+    EventCenter& Events() override { return eventCenter; }
+    AssetLoader& Loader() override { return *loader; }
+    const StageEventFactor& StageFactor() const override { return stageFactor; }
+    Ref<BattleCameraController> CameraRig() const override { return mainCameraController; }
+    const BattleResult& Result() const override { return battleResult; }
 
     /// Queues work for the next frame's update. What it queues in turn runs in that update too.
     void AddTask(std::function<void()> action) { actions.push_back(std::move(action)); }
@@ -74,35 +69,25 @@ public:
     /// Clears what the battle systems keep from one fight to the next.
     static void ResetSystems();
 
-    /// Makes a unit's entity at once; `SpawnSystem` gives it its body and skills.
-    Entity AddCharacter(const CharacterInitData& initData);
-
-    /// Applies the day's multipliers to a monster's attributes. Friends' stay as they are.
-    void RecalcContainerByStageBuff(BattleAttributeContainer& container, UnitCampType campType) const;
-
-    /// Takes the innermost free place around the hero that suits the unit, and gives its (x, z) offset.
-    Vec2 PopNextFormationGridPosOffset(bool isMeleeAttack);
+    Entity AddCharacter(const CharacterInitData& initData) override;
+    void RecalcContainerByStageBuff(BattleAttributeContainer& container, UnitCampType campType) const override;
+    Vec2 PopNextFormationGridPosOffset(bool isMeleeAttack) override;
     Int2 PopNextFormationGrid(bool isMeleeAttack);
     void ConsumeFormationGrid(Int2 gridIndex);
 
-    /// Plays a sound, at most once a frame. An empty path is ignored.
-    void PlayAudio(std::string_view audioPath);
-    /// Shows, over the hero, the attack and HP that the level brings.
-    void PlayLevelUpAttribute(int toLevel);
+    void PlayAudio(std::string_view audioPath) override;
+    void PlayLevelUpAttribute(int toLevel) override;
 
-    /// The settlement's three calls: the result is known, a won fight may show its rewards, the sequence is over.
-    virtual void OnFightWantEnd(BattleResult result);
-    virtual void OnCheckReward(bool isWin);
-    virtual void OnFightSettlementFlowEnd();
+    void OnFightWantEnd(BattleResult result) override;
+    void OnCheckReward(bool isWin) override;
+    void OnFightSettlementFlowEnd() override;
 
-    virtual void PlayLevelUpEffect();
+    void PlayLevelUpEffect() override;
 
     /// Loads the next day behind the cut scene.
     void ShowCutScene();
-    /// Closes the HUD and the formation screen.
-    Task<> DisposeBattleInfoUI();
-    /// Clears the field of the lineup and of every entity.
-    void CleanEcs();
+    Task<> DisposeBattleInfoUI() override;
+    void CleanEcs() override;
 
     BattleResult battleResult;
     /// The places still free, by ring and then by index.
@@ -121,8 +106,6 @@ protected:
     Task<> OnStart() override;
     void OnUpdate() override;
     void OnSelfDestroy() override;
-
-    static inline Ref<ECSScene> _instance;
 
 private:
     Task<> EnteringStage();

@@ -7,7 +7,7 @@
 #include "battle/flow/waves/in_game_event_trigger_system.h"
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/day_life_behaviour.h"
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"
 #include "config/battle/role_template.h"

@@ -94,6 +94,7 @@ void Crowd::Step(const World& world, float seconds) {
     for (const Member& member : _members) {
         member.transform->position.x = member.position.x;
         member.transform->position.z = member.position.y;
+        if (member.hasCollided) member.body->justCollided = true;
     }
 }
 
@@ -121,7 +122,8 @@ void Crowd::Gather(const World& world) {
                  .transform = &transform,
                  .shape = &shape,
                  .steering = steerings.TryGet(entity),
-                 .avoidance = avoidances.TryGet(entity)});
+                 .avoidance = avoidances.TryGet(entity),
+                 .hasCollided = false});
         });
 }
 
@@ -223,7 +225,8 @@ void Crowd::FindContacts() {
                        Overlap(member.collidesWith, other.layers), Overlap(other.collidesWith, member.layers));
         };
         for (const uint32_t second : FindNear(member.position, 2 * member.radius + CONTACT_GAP, isSmallerAndTouches)) {
-            _contacts.push_back({first, second, ShareOfPush(member, _members[second])});
+            const Member& other = _members[second];
+            _contacts.push_back({first, second, ShareOfPush(member, other), AreOpposed(member.course, other.course)});
         }
     }
 }
@@ -253,12 +256,12 @@ void Crowd::PushApart(const Contact& contact, float longestPush) {
     if (overlap < TOLERATED_OVERLAP) return;
 
     Vec2 away = distance > 0 ? offset / distance : ArbitraryDirection(contact.first + 2 * contact.second);
-    if (AreOpposed(first.course, second.course)) away = Sideways(away, first.course - second.course);
+    if (contact.areOpposed) away = Sideways(away, first.course - second.course);
     const Vec2 push = away * std::min(overlap, longestPush);
     first.position -= push * contact.firstShare;
     second.position += push * (1 - contact.firstShare);
-    first.body->justCollided = true;
-    second.body->justCollided = true;
+    first.hasCollided = true;
+    second.hasCollided = true;
 }
 
 void Crowd::SettleJams() const {

@@ -35,6 +35,8 @@ private:
         const AgentShape* shape;
         const AgentSteering* steering;
         AgentSonarAvoid* avoidance;
+        /// Told to the body once the step is done.
+        bool hasCollided;
     };
 
     /// Two agents that touch or nearly do.
@@ -44,6 +46,8 @@ private:
 
         /// The part of an overlap that the first one gives way by.
         float firstShare;
+        /// Their courses, which hold through the step, make them slip past each other.
+        bool areOpposed;
     };
 
     void Gather(const World& world);

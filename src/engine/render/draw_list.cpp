@@ -17,49 +17,6 @@ int16_t ToFixed(float value) {
     return static_cast<int16_t>(bounded * DeviceVertex::ONE);
 }
 
-/// Turns the vertices of one drawing into device vertices.
-class VertexEncoder {
-public:
-    VertexEncoder(const Mat4& worldToClip, const Mat4& toWorld, const Look& look) : _look(look) {
-        for (int axis = 0; axis < 4; ++axis) _toClip[axis] = Vec2(worldToClip * toWorld[axis]);
-        _last.tone = {ToFixed(look.grey), ToFixed(look.midtoneLift)};
-        SetColor(_color);
-    }
-
-    Vec2 Project(const Vec3& position) const {
-        return _toClip[0] * position.x + _toClip[1] * position.y + _toClip[2] * position.z + _toClip[3];
-    }
-
-    void Encode(std::span<const Vertex> vertices, int page, std::vector<DeviceVertex>& target) {
-        _last.addAndPage[3] = static_cast<int16_t>(page);
-        for (const Vertex& vertex : vertices) {
-            if (vertex.color != _color) SetColor(vertex.color);
-            DeviceVertex& encoded = target.emplace_back(_last);
-            encoded.clipPosition = Project(vertex.position);
-            encoded.uv = vertex.uv;
-        }
-    }
-
-private:
-    void SetColor(const Color& color) {
-        _color = color;
-        const float alpha = Clamp01(color.a * _look.alpha);
-        const Vec3 multiply = Vec3(color.r, color.g, color.b) * _look.multiply * alpha;
-        for (int channel = 0; channel < 3; ++channel) {
-            _last.multiply[channel] = ToFixed(multiply[channel]);
-            _last.addAndPage[channel] = ToFixed(_look.add[channel] * alpha);
-        }
-        // With premultiplied blending, colour without alpha is added light.
-        _last.multiply[3] = ToFixed(_look.additive ? 0 : alpha);
-    }
-
-    const Look& _look;
-    std::array<Vec2, 4> _toClip;
-    /// Neighbouring vertices mostly share their colour, so its encoding is kept.
-    Color _color{1, 1, 1, 1};
-    DeviceVertex _last{};
-};
-
 bool IsOnScreen(const Quad& quad, const VertexEncoder& encoder) {
     Vec2 min = encoder.Project(quad[0].position);
     Vec2 max = min;
@@ -86,6 +43,64 @@ std::array<Vec4, 2> CutoutParameters(const Look& look) {
 }
 
 }  // namespace
+
+VertexEncoder::VertexEncoder(const Mat4& worldToClip, const Mat4& toWorld, const Look& look) : _look(look) {
+    for (int axis = 0; axis < 4; ++axis) _toClip[axis] = Vec2(worldToClip * toWorld[axis]);
+    _last.tone = {ToFixed(look.grey), ToFixed(look.midtoneLift)};
+    SetColor(_color);
+}
+
+void VertexEncoder::Encode(std::span<const Vertex> vertices, int page, std::vector<DeviceVertex>& target) {
+    _last.addAndPage[3] = static_cast<int16_t>(page);
+    for (const Vertex& vertex : vertices) {
+        if (vertex.color != _color) SetColor(vertex.color);
+        DeviceVertex& encoded = target.emplace_back(_last);
+        encoded.clipPosition = Project(vertex.position);
+        encoded.uv = vertex.uv;
+    }
+}
+
+void VertexEncoder::EncodePicture(const TextureRegion& region, const std::array<Vec2, 4>& corners, const Color& color,
+                                  int page, std::vector<DeviceVertex>& target) {
+    const std::array<Vec2, 4> uvs{region.bottomLeft, Vec2(region.bottomLeft.x, region.topRight.y), region.topRight,
+                                  Vec2(region.topRight.x, region.bottomLeft.y)};
+    _last.addAndPage[3] = static_cast<int16_t>(page);
+    if (color != _color) SetColor(color);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        DeviceVertex& encoded = target.emplace_back(_last);
+        encoded.clipPosition = Project(Vec3(corners[i], 0));
+        encoded.uv = uvs[i];
+    }
+}
+
+void VertexEncoder::SetColor(const Color& color) {
+    _color = color;
+    const float alpha = Clamp01(color.a * _look.alpha);
+    const Vec3 multiply = Vec3(color.r, color.g, color.b) * _look.multiply * alpha;
+    for (int channel = 0; channel < 3; ++channel) {
+        _last.multiply[channel] = ToFixed(multiply[channel]);
+        _last.addAndPage[channel] = ToFixed(_look.add[channel] * alpha);
+    }
+    // With premultiplied blending, colour without alpha is added light.
+    _last.multiply[3] = ToFixed(_look.additive ? 0 : alpha);
+}
+
+QuadPen::QuadPen(DrawList& list, const Mat4& toWorld, const Look& look)
+    : _list(list), _look(look), _encoder(list._worldToClip, toWorld, look) {}
+
+void QuadPen::AddPicture(const TextureRegion& region, const std::array<Vec2, 4>& corners, const Color& color) {
+    const int page = Prepare(*region.texture);
+    _list.AddIndices(QUAD_INDICES);
+    _encoder.EncodePicture(region, corners, color, page, _list._vertices);
+}
+
+int QuadPen::Prepare(const Texture& texture) {
+    if (&texture != _texture) {
+        _texture = &texture;
+        _page = _list.PrepareBatch(texture, _look);
+    }
+    return _page;
+}
 
 void DrawList::Clear() {
     isSceneChange = false;

@@ -55,6 +55,53 @@ struct Batch {
     uint32_t indexCount = 0;
 };
 
+class DrawList;
+
+/// Turns the vertices of one drawing into device vertices.
+class VertexEncoder {
+public:
+    VertexEncoder(const Mat4& worldToClip, const Mat4& toWorld, const Look& look);
+
+    Vec2 Project(const Vec3& position) const {
+        return _toClip[0] * position.x + _toClip[1] * position.y + _toClip[2] * position.z + _toClip[3];
+    }
+
+    void Encode(std::span<const Vertex> vertices, int page, std::vector<DeviceVertex>& target);
+    /// As `Encode` would a quad of `MakeQuad(rect, region, color)` whose corners were then put at `corners`.
+    void EncodePicture(const TextureRegion& region, const std::array<Vec2, 4>& corners, const Color& color, int page,
+                       std::vector<DeviceVertex>& target);
+
+private:
+    void SetColor(const Color& color);
+
+    const Look& _look;
+    std::array<Vec2, 4> _toClip;
+    /// Neighbouring vertices mostly share their colour, so its encoding is kept.
+    Color _color{1, 1, 1, 1};
+    DeviceVertex _last{};
+};
+
+/// Adds quads to a draw list as they are made, in one view and look: the same as drawing a mesh of them, without
+/// the mesh. For figures that are made anew for every frame. Nothing else may be added to the list while it lives.
+class QuadPen {
+public:
+    QuadPen(DrawList& list, const Mat4& toWorld, const Look& look);
+
+    /// Adds the quad of `MakeQuad(rect, region, color)` with its corners put at `corners`, without making it.
+    void AddPicture(const TextureRegion& region, const std::array<Vec2, 4>& corners, const Color& color);
+
+private:
+    /// Returns the page of the texture, and begins a batch for it when a mesh would begin a section.
+    int Prepare(const Texture& texture);
+
+    DrawList& _list;
+    const Look& _look;
+    VertexEncoder _encoder;
+    /// Where a mesh would begin a section.
+    const Texture* _texture = nullptr;
+    int _page = 0;
+};
+
 /// One frame's drawing, back to front, gathered into as few batches as its textures and clips allow. It is plain data:
 /// building it needs no graphics device.
 class DrawList {
@@ -93,6 +140,8 @@ public:
     bool isSceneChange = false;
 
 private:
+    friend class QuadPen;
+
     /// Makes the last batch one that can take this drawing, and returns the page for its vertices.
     int PrepareBatch(const Texture& texture, const Look& look);
     /// The texture's place among the frame's pages, which it joins if need be; none when it cannot.

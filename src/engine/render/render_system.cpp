@@ -109,7 +109,7 @@ void RenderSystem::DrawScene(const Camera& camera) {
     _list.SetView(worldToClip);
     for (const Queued& queued : _queue) {
         Renderer& renderer = *queued.renderer;
-        Look look = Look::Of(renderer.SharedMaterial().get(), &renderer.Overrides());
+        Look look = renderer.OwnLook();
         if (renderer.sortingLayer <= SortingLayer::Default) look.Light(light);
         Guarded("drawing a renderer", [&] {
             if (look.outlineWidth > 0) DrawOutline(renderer, camera, look, worldToClip);

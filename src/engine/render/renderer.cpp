@@ -24,6 +24,24 @@ const std::shared_ptr<Material>& Renderer::OwnMaterial() {
     return _ownMaterial;
 }
 
+const Look& Renderer::OwnLook() const {
+    const Material* material = _material.get();
+    const bool isKept = _kept.overrides == &_overrides && _kept.overridesVersion == _overrides.Version() &&
+                        _kept.material == material &&
+                        (!material || (_kept.materialVersion == material->Version() &&
+                                       _kept.shading == material->shading && _kept.additive == material->additive));
+    if (!isKept) {
+        _kept = {.material = material,
+                 .materialVersion = material ? material->Version() : 0,
+                 .shading = material ? material->shading : Shading::Sprite,
+                 .additive = material && material->additive,
+                 .overrides = &_overrides,
+                 .overridesVersion = _overrides.Version(),
+                 .look = Look::Of(material, &_overrides)};
+    }
+    return _kept.look;
+}
+
 void Renderer::OnEnable() { RenderSystem::Instance().Add(*this); }
 
 }  // namespace hx

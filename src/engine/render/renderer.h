@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/assets/asset.h"
+#include "engine/render/look.h"
 #include "engine/render/material.h"
 #include "engine/scene/behaviour.h"
 
@@ -11,7 +12,6 @@ namespace hx {
 
 class Camera;
 class DrawList;
-struct Look;
 
 /// Back to front; the values are the layers' ids. Only `Terrian` and `Default` take the scene's light and weather.
 enum class SortingLayer : int { Terrian = -1, Default = 0, Bullet = 1, HPBar = 2, DamageNumber = 3 };
@@ -39,6 +39,9 @@ public:
     ShaderValues& Overrides() { return _overrides; }
     const ShaderValues& Overrides() const { return _overrides; }
 
+    /// What the material and the overrides make of the drawing, before the scene's light. Good until either changes.
+    const Look& OwnLook() const;
+
     /// The part of the object's own plane that holds the drawing, for culling; none when it is not known.
     virtual std::optional<Rect> LocalBounds() const { return std::nullopt; }
     /// Called only when in view, and several times in a frame when outlined. It must not change the scene.
@@ -53,10 +56,22 @@ protected:
 private:
     friend class RenderSystem;
 
+    /// The look, and what it was made of. Most renderers keep their values for many frames.
+    struct KeptLook {
+        const Material* material = nullptr;
+        uint64_t materialVersion = 0;
+        Shading shading = Shading::Sprite;
+        bool additive = false;
+        const ShaderValues* overrides = nullptr;
+        uint64_t overridesVersion = 0;
+        Look look;
+    };
+
     bool _isListed = false;
     AssetPtr<Material> _material;
     std::shared_ptr<Material> _ownMaterial;
     ShaderValues _overrides;
+    mutable KeptLook _kept;
 };
 
 }  // namespace hx

@@ -1,9 +1,11 @@
 #include "engine/render/shader_values.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "engine/core/data_node.h"
 #include "engine/core/text_utils.h"
@@ -87,13 +89,39 @@ void ShaderValues::Read(const DataNode& node) {
     }
 }
 
+ShaderValues::ShaderValues(ShaderValues&& other) noexcept
+    : _entries(std::move(other._entries)), _version(std::exchange(other._version, NewVersion())) {
+    other._entries.clear();
+}
+
+ShaderValues& ShaderValues::operator=(ShaderValues&& other) noexcept {
+    if (this == &other) return *this;
+    _entries = std::move(other._entries);
+    _version = std::exchange(other._version, NewVersion());
+    other._entries.clear();
+    return *this;
+}
+
 void ShaderValues::SetVector(ShaderProperty id, const Vec4& value) {
     const auto found = std::ranges::find(_entries, id, &Entry::id);
     if (found == _entries.end()) {
         _entries.push_back({id, value});
-    } else {
+    } else if (found->value != value) {
         found->value = value;
+    } else {
+        return;
     }
+    _version = NewVersion();
+}
+
+void ShaderValues::Clear() {
+    _entries.clear();
+    _version = NewVersion();
+}
+
+uint64_t ShaderValues::NewVersion() {
+    static std::atomic<uint64_t> last = 0;
+    return ++last;
 }
 
 float ShaderValues::GetFloat(ShaderProperty id, float fallback) const { return GetVector(id, Vec4(fallback)).x; }

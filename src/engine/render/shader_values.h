@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,14 @@ public:
         Vec4 value;
     };
 
+    ShaderValues() = default;
+    ShaderValues(const ShaderValues&) = default;
+    ShaderValues& operator=(const ShaderValues&) = default;
+    /// What is moved from is left empty, and so takes a version of its own.
+    ShaderValues(ShaderValues&& other) noexcept;
+    ShaderValues& operator=(ShaderValues&& other) noexcept;
+    ~ShaderValues() = default;
+
     /// The values that all materials see; they belong to the running engine.
     static ShaderValues& Global();
 
@@ -84,11 +93,18 @@ public:
     void SetKeyword(std::string_view keyword, bool enabled);
     bool IsKeywordEnabled(std::string_view keyword) const;
 
-    void Clear() { _entries.clear(); }
+    void Clear();
     std::span<const Entry> Entries() const { return _entries; }
 
+    /// Changes with every change of the values. Two sets of values with the same version hold the same values, so
+    /// what was made of them can be kept for as long as it stays.
+    uint64_t Version() const { return _version; }
+
 private:
+    static uint64_t NewVersion();
+
     std::vector<Entry> _entries;
+    uint64_t _version = NewVersion();
 };
 
 }  // namespace hx

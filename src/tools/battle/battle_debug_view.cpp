@@ -7,7 +7,7 @@
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/settlement/settlement_system.h"
-#include "battle/flow/spawning/spawn_system.h"
+#include "battle/presentation/spawning/spawn_system.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "engine/core/log.h"
@@ -116,7 +116,7 @@ void BattleDebugView::FillLists() {
 void BattleDebugView::FillWeatherList() {
     dropDownWeather->ClearOptions();
     dropDownWeather->AddOptions({"晴", "雨", "热", "雪", "风"});
-    dropDownWeather->SetValueWithoutNotify(static_cast<int>(WeatherSystem::weatherType));
+    dropDownWeather->SetValueWithoutNotify(static_cast<int>(WeatherSystem::weatherType.Get()));
     dropDownWeather->onValueChanged.Connect(*this, [](int index) {
         WeatherSystem::weatherType = static_cast<WeatherType>(index);
         ECSScene::Instance()->Publish(BattleEventWeatherChangeTest{});

@@ -3,7 +3,7 @@
 #include "battle/flow/power_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_skill_icon.h"
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
 #include "engine/navigation/spatial_partition.h"
 #include "engine/render/camera.h"

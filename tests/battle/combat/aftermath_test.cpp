@@ -1,14 +1,14 @@
-#include "battle/combat/actions/global_action_point_system.h"
 #include "battle/combat/combat_test.h"
 #include "battle/combat/death/death_loot.h"
 #include "battle/combat/loot/drop_component.h"
 #include "battle/combat/loot/drop_system.h"
-#include "battle/combat/recycling/recycle_system.h"
 #include "battle/combat/rescue/rescue_component.h"
 #include "battle/data/battle_random.h"
 #include "battle/data/records/skills/action_point_component.h"
+#include "battle/data/records/skills/global_action_point_system.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/flow/commands/command_system.h"
+#include "battle/presentation/recycling/recycle_system.h"
 #include "engine/animation/skeleton/animator.h"
 #include "engine/navigation/agent.h"
 #include "engine/render/renderer.h"
@@ -81,7 +81,7 @@ TEST_F(Aftermath, ACorpseDropsItsLootFadesAndIsRecycledAndTheLootLevelsTheHero) 
     EXPECT_EQ(world.Count<DropComponent>(), 0U);
     EXPECT_EQ(ledger.GetScissorCount(), 1);
     EXPECT_EQ(ledger.levelUpThisGame, 2);
-    EXPECT_EQ(DropSystem::playerExp.exp, 35);
+    EXPECT_EQ(DropSystem::playerExp->exp, 35);
 }
 
 TEST_F(Aftermath, PilesAreEvenAndNoMoreThanSixtyFour) {
@@ -211,7 +211,7 @@ TEST_F(Aftermath, TheLastBossLeavesOnlyWhatOutlastsTheJourneyAndStaysDarkened) {
     Kill(foe);
     RunSeconds(3);
     EXPECT_THAT(ledger.dropItems, ElementsAre(testing::Key(FRUIT)));
-    EXPECT_EQ(DropSystem::playerExp.exp, 0);
+    EXPECT_EQ(DropSystem::playerExp->exp, 0);
     EXPECT_FLOAT_EQ(world.Attached<Renderer>(foe)->Overrides().GetFloat(ShaderProperty::MainColorIntensity), 0.7f);
 }
 

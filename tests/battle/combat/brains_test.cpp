@@ -6,8 +6,8 @@
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/power_system.h"
-#include "battle/flow/spawning/spawn_system.h"
 #include "battle/flow/time_system.h"
+#include "battle/presentation/spawning/spawn_system.h"
 #include "engine/navigation/agent.h"
 
 namespace hx {

@@ -1,6 +1,6 @@
-#include "battle/combat/bullets/bullet_collision_checker.h"
 #include "battle/combat/bullets/bullet_factory.h"
 #include "battle/combat/combat_test.h"
+#include "battle/data/bullet_collision_checker.h"
 #include "battle/data/records/alert_component.h"
 #include "battle/data/records/bullets/bullet_collision_data.h"
 #include "battle/data/records/bullets/bullet_component.h"

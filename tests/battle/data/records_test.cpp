@@ -1,11 +1,11 @@
 #include "battle/data/battle_random.h"
+#include "battle/data/records/animation_component.h"
 #include "battle/data/records/bullets/linked_effect_manager_component.h"
 #include "battle/data/records/exp_component.h"
 #include "battle/data/records/position_follow_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/execution_component.h"
 #include "battle/data/records/spawn_request.h"
-#include "battle/presentation/animation_component.h"
 #include "config/battle/skill_template.h"
 #include "support/fight_test.h"
 

@@ -13,7 +13,7 @@ protected:
     std::vector<float> Paces() {
         RunSeconds(1);
         const auto read = [this] {
-            return std::vector{Single<TimeSystem::Singleton>().gameTime, PowerSystem::singletonData.power / 0.25f,
+            return std::vector{Single<TimeSystem::Singleton>().gameTime, PowerSystem::singletonData->power / 0.25f,
                                PositionOf(hero).x / 4, world.Attached<Animator>(hero)->StateTime()};
         };
         const std::vector<float> before = read();
@@ -50,7 +50,7 @@ TEST_F(Clock, OutsideAFightItStandsStillAndKeepsItsLastStep) {
     RunFrames(3);
     EXPECT_EQ(Single<TimeSystem::Singleton>().gameTime, before.gameTime);
     EXPECT_EQ(Single<TimeSystem::Singleton>().deltaTime, before.deltaTime);
-    EXPECT_EQ(PowerSystem::singletonData.power, 0);
+    EXPECT_EQ(PowerSystem::singletonData->power, 0);
 }
 
 TEST_F(Clock, PowerCanBeOverdrawnAndStopsAtItsMaximum) {

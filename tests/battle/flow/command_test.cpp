@@ -1,7 +1,7 @@
 #include "app/shader_property_ids.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/power_system.h"
-#include "battle/flow/spawning/spawn_system.h"
+#include "battle/presentation/spawning/spawn_system.h"
 #include "engine/navigation/agent.h"
 #include "engine/render/renderer.h"
 #include "support/fight_test.h"
@@ -92,11 +92,11 @@ TEST_F(Commands, TheHeroCanCastAfterAnEarlierAttackAndPaysOnce) {
     ASSERT_EQ(HpOf(far), 100);
     ASSERT_FALSE(world.Has<CombatComponent>(near) && Get<CombatComponent>(near).isAlive);
 
-    const float power = PowerSystem::singletonData.power;
+    const float power = PowerSystem::singletonData->power;
     Smite(far);
     RunSeconds(2);
     EXPECT_EQ(HpOf(far), 67);
-    EXPECT_NEAR(PowerSystem::singletonData.power, power - 2 + 0.5f, 0.02f);
+    EXPECT_NEAR(PowerSystem::singletonData->power, power - 2 + 0.5f, 0.02f);
 }
 
 TEST_F(Commands, ACastWaitsForABlowThatCannotBeBrokenUnlessItsTargetGoes) {

@@ -1,11 +1,11 @@
+#include "battle/combat/bullets/entity_cache_system.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/records/auto_destroy_component.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/flow/power_system.h"
-#include "battle/flow/spawning/entity_cache_system.h"
-#include "battle/flow/spawning/spawn_system.h"
 #include "battle/flow/time_system.h"
+#include "battle/presentation/spawning/spawn_system.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "support/fight_test.h"
 
@@ -154,7 +154,7 @@ TEST_F(Spawning, ASecondFightStartsClean) {
     EXPECT_EQ(world.Count<CombatComponent>(), 1);
     EXPECT_EQ(Get<Unit>(hero).instId, 1000);
     EXPECT_EQ(Single<TimeSystem::Singleton>().gameTime, platform.frameSeconds);
-    EXPECT_NEAR(PowerSystem::singletonData.power, 5, 0.01f);
+    EXPECT_NEAR(PowerSystem::singletonData->power, 5, 0.01f);
     EXPECT_TRUE(Single<DropSystem::Singleton>().dropItems.empty());
 }
 

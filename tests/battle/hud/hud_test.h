@@ -35,7 +35,7 @@ protected:
     void GainALevel() {
         Single<DropSystem::Singleton>().AddExp(1);
         game.RunFrames(3);
-        Single<DropSystem::Singleton>().AddExp(DropSystem::playerExp.nextLevelExp);
+        Single<DropSystem::Singleton>().AddExp(DropSystem::playerExp->nextLevelExp);
     }
 };
 

@@ -79,7 +79,7 @@ TEST_F(LevelUpTest, WithNothingLeftToLearnAPressResumes) {
 TEST_F(LevelUpTest, ABarAtTheLastPointOfALevelIsNotDrawnFullAgain) {
     Single<DropSystem::Singleton>().AddExp(1);
     game.RunFrames(3);
-    const ExpComponent& hero = DropSystem::playerExp;
+    const ExpComponent& hero = DropSystem::playerExp.Get();
     Single<DropSystem::Singleton>().AddExp(hero.nextLevelExp - 1 - hero.exp);
     game.Wait(2);
     const std::string lastPoint = TextIn("textExp");

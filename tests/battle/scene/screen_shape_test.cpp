@@ -3,7 +3,7 @@
 #include "app/scenes/scene_loader.h"
 #include "app/screen_size.h"
 #include "battle/data/ecs_helper.h"
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/lineup/hex_formation.h"
 #include "config/constant_template.h"
 #include "engine/render/camera.h"

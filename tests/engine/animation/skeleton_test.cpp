@@ -1,8 +1,11 @@
+#include <array>
+#include <cstring>
 #include <memory>
 
 #include "engine/animation/skeleton/animator.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/assets/package.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/image32.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
@@ -165,6 +168,60 @@ TEST_F(SkeletonTest, ACrowdOfFlashingFiguresSharesOneDrawCall) {
     const DrawList& list = RenderSystem::Instance().BuildFrame();
     EXPECT_EQ(list.Vertices().size(), CROWD * 4u);
     EXPECT_EQ(list.DrawCalls(), 1);
+}
+
+TEST_F(SkeletonTest, AFigureDrawnStraightToTheListMatchesItsMesh) {
+    // A picture too tall to share a page gets a texture of its own, so the figure changes texture twice.
+    const Sprite tall({}, Image32(Int2(2, 700), COLOR_WHITE));
+    Package::Default().Add("Assets/Package/tall.png", Sprite::KIND, tall.Encode());
+    SkeletonData data = Puppet();
+    data.bones.push_back({.name = "tilted", .parent = ARM, .position = {0.3f, 0.7f}, .rotation = 33});
+    data.pictures.push_back({"Assets/Package/tall.png", nullptr, {-1, -3, 2, 7}});
+    data.slots.push_back({"banner", 4, 1, Color{0.5f, 1, 0.25f, 0.75f}});
+    data.slots.push_back({"hidden", 4, 0, Color{1, 1, 1, 0}});
+    data.slots.push_back({"second", 1, 0});
+    data.slots.push_back({"third", 2, 0});
+    data.skins = {{"default", {NO_INDEX, NO_INDEX}}, {"armed", {0, 1}}};
+
+    Skeleton skeleton(SkeletonData::Decode({"Puppet", data.Encode()}));
+    skeleton.SetSkin("armed");
+    skeleton.Pose(data.clips[0], 0.3f);
+    skeleton.color = {1, 0.5f, 0.5f, 0.9f};
+    const Mat4 view = glm::ortho(-20.f, 20.f, -20.f, 20.f);
+    const Mat4 toWorld = Compose(Vec3(1, 2, 0), Euler(Vec3(0, 0, 20)), Vec3(-1, 1.5f, 1));
+
+    for (const Shading shading : {Shading::Sprite, Shading::Night}) {
+        Look look;
+        look.alpha = 0.8f;
+        look.add = Vec3(0.1f, 0, 0.2f);
+        look.shading = shading;
+        const Quad before = MakeQuad({0, 0, 1, 1}, Sprite::White().Region(), COLOR_WHITE);
+        std::array<DrawList, 2> lists;
+        for (DrawList& list : lists) {
+            list.SetView(view);
+            list.DrawQuads(*Sprite::White().Region().texture, {&before, 1}, Mat4(1));
+        }
+        Mesh mesh;
+        skeleton.AddToMesh(mesh, 1, COLOR_WHITE);
+        lists[0].Draw(mesh, toWorld, look);
+        skeleton.Draw(lists[1], toWorld, look);
+
+        ASSERT_EQ(lists[0].Vertices().size(), lists[1].Vertices().size());
+        ASSERT_GT(lists[0].Vertices().size(), 12u);
+        EXPECT_EQ(
+            0, std::memcmp(lists[0].Vertices().data(), lists[1].Vertices().data(), lists[0].Vertices().size_bytes()));
+        EXPECT_THAT(lists[1].Indices(), testing::ElementsAreArray(lists[0].Indices()));
+        ASSERT_EQ(lists[0].DrawCalls(), lists[1].DrawCalls());
+        for (int i = 0; i < lists[0].DrawCalls(); ++i) {
+            const Batch& mine = lists[1].Batches()[i];
+            const Batch& meshes = lists[0].Batches()[i];
+            EXPECT_EQ(mine.texture, meshes.texture);
+            EXPECT_EQ(mine.shading, meshes.shading);
+            EXPECT_EQ(mine.firstIndex, meshes.firstIndex);
+            EXPECT_EQ(mine.indexCount, meshes.indexCount);
+        }
+        EXPECT_THAT(lists[1].Pages(), testing::ElementsAreArray(lists[0].Pages()));
+    }
 }
 
 TEST_F(SkeletonTest, DamagedDataIsAnErrorAndNeverAFault) {

@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "engine/assets/package.h"
@@ -166,6 +167,39 @@ TEST_F(RenderSystemTest, AnOwnMaterialLeavesTheSharedOneAlone) {
     EXPECT_THAT([] { Build("SpriteRenderer: {values: {_Fed: 1}}"); }, ThrowsError("test.yaml:1: no effect reads"));
 }
 
+TEST_F(RenderSystemTest, ADrawingFollowsEveryChangeOfItsValuesAndMaterial) {
+    Camera::Main()->background = {0, 0.2f, 0, 1};
+    const Ref<Renderer> renderer = Build("SpriteRenderer: {sprite: Orange}")->GetComponent<Renderer>();
+    const auto shared = std::make_shared<Material>();
+    renderer->SetMaterial(shared);
+    ShaderValues& overrides = renderer->Overrides();
+    ShaderValues keeper;
+
+    const std::vector<std::tuple<std::string, std::function<void()>, Vec3>> steps{
+        {"plain", [] {}, ORANGE},
+        {"overlaid",
+         [&] {
+             overrides.SetFloat(ShaderProperty::OverlayIntensity, 0.5f);
+             overrides.SetColor(ShaderProperty::OverlayColor, {0, 0, 1, 1});
+         },
+         {0.4f, 0.2f, 0.5f}},
+        {"less", [&] { overrides.SetFloat(ShaderProperty::OverlayIntensity, 0.25f); }, {0.6f, 0.3f, 0.25f}},
+        {"the same again", [&] { overrides.SetFloat(ShaderProperty::OverlayIntensity, 0.25f); }, {0.6f, 0.3f, 0.25f}},
+        {"moved away", [&] { keeper = std::move(overrides); }, ORANGE},
+        {"moved back", [&] { overrides = std::move(keeper); }, {0.6f, 0.3f, 0.25f}},
+        {"cleared", [&] { overrides.Clear(); }, ORANGE},
+        {"shared material", [&] { shared->SetFloat(ShaderProperty::MainColorIntensity, 0.5f); }, ORANGE / 2.0f},
+        {"own material", [&] { renderer->OwnMaterial()->SetFloat(ShaderProperty::MainColorIntensity, 1); }, ORANGE},
+        {"additive", [&] { renderer->OwnMaterial()->additive = true; }, ORANGE + GROUND},
+        {"no material", [&] { renderer->SetMaterial(nullptr); }, ORANGE},
+    };
+    for (const auto& [name, change, expected] : steps) {
+        change();
+        DrawFrame();
+        EXPECT_THAT(At(0, 0), LooksLike(expected.x, expected.y, expected.z)) << name;
+    }
+}
+
 TEST_F(RenderSystemTest, EffectsBreakNoBatchAndWhatIsOutOfViewIsLeftOut) {
     for (int i = 0; i < 300; ++i) {
         Build(
@@ -190,7 +224,8 @@ TEST_F(RenderSystemTest, EachPictureKeepsItsTexelsHoweverManyPagesComeAndGo) {
         objects.push_back(Build(Format("{{position: [0, {0}], SpriteRenderer: {{sprite: Tone{1}}}}}", heightOf(i), i)));
     }
 
-    // The pages are drawn anew after the array grows, in sight or, ahead of need, while a scene loads.
+    // Pages take new arrays when they outgrow those they have, in sight or, ahead of need, while a scene loads; the
+    // old ones keep their texels, and a batch whose pages lie in several arrays still draws each with its own.
     for (const auto& [first, last, isSceneLoad] :
          {std::tuple{0, 6, false}, {5, 12, false}, {1, 7, true}, {0, 19, false}, {3, 9, false}}) {
         if (isSceneLoad) SceneManager::Instance().sceneLoaded.Raise(SceneManager::Instance().BootScene());

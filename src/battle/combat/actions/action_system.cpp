@@ -9,11 +9,12 @@
 #include "battle/combat/effects/unit_effects.h"
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/battle_stage.h"
+#include "battle/data/battle_statistics.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
 #include "battle/data/records/render_data_component.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/core/error.h"
 #include "engine/ecs/local_transform.h"
 
@@ -142,7 +143,7 @@ void ActionSystem::ApplyCure(const EffectUse& use, bool addShield) {
     const int uncapped = AddClamped(target.HP, amount);
     const int gained = Heal(target, amount);
     if (flow.ownerCampType == UnitCampType::Blue)
-        ECSScene::battleStatistics->AddHealingOutput(flow.ownerInstId, gained);
+        BattleStatistics::Current().AddHealingOutput(flow.ownerInstId, gained);
     if (amount != 0) {
         _numbers->PushCureNumberToMerge(NumberOver(flow.targetEntity, {.hurtType = HurtType::Cure, .num = amount}));
         if (use.effect.EffectAssetPath.empty())
@@ -157,7 +158,7 @@ void ActionSystem::StealCurrencyFlow(const EffectUse& use) {
     const Vec3 position = NumberOver(use.flow.targetEntity, {}).position + VEC_UP;
     _numbers->PlayNumber(BattleDefine::DAMAGE_NUMBER_STEAL_CURRENCY, "果+" + std::to_string(amount), position,
                          /*isCritical=*/false);
-    ECSScene::Instance()->Publish(BattleEventStealCurrency{.currency = amount});
+    BattleStage::Current()->Publish(BattleEventStealCurrency{.currency = amount});
 }
 
 HurtData ActionSystem::NumberOver(Entity unit, HurtData number) const {

@@ -3,14 +3,15 @@
 #include "battle/combat/actions/action_system.h"
 #include "battle/combat/actions/damage_formula.h"
 #include "battle/combat/actions/health.h"
-#include "battle/combat/bullets/bullet_collision_checker.h"
 #include "battle/combat/effects/bullet_effects.h"
 #include "battle/combat/effects/effect_visuals.h"
 #include "battle/combat/weather_system.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/battle_stage.h"
+#include "battle/data/battle_statistics.h"
+#include "battle/data/bullet_collision_checker.h"
 #include "battle/data/entity_searcher.h"
 #include "battle/data/records/combat_component.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/navigation/spatial_partition.h"
 
 namespace hx {
@@ -31,7 +32,7 @@ bool IsByFriend(const ComponentLookupContainer& lookup, const ActionFlow& flow) 
 }
 
 void BookDamageReceived(const EffectUse& use, int damage) {
-    ECSScene::battleStatistics->AddDamageReceived(use.lookup.unitLookup[use.flow.targetEntity].instId, damage);
+    BattleStatistics::Current().AddDamageReceived(use.lookup.unitLookup[use.flow.targetEntity].instId, damage);
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ void ActionSystem::ApplyDamage(const EffectUse& use, bool isFireByActionFlow) {
     }
     if (isMiss) return;
 
-    ECSScene::Instance()->PlayAudio(BattleDefine::GetHurtAudioPath(hurt.damageType));
+    BattleStage::Current()->PlayAudio(BattleDefine::GetHurtAudioPath(hurt.damageType));
     if (use.effect.EffectAssetPath.empty())
         PlayEffectAnimation(_lookup, BattleDefine::GetHurtEffectPath(hurt.damageType), flow, BoneType::Chest);
     if (flow.isAttack() && !flow.isSplatter && !flow.isBounce && !flow.isSplit) Vampire(flow, hurt.num);
@@ -93,7 +94,7 @@ HurtData ActionSystem::LandHit(const EffectUse& use) {
     target.beAttackHurtDamageCounterType = std::max(target.beAttackHurtDamageCounterType, hurt.counterType);
     target.beAttackThisFrame = true;
     if (IsByFriend(_lookup, flow)) {
-        ECSScene::battleStatistics->AddDamageOutput(flow.ownerInstId, hurt.num);
+        BattleStatistics::Current().AddDamageOutput(flow.ownerInstId, hurt.num);
     } else {
         BookDamageReceived(use, ToInt(rawDamage));
     }
@@ -110,7 +111,7 @@ void ActionSystem::Vampire(const ActionFlow& flow, int damage) {
 void ActionSystem::FeedOwner(const ActionFlow& flow, int amount) {
     const int gained = Heal(_lookup.attributeLookup[flow.ownerEntity], amount);
     const HurtData number = NumberOver(flow.ownerEntity, {.hurtType = HurtType::Cure, .num = amount});
-    if (IsFriend(_lookup, flow.ownerEntity)) ECSScene::battleStatistics->AddHealingOutput(number.instId, gained);
+    if (IsFriend(_lookup, flow.ownerEntity)) BattleStatistics::Current().AddHealingOutput(number.instId, gained);
     _numbers->ShowDamage(number);
 }
 
@@ -168,7 +169,7 @@ void ActionSystem::LifeStealFlow(const EffectUse& use) {
     target.HP = hpBefore;  // a caster that drains itself keeps none of it
     LoseHP(target, amount);
     if (flow.ownerCampType == UnitCampType::Blue) {
-        ECSScene::battleStatistics->AddDamageOutput(flow.ownerInstId, amount);
+        BattleStatistics::Current().AddDamageOutput(flow.ownerInstId, amount);
     } else {
         BookDamageReceived(use, amount);
     }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "battle/combat/bullets/entity_cache_system.h"
+#include "battle/data/bone_placement.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/bullets/linked_effect_manager_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/spawn_request.h"
-#include "battle/flow/spawning/entity_cache_system.h"
-#include "battle/presentation/bone_position_reader_system.h"
 #include "config/battle/bullet_bounce_split_template.h"
 #include "config/battle/execution_create_bullet_template.h"
 #include "config/battle/skill_template.h"
@@ -203,7 +203,7 @@ void AddChainNode(const ComponentLookupContainer& lookup, Entity chain, Entity u
 }
 
 Vec3 GetTargetMuzzlePosition(const ComponentLookupContainer& lookup, Entity unit) {
-    return BonePositionReaderSystem::GetTargetBoneWorldPosition(lookup, unit, BoneType::Muzzle);
+    return BoneWorldPosition(*lookup.world, unit, BoneType::Muzzle);
 }
 
 }  // namespace hx

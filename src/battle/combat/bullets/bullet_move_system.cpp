@@ -8,10 +8,10 @@
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/bullets/bullet_collision_data.h"
 #include "battle/data/records/bullets/bullet_component.h"
+#include "battle/data/records/effect_looks.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/stage_event_factor.h"
-#include "battle/presentation/effect_animation_manager.h"
 #include "config/battle/alert_template.h"
 #include "config/battle/execution_create_bullet_template.h"
 #include "engine/core/error.h"
@@ -37,8 +37,7 @@ void CreateBulletAlert(World& world, const ExecutionCreateBulletTemplateData& ro
 }
 
 /// A waiting bullet shows its arrival under a warning, then its blast, which also fires the skill mounted on it.
-void UpdateBulletAnimation(World& world, Entity entity, BulletComponent& bullet, EffectAnimationManager& visual,
-                           float deltaTime) {
+void UpdateBulletAnimation(World& world, Entity entity, BulletComponent& bullet, EffectLooks& visual, float deltaTime) {
     const ExecutionCreateBulletTemplateData& row = bullet.templateData();
     const StageEventFactor& stage = CurrentStageFactor();
     const bool isFirstFrame = bullet.animationTime == 0;
@@ -88,9 +87,8 @@ void BulletMoveSystem::OnUpdate() {
     world.Each<BulletComponent, LocalTransform>([&](Entity entity, BulletComponent& bullet, LocalTransform& transform) {
         if (!world.Has<SpawnComponent>(entity)) BulletUpdateJob(frame, entity, bullet, transform).Execute();
     });
-    world.Each<BulletAnimationUpdateComponent, BulletComponent, Ref<EffectAnimationManager>>(
-        [&](Entity entity, BulletAnimationUpdateComponent, BulletComponent& bullet,
-            const Ref<EffectAnimationManager>& visual) {
+    world.Each<BulletAnimationUpdateComponent, BulletComponent, Ref<EffectLooks>>(
+        [&](Entity entity, BulletAnimationUpdateComponent, BulletComponent& bullet, const Ref<EffectLooks>& visual) {
             if (visual) UpdateBulletAnimation(world, entity, bullet, *visual, clock.deltaTime);
         });
 }

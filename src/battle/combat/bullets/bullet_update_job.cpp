@@ -1,9 +1,9 @@
 #include "battle/combat/bullets/bullet_update_job.h"
 
 #include "battle/combat/battle_context.h"
-#include "battle/combat/bullets/bullet_collision_checker.h"
 #include "battle/combat/bullets/bullet_factory.h"
 #include "battle/combat/bullets/bullet_flight.h"
+#include "battle/data/bullet_collision_checker.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/entity_searcher.h"
 #include "battle/data/records/auto_destroy_component.h"

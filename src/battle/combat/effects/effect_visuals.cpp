@@ -1,11 +1,11 @@
 #include "battle/combat/effects/effect_visuals.h"
 
+#include "battle/data/bone_placement.h"
 #include "battle/data/records/auto_destroy_component.h"
 #include "battle/data/records/position_follow_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/skills/action_flow.h"
 #include "battle/data/records/spawn_request.h"
-#include "battle/presentation/bone_position_reader_system.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
 
@@ -28,7 +28,7 @@ void PlayEffectAt(const ComponentLookupContainer& lookup, std::string_view path,
                   Quat rotation) {
     if (!lookup.transformLookup.Has(followEntity)) return;
     const RenderDataComponent* body = lookup.renderDataLookup.TryGet(followEntity);
-    const Vec3 position = BonePositionReaderSystem::GetTargetBoneWorldPosition(lookup, followEntity, bone);
+    const Vec3 position = BoneWorldPosition(*lookup.world, followEntity, bone);
     const Entity effect = RequestEffect(*lookup.world, path, position, body ? body->scaleInWorld : 1, rotation);
     lookup.world->Add(effect, PositionFollowComponent{.targetEntity = followEntity,
                                                       .followMode = PositionFollowComponent::FollowMode::BonePosition,

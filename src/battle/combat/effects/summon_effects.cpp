@@ -4,13 +4,16 @@
 
 #include "battle/combat/effects/effect_visuals.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/battle_stage.h"
+#include "battle/data/character_init_data.h"
 #include "battle/data/fixed_random.h"
 #include "battle/data/records/battle_party.h"
 #include "battle/data/records/spawn_request.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/data/stage_event_factor.h"
 #include "config/battle/role_template.h"
 #include "engine/core/error.h"
 #include "engine/ecs/local_transform.h"
+#include "engine/ecs/world.h"
 #include "engine/navigation/agent.h"
 #include "player/me.h"
 
@@ -41,7 +44,7 @@ CharacterInitData DescribeServant(const EffectUse& use, const RoleTemplateExt& r
         .skillDatas = role.GetSkillDatas(),
         .summonFromInstId = use.lookup.unitLookup[owner].instId,
         .level = use.lookup.attributeLookup[owner].initLevel};
-    ECSScene::Instance()->RecalcContainerByStageBuff(servant.attributeContainer, servant.campType);
+    BattleStage::Current()->RecalcContainerByStageBuff(servant.attributeContainer, servant.campType);
     CurrentStageFactor().AddMonsterPassiveSkillByRoleTypeWithDifficult(servant.skillDatas, role.Type);
     return servant;
 }
@@ -63,7 +66,7 @@ void Summon(const EffectUse& use, const RoleTemplateExt& role, float angle) {
     CharacterInitData summon =
         DescribeServant(use, role, attributes, angle, SUMMON_RING * use.lookup.agentShapeLookup[owner].radius);
     if (isFriend) summon.bornPosOffset = TakeFormationPlace(*use.lookup.world, role.AttackTypeIsMelee());
-    ECSScene::Instance()->AddCharacter(summon);
+    BattleStage::Current()->AddCharacter(summon);
 
     const Vec3 feet(summon.position.x, use.lookup.transformLookup[owner].position.y,
                     summon.position.y - static_cast<float>(role.ColliderOffset));
@@ -101,11 +104,11 @@ void IllusionFlow(const EffectUse& use) {
     const float frailty = use.effect.ExpressionAsFloat;
     const bool wouldBeImmune = copy.attributeContainer.GetFloatValue(AttributeType::ReductionRate) * frailty == 0;
     copy.attributeContainer.SetValue(AttributeType::ReductionRate, wouldBeImmune ? 1 : frailty);
-    ECSScene::Instance()->AddCharacter(copy);
+    BattleStage::Current()->AddCharacter(copy);
 }
 
 Vec2 TakeFormationPlace(const World& world, bool isMeleeAttack) {
-    const Vec2 place = ECSScene::Instance()->PopNextFormationGridPosOffset(isMeleeAttack);
+    const Vec2 place = BattleStage::Current()->PopNextFormationGridPosOffset(isMeleeAttack);
     const auto* hero = world.TryGet<CommandComponent>(world.Singleton<BattleParty>().player);
     return hero ? place - Vec2(hero->bornOffset.x, hero->bornOffset.z) : place;
 }

@@ -4,11 +4,11 @@
 
 #include "battle/combat/loot/drop_component.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_party.h"
 #include "battle/data/records/unit_recycle_entity.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 
 namespace hx {
@@ -40,8 +40,8 @@ void DropSystem::OnCreate() { GetWorld().Add<LootLedger>(SystemEntity()); }
 
 void DropSystem::Reset() {
     ECSHelper::GetSingletonComponent<LootLedger>().Reset();
-    playerExp.exp = 0;
-    playerExp.level = 1;
+    playerExp->exp = 0;
+    playerExp->level = 1;
 }
 
 void DropSystem::SetEventDropId(int firstDropId, int eventDropId,
@@ -71,12 +71,13 @@ void DropSystem::OnUpdate() {
 void DropSystem::ApplyExp(LootLedger& ledger) const {
     const int gained = std::exchange(ledger.ExpAddThisFrame, 0);
     if (gained <= 0) return;
+    ExpComponent& playerExp = GetWorld().Held<HeroExperience>().playerExp;
     GetWorld().Each<ExpComponent, AttributeComponent>(
         [&](Entity, ExpComponent& experience, AttributeComponent& attribute) {
             const int levels = experience.AddExp(gained);
             if (levels > 0) {
                 ledger.levelUpThisGame += levels;
-                ECSScene::Instance()->PlayLevelUpEffect();
+                BattleStage::Current()->PlayLevelUpEffect();
                 attribute.UpdatePlayerAttributeByLevel(experience.level);
             }
             playerExp = experience;

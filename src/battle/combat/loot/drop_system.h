@@ -3,7 +3,8 @@
 #include <span>
 
 #include "battle/combat/loot/loot_ledger.h"
-#include "battle/data/records/exp_component.h"
+#include "battle/data/held_field.h"
+#include "battle/data/records/hero_experience.h"
 #include "config/journey/battle_event_template.h"
 #include "engine/ecs/system.h"
 
@@ -15,7 +16,7 @@ public:
     using Singleton = LootLedger;
 
     /// A copy of the hero's record, for the HUD.
-    static inline ExpComponent playerExp{.level = 1};
+    static constexpr HeldField<HeroExperience, ExpComponent, &HeroExperience::playerExp> playerExp{};
 
     static void Reset();
 

@@ -1,8 +1,7 @@
 #include "battle/combat/loot/loot_ledger.h"
 
 #include "battle/combat/actions/health.h"
-#include "battle/hud/battle_info_view.h"
-#include "battle/hud/battle_main.h"
+#include "battle/data/battle_hud.h"
 #include "config/collection/item_template.h"
 #include "config/constant_template.h"
 #include "config/journey/drop_template.h"
@@ -66,8 +65,7 @@ void LootLedger::AddDropItem(const DropItemData& item) {
         for (int opened = 0; opened < item.count; ++opened) OpenCurrencyPackage(*this, row.DropId);
     } else if (row.Type == ItemType::PackageRelics) {
         for (int opened = 0; opened < item.count; ++opened) OpenRelicPackage(*this, row.DropId);
-        if (const auto hud = UIManager::Instance().TryGet<BattleInfoView>())
-            hud->battleMain->PlayTreasureBoxAnimation();
+        if (const Ref<BattleHud> hud = BattleHud::Current()) hud->PlayTreasureBoxAnimation();
     } else if (item.itemId == ConstantTemplateManager::Template().ITEM_EXP) {
         AddExp(item.count);
     } else {

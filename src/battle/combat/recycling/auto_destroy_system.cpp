@@ -2,8 +2,8 @@
 
 #include "battle/data/records/auto_destroy_component.h"
 #include "battle/data/records/battle_clock.h"
+#include "battle/data/records/effect_looks.h"
 #include "battle/data/records/unit_recycle_entity.h"
-#include "battle/presentation/effect_animation_manager.h"
 #include "engine/animation/skeleton/animator.h"
 
 namespace hx {
@@ -13,7 +13,7 @@ constexpr std::string_view ANIMATION_NAME_END = "end";
 constexpr float END_CROSS_FADE_SECONDS = 0.1f;
 
 void FadeOut(const World& world, Entity entity, AutoDestroyComponent& timer) {
-    if (const auto visual = world.Attached<EffectAnimationManager>(entity)) {
+    if (const auto visual = world.Attached<EffectLooks>(entity)) {
         visual->SetAlpha(timer.totalLifeTime > 0 ? Clamp01(timer.lifeTime / timer.totalLifeTime) : 0);
     }
     if (std::exchange(timer.isPlayingFadeOut, true)) return;

@@ -6,8 +6,11 @@
 #include "battle/combat/effects/summon_effects.h"
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/combat/rescue/rescue_component.h"
+#include "battle/data/battle_stage.h"
+#include "battle/data/character_init_data.h"
 #include "battle/data/records/animation_name.h"
 #include "battle/data/records/battle_clock.h"
+#include "battle/data/records/battle_outcome.h"
 #include "battle/data/records/battle_party.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
@@ -15,11 +18,8 @@
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/records/unit_recycle_entity.h"
 #include "battle/flow/abilities/ability_system.h"
-#include "battle/flow/settlement/settlement_system.h"
-#include "battle/flow/time_system.h"
 #include "battle/presentation/depth_order.h"
 #include "battle/presentation/markers/hp_bar_rescue.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
 #include "engine/animation/skeleton/animator.h"
@@ -39,7 +39,7 @@ constexpr float JOINS = 1.2f;
 constexpr float SAVED_CROSS_FADE_SECONDS = 0.03f;
 constexpr float SPEED_AFTER_WIN = 2;
 
-bool IsFightWon() { return SettlementSystem::CurrentProgress() == SettlementSystem::BattleProgress::Win; }
+bool IsFightWon(World& world) { return world.Held<BattleOutcome>().currentProgress == BattleProgress::Win; }
 
 /// The nearest captive within the hero's reach that is still tied; null when there is none.
 Entity ChooseCaptive(const World& world, Vec3 hero) {
@@ -57,10 +57,10 @@ Entity ChooseCaptive(const World& world, Vec3 hero) {
 }
 
 /// Captives have no brain, so the systems that order and pace units pass them by.
-void KeepInStepWithUnits(const World& world, Entity captive) {
+void KeepInStepWithUnits(World& world, Entity captive) {
     if (const auto animator = world.Attached<Animator>(captive)) {
         animator->SetSpeed(1);
-        animator->SetPace(TimeSystem::PresentationPace());
+        animator->SetPace(world.Held<BattleClockRequests>().presentationPace);
     }
     if (const auto renderer = world.Attached<Renderer>(captive)) {
         renderer->sortingOrder = DepthOrder(world.Get<LocalTransform>(captive).position.z,
@@ -71,7 +71,7 @@ void KeepInStepWithUnits(const World& world, Entity captive) {
 void AddNewPartner(const World& world, GameObject& body, Vec3 position, int roleId) {
     const RoleTemplateExt& role = RoleTemplateManager::Instance().Require(roleId);
     const int groupLevel = Me::Instance().Player->GetGroupLevel(role.GroupId);
-    ECSScene::Instance()->AddCharacter(
+    BattleStage::Current()->AddCharacter(
         {.templateId = roleId,
          .attributeContainer = BattleAttributeContainer::GetDefaultAttributeContainer(roleId, groupLevel),
          .armorType = role.ArmorType,
@@ -94,7 +94,7 @@ void RescueSucc(World& world, Entity captive, const RescueComponent& rescue, HpB
     AddNewPartner(world, body, world.Get<LocalTransform>(captive).position, world.Get<TemplateComponent>(captive).id);
 }
 
-void CutBonds(const World& world, Entity captive, UnitBrain& heroBrain, float step) {
+void CutBonds(World& world, Entity captive, UnitBrain& heroBrain, float step) {
     auto& rescue = world.Get<RescueComponent>(captive);
     rescue.rescueProgress += step;
     world.Attached<HpBarRescue>(captive)->SetProgress(rescue.rescueProgress);
@@ -106,7 +106,7 @@ void CutBonds(const World& world, Entity captive, UnitBrain& heroBrain, float st
     } else if (const auto animator = world.Attached<Animator>(captive)) {
         animator->CrossFade(AnimationName::SAVED, SAVED_CROSS_FADE_SECONDS);
     }
-    if (!IsFightWon()) heroBrain.SetState(UnitBrainState::Idle);
+    if (!IsFightWon(world)) heroBrain.SetState(UnitBrainState::Idle);
 }
 
 /// The hero drops a chase or a basic attack for a rescue, but not a skill or a commanded walk.
@@ -133,7 +133,7 @@ void RescueSystem::OnUpdate() {
     const Entity hero = world.Singleton<BattleParty>().player;
     if (!world.Has<UnitBrain>(hero) || world.Get<CombatComponent>(hero).isDead()) return;
 
-    const bool isHurried = IsFightWon() && BattlePhase::Current().stateType == BattleStateType::WaitDeathAnim;
+    const bool isHurried = IsFightWon(world) && world.Held<BattlePhase>().stateType == BattleStateType::WaitDeathAnim;
     const float step = world.Singleton<BattleClock>().deltaTime * ConstantTemplateManager::RescuePartnerSpeed() *
                        (isHurried ? SPEED_AFTER_WIN : 1);
     const bool hasScissor = world.Singleton<LootLedger>().GetAvailableScissorCount() > 0;

@@ -7,17 +7,18 @@
 #include "battle/combat/bullets/bullet_factory.h"
 #include "battle/combat/effects/effect_visuals.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/battle_stage.h"
+#include "battle/data/bone_placement.h"
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/animation_component.h"
 #include "battle/data/records/animation_name.h"
+#include "battle/data/records/bone_ref_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/execution_component.h"
+#include "battle/data/stage_event_factor.h"
 #include "battle/flow/abilities/ability_system.h"
-#include "battle/presentation/animation_component.h"
-#include "battle/presentation/bone_position_reader_system.h"
-#include "battle/presentation/bone_ref_component.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/bullet_bounce_split_template.h"
 #include "config/battle/execution_animation_template.h"
 #include "config/battle/execution_create_bullet_template.h"
@@ -191,7 +192,7 @@ std::string_view SkillRun::AimedName(const AnimationComponent& animation, std::s
 }
 
 void SkillRun::PlayTriggerEffect(const ExecutionAnimationTemplateData& clip) const {
-    ECSScene::Instance()->PlayAudio(clip.TriggerAudioAssetPath);
+    BattleStage::Current()->PlayAudio(clip.TriggerAudioAssetPath);
     if (clip.TriggerEffectAssetPath.empty()) return;
     const Entity caster = _ability.ownerEntity;
     const Vec3 muzzle = GetTargetMuzzlePosition(_lookup, caster);
@@ -233,8 +234,7 @@ void SkillRun::FireSplitFan(const ExecutionCreateBulletTemplateData& bullet) {
     const Entity target = _run.actionFlow.targetEntity;
     const Vec3 start = bullet.BornPosUseMuzzle ? GetTargetMuzzlePosition(_lookup, _ability.ownerEntity)
                                                : _lookup.transformLookup[_ability.ownerEntity].position;
-    const Vec3 aim = target ? BonePositionReaderSystem::GetTargetBoneWorldPosition(_lookup, target, BoneType::Chest)
-                            : main.targetPosition;
+    const Vec3 aim = target ? BoneWorldPosition(*_lookup.world, target, BoneType::Chest) : main.targetPosition;
     const float bearing = std::atan2(aim.z - start.z, aim.x - start.x);
 
     const BulletBounceSplitTemplateData& split = bullet.bounceSplitTemplateData();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/scene/pace.h"
+
 namespace hx {
 
 /// The battle's clock. Every battle timer steps by its `deltaTime` instead of the frame time, so a pause, or the slow
@@ -17,8 +21,8 @@ struct BattleClock {
     bool isPaused() const { return gameSpeed == 0; }
 };
 
-/// What the clock keeps beside its record: the speed asked of it, the pause, the day's time limit and the effects' own
-/// time. The world holds the one record.
+/// What the clock keeps beside its record: the speed asked of it, the pause, the day's time limit, the effects' own
+/// time and the pace that the fight's pictures follow. The world holds the one record.
 struct BattleClockRequests {
     static constexpr float DEFAULT_SLOW_SPEED = 0.2f;
 
@@ -33,6 +37,8 @@ struct BattleClockRequests {
     float gameSpeed = 1;
     bool isPause = false;
     bool changedThisFrame = false;
+    /// The speed in force, which the fight's animators, skeletons, effects and drop items follow as they step.
+    std::shared_ptr<Pace> presentationPace = std::make_shared<Pace>();
 };
 
 }  // namespace hx

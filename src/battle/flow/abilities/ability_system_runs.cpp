@@ -3,19 +3,19 @@
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/alert_component.h"
+#include "battle/data/records/animation_component.h"
 #include "battle/data/records/auto_destroy_component.h"
+#include "battle/data/records/bone_ref_component.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/position_follow_component.h"
+#include "battle/data/records/power_bar.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/execution_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/flow/abilities/ability_system.h"
 #include "battle/flow/abilities/skill_retargeting.h"
-#include "battle/flow/power_system.h"
-#include "battle/presentation/animation_component.h"
-#include "battle/presentation/bone_ref_component.h"
 #include "config/battle/alert_template.h"
 #include "config/battle/skill_template.h"
 #include "config/battle/trigger_template.h"
@@ -202,8 +202,7 @@ void AbilitySystem::ResolveAtOnce(Entity skillEntity, AbilityComponent& ability,
     } else {
         queue.Load(flow);
     }
-    if (skill.SkillSpellType == SkillSpellType::Initiative)
-        GetWorld().Singleton<PowerSystem::Singleton>().CostPower(skill.NeedPower);
+    if (skill.SkillSpellType == SkillSpellType::Initiative) GetWorld().Singleton<PowerBar>().CostPower(skill.NeedPower);
     CreateAlertIfNeed(GetWorld(), skillEntity, ability, flow);
     ResetAbilityTrigger(GetWorld(), skillEntity, ability, false);
 }
@@ -225,7 +224,7 @@ void AbilitySystem::ResetAbilityTrigger(World& world, Entity skillEntity, Abilit
 void AbilitySystem::PayPowerIfDue(World& world, const AbilityComponent& ability, ExecutionComponent& run) {
     const SkillTemplateData& skill = ability.skillTemplateData();
     if (skill.SkillSpellType != SkillSpellType::Initiative || !run.canCostPower || run.hasCostPower) return;
-    world.Singleton<PowerSystem::Singleton>().CostPower(skill.NeedPower);
+    world.Singleton<PowerBar>().CostPower(skill.NeedPower);
     run.hasCostPower = true;
 }
 

@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "battle/data/entity_searcher.h"
+#include "battle/data/records/animation_component.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/flow/abilities/ability_system.h"
-#include "battle/hud/aiming/battle_indicator.h"
-#include "battle/hud/controls/battle_indicator_item_move.h"
-#include "battle/presentation/animation_component.h"
+#include "battle/flow/commands/battle_controls.h"
 #include "config/battle/skill_template.h"
 #include "engine/navigation/spatial_partition.h"
 
@@ -221,11 +220,11 @@ Entity CommandSystem::QueryFixedAttackEntity(Vec3 playerPosition, SearchInfo sea
 
 void CommandSystem::SearchMoveAttackIndicator(Entity unit, const InputSystem::IndicatorMoveAttackInfo& moveAttackInfo,
                                               Vec3 offset) const {
-    const Ref<BattleIndicator> indicators = BattleIndicator::Instance();
-    if (!moveAttackInfo.indicatorEnable || !indicators) return;
+    const Ref<MoveTargetMarks> marks = BattleControls::Current().moveTargetMarks;
+    if (!moveAttackInfo.indicatorEnable || !marks) return;
     const RenderDataComponent& renderData = _lookup.renderDataLookup[unit];
     const Vec3 feet = _lookup.transformLookup[unit].position - VEC_FORWARD * renderData.orderOffset;
-    indicators->GetItem(unit)->SetTargetPos(feet, renderData.scaleInWorld, moveAttackInfo.indicatorPosition + offset);
+    marks->ShowMoveTarget(unit, feet, renderData.scaleInWorld, moveAttackInfo.indicatorPosition + offset);
 }
 
 }  // namespace hx

@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "battle/hud/controls/battle_attack_indicator.h"
-#include "battle/hud/controls/battle_move_indicator.h"
+#include "battle/data/ecs_helper.h"
+#include "battle/flow/commands/battle_controls.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 
 namespace hx {
 namespace {
 
-InputSystem::InputData& Record() { return World::Default().Singleton<InputSystem::InputData>(); }
+InputSystem::InputData& Record() { return ECSHelper::GetSingletonComponent<InputSystem::InputData>(); }
 
 /// The caller may hand in the record's own list.
 template <class T>
@@ -37,7 +37,8 @@ void InputSystem::SetAttack(const IndicatorInfo& indicatorInfo, Vec3 position) {
 void InputSystem::ReleaseIndicator(bool isSuc) {
     IndicatorSearchInfo& aim = Record().searchInfo;
     aim.indicatorEnable = false;
-    aim.indicatorTrigger = _indicatorSkillTrigger = isSuc;
+    aim.indicatorTrigger = isSuc;
+    _indicatorSkillTrigger = isSuc;
 }
 
 void InputSystem::SetCommand(std::span<const Entity> entities, Vec3 position, Quat quaternion) {
@@ -63,7 +64,7 @@ void InputSystem::ReleaseMoveAttackIndicator(Vec3 position, bool isTrigger) {
 }
 
 bool InputSystem::InputDir(Vec3& dir) {
-    const Ref<BattleMoveIndicator> joystick = BattleMoveIndicator::Instance();
+    const Ref<MoveControl> joystick = BattleControls::Current().joystick;
     if (joystick && joystick->HasInputDir(dir)) return true;
     const Vec3 keys{Input::GetAxis(InputAxis::Horizontal), 0, Input::GetAxis(InputAxis::Vertical)};
     dir = Normalize(keys);
@@ -72,20 +73,21 @@ bool InputSystem::InputDir(Vec3& dir) {
 
 bool InputSystem::InputAttack(bool& forceLockTarget) {
     forceLockTarget = false;
-    const Ref<BattleAttackIndicator> button = BattleAttackIndicator::Instance();
+    const Ref<AttackControl> button = BattleControls::Current().attackButton;
     return button && button->GetAttackCommand(forceLockTarget);
 }
 
 void InputSystem::OnCreate() {
     GetWorld().Add<InputData>(SystemEntity());
-    _indicatorSkillTrigger = _indicatorMoveAttackTrigger = false;
+    GetWorld().Held<InputReleases>() = {};
 }
 
 void InputSystem::OnUpdate() {
-    if (_indicatorMoveAttackTrigger) Log::Info("Input System TriggerIndicator");
+    InputReleases& releases = GetWorld().Held<InputReleases>();
+    if (releases.indicatorMoveAttackTrigger) Log::Info("Input System TriggerIndicator");
     InputData& input = GetWorld().Singleton<InputData>();
-    input.searchInfo.indicatorTrigger = std::exchange(_indicatorSkillTrigger, false);
-    input.moveAttackInfo.indicatorTrigger = std::exchange(_indicatorMoveAttackTrigger, false);
+    input.searchInfo.indicatorTrigger = std::exchange(releases.indicatorSkillTrigger, false);
+    input.moveAttackInfo.indicatorTrigger = std::exchange(releases.indicatorMoveAttackTrigger, false);
 }
 
 }  // namespace hx

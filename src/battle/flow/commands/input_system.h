@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "battle/data/held_field.h"
+#include "battle/data/records/input_releases.h"
 #include "config/battle/battle_enums.h"
 #include "engine/core/math.h"
 #include "engine/ecs/system.h"
@@ -83,8 +85,9 @@ private:
     void OnCreate() override;
 
     /// A release waits here for the next update, whatever the HUD does meanwhile.
-    static inline bool _indicatorSkillTrigger = false;
-    static inline bool _indicatorMoveAttackTrigger = false;
+    static constexpr HeldField<InputReleases, bool, &InputReleases::indicatorSkillTrigger> _indicatorSkillTrigger{};
+    static constexpr HeldField<InputReleases, bool, &InputReleases::indicatorMoveAttackTrigger>
+        _indicatorMoveAttackTrigger{};
 };
 
 }  // namespace hx

@@ -6,20 +6,18 @@
 #include "battle/combat/loot/drop_component.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/battle_hud.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
+#include "battle/data/stage_event_factor.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/settlement/settlement_units.h"
 #include "battle/flow/time_system.h"
 #include "battle/flow/tutorial_fight.h"
 #include "battle/flow/waves/in_game_event_trigger_system.h"
-#include "battle/hud/battle_info_view.h"
-#include "battle/hud/battle_main.h"
-#include "battle/hud/widgets/count_down_behaviour.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/journey/stage_event_template.h"
 #include "player/stage_manager.h"
-#include "screens/home/day_life_widget.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {
@@ -57,8 +55,9 @@ bool IsBossDay() {
 }  // namespace
 
 void SettlementSystem::SetBattleProgress(BattleProgress progress) {
-    forceProgress = progress;
-    forceEnd = true;
+    BattleOutcome& outcome = HeldRecord<BattleOutcome>();
+    outcome.forceProgress = progress;
+    outcome.forceEnd = true;
 }
 
 void SettlementSystem::ForceWinLose(bool isWin) {
@@ -76,10 +75,7 @@ void SettlementSystem::ForceWinLose(bool isWin) {
     world.Singleton<InGameEventTriggerSystem::Singleton>().ForceEnd();
 }
 
-void SettlementSystem::OnCreate() {
-    forceEnd = false;
-    forceProgress = currentProgress = BattleProgress::NotEnd;
-}
+void SettlementSystem::OnCreate() { Outcome() = {}; }
 
 void SettlementSystem::OnUpdate() {
     // A fight that was given up after nightfall never reached the step that clears this.
@@ -90,14 +86,15 @@ void SettlementSystem::OnUpdate() {
         Reset();
         if (!BattlePhase::Current().isTestMode) CheckEnd();
     }
-    if (currentProgress != BattleProgress::NotEnd && IsFightOnStage()) StepSequence();
+    if (Outcome().currentProgress != BattleProgress::NotEnd && IsFightOnStage()) StepSequence();
 }
 
 void SettlementSystem::CheckEnd() {
     processTime = 0;
     const bool isTutorial = IsTutorialFight();
-    if (forceEnd) {
-        currentProgress = forceProgress;
+    BattleProgress& currentProgress = Outcome().currentProgress;
+    if (Outcome().forceEnd) {
+        currentProgress = Outcome().forceProgress;
     } else if (isTutorial) {
         const bool isPartyWhole =
             GetWorld().Singleton<CommandSystem::Singleton>().friendEntities.size() == TUTORIAL_PARTY_SIZE;
@@ -125,10 +122,7 @@ BattleProgress SettlementSystem::JudgeFight() const {
 void SettlementSystem::PlayNightFade() {
     isPlayedNightFadeIn = true;
     UIManager::Instance().PlayDayLifeFadeIn();
-    if (const Ref<BattleInfoView> hud = UIManager::Instance().TryGet<BattleInfoView>()) {
-        hud->battleMain->dayLifeWidget->PlayToNight();
-        hud->battleMain->bigCountDown->PlayToNight();
-    }
+    if (const Ref<BattleHud> hud = BattleHud::Current()) hud->PlayToNight();
 }
 
 void SettlementSystem::StepSequence() {
@@ -136,36 +130,36 @@ void SettlementSystem::StepSequence() {
     if (BattlePhase::Current().stateType == BattleStateType::WaitCollectFruit && !_collectFinished) FinishCollecting();
 
     World& world = GetWorld();
-    const bool isWin = currentProgress == BattleProgress::Win;
+    const bool isWin = Outcome().currentProgress == BattleProgress::Win;
     const float previousTime = processTime;
     const float newTime = processTime += world.DeltaTime();
     const auto passes = [=](float moment) { return previousTime <= moment && moment < newTime; };
 
     if (previousTime == 0) BeginSequence(isWin);
     if (passes(TIME_RESET_SLOW_TIME)) {
-        ECSScene::Instance()->Publish(BattleEventStateHideBattleUI{});
+        BattleStage::Current()->Publish(BattleEventStateHideBattleUI{});
         TimeSystem::ResetSpeed();
     }
     if (passes(TIME_WAIT_DEATH_ANIM)) settlement::PlayWinLoseAnimations(world, isWin);
     if (isWin && passes(TIME_WAIT_COLLECT_FRUIT)) HandOverWin();
     if (isWin && passes(TIME_WAIT_COLLECT_FRUIT_ADD_TEXT))
-        ECSScene::Instance()->Publish(BattleEventStateEnterCollectFruit{});
+        BattleStage::Current()->Publish(BattleEventStateEnterCollectFruit{});
     if (passes(TIME_SEND_RESULT)) {
-        if (!isWin) ECSScene::Instance()->OnFightWantEnd(settlement::CollectResult(world, false));
+        if (!isWin) BattleStage::Current()->OnFightWantEnd(settlement::CollectResult(world, false));
         Finish();
     }
 }
 
 bool SettlementSystem::IsLootUnderWay() const {
     if (GetWorld().Count<DropComponent>() > 0) return true;
-    const Ref<BattleInfoView> hud = UIManager::Instance().TryGet<BattleInfoView>();
-    return hud && hud->battleMain->HasExpAnimationToPlay();
+    const Ref<BattleHud> hud = BattleHud::Current();
+    return hud && hud->HasExpAnimationToPlay();
 }
 
 void SettlementSystem::BeginSequence(bool isWin) {
     BattlePhase::Current().stateType = BattleStateType::WaitDeathAnim;
     TimeSystem::ResetSpeed();
-    ECSScene::Instance()->PlayAudio(isWin ? WIN_SOUND : LOSE_SOUND);
+    BattleStage::Current()->PlayAudio(isWin ? WIN_SOUND : LOSE_SOUND);
     AudioPlayerManager::Instance().StopBackGroundMusic();
     if (isWin) {
         settlement::SendEnemiesRunning(GetWorld());
@@ -176,8 +170,8 @@ void SettlementSystem::BeginSequence(bool isWin) {
 }
 
 void SettlementSystem::HandOverWin() const {
-    ECSScene& scene = *ECSScene::Instance();
-    GetWorld().Singleton<DropSystem::Singleton>().BookMissedEventItems(scene.stageFactor.difficulty);
+    BattleStage& scene = *BattleStage::Current();
+    GetWorld().Singleton<DropSystem::Singleton>().BookMissedEventItems(scene.StageFactor().difficulty);
     scene.OnFightWantEnd(settlement::CollectResult(GetWorld(), true));
     scene.OnCheckReward(true);
     BattlePhase::Current().stateType = BattleStateType::WaitCollectFruit;
@@ -186,13 +180,13 @@ void SettlementSystem::HandOverWin() const {
 // The sequence has waited for every drop to arrive, so nothing is left to gather.
 void SettlementSystem::FinishCollecting() {
     _collectFinished = true;
-    if (const Ref<BattleInfoView> hud = UIManager::Instance().TryGet<BattleInfoView>()) hud->battleMain->CloseBag();
+    if (const Ref<BattleHud> hud = BattleHud::Current()) hud->CloseBag();
 }
 
 void SettlementSystem::Finish() {
-    ECSScene::Instance()->OnFightSettlementFlowEnd();
-    forceEnd = false;
-    forceProgress = BattleProgress::NotEnd;
+    BattleStage::Current()->OnFightSettlementFlowEnd();
+    Outcome().forceEnd = false;
+    Outcome().forceProgress = BattleProgress::NotEnd;
 }
 
 }  // namespace hx

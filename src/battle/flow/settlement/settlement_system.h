@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/data/held_field.h"
+#include "battle/data/records/battle_outcome.h"
 #include "engine/ecs/system.h"
 
 namespace hx {
@@ -7,7 +9,7 @@ namespace hx {
 /// Decides when and how a fight ends, plays the timed sequence that closes it, and hands the result to the scene.
 class SettlementSystem final : public System {
 public:
-    enum class BattleProgress { NotEnd, Win, Lose };
+    using BattleProgress = hx::BattleProgress;
 
     /// Seconds into the closing sequence.
     static constexpr float TIME_RESET_SLOW_TIME = 1.0f;
@@ -17,7 +19,7 @@ public:
     static constexpr float TIME_SEND_RESULT = 2.3f;
 
     /// It keeps the last outcome until the next fight's first check.
-    static BattleProgress CurrentProgress() { return currentProgress; }
+    static BattleProgress CurrentProgress() { return HeldRecord<BattleOutcome>().currentProgress; }
 
     /// Imposes an outcome on the running fight.
     static void SetBattleProgress(BattleProgress progress);
@@ -44,9 +46,7 @@ private:
     void FinishCollecting();
     void Finish();
 
-    static inline bool forceEnd = false;
-    static inline BattleProgress forceProgress = BattleProgress::NotEnd;
-    static inline BattleProgress currentProgress = BattleProgress::NotEnd;
+    BattleOutcome& Outcome() const { return GetWorld().Held<BattleOutcome>(); }
 
     /// In unscaled time.
     float processTime = 0;

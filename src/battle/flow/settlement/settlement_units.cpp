@@ -2,12 +2,12 @@
 
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/entity_searcher.h"
+#include "battle/data/records/animation_component.h"
 #include "battle/data/records/exp_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/flow/abilities/ability_system.h"
 #include "battle/flow/commands/command_system.h"
-#include "battle/presentation/animation_component.h"
 #include "config/battle/skill_template.h"
 #include "engine/navigation/spatial_partition.h"
 

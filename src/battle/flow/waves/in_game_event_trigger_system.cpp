@@ -8,19 +8,21 @@
 #include "app/assets/asset_manager.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/combat/rescue/rescue_component.h"
+#include "battle/data/battle_define.h"
+#include "battle/data/battle_hud.h"
 #include "battle/data/battle_random.h"
+#include "battle/data/battle_stage.h"
+#include "battle/data/character_init_data.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/records/visibility_components.h"
+#include "battle/data/stage_event_factor.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/flow/tutorial_fight.h"
 #include "battle/flow/waves/stage_data.h"
-#include "battle/hud/battle_info_view.h"
-#include "battle/hud/battle_main.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
 #include "engine/core/log.h"
@@ -60,15 +62,15 @@ void AddMonster(int roleId, Vec2 position, bool isDropScissor) {
                               .skillDatas = role.GetSkillDatas(),
                               .level = 1,
                               .isDropScissor = isDropScissor};
-    ECSScene& scene = *ECSScene::Instance();
-    scene.stageFactor.AddMonsterPassiveSkillByRoleTypeWithDifficult(monster.skillDatas, role.Type);
+    BattleStage& scene = *BattleStage::Current();
+    scene.StageFactor().AddMonsterPassiveSkillByRoleTypeWithDifficult(monster.skillDatas, role.Type);
     scene.RecalcContainerByStageBuff(monster.attributeContainer, UnitCampType::Red);
     scene.AddCharacter(monster);
 }
 
 /// Puts an arrow on the screen's edge, where the wave will come from.
 void PlayRefreshMonsterHint(float angle, Vec2 targetPosition) {
-    const Ref<BattleInfoView> hud = UIManager::Instance().TryGet<BattleInfoView>();
+    const Ref<BattleHud> hud = BattleHud::Current();
     const Ref<Camera> camera = Camera::Main();
     if (!hud || !camera) return;
 
@@ -79,10 +81,10 @@ void PlayRefreshMonsterHint(float angle, Vec2 targetPosition) {
     const Vec3 onEdge = extent > 0 ? onScreen / extent : onScreen;
 
     const Vec3 screenCenter = UIManager::Instance().UIRoot().Position();
-    Transform& arrow =
-        ECSScene::Instance()
-            ->loader->LoadTemplateSync(InGameEventTriggerSystem::HintArrowPath, hud->battleMain->unitPosHintParent)
-            ->GetTransform();
+    Transform& arrow = BattleStage::Current()
+                           ->Loader()
+                           .LoadTemplateSync(InGameEventTriggerSystem::HintArrowPath, hud->UnitPosHintParent())
+                           ->GetTransform();
     arrow.SetPosition(screenCenter + screenCenter * onEdge);
     arrow.SetLocalRotation(AngleAxis(angle * RAD_TO_DEG, VEC_FORWARD));
 }

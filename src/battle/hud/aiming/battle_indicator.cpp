@@ -15,11 +15,11 @@
 #include "battle/hud/aiming/battle_skill_icon.h"
 #include "battle/hud/aiming/indicator_info.h"
 #include "battle/hud/battle_main.h"
+#include "battle/hud/battle_stage_hud.h"
 #include "battle/hud/controls/battle_indicator_commander.h"
 #include "battle/hud/controls/battle_indicator_item_move.h"
 #include "battle/hud/party.h"
 #include "battle/hud/widgets/battle_power_bar.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/skill_template.h"
 #include "engine/assets/prefab.h"
 #include "engine/core/fields.h"
@@ -77,7 +77,7 @@ void BattleIndicator::Describe(Fields& fields) {
 }
 
 void BattleIndicator::Awake() {
-    _instance = this;
+    BattleControls::Current().moveTargetMarks = this;
     rangeItem = MakeGroundObject(*templateIndicatorRange).GetComponent<BattleIndicatorItemRange>();
     attackItem = MakeGroundObject(*At(templateIndicators, 0)).GetComponent<BattleIndicatorItem>();
     attackRangeItem = MakeGroundObject(*templateIndicatorRange).GetComponent<BattleIndicatorItemRange>();
@@ -87,7 +87,7 @@ void BattleIndicator::Awake() {
     cancelArea->GetObject().SetActive(false);
     UpdateCancelArea();
 
-    const Ref<ECSScene>& scene = ECSScene::Instance();
+    const Ref<BattleStageHud> scene = BattleStageHud::Current();
     if (!scene) return;
     const auto refresh = [this](const auto& event) { RefreshAll(event.entity); };
     scene->Subscribe<ActorSpawnPlayerEvent>(this, refresh);
@@ -249,6 +249,10 @@ Ref<BattleIndicatorItemMove> BattleIndicator::GetItem(Entity entity) {
         item = object.GetComponent<BattleIndicatorItemMove>();
     }
     return item;
+}
+
+void BattleIndicator::ShowMoveTarget(Entity unit, Vec3 selectedPos, float selectScale, Vec3 targetPos) {
+    GetItem(unit)->SetTargetPos(selectedPos, selectScale, targetPos);
 }
 
 void BattleIndicator::HideAllMoveItems() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "battle/flow/commands/battle_controls.h"
 #include "battle/flow/commands/input_system.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/asset.h"
@@ -25,13 +26,13 @@ class RectTransform;
 ///
 /// A drag from a skill's icon moves the skill's shape over the ground. Letting go casts it, except over the cancel
 /// area.
-class BattleIndicator final : public Behaviour {
+class BattleIndicator final : public Behaviour, public MoveTargetMarks {
 public:
     /// World units for each screen pixel of a drag.
     static constexpr float DragPosScale = 0.05f;
 
     /// Empty outside a fight.
-    static Ref<BattleIndicator> Instance() { return _instance; }
+    static Ref<BattleIndicator> Instance() { return BattleControls::Current().moveTargetMarks.As<BattleIndicator>(); }
 
     void Describe(Fields& fields) override;
 
@@ -63,6 +64,7 @@ public:
     // The markers of move orders.
     /// The unit's move marker, made at the first request.
     Ref<BattleIndicatorItemMove> GetItem(Entity entity);
+    void ShowMoveTarget(Entity unit, Vec3 selectedPos, float selectScale, Vec3 targetPos) override;
     void HideAllMoveItems();
     /// A ring that spreads to the radius and goes.
     void ShowRangeSelect(Vec3 position, float radius);
@@ -90,8 +92,6 @@ private:
 
     /// A hidden object in the scene, which goes with this controller.
     GameObject& MakeGroundObject(const Prefab& prefab);
-
-    static inline Ref<BattleIndicator> _instance;
 
     Ref<RectTransform> cancelArea;
     AssetPtr<Prefab> skillItem;

@@ -72,7 +72,7 @@ void BattleSkillIcon::Update() {
 }
 
 void BattleSkillIcon::CheckPower() {
-    _isPowerEnongh = PowerSystem::singletonData.intPower() >= templateData->NeedPower;
+    _isPowerEnongh = PowerSystem::singletonData->intPower() >= templateData->NeedPower;
 }
 
 void BattleSkillIcon::CheckCoolDown() {

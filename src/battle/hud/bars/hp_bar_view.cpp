@@ -3,8 +3,8 @@
 #include "app/assets/asset_loader.h"
 #include "app/events/actor_spawn_event.h"
 #include "app/util/utils.h"
-#include "battle/hud/bars/hp_bar_behaviour.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/hud/battle_stage_hud.h"
+#include "battle/presentation/markers/hp_bar_behaviour.h"
 #include "config/battle/role_template.h"
 #include "engine/core/log.h"
 #include "engine/ecs/world.h"
@@ -28,14 +28,15 @@ std::string_view HPBarView::GetHpBarAsset(const CombatComponent& combat, UnitCam
 }
 
 void HPBarView::Awake() {
-    if (const Ref<ECSScene>& scene = ECSScene::Instance()) scene->Subscribe<ActorSpawnEvent>(this, OnActorSpawn);
+    if (const Ref<BattleStageHud> scene = BattleStageHud::Current())
+        scene->Subscribe<ActorSpawnEvent>(this, OnActorSpawn);
 }
 
 void HPBarView::OnActorSpawn(const ActorSpawnEvent& event) {
     Log::Info("OnActorSpawn Create HpBar");
     const std::string_view name = GetHpBarAsset(event.combat, event.campType, *event.roleTemplate);
     const std::string location = Utils::ConcatBundlePath("Vfx/Battle/Hp", name, "prefab");
-    AssetLoader& loader = *ECSScene::Instance()->loader;
+    AssetLoader& loader = BattleStageHud::Current()->Loader();
     const auto bar =
         loader.LoadTemplateSync(location, event.actorObject->GetTransform())->GetComponent<HPBarBehaviour>();
     bar->Init(*event.roleTemplate, event.abilityManager, event.combat.roleType, event.renderData.hpBarOffset);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/flow/commands/battle_controls.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/pointer/pointer_event.h"
 
@@ -11,15 +12,17 @@ class BattleIndicator;
 class BattleAttackIndicator final : public Behaviour,
                                     public IPointerDownHandler,
                                     public IPointerUpHandler,
-                                    public IDragHandler {
+                                    public IDragHandler,
+                                    public AttackControl {
 public:
     /// Empty while there is no button.
-    static Ref<BattleAttackIndicator> Instance() { return _instance; }
+    static Ref<BattleAttackIndicator> Instance() {
+        return BattleControls::Current().attackButton.As<BattleAttackIndicator>();
+    }
 
     void Describe(Fields& fields) override;
 
-    /// True once for each release. The target is to be locked if the finger had moved.
-    bool GetAttackCommand(bool& needForceLockAttackTarget);
+    bool GetAttackCommand(bool& needForceLockAttackTarget) override;
 
     void OnPointerDown(const PointerEventData& event) override { OnTouchBegin(event.position); }
     void OnBeginDrag(const PointerEventData& event) override { OnTouchBegin(event.position); }
@@ -28,15 +31,13 @@ public:
     void OnEndDrag(const PointerEventData& /*event*/) override { OnTouchEnd(); }
 
 private:
-    void Awake() override { _instance = this; }
+    void Awake() override { BattleControls::Current().attackButton = this; }
     void Update() override;
 
     void OnTouchBegin(Vec2 position);
     void OnTouchMove(Vec2 position);
     void OnTouchEnd();
     void SetTouchEffect(bool isHeld);
-
-    static inline Ref<BattleAttackIndicator> _instance;
 
     Ref<BattleIndicator> battleIndicator;
     Ref<Transform> image;

@@ -8,10 +8,10 @@
 #include "battle/data/records/render_data_component.h"
 #include "battle/flow/commands/input_system.h"
 #include "battle/hud/aiming/battle_indicator.h"
+#include "battle/hud/battle_stage_hud.h"
 #include "battle/hud/controls/battle_indicator_item_move.h"
 #include "battle/hud/party.h"
-#include "battle/scene/battle_camera_controller.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "config/constant_template.h"
 #include "engine/ecs/world.h"
 #include "engine/input/input.h"
@@ -150,7 +150,7 @@ void BattleIndicatorCommander::OnTouchMove(Vec2 position) {
     if (!isTouchMoveCamera) return;
     Transform& camera = Camera::Main()->GetTransform();
     const Vec3 wanted = camera.Position() - (GetTouchPosOnY0(position) - touchStartCameraPos);
-    camera.SetPosition(ECSScene::Instance()->mainCameraController->BoundPosition(wanted));
+    camera.SetPosition(BattleStageHud::Current()->CameraRig()->BoundPosition(wanted));
 }
 
 void BattleIndicatorCommander::OnTouchEnd(Vec2 position) {

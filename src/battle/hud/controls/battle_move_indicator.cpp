@@ -37,7 +37,7 @@ REGISTER_COMPONENT(BattleMoveIndicator);
 void BattleMoveIndicator::Describe(Fields& fields) { fields("moveBG", moveBG)("moveIndicator", moveIndicator); }
 
 void BattleMoveIndicator::Awake() {
-    _instance = this;
+    BattleControls::Current().joystick = this;
     originPosition = moveBG->AnchoredPosition();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/flow/commands/battle_controls.h"
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/pointer/pointer_event.h"
@@ -13,18 +14,18 @@ class RectTransform;
 class BattleMoveIndicator final : public Behaviour,
                                   public IPointerDownHandler,
                                   public IPointerUpHandler,
-                                  public IDragHandler {
+                                  public IDragHandler,
+                                  public MoveControl {
 public:
     /// The knob's furthest travel.
     static constexpr float dragRadius = 175;
 
     /// Empty while there is no joystick.
-    static Ref<BattleMoveIndicator> Instance() { return _instance; }
+    static Ref<BattleMoveIndicator> Instance() { return BattleControls::Current().joystick.As<BattleMoveIndicator>(); }
 
     void Describe(Fields& fields) override;
 
-    /// True while it is held. `dir` lies on the ground.
-    bool HasInputDir(Vec3& dir) const;
+    bool HasInputDir(Vec3& dir) const override;
 
     void OnPointerDown(const PointerEventData& event) override { OnTouchBegin(event); }
     void OnBeginDrag(const PointerEventData& event) override { OnTouchBegin(event); }
@@ -43,8 +44,6 @@ private:
     void OnTouchEnd(const PointerEventData& event);
     void FollowFinger();
     void FollowKeys();
-
-    static inline Ref<BattleMoveIndicator> _instance;
 
     /// The pad, and the knob on it.
     Ref<RectTransform> moveBG;

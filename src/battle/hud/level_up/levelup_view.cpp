@@ -5,16 +5,17 @@
 
 #include "app/events/battle_events.h"
 #include "app/logging/log_manager.h"
-#include "battle/flow/spawning/spawn_system.h"
+#include "battle/data/battle_result.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_skill_icon.h"
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/battle_main.h"
+#include "battle/hud/battle_stage_hud.h"
 #include "battle/hud/level_up/battle_passive_skill_icon.h"
 #include "battle/hud/level_up/levelup_select_skill_item.h"
 #include "battle/hud/level_up/skill_offer.h"
 #include "battle/hud/party.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/presentation/spawning/spawn_system.h"
 #include "config/battle/skill_template.h"
 #include "engine/animation/timeline.h"
 #include "engine/assets/prefab.h"
@@ -37,7 +38,7 @@ namespace {
 const ILog& LOG = LogManager::GetLogger<LevelupView>();
 
 BattleActor& HeroActor() {
-    const auto& hero = ECSScene::Instance()->battleResult.playerActor;
+    const auto& hero = BattleStageHud::Current()->Result().playerActor;
     if (!hero) throw Error("A level-up needs a fight with a hero");
     return hero->actor;
 }
@@ -141,7 +142,7 @@ void LevelupView::OnRandomItemClick(int index, int skillUniqueId) {
     constexpr int ONE_LEVEL_UP = -1;
     const Entity hero = party::Hero();
     SpawnSystem::RefreshSkillLevelInBattle(skillUniqueId, ONE_LEVEL_UP, hero);
-    ECSScene::Instance()->Publish(LearnNewSkillEvent{hero});
+    BattleStageHud::Current()->Publish(LearnNewSkillEvent{hero});
 }
 
 void LevelupView::FlyACard(int index, SkillTemplateExt& skill) {
@@ -170,7 +171,7 @@ void LevelupView::Finish() {
     if (IsClosing()) return;
     const int level = _viewData.CurrentLevel;
     Close();
-    ECSScene::Instance()->PlayLevelUpAttribute(level);
+    BattleStageHud::Current()->PlayLevelUpAttribute(level);
 }
 
 TipsCallback LevelupView::TipsHandler() {

@@ -1,7 +1,6 @@
 #include "battle/hud/popups/battle_report_view.h"
 
 #include "battle/hud/popups/report_rows.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/animation/tween_animation.h"
 #include "engine/core/fields.h"
 #include "engine/scene/component_registry.h"
@@ -46,7 +45,7 @@ void BattleReportView::OnClickSort(SortType sortType) {
 
 void BattleReportView::InitReportView() {
     std::vector<std::shared_ptr<ListReportItemView::ViewModel>> items;
-    for (const auto& row : MakeReportRows(*ECSScene::battleStatistics, _sortType)) {
+    for (const auto& row : MakeReportRows(BattleStatistics::Current(), _sortType)) {
         items.push_back(std::make_shared<ListReportItemView::ViewModel>(row));
     }
     textNoneRecord->SetActive(items.empty());

@@ -2,14 +2,14 @@
 
 #include "app/game_define.h"
 #include "app/scenes/scene_loader.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/hud/battle_stage_hud.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {
 
 Task<> CoverBattleScene() {
     co_await UIManager::Instance().ShowLoading();
-    if (const Ref<ECSScene>& scene = ECSScene::Instance()) scene->DisposeBattleInfoUI();
+    if (const Ref<BattleStageHud> scene = BattleStageHud::Current()) scene->DisposeBattleInfoUI();
 }
 
 void LoadHomeScene() { SceneLoader::Instance().LoadNewScene(GameDefine::SCENE_NAME_MAIN); }

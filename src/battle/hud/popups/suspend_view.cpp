@@ -6,11 +6,12 @@
 #include "app/gm_manager.h"
 #include "app/language/language_tools.h"
 #include "app/logging/log_manager.h"
+#include "battle/data/battle_result.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
+#include "battle/hud/battle_stage_hud.h"
 #include "battle/hud/popups/battle_report_view.h"
 #include "battle/hud/popups/go_home.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/skill_template.h"
 #include "engine/animation/tween_animation.h"
 #include "engine/core/fields.h"
@@ -104,7 +105,7 @@ void SuspendView::InitSkillView(bool isShowEmptySlot) {
 }
 
 void SuspendView::ListBattleSkills() {
-    const auto& hero = ECSScene::Instance()->battleResult.playerActor;
+    const auto& hero = BattleStageHud::Current()->Result().playerActor;
     if (!hero) return;
     for (const int uniqueId : hero->actor.initiaiveSkills) {
         if (!SkillOf(uniqueId).GetData().IsAttack()) AddSkillItem(uniqueId, false, 1);
@@ -205,7 +206,7 @@ Task<> SuspendView::CloseAndGoHome() {
 }
 
 Task<> SuspendView::OnBackHome() {
-    ECSScene::Instance()->CleanEcs();
+    BattleStageHud::Current()->CleanEcs();
     co_await CoverBattleScene();
     Me::Instance().ClearAllBattleData();
     LoadHomeScene();

@@ -20,7 +20,7 @@ void BattlePowerBar::Describe(Fields& fields) {
 }
 
 void BattlePowerBar::Awake() {
-    SetPowerCount(PowerSystem::singletonData.maxPower);
+    SetPowerCount(PowerSystem::singletonData->maxPower);
     HideWantSkillPower();
 }
 
@@ -44,7 +44,7 @@ void BattlePowerBar::SetPowerCount(int powerCount) {
 }
 
 void BattlePowerBar::SetWantTriggerSkillPower(int power) {
-    const float fraction = static_cast<float>(power) / static_cast<float>(PowerSystem::singletonData.maxPower);
+    const float fraction = static_cast<float>(power) / static_cast<float>(PowerSystem::singletonData->maxPower);
     intEnergyBar->SetSize(HORIZONTAL, fraction * splitLineParent->Size().x);
     intEnergyBar->GetObject().SetActive(true);
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/assets/asset_loader.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/presentation/battle_stage_camera.h"
 #include "config/collection/item_template.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/render/sprite.h"
@@ -63,7 +63,7 @@ void DropItemBehaviour::SetItemSprite(const ItemTemplateExt& item) {
     ShaderValues& values = _spriteRenderer->Overrides();
     values.SetFloat(ShaderProperty::OutlineEnable, item.Quality >= FIRST_OUTLINED_QUALITY ? 1 : 0);
     values.SetColor(ShaderProperty::OutlineColor, QUALITY_COLORS[Clamp(item.Quality, 0, lastColor)]);
-    _spriteRenderer->sprite = ECSScene::Instance()->loader->LoadAssetSync<Sprite>(item.IconPath);
+    _spriteRenderer->sprite = BattleStageCamera::Current()->Loader().LoadAssetSync<Sprite>(item.IconPath);
 }
 
 }  // namespace hx

@@ -1,6 +1,6 @@
 #include "battle/presentation/scenery/ground_tiles.h"
 
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 
 namespace hx {
 

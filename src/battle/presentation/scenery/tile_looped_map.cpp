@@ -1,7 +1,7 @@
 #include "battle/presentation/scenery/tile_looped_map.h"
 
-#include "battle/scene/battle_camera_controller.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/presentation/battle_camera_controller.h"
+#include "battle/presentation/battle_stage_camera.h"
 
 namespace hx {
 
@@ -14,9 +14,9 @@ void TileLoopedMap::Describe(Fields& fields) {
 void TileLoopedMap::Start() { _tileTemplate->SetActive(false); }
 
 void TileLoopedMap::UpdateTileIndex() {
-    const Ref<ECSScene>& scene = ECSScene::Instance();
-    if (!scene || !scene->mainCameraController) return;
-    BattleCameraController& rig = *scene->mainCameraController;
+    const Ref<BattleStageCamera> scene = BattleStageCamera::Current();
+    if (!scene || !scene->CameraRig()) return;
+    BattleCameraController& rig = *scene->CameraRig();
     rig.UpdateViewInfo();  // the rig may have been put elsewhere since it last looked
 
     const auto size = static_cast<float>(_tileSize);

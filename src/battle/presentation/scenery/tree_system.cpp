@@ -4,9 +4,9 @@
 #include "battle/data/fixed_random.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/records/visibility_components.h"
+#include "battle/presentation/battle_camera_controller.h"
+#include "battle/presentation/battle_stage_camera.h"
 #include "battle/presentation/scenery/dynamic_order_system.h"
-#include "battle/scene/battle_camera_controller.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/ecs/local_transform.h"
 #include "player/me.h"
 #include "player/records/player_info.h"
@@ -14,7 +14,7 @@
 namespace hx {
 
 void TreeSystem::UpdateGenerateTree() {
-    _view.VisitIfMoved(*ECSScene::Instance()->mainCameraController, minCheckSize, k_TreeSpawnRadius, 0,
+    _view.VisitIfMoved(*BattleStageCamera::Current()->CameraRig(), minCheckSize, k_TreeSpawnRadius, 0,
                        [this](Int2 tile) { CheckTree(tile); });
 }
 

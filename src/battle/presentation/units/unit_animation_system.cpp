@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/animation_component.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/buffs/buff_component.h"
 #include "battle/data/records/bullets/bullet_component.h"
@@ -11,7 +12,6 @@
 #include "battle/data/records/unit.h"
 #include "battle/data/records/visibility_components.h"
 #include "battle/flow/time_system.h"
-#include "battle/presentation/animation_component.h"
 #include "battle/presentation/bone_position_reader_system.h"
 #include "battle/presentation/effect_animation_manager.h"
 #include "battle/presentation/effects/order_pendants.h"

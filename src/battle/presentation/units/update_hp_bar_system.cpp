@@ -4,17 +4,17 @@
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
-#include "battle/hud/bars/hp_bar_behaviour.h"
+#include "battle/presentation/battle_camera_controller.h"
+#include "battle/presentation/battle_stage_camera.h"
 #include "battle/presentation/depth_order.h"
-#include "battle/scene/battle_camera_controller.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/presentation/markers/hp_bar_behaviour.h"
 
 namespace hx {
 
 void UpdateHpBarSystem::OnUpdate() {
     if (BattlePhase::Current().isPlayingBossComing) return;
-    const Ref<ECSScene>& scene = ECSScene::Instance();
-    if (scene && scene->mainCameraController) scene->mainCameraController->UpdateFollow();
+    const Ref<BattleStageCamera> scene = BattleStageCamera::Current();
+    if (scene && scene->CameraRig()) scene->CameraRig()->UpdateFollow();
 
     const float cameraPosZ = MainCameraZ();
     World& world = GetWorld();

@@ -1,7 +1,7 @@
 #include "battle/presentation/upkeep/active_system.h"
 
+#include "battle/data/records/animation_component.h"
 #include "battle/data/records/visibility_components.h"
-#include "battle/presentation/animation_component.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/game_object.h"
 

@@ -16,11 +16,12 @@ struct FormationActorInfoViewModel;
 /// put down, dead and revived. Without an animator the poses are skipped.
 class ActorTrigger final : public Behaviour {
 public:
-    /// Whether models notice one another, so that dropping one on another exchanges them.
-    static inline bool EnableTrigger = false;
+    /// Whether models notice one another, so that dropping one on another exchanges them. The three switches are
+    /// settled for the game as a whole, and no play changes them.
+    static constexpr bool EnableTrigger = false;
     /// Whether they are picked up and put down, and whether the body rises meanwhile.
-    static inline bool EnableHoldup = true;
-    static inline bool EnableHoldupMove = false;
+    static constexpr bool EnableHoldup = true;
+    static constexpr bool EnableHoldupMove = false;
     static constexpr float HoldupHeight = 0.75f;
     /// Added to the base order, it puts a figure over all that stand on the grid.
     static constexpr int TOP_ORDER = 9999;

@@ -8,7 +8,7 @@
 #include "app/logging/log_manager.h"
 #include "app/util/extension_transform.h"
 #include "app/util/utils_screen.h"
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"
 #include "battle/scene/lineup/hex_formation.h"

@@ -7,7 +7,7 @@
 #include "app/shader_property_ids.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/hud/day_life_behaviour.h"
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/lineup/drag_formation_lineup_actor.h"
 #include "battle/scene/lineup/hex_formation.h"
 #include "battle/scene/lineup/hex_formation_cell.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/formation_action_controller.h"
 #include "battle/scene/views/formation_view.h"

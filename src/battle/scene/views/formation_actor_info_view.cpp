@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "config/collection/item_template.h"

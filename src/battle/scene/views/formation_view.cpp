@@ -14,7 +14,7 @@
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/day_life_behaviour.h"
 #include "battle/hud/popups/suspend_view.h"
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/views/formation_actor_info_view.h"
 #include "config/collection/hero_level_template.h"

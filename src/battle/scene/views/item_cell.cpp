@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"
 #include "battle/scene/lineup/drag_formation_lineup_actor.h"

@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/error.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
 
@@ -20,7 +21,10 @@ float DegreesOf(Vec2 direction) { return std::atan2(direction.y, direction.x) * 
 
 Vec2 DirectionOf(float degrees) {
     if (degrees == 0) return {1, 0};
-    return {std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD)};
+    // One call for both gives the very values that the two would, at about the price of one.
+    Vec2 direction;
+    sincosf(degrees * DEG_TO_RAD, &direction.y, &direction.x);
+    return direction;
 }
 
 }  // namespace
@@ -74,31 +78,29 @@ void Skeleton::AddClip(const SkeletonClip& clip, float time, float weight) {
 }
 
 void Skeleton::UpdateWorldTransform() {
-    for (size_t i = 0; i < _bones.size(); ++i) PlaceBone(i);
+    using enum BoneChannel;
+    for (size_t index = 0; index < _bones.size(); ++index) {
+        const BoneData& rest = _data->bones[index];
+        const Bone& parent = rest.parent == NO_INDEX ? ORIGIN : _bones[rest.parent];
+        const float* channels = &_channels[index * CHANNELS_PER_BONE];
+        const auto change = [channels](BoneChannel channel) { return channels[static_cast<int>(channel)]; };
+
+        Bone& bone = _bones[index];
+        bone.worldPosition = parent.ToWorld(bone.position + Vec2(change(X), change(Y)));
+        bone.alpha = parent.alpha * Clamp01(1 + change(Alpha));
+
+        float rotation = rest.rotation + change(Rotation);
+        if (rest.aimAt != NO_INDEX) rotation += DegreesOf(_bones[rest.aimAt].worldPosition - bone.worldPosition);
+        const Vec2 turn = DirectionOf(rotation);
+        bone.axisX = (parent.axisX * turn.x + parent.axisY * turn.y) * (rest.scale.x * (1 + change(ScaleX)));
+        bone.axisY = (parent.axisY * turn.x - parent.axisX * turn.y) * (rest.scale.y * (1 + change(ScaleY)));
+    }
 }
 
 void Skeleton::Pose(const SkeletonClip& clip, float time) {
     ClearPose();
     AddClip(clip, time, 1);
     UpdateWorldTransform();
-}
-
-void Skeleton::PlaceBone(size_t index) {
-    using enum BoneChannel;
-    const BoneData& rest = _data->bones[index];
-    const Bone& parent = rest.parent == NO_INDEX ? ORIGIN : _bones[rest.parent];
-    const float* channels = &_channels[index * CHANNELS_PER_BONE];
-    const auto change = [channels](BoneChannel channel) { return channels[static_cast<int>(channel)]; };
-
-    Bone& bone = _bones[index];
-    bone.worldPosition = parent.ToWorld(bone.position + Vec2(change(X), change(Y)));
-    bone.alpha = parent.alpha * Clamp01(1 + change(Alpha));
-
-    float rotation = rest.rotation + change(Rotation);
-    if (rest.aimAt != NO_INDEX) rotation += DegreesOf(_bones[rest.aimAt].worldPosition - bone.worldPosition);
-    const Vec2 turn = DirectionOf(rotation);
-    bone.axisX = (parent.axisX * turn.x + parent.axisY * turn.y) * (rest.scale.x * (1 + change(ScaleX)));
-    bone.axisY = (parent.axisY * turn.x - parent.axisX * turn.y) * (rest.scale.y * (1 + change(ScaleY)));
 }
 
 std::optional<PosedPicture> Skeleton::PictureAt(int slot) const {
@@ -137,6 +139,15 @@ void Skeleton::AddToMesh(Mesh& mesh, float scale, const Color& tint) const {
         Quad quad = MakeQuad({}, region, posed->color * tint);
         for (size_t i = 0; i < quad.size(); ++i) quad[i].position = Vec3(posed->corners[i] * scale, 0);
         mesh.AddQuad(*region.texture, quad);
+    }
+}
+
+void Skeleton::Draw(DrawList& list, const Mat4& toWorld, const Look& look) const {
+    QuadPen pen(list, toWorld, look);
+    for (int slot = 0; slot < std::ssize(_slots); ++slot) {
+        if (const std::optional<PosedPicture> posed = PictureAt(slot)) {
+            pen.AddPicture(posed->picture->sprite->Region(), posed->corners, posed->color * COLOR_WHITE);
+        }
     }
 }
 

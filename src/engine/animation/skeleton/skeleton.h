@@ -11,7 +11,9 @@
 
 namespace hx {
 
+class DrawList;
 class Mesh;
+struct Look;
 
 /// A joint of one skeleton. "World" means the skeleton's own space, in which its object is the origin.
 struct Bone {
@@ -78,13 +80,13 @@ public:
     Rect Bounds() const;
     /// Appends what is shown, back to front, enlarged by `scale` and multiplied by `tint`.
     void AddToMesh(Mesh& mesh, float scale, const Color& tint) const;
+    /// Adds what is shown to a draw list, as drawing the mesh of `AddToMesh(mesh, 1, COLOR_WHITE)` would.
+    void Draw(DrawList& list, const Mat4& toWorld, const Look& look) const;
 
     /// Multiplies every slot's colour.
     Color color;
 
 private:
-    void PlaceBone(size_t index);
-
     std::shared_ptr<const SkeletonData> _data;
     const SkinData* _skin;
     std::vector<Bone> _bones;

@@ -1,6 +1,8 @@
 #include "engine/animation/skeleton/skeleton_animation.h"
 
+#include "engine/render/draw_list.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/transform.h"
 
 namespace hx {
 
@@ -13,9 +15,9 @@ void SkeletonAnimation::Describe(Fields& fields) {
 
 std::optional<Rect> SkeletonAnimation::LocalBounds() const { return Data() ? Data()->reach : Rect{}; }
 
-void SkeletonAnimation::RefreshMesh() {
-    mesh.Clear();
-    if (Data()) GetSkeleton().AddToMesh(mesh, 1, COLOR_WHITE);
+void SkeletonAnimation::Draw(const DrawContext& context) {
+    // Posed anew for every frame, so it goes straight to the list, without a mesh of its own between.
+    if (Data()) GetSkeleton().Draw(context.list, GetTransform().LocalToWorld(), context.look);
 }
 
 }  // namespace hx

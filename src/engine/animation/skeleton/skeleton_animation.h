@@ -10,10 +10,10 @@ class SkeletonAnimation final : public MeshRenderer, public SkeletonPlayer {
 public:
     void Describe(Fields& fields) override;
     std::optional<Rect> LocalBounds() const override;
+    void Draw(const DrawContext& context) override;
 
 protected:
     void Animate() override { Tick(); }
-    void RefreshMesh() override;
 };
 
 }  // namespace hx

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "battle/presentation/animation_state_object.h"
+#include "battle/data/records/animation_state_object.h"
 #include "engine/assets/package.h"
 #include "engine/core/field_reader.h"
 #include "engine/render/sprite.h"

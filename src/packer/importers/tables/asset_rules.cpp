@@ -1,5 +1,5 @@
 #include "app/util/utils.h"
-#include "battle/presentation/animation_state_object.h"
+#include "battle/data/records/animation_state_object.h"
 #include "config/all_tables.h"
 #include "engine/assets/package.h"
 #include "packer/importers/tables/table_rules.h"

@@ -6,7 +6,7 @@
 #include "app/util/extension_math.h"
 #include "app/util/extension_text.h"
 #include "app/util/utils_screen.h"
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/constant_template.h"
 #include "engine/animation/tween_animation.h"

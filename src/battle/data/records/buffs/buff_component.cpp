@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/combat/weather_system.h"
 #include "battle/data/battle_define.h"
 #include "battle/data/component_lookup_container.h"
 #include "battle/data/formula/expression_handler.h"
-#include "battle/presentation/effect_animation_manager.h"
+#include "battle/data/held_field.h"
+#include "battle/data/records/battle_weather.h"
+#include "battle/data/records/effect_looks.h"
 #include "config/battle/battle_attribute_template.h"
 #include "config/battle/buff_template.h"
 #include "config/battle/buff_type_template.h"
@@ -20,7 +21,7 @@ namespace {
 /// How many stacks one application brings.
 int StackStep(int buffUniqueId) {
     const bool isChillInSnow = buffUniqueId == BattleDefine::WEATHER_SNOWY_BINGHUAN_BUFF_ID &&
-                               WeatherSystem::weatherType == WeatherType::Snowy;
+                               HeldRecord<BattleWeather>().weatherType == WeatherType::Snowy;
     return isChillInSnow ? 2 : 1;
 }
 
@@ -104,8 +105,7 @@ void BuffComponent::OnBuffStackChanged(Entity buffEntity, const AttributeCompone
     const BuffTypeTemplateData& kind = buff.BuffTypeTemplateData();
     const bool isAboutToBeReplaced = kind.FullStackReplaceBuffId != 0 && buffStackCount >= kind.MaxBuffStack;
     if (!kind.RefreshSkinWithStack || isAboutToBeReplaced) return;
-    if (const auto visual = lookup.world->Attached<EffectAnimationManager>(buffEntity))
-        visual->SetSkin(StackSkinName());
+    if (const auto visual = lookup.world->Attached<EffectLooks>(buffEntity)) visual->SetSkin(StackSkinName());
 }
 
 std::string BuffComponent::StackSkinName() const { return Format("{0}ceng", buffStackCount); }

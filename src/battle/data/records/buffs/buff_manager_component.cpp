@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "battle/combat/weather_system.h"
 #include "battle/data/battle_define.h"
 #include "battle/data/component_lookup_container.h"
 #include "battle/data/ecs_helper.h"
+#include "battle/data/held_field.h"
 #include "battle/data/records/alert_component.h"
 #include "battle/data/records/auto_destroy_component.h"
+#include "battle/data/records/battle_weather.h"
 #include "battle/data/records/buffs/buff_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/position_follow_component.h"
@@ -37,7 +38,8 @@ bool AppendUnique(std::vector<T>& list, T item) {
 bool Refuses(const CombatComponent& combat, const BuffTemplateData& buff) {
     if (!buff.BuffTypeTemplateData().IsPositive && combat.IsImmuneNegativeBuff()) return true;
     if (buff.BuffId == BattleDefine::BUFF_TYPE_ID_ZHONGDU) return combat.CanResistPoison();
-    return buff.BuffId == BattleDefine::BUFF_TYPE_ID_ZHUOSHAO && WeatherSystem::weatherType == WeatherType::Rainy;
+    return buff.BuffId == BattleDefine::BUFF_TYPE_ID_ZHUOSHAO &&
+           HeldRecord<BattleWeather>().weatherType == WeatherType::Rainy;
 }
 
 std::optional<ActionPointType> ListenedActionPoint(const BuffTemplateData& buff) {

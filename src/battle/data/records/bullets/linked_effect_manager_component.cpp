@@ -1,10 +1,10 @@
 #include "battle/data/records/bullets/linked_effect_manager_component.h"
 
+#include "battle/data/bone_placement.h"
 #include "battle/data/component_lookup_container.h"
 #include "battle/data/records/position_follow_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/records/unit_recycle_entity.h"
-#include "battle/presentation/bone_position_reader_system.h"
 #include "engine/core/error.h"
 #include "engine/ecs/local_transform.h"
 
@@ -50,7 +50,7 @@ void LinkedEffectManagerComponent::AddLinkedNodeBetween(Entity targetEntity, Ent
 void LinkedEffectManagerComponent::CreateNewEntity(Entity targetEntity, Entity newEntity,
                                                    const ComponentLookupContainer& lookup) {
     World& world = *lookup.world;
-    const Vec3 center = BonePositionReaderSystem::GetTargetBoneWorldPosition(lookup, targetEntity, BoneType::Center);
+    const Vec3 center = BoneWorldPosition(*lookup.world, targetEntity, BoneType::Center);
     world.Add(newEntity, LocalTransform{.position = center, .scale = 0});
     world.Add(newEntity, PositionFollowComponent{.targetEntity = targetEntity,
                                                  .followMode = PositionFollowComponent::FollowMode::BonePosition,

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/combat/actions/global_action_point_system.h"
+#include "battle/data/records/skills/global_action_point_system.h"
 #include "engine/ecs/world.h"
 
 namespace hx {

@@ -2,8 +2,8 @@
 
 #include "battle/data/battle_random.h"
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/animation_component.h"
 #include "battle/data/records/skills/ability_component.h"
-#include "battle/presentation/animation_component.h"
 #include "config/battle/execution_animation_template.h"
 #include "config/battle/execution_template.h"
 #include "config/battle/skill_template.h"

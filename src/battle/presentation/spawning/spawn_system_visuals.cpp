@@ -2,16 +2,15 @@
 // loot, numbers and markers.
 
 #include "app/assets/asset_loader.h"
+#include "battle/data/battle_hud.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/alert_component.h"
 #include "battle/data/records/buffs/buff_component.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/execution_component.h"
-#include "battle/flow/spawning/spawn_system.h"
 #include "battle/flow/time_system.h"
-#include "battle/hud/battle_info_view.h"
-#include "battle/hud/battle_main.h"
 #include "battle/presentation/effect_animation_manager.h"
 #include "battle/presentation/effects/buff_special_effects.h"
 #include "battle/presentation/effects/drop_item_behaviour.h"
@@ -22,7 +21,7 @@
 #include "battle/presentation/markers/rescue_header_ui.h"
 #include "battle/presentation/scene_object_pool.h"
 #include "battle/presentation/scenery/dynamic_order_system.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/presentation/spawning/spawn_system.h"
 #include "config/battle/alert_template.h"
 #include "config/battle/buff_template.h"
 #include "config/battle/buff_type_template.h"
@@ -48,7 +47,7 @@ PooledObject TakeFromPool(std::string_view path) {
 }
 
 GameObject& Instantiate(std::string_view path, const Ref<Transform>& parent = nullptr) {
-    return *ECSScene::Instance()->loader->LoadTemplateSync(path, parent);
+    return *BattleStage::Current()->Loader().LoadTemplateSync(path, parent);
 }
 
 /// Pictures are drawn upright. One that is to lie along the ground is tipped over inside a wrapper, which the entity
@@ -201,9 +200,9 @@ void SpawnSystem::SpawnDamageNumber(const Request& request) {
 }
 
 void SpawnSystem::SpawnUnitPosHint(const Request& request) {
-    const Ref<BattleInfoView> hud = UIManager::Instance().TryGet<BattleInfoView>();
+    const Ref<BattleHud> hud = BattleHud::Current();
     if (!hud) throw Error("SpawnUnitPosHint, BattleInfoView is null");
-    GameObject& marker = Instantiate(HintArrowPath, hud->battleMain->unitPosHintParent);
+    GameObject& marker = Instantiate(HintArrowPath, hud->UnitPosHintParent());
     marker.GetComponentInChildren<RescueHeaderUI>()->SetHeadImage(request.source.id);
     marker.SetActive(false);
     WriteLocalTransform(request.entity, marker);

@@ -1,4 +1,4 @@
-#include "battle/hud/bars/hp_bar_behaviour.h"
+#include "battle/presentation/markers/hp_bar_behaviour.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/hud/bars/bar_motion.h"
+#include "battle/presentation/markers/bar_motion.h"
 #include "config/battle/battle_enums.h"
 #include "engine/scene/behaviour.h"
 

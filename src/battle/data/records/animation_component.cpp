@@ -1,6 +1,6 @@
-#include "battle/presentation/animation_component.h"
+#include "battle/data/records/animation_component.h"
 
-#include "battle/presentation/animation_state_object.h"
+#include "battle/data/records/animation_state_object.h"
 #include "engine/animation/skeleton/animator.h"
 
 namespace hx {

@@ -1,4 +1,4 @@
-#include "battle/flow/spawning/spawn_system.h"
+#include "battle/presentation/spawning/spawn_system.h"
 
 #include "battle/flow/time_system.h"
 #include "battle/presentation/effect_animation_manager.h"
@@ -23,14 +23,15 @@ void LogFailure(const TemplateComponent& source) {
 
 }  // namespace
 
-void SpawnSystem::OnCreate() { ResetInstId(); }
+void SpawnSystem::OnCreate() { GetWorld().Held<SpawnInstIds>() = {}; }
 
 void SpawnSystem::OnUpdate() {
+    SpawnInstIds& ids = GetWorld().Held<SpawnInstIds>();
     GetWorld().Each<SpawnComponent, TemplateComponent>(
-        [this](Entity entity, SpawnComponent& spawn, TemplateComponent& source) {
+        [this, &ids](Entity entity, SpawnComponent& spawn, TemplateComponent& source) {
             if (spawn.isInProcess) return;
             try {
-                SpawnProcessor({entity, source, spawn, GenerateInstId()});
+                SpawnProcessor({entity, source, spawn, ids.nextInstId++});
             } catch (...) {
                 LogFailure(source);
                 throw;
@@ -72,6 +73,7 @@ EffectAnimationManager& SpawnSystem::BindEffectAnimation(Entity entity, GameObje
     effect->SetAnimationSpeed(1);
     effect->SetPace(TimeSystem::PresentationPace());
     GetWorld().Attach(entity, effect);
+    GetWorld().Attach<EffectLooks>(entity, effect);
     return *effect;
 }
 

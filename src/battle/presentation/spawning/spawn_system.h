@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "battle/data/held_field.h"
+#include "battle/data/records/spawn_inst_ids.h"
 #include "battle/data/records/spawn_request.h"
 #include "engine/ecs/system.h"
 
@@ -21,8 +23,8 @@ public:
     static constexpr std::string_view TreePath = "Assets/Package/Vfx/Battle/Tree/Tree.prefab";
     static constexpr std::string_view HintArrowPath = "Assets/Package/UI/Battle/Common/HintArrow.prefab";
 
-    static std::int64_t GenerateInstId() { return _instId++; }
-    static void ResetInstId() { _instId = FIRST_INST_ID; }
+    static std::int64_t GenerateInstId() { return HeldRecord<SpawnInstIds>().nextInstId++; }
+    static void ResetInstId() { HeldRecord<SpawnInstIds>() = {}; }
 
     /// Gives a unit that is in the fight one more skill. Throws for a skill that it cannot have.
     static void AddAbility(int skillUniqueId, int skillLevel, World& world, Entity actorEntity);
@@ -35,8 +37,6 @@ public:
     void OnUpdate() override;
 
 private:
-    static constexpr std::int64_t FIRST_INST_ID = 1000;
-
     /// What a handler needs of the request that it builds.
     struct Request {
         Entity entity;
@@ -70,8 +70,6 @@ private:
     void WriteLocalTransform(Entity entity, GameObject& object);
     /// Gives the object its `EffectAnimationManager`, restarted if it has played before, at the battle's speed.
     EffectAnimationManager& BindEffectAnimation(Entity entity, GameObject& object, bool isNewObject);
-
-    static inline std::int64_t _instId = FIRST_INST_ID;
 };
 
 }  // namespace hx

@@ -1,4 +1,4 @@
-#include "battle/combat/bullets/bullet_collision_checker.h"
+#include "battle/data/bullet_collision_checker.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/data/records/skills/action_point_component.h"
-#include "battle/flow/spawning/spawn_system.h"
+#include "battle/presentation/spawning/spawn_system.h"
 #include "config/battle/execution_create_bullet_template.h"
 #include "config/battle/role_template.h"
 #include "config/battle/skill_effect_template.h"

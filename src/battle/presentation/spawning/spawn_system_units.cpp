@@ -2,20 +2,22 @@
 
 #include "app/assets/asset_loader.h"
 #include "app/events/actor_spawn_event.h"
+#include "battle/data/battle_define.h"
+#include "battle/data/battle_stage.h"
+#include "battle/data/battle_statistics.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/entity_searcher.h"
 #include "battle/data/records/ai_component.h"
+#include "battle/data/records/animation_component.h"
+#include "battle/data/records/animation_state_object.h"
+#include "battle/data/records/bone_ref_component.h"
 #include "battle/data/records/visibility_components.h"
-#include "battle/flow/spawning/spawn_system.h"
 #include "battle/flow/time_system.h"
-#include "battle/presentation/animation_component.h"
-#include "battle/presentation/animation_state_object.h"
-#include "battle/presentation/bone_ref_component.h"
 #include "battle/presentation/effect_animation_manager.h"
 #include "battle/presentation/markers/hp_bar_rescue.h"
 #include "battle/presentation/scene_object_pool.h"
+#include "battle/presentation/spawning/spawn_system.h"
 #include "battle/presentation/units/hurt_effect_player.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "config/collection/group_template.h"
 #include "engine/animation/skeleton/animator.h"
@@ -35,7 +37,7 @@ constexpr AgentSonarAvoid CROWD_AVOIDANCE{.radius = 2, .angle = 230, .maxAngle =
 AssetPtr<AnimationStateObject> LoadAnimationState(const RoleTemplate& role) {
     const std::string location = Format("{0}{1}/{2}", PACKAGE_ROOT, role.Bundle, AnimationStateObject::FILE_NAME);
     AssetPtr<AnimationStateObject> lengths =
-        ECSScene::Instance()->loader->LoadAssetSync<AnimationStateObject>(location);
+        BattleStage::Current()->Loader().LoadAssetSync<AnimationStateObject>(location);
     if (!lengths) throw Error("The role {0} has no clip lengths at {1}", role.RoleId, location);
     return lengths;
 }
@@ -119,16 +121,17 @@ Entity FindSummoner(const World& world, std::int64_t instId) {
 void Announce(const World& world, Entity entity, const RoleTemplateExt& role, GameObject& body,
               AssetPtr<AnimationStateObject> lengths) {
     const auto& combat = world.Get<CombatComponent>(entity);
-    ECSScene::Instance()->Publish(ActorSpawnEvent{.entity = entity,
-                                                  .actorObject = body,
-                                                  .combat = combat,
-                                                  .abilityManager = world.Get<AbilityManagerComponent>(entity),
-                                                  .renderData = world.Get<RenderDataComponent>(entity),
-                                                  .campType = world.Get<UnitCamp>(entity).camp,
-                                                  .roleTemplate = &role,
-                                                  .animationStateObject = std::move(lengths),
-                                                  .roleType = combat.roleType,
-                                                  .isPlayer = combat.isPlayer || combat.roleType == RoleType::Player});
+    BattleStage::Current()->Publish(
+        ActorSpawnEvent{.entity = entity,
+                        .actorObject = body,
+                        .combat = combat,
+                        .abilityManager = world.Get<AbilityManagerComponent>(entity),
+                        .renderData = world.Get<RenderDataComponent>(entity),
+                        .campType = world.Get<UnitCamp>(entity).camp,
+                        .roleTemplate = &role,
+                        .animationStateObject = std::move(lengths),
+                        .roleType = combat.roleType,
+                        .isPlayer = combat.isPlayer || combat.roleType == RoleType::Player});
 }
 
 /// A captive is scenery until it is freed: it has no combat, brain or navigation records.
@@ -137,7 +140,7 @@ void BindRescueActor(World& world, Entity entity, const RoleTemplate& role, Game
     if (const auto animator = world.Attached<Animator>(entity))
         animator->CrossFade(AnimationName::TRAPPED, TRAPPED_FADE_SECONDS);
 
-    const Ref<GameObject> bar = ECSScene::Instance()->loader->LoadTemplateSync(RESCUE_BAR_PATH, body.GetTransform());
+    const Ref<GameObject> bar = BattleStage::Current()->Loader().LoadTemplateSync(RESCUE_BAR_PATH, body.GetTransform());
     bar->GetTransform().SetLocalPosition({0, static_cast<float>(role.HpOffset), 0});
     world.Attach(entity, bar->GetComponentInChildren<HpBarRescue>());
 }
@@ -165,7 +168,7 @@ void SpawnSystem::SpawnActor(const Request& request) {
 
     if (world.Get<UnitCamp>(entity).camp == UnitCampType::Blue) {
         const bool isHero = world.Get<CombatComponent>(entity).roleType == RoleType::Player;
-        ECSScene::battleStatistics->RegisterActor(request.instId, role.RoleId, isHero, request.spawn.summonFromInstId);
+        BattleStatistics::Current().RegisterActor(request.instId, role.RoleId, isHero, request.spawn.summonFromInstId);
     }
     Announce(world, entity, role, body, lengths);
 }
@@ -188,6 +191,7 @@ void SpawnSystem::BindActor(const Request& request, const RoleTemplateExt& role,
         effects->CancelIllusion();
     }
     world.Attach(entity, effects);
+    world.Attach<EffectLooks>(entity, effects);
 
     const Ref<SkeletonAnimation> skeleton = BindFigure(world, entity, role, body);
     if (skeleton && roleType == RoleType::Player)
@@ -205,7 +209,7 @@ void SpawnSystem::BindActor(const Request& request, const RoleTemplateExt& role,
 
 void SpawnSystem::SpawnRescueActor(const Request& request) {
     const RoleTemplateExt& role = RoleTemplateManager::Instance().Require(request.source.id);
-    AssetLoader& loader = *ECSScene::Instance()->loader;
+    AssetLoader& loader = BattleStage::Current()->Loader();
     const Vec3 position = GetWorld().Get<LocalTransform>(request.entity).position;
     GameObject& body = RequireBody(
         role, [&] { return loader.LoadTemplateSync(role.ModelPath(), position, ECSHelper::GetStandardQuaternion()); });

@@ -1,4 +1,4 @@
-#include "battle/presentation/animation_state_object.h"
+#include "battle/data/records/animation_state_object.h"
 
 namespace hx {
 

@@ -1,4 +1,4 @@
-#include "battle/combat/actions/global_action_point_system.h"
+#include "battle/data/records/skills/global_action_point_system.h"
 
 #include "battle/data/records/skills/action_point_component.h"
 

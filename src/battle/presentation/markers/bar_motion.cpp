@@ -1,4 +1,4 @@
-#include "battle/hud/bars/bar_motion.h"
+#include "battle/presentation/markers/bar_motion.h"
 
 #include "engine/core/math.h"
 

@@ -1,6 +1,6 @@
-#include "battle/presentation/bone_ref_component.h"
+#include "battle/data/records/bone_ref_component.h"
 
-#include "battle/presentation/bone_names.h"
+#include "battle/data/records/bone_names.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 
 namespace hx {

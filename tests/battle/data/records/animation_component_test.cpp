@@ -1,8 +1,8 @@
-#include "battle/presentation/animation_component.h"
+#include "battle/data/records/animation_component.h"
 
 #include <gtest/gtest.h>
 
-#include "battle/presentation/animation_state_object.h"
+#include "battle/data/records/animation_state_object.h"
 #include "battle/presentation/depth_order.h"
 #include "engine/core/error.h"
 

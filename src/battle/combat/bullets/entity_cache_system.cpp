@@ -1,4 +1,4 @@
-#include "battle/flow/spawning/entity_cache_system.h"
+#include "battle/combat/bullets/entity_cache_system.h"
 
 #include "battle/data/records/battle_phase.h"
 #include "engine/core/error.h"

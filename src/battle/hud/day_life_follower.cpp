@@ -1,4 +1,4 @@
-#include "battle/presentation/markers/day_life_follower.h"
+#include "battle/hud/day_life_follower.h"
 
 #include "battle/hud/day_life_behaviour.h"
 #include "ui/framework/ui_manager.h"

@@ -1,10 +1,10 @@
-#include "battle/scene/battle_camera_controller.h"
+#include "battle/presentation/battle_camera_controller.h"
 
 #include <cmath>
 
 #include "app/screen_size.h"
 #include "battle/data/ecs_helper.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/data/records/battle_phase.h"
 #include "config/constant_template.h"
 #include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
@@ -74,7 +74,7 @@ Routine BattleCameraController::GrowView(float size) {
     const float startSize = camera->orthographicSize;
     co_await Wait(DELAY);
     for (float elapsed = 0; elapsed < SECONDS;) {
-        if (!ECSScene::IsPlayingBossComing) {
+        if (!BattlePhase::Current().isPlayingBossComing) {
             elapsed += Time::Delta();
             camera->orthographicSize = Lerp(startSize, size, elapsed / SECONDS);
         }

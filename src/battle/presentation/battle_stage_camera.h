@@ -1,0 +1,19 @@
+#pragma once
+
+#include "battle/data/battle_stage.h"
+
+namespace hx {
+
+class BattleCameraController;
+
+/// The day's stage as the bodies and the scenery see it: the rules' view, and the camera rig that watches the field.
+class BattleStageCamera : public BattleStage {
+public:
+    /// Empty outside the battle scene.
+    static Ref<BattleStageCamera> Current() { return BattleStage::Current().As<BattleStageCamera>(); }
+
+    /// Empty while the scene has none.
+    virtual Ref<BattleCameraController> CameraRig() const = 0;
+};
+
+}  // namespace hx
