@@ -209,7 +209,7 @@ TEST_F(ECSSceneTest, ABossThatArrivesUnderThePauseMenuWaitsForItsEnd) {
 }
 
 TEST_F(ECSSceneTest, CaptivesAreHintedAtWithAScissorAndBecomeCardsInTheOrderOfTheirRescue) {
-    me().RemoveCard(Card(HEALER), true);  // so that all four captives find a seat beside the other two
+    me().RemoveCard(Card(CASTER), true);  // so that all four captives find a seat beside the other two
     StartFight();
     game.Wait(0.5f);
     World& world = World::Default();
