@@ -100,7 +100,7 @@ TEST_F(ECSSceneTest, CardsBringTheirWoundsAndTheFallenSitOut) {
     EXPECT_EQ(AttributesOf(MELEE).HP, 50);
     EXPECT_EQ(UnitOf(RANGED), Entity());
     // The hero's seat and the three partners', the fallen one's among them, are not free for newcomers.
-    EXPECT_EQ(scene().formationGridPoses.size(), BattleDefine::formationGridPoses.size() - 4);
+    EXPECT_EQ(scene().seats.formationGridPoses.size(), BattleDefine::formationGridPoses.size() - 4);
 }
 
 TEST_F(ECSSceneTest, NewFriendsFillTheInnermostRingByKindAndThenKeepToTheHero) {
@@ -108,7 +108,7 @@ TEST_F(ECSSceneTest, NewFriendsFillTheInnermostRingByKindAndThenKeepToTheHero) {
     EXPECT_EQ(scene().PopNextFormationGrid(true), Int2(1, 1));
     EXPECT_EQ(scene().PopNextFormationGrid(true), Int2(1, 5));
     EXPECT_EQ(scene().PopNextFormationGrid(false), Int2(1, 2));
-    scene().formationGridPoses.clear();
+    scene().seats.formationGridPoses.clear();
     EXPECT_EQ(scene().PopNextFormationGrid(true), Int2(0, 0));
 }
 
