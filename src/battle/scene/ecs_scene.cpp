@@ -81,10 +81,12 @@ Task<> ECSScene::LoadSceneObjects() {
 
 Task<> ECSScene::LoadUI() {
     battleInfoView = co_await UIManager::Instance().CreateAndShowPanelAsync<BattleInfoView>();
+    if (!battleInfoView) co_return;
     battleInfoView->SetVisibility(false);
     _formationView = co_await UIManager::Instance().CreateAndShowPanelAsync<FormationView>();
     if (_formationView) CreateLineupActorsUI(RectOf(_formationView->GetObject()));
-    if (GMManager::Instance().IsEnable()) {
+    // Another load of the scene may replace this one while its screens load, and take the information view with it.
+    if (GMManager::Instance().IsEnable() && battleInfoView) {
         debugView = loader->LoadTemplateSync(DEBUG_VIEW_LOCATION, battleInfoView->GetTransform());
     }
 }

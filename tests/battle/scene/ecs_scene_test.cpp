@@ -99,7 +99,7 @@ TEST_F(ECSSceneTest, CardsBringTheirWoundsAndTheFallenSitOut) {
     EXPECT_EQ(Energy(), energy);
     EXPECT_EQ(AttributesOf(MELEE).HP, 50);
     EXPECT_EQ(UnitOf(RANGED), Entity());
-    EXPECT_EQ(scene().formationGridPoses.size(), BattleDefine::formationGridPoses.size() - 3);
+    EXPECT_EQ(scene().seats.formationGridPoses.size(), BattleDefine::formationGridPoses.size() - 3);
 }
 
 TEST_F(ECSSceneTest, NewFriendsFillTheInnermostRingByKindAndThenKeepToTheHero) {
@@ -107,7 +107,7 @@ TEST_F(ECSSceneTest, NewFriendsFillTheInnermostRingByKindAndThenKeepToTheHero) {
     EXPECT_EQ(scene().PopNextFormationGrid(true), Int2(1, 1));
     EXPECT_EQ(scene().PopNextFormationGrid(true), Int2(1, 5));
     EXPECT_EQ(scene().PopNextFormationGrid(false), Int2(1, 4));
-    scene().formationGridPoses.clear();
+    scene().seats.formationGridPoses.clear();
     EXPECT_EQ(scene().PopNextFormationGrid(true), Int2(0, 0));
 }
 

@@ -40,7 +40,8 @@ constexpr std::array WAYS_OUT{"btnContinue",
                               "btnQuit",
                               "btnClick",
                               "btnCloseCardPackView",
-                              "BackpackView/BlockDetail"};
+                              "BackpackView/BlockDetail",
+                              "BackpackView/btnBackpackBlock"};
 
 bool IsFighting() { return ECSScene::Instance() && ECSScene::StateType == BattleStateType::Battling; }
 

@@ -13,7 +13,9 @@
 #include "config/table_codec.h"
 #include "driver/game_driver.h"
 #include "driver/script.h"
+#include "engine/assets/asset.h"
 #include "engine/assets/bundle.h"
+#include "engine/core/bytes.h"
 #include "engine/core/data_node.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -45,7 +47,18 @@ void ReadTable(std::string_view bytes) {
 
 void ReadFormula(std::string_view text) { ExpressionHelper::TryEvaluateReference(text)->GetValue(); }
 
-void ReadSave(std::string_view bytes) { PlayerDataContext::Decode(bytes); }
+/// Booting takes long, so one game serves every input of a run.
+GameDriver& Game() {
+    static GameDriver* const game = new GameDriver();
+    return *game;
+}
+
+/// The bytes as they stand are refused by the cipher almost always, so they are also read as the text that a save
+/// holds: the whole reader then runs past the cipher.
+void ReadSave(std::string_view bytes) {
+    Attempt([&] { PlayerDataContext::Decode(bytes); });
+    PlayerDataContext::Decode(PlayerDataContext::Seal(bytes));
+}
 
 /// What loads must also save, and load again as the same record.
 void ReadSaveJson(std::string_view text) {
@@ -62,21 +75,21 @@ void ReadSaveJson(std::string_view text) {
 /// Plays on from a record as a save, until a fight runs. A start that refuses the save is a good answer; an error
 /// logged after a start that took it is what is sought, as are a crash and a hang.
 void PlaySave(std::string_view text) {
-    static GameDriver* const game = new GameDriver();  // booting takes long; a start on a new save is what is tried
+    GameDriver& game = Game();
     WriteFileSafely(PlayerDataContext::DataPath(), PlayerDataContext::Seal(text));
     int errors = 0;
     const Log::Sink quiet = Log::SetSink([&](LogSeverity severity, std::string_view) {
         if (severity == LogSeverity::Error) ++errors;
     });
-    game->Restart();
+    game.Restart();
     std::istringstream script("autoplay fight");
     try {
-        RunScript(*game, script, "fuzz");
+        RunScript(game, script, "fuzz");
     } catch (const std::exception&) {
         ++errors;
     }
     Log::SetSink(quiet);
-    if (errors > 0 && !game->HasQuit()) std::abort();
+    if (errors > 0 && !game.HasQuit()) std::abort();
 }
 
 void ReadRichText(std::string_view text) {
@@ -87,9 +100,33 @@ void ReadRichText(std::string_view text) {
     }
 }
 
+/// The bytes as a manifest's body, wrapped with the checksum that lets its reader at them.
+std::string SealManifest(std::string_view body) {
+    const std::string empty = Manifest{}.Encode();
+    ByteReader wrapping(empty);
+    ByteWriter writer;
+    writer.Write(wrapping.Read<uint32_t>());
+    writer.Write(Crc32(body));
+    writer.WriteText(body);
+    return writer.Take();
+}
+
 void ReadBundle(std::string_view bytes) {
     Attempt([&] { Manifest::Decode(bytes); });
+    Attempt([&] { Manifest::Decode(SealManifest(bytes)); });
     for (const std::string_view asset : DecodeBundle(bytes)) DataNode::Decode(asset);
+}
+
+/// One asset of a bundle that passed its checksum: the kind on the first line, as the manifest names it, then the
+/// asset's bytes. What it refers to comes from the real package.
+void ReadAsset(std::string_view bytes) {
+    const size_t lineEnd = bytes.find('\n');
+    if (lineEnd == std::string_view::npos) return;
+    const detail::AssetDecoder decode = detail::FindAssetDecoder(bytes.substr(0, lineEnd));
+    if (!decode) return;
+    Game();
+    const auto copy = std::make_shared<const std::string>(bytes.substr(lineEnd + 1));
+    decode({"Assets/Package/Fuzz/input", *copy, copy});
 }
 
 }  // namespace
@@ -97,7 +134,7 @@ void ReadBundle(std::string_view bytes) {
 void RunFuzzTarget(std::string_view target, std::string_view bytes) {
     static const std::map<std::string_view, void (*)(std::string_view)> READERS{
         {"table", ReadTable},        {"formula", ReadFormula}, {"save", ReadSave},      {"save_json", ReadSaveJson},
-        {"rich_text", ReadRichText}, {"bundle", ReadBundle},   {"save_play", PlaySave},
+        {"rich_text", ReadRichText}, {"bundle", ReadBundle},   {"save_play", PlaySave}, {"asset", ReadAsset},
     };
     const auto reader = READERS.find(target);
     if (reader == READERS.end()) throw Error("There is no fuzz target \"{0}\"", target);

@@ -116,6 +116,18 @@ TEST_F(CardScreensTest, TheStripSortsPointsAtEvolutionsOutOfViewAndSurvivesALoss
     EXPECT_THAT(RolesInStrip(), ElementsAre(HOARD_MAGPIE));
 }
 
+// Going home ends the journey beneath the lineup's strip, which the cut scene only covers.
+TEST_F(CardScreensTest, TheStripForgetsTheCardsOfAJourneyThatEnds) {
+    OpenLineup();
+    me().AddItem2Card(MELEE, AddRelic(FLINT));
+    me().ClearAllBattleData();
+    game.Wait(0.1f);
+    std::vector<int> roles;
+    for (const CardPtr& card : *me().GetCards()) roles.push_back(card->configId);
+    EXPECT_THAT(RolesInStrip(), testing::UnorderedElementsAreArray(roles));
+    EXPECT_FALSE(Shows("CardContent/WornRelic"));
+}
+
 TEST_F(CardScreensTest, EvolutionEatsTheCopiesOnceAndLandsInTheLineup) {
     for (const CardPtr& card : Snapshot(*me().GetCards())) me().RemoveCard(card, false);
     const int64_t id = Recruit(APPRENTICE, true);

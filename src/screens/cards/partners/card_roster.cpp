@@ -22,9 +22,7 @@ void CardRoster::Bind(VirtualList& list, bool isEnableDrag) {
     _list = list;
     _isEnableItemDrag = isEnableDrag;
     ObservableList<CardPtr>& cards = *Me::Instance().Player->cards;
-    std::vector<Entry> entries;
-    for (const CardPtr& card : cards) entries.push_back(NewEntry(card));
-    Show(std::move(entries));
+    ListAll();
     _cardsChanged = cards.CollectionChanged.Connect([this](const CollectionChange<CardPtr>& change) {
         if (_list) OnItemsChanged(change);
     });
@@ -43,6 +41,12 @@ CardRoster::Entry CardRoster::NewEntry(const CardPtr& card) {
 int CardRoster::IndexOf(const CardInfo& card) const {
     const auto found = std::ranges::find(Entries(), card.id, &HeroCardViewModel::Id);
     return found == Entries().end() ? -1 : static_cast<int>(found - Entries().begin());
+}
+
+void CardRoster::ListAll() {
+    std::vector<Entry> entries;
+    for (const CardPtr& card : *Me::Instance().Player->cards) entries.push_back(NewEntry(card));
+    Show(std::move(entries));
 }
 
 void CardRoster::Show(std::vector<Entry> entries) {
@@ -90,7 +94,10 @@ void CardRoster::OnItemsChanged(const CollectionChange<CardPtr>& change) {
             }
             return cardChanged.Raise();
         case NotifyCollectionChangedAction::Move: return Trace("CardItem Move");
-        case NotifyCollectionChangedAction::Reset: return Trace("CardItem Reset");
+        case NotifyCollectionChangedAction::Reset:
+            Trace("CardItem Reset");
+            // As a journey ends the cards go all at once, and an entry kept would draw a card that is gone.
+            return ListAll();
     }
 }
 

@@ -35,6 +35,8 @@ private:
     Entry NewEntry(const CardPtr& card);
     /// -1 for a card that is not listed.
     int IndexOf(const CardInfo& card) const;
+    /// Lists the record's cards in its order.
+    void ListAll();
     void Show(std::vector<Entry> entries);
     void OnSync() const;
     void OnItemsChanged(const CollectionChange<CardPtr>& change);
