@@ -95,6 +95,10 @@ Task<> Launcher::StartServices() {
     if (LOG.IsDebugEnabled()) LOG.Debug("Game Start.");
     co_await SetClock();
     co_await AssetManager::Instance().Init();
+    // The login panel's template is read in the frame that opens the package, which has little else to do, and kept
+    // until the panel shows: the frame that shows it also draws all its pictures for the first time.
+    const AssetHandle loginPanel =
+        firstScene.empty() ? AssetManager::Instance().LoadAssetSync(GameLogin::LOCATION) : AssetHandle();
     co_await ConfigLoader::Load();
     co_await UIManager::Instance().Init();
     LoadPlayer();

@@ -23,6 +23,9 @@ public:
     /// Set when the application quits. Code that runs during teardown tests it, so as not to make a new instance.
     static inline bool IsShuttingDown = false;
 
+    /// A hook for a service to go back to its first state. No service has one yet, and nothing calls it.
+    virtual void OnReset() {}
+
 protected:
     void OnApplicationQuit() override { IsShuttingDown = true; }
 

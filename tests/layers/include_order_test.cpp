@@ -83,16 +83,6 @@ std::set<std::string> IncludesOutOfOrder(const fs::path& sources) {
     return found;
 }
 
-/// The battle's includes that still run against its order, one "file -> included file" a line.
-std::set<std::string> BattleExceptions() {
-    std::ifstream in(SourceFolder() / "tests/layers/battle_include_exceptions.txt");
-    std::set<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') lines.insert(line);
-    }
-    return lines;
-}
-
 std::string Listed(const std::set<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += "\n  " + line;
@@ -134,15 +124,9 @@ TEST(IncludeOrder, PlacesFollowTheMatrix) {
 }
 
 TEST(IncludeOrder, NoIncludeRunsOutsideTheOrder) {
-    const std::set<std::string> known = BattleExceptions();
-    const std::set<std::string> found = IncludesOutOfOrder(SourceFolder() / "src");
     ASSERT_TRUE(fs::is_directory(SourceFolder() / "src/battle/data"));
-
-    std::set<std::string> added, gone;
-    std::ranges::set_difference(found, known, std::inserter(added, added.end()));
-    std::ranges::set_difference(known, found, std::inserter(gone, gone.end()));
-    EXPECT_TRUE(added.empty()) << "These includes run against the order of the folders:" << Listed(added);
-    EXPECT_TRUE(gone.empty()) << "These exceptions are mended; take them off their list:" << Listed(gone);
+    const std::set<std::string> found = IncludesOutOfOrder(SourceFolder() / "src");
+    EXPECT_TRUE(found.empty()) << "These includes run against the order of the folders:" << Listed(found);
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ void FightTest::EnterBattling() {
     ECSScene::StateType = BattleStateType::Battling;
     ECSScene::battleStatistics->Clear();
     ECSScene::ResetSystems();
-    scene->formationGridPoses = BattleDefine::formationGridPoses;
+    scene->seats.Fill();
     if (ECSScene::IsTestMode) return;
     InGameEventTriggerSystem::SetInGameEventRefreshData(ENDLESS_BATTLE_EVENT, BattleEventType::Normal);
 }

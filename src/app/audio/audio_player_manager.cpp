@@ -1,14 +1,17 @@
 #include "app/audio/audio_player_manager.h"
 
 #include "app/assets/asset_manager.h"
+#include "app/logging/log_manager.h"
 #include "engine/scene/component_registry.h"
 #include "player/me.h"
 
 namespace hx {
 namespace {
 
+const ILog& LOG = LogManager::GetLogger<AudioPlayerManager>();
+
 bool IsFound(const AssetPtr<AudioClip>& clip, std::string_view path) {
-    if (!clip) Log::Warning("There is no sound at {0}", path);
+    if (!clip && LOG.IsWarnEnabled()) LOG.WarnFormat("There is no sound at {0}", path);
     return clip != nullptr;
 }
 

@@ -5,13 +5,13 @@
 namespace hx {
 
 void EventCenter::Dispose() {
-    _disposed = true;
-    _notifiers.clear();
+    m_disposed = true;
+    m_notifiers.clear();
 }
 
 void EventCenter::Add(std::type_index type, Subscription subscription) {
     ThrowIfDisposed();
-    std::shared_ptr<Channel>& channel = _notifiers[type];
+    std::shared_ptr<Channel>& channel = m_notifiers[type];
     if (!channel) channel = std::make_shared<Channel>();
     std::erase_if(channel->subscriptions, [](const Subscription& old) { return old.HasEnded(); });
     channel->subscriptions.push_back(std::move(subscription));
@@ -20,8 +20,8 @@ void EventCenter::Add(std::type_index type, Subscription subscription) {
 
 void EventCenter::Remove(std::type_index type, const void* target) {
     ThrowIfDisposed();
-    const auto found = _notifiers.find(type);
-    if (found == _notifiers.end()) return;
+    const auto found = m_notifiers.find(type);
+    if (found == m_notifiers.end()) return;
     Channel& channel = *found->second;
     const auto isTargets = [target](const Subscription& subscription) { return subscription.target == target; };
     if (std::erase_if(channel.subscriptions, isTargets) > 0) ++channel.version;
@@ -29,8 +29,8 @@ void EventCenter::Remove(std::type_index type, const void* target) {
 
 void EventCenter::Deliver(std::type_index type, const void* message) {
     ThrowIfDisposed();
-    const auto found = _notifiers.find(type);
-    if (found == _notifiers.end()) return;
+    const auto found = m_notifiers.find(type);
+    if (found == m_notifiers.end()) return;
 
     // The channel and the running observer are held here, because an observer may unsubscribe or end the bus.
     const std::shared_ptr<const Channel> channel = found->second;
@@ -44,7 +44,7 @@ void EventCenter::Deliver(std::type_index type, const void* message) {
 }
 
 void EventCenter::ThrowIfDisposed() const {
-    if (_disposed) throw Error("Cannot access a disposed object. Object name: '{0}'.", "EventCenter");
+    if (m_disposed) throw Error("Cannot access a disposed object. Object name: '{0}'.", "EventCenter");
 }
 
 }  // namespace hx

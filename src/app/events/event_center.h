@@ -74,8 +74,8 @@ private:
     void Deliver(std::type_index type, const void* message);
     void ThrowIfDisposed() const;
 
-    std::map<std::type_index, std::shared_ptr<Channel>> _notifiers;
-    bool _disposed = false;
+    std::map<std::type_index, std::shared_ptr<Channel>> m_notifiers;
+    bool m_disposed = false;
 };
 
 }  // namespace hx

@@ -4,7 +4,8 @@
 #include "app/host/sdk_wrapper.h"
 #include "app/util/device_clock.h"
 #include "app/util/time_utils.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/data/battle_stage.h"
+#include "battle/data/stage_event_factor.h"
 #include "config/journey/stage_event_template.h"
 #include "engine/core/preferences.h"
 #include "engine/scene/engine.h"
@@ -104,7 +105,7 @@ ReportParams ReportBattleGainItemInfos() {
 /// How the two reports on a fight begin.
 ReportParams FightProgress() {
     const int stageId = CurrentStage()->configId;
-    const auto difficulty = static_cast<int>(ECSScene::Instance()->stageFactor.difficulty);
+    const auto difficulty = static_cast<int>(BattleStage::Current()->StageFactor().difficulty);
     return {{"stageId", stageId},
             {"difficulty", difficulty},
             {"days", CurrentDay()},

@@ -58,7 +58,7 @@ const ILog& DefaultLogFactory::GetLogger(const std::type_info& type) {
 const ILog& DefaultLogFactory::GetLogger(std::string_view name) { return GetOrCreate(name, name); }
 
 const ILog& DefaultLogFactory::GetOrCreate(std::string_view key, std::string_view name) {
-    std::unique_ptr<ILog>& logger = _repositories[std::string(key)];
+    std::unique_ptr<ILog>& logger = repositories[std::string(key)];
     if (!logger) logger = std::make_unique<LogImpl>(name, *this);
     return *logger;
 }

@@ -78,7 +78,7 @@ public:
 private:
     const ILog& GetOrCreate(std::string_view key, std::string_view name);
 
-    std::map<std::string, std::unique_ptr<ILog>, std::less<>> _repositories;
+    std::map<std::string, std::unique_ptr<ILog>, std::less<>> repositories;
 };
 
 /// Where a class gets its logger, once: `const ILog& LOG = LogManager::GetLogger<SceneLoader>();`.

@@ -3,7 +3,7 @@
 #include "app/events/battle_events.h"
 #include "app/util/extension_transform.h"
 #include "battle/combat/weather_system.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/data/battle_stage.h"
 #include "engine/scene/component_registry.h"
 
 namespace hx {
@@ -29,8 +29,8 @@ void WeatherControl::Awake() {
 
 // The scene's controller may start after this component, so the subscription cannot be made in Start.
 void WeatherControl::Update() {
-    if (_battle || !ECSScene::Instance()) return;
-    _battle = ECSScene::Instance();
+    if (_battle || !BattleStage::Current()) return;
+    _battle = BattleStage::Current();
     _battle->Subscribe<BattleEventWeatherChangeTest>(this, [this](auto) { SetWeather(WeatherSystem::weatherType); });
 }
 

@@ -5,7 +5,7 @@
 
 namespace hx {
 
-class ECSScene;
+class BattleStage;
 
 /// Shows the one of a battle scene's five weather set-ups that matches the journey's weather.
 class WeatherControl final : public Behaviour {
@@ -28,7 +28,7 @@ protected:
 
 private:
     /// The controller whose bus it listens to, once there is one.
-    Ref<ECSScene> _battle;
+    Ref<BattleStage> _battle;
 };
 
 }  // namespace hx

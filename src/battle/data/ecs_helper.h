@@ -73,6 +73,17 @@ public:
     static Record& GetSingletonComponent() {
         return World::Default().Singleton<Record>();
     }
+    /// Writes the record on the system's own entity, and adds it there when it is missing.
+    template <class SystemType, class Record>
+    static void SetSingletonComponent(const Record& record) {
+        World& world = World::Default();
+        const Entity owner = world.GetSystem<SystemType>().SystemEntity();
+        if (Record* held = world.TryGet<Record>(owner)) {
+            *held = record;
+        } else {
+            world.Add<Record>(owner, record);
+        }
+    }
 };
 
 }  // namespace hx

@@ -1,5 +1,6 @@
 #include "battle/scene/battle_systems.h"
 
+#include "battle/combat/abilities/ability_system.h"
 #include "battle/combat/actions/action_system.h"
 #include "battle/combat/alerts/alert_check_system.h"
 #include "battle/combat/brain/ai_system.h"
@@ -16,7 +17,6 @@
 #include "battle/combat/skills/execution_system.h"
 #include "battle/combat/weather_system.h"
 #include "battle/data/records/skills/global_action_point_system.h"
-#include "battle/flow/abilities/ability_system.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/commands/input_system.h"
 #include "battle/flow/power_system.h"

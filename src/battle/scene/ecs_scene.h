@@ -16,6 +16,8 @@
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/stage_event_factor.h"
 #include "battle/hud/battle_stage_hud.h"
+#include "battle/scene/battle_audio.h"
+#include "battle/scene/formation_seats.h"
 #include "battle/scene/lineup/lineup_scene.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/routine.h"
@@ -90,8 +92,8 @@ public:
     void CleanEcs() override;
 
     BattleResult battleResult;
-    /// The places still free, by ring and then by index.
-    std::vector<FormationGridPosData> formationGridPoses;
+    /// The places still free for units that join the fight.
+    FormationSeats seats;
     Ref<BattleInfoView> battleInfoView;
     /// The object of the developer's battle view; empty unless developer mode was on at the load.
     Ref<GameObject> debugView;
@@ -137,8 +139,7 @@ private:
     Ref<LevelUpAttribute> LevelUpAttributeAP;
     Ref<LevelUpAttribute> LevelUpAttributeMaxHP;
     std::deque<std::function<void()>> actions;
-    std::vector<AssetPtr<AudioClip>> _audioPlayhThisFrame;
-    std::int64_t _audioFrame = -1;
+    BattleAudio audio;
     bool _isWinner = false;
 };
 

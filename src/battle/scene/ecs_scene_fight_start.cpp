@@ -126,7 +126,7 @@ void ECSScene::EnterBattling(bool isTestMode) {
     battleStatistics->Clear();
     SetLinerBgVisible(false);
     ResetSystems();
-    formationGridPoses = BattleDefine::formationGridPoses;
+    seats.Fill();
 }
 
 void ECSScene::InitStageFactor() {

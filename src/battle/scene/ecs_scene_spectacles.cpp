@@ -4,6 +4,7 @@
 #include "app/audio/audio_player_manager.h"
 #include "app/events/actor_spawn_event.h"
 #include "app/game_define.h"
+#include "app/logging/log_manager.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/animation_state_object.h"
 #include "battle/flow/time_system.h"
@@ -25,6 +26,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<ECSScene>();
 
 constexpr Vec3 ATTACK_POPUP_POSITION{0, 2.5f, 0};
 constexpr Vec3 HP_POPUP_POSITION{0, 2, 0};
@@ -62,7 +65,7 @@ float EntranceSeconds(const ActorSpawnEvent& boss) {
         const auto& clips = skin->second.innerDictionary;
         if (const auto clip = clips.find(ENTRANCE_CLIP); clip != clips.end()) return clip->second;
     }
-    Log::Error("Role {0} has no clip {1}", boss.roleTemplate->RoleId, ENTRANCE_CLIP);
+    if (LOG.IsErrorEnabled()) LOG.ErrorFormat("Role {0} has no clip {1}", boss.roleTemplate->RoleId, ENTRANCE_CLIP);
     return 0;
 }
 

@@ -1,9 +1,6 @@
 // The part of ECSScene that the battle's systems call: it brings units into the fight, and plays their sounds.
 
-#include <algorithm>
-
 #include "app/assets/asset_loader.h"
-#include "app/audio/audio_player_manager.h"
 #include "battle/combat/actions/action_system.h"
 #include "battle/combat/bullets/entity_cache_system.h"
 #include "battle/combat/loot/drop_system.h"
@@ -18,10 +15,7 @@
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/core/log.h"
 #include "engine/ecs/local_transform.h"
-#include "engine/scene/time.h"
 
 namespace hx {
 namespace {
@@ -100,38 +94,13 @@ void ECSScene::RecalcContainerByStageBuff(BattleAttributeContainer& container, U
 }
 
 Vec2 ECSScene::PopNextFormationGridPosOffset(bool isMeleeAttack) {
-    return BattleDefine::FindFormationGridPos(PopNextFormationGrid(isMeleeAttack))->position;
+    return seats.PopNextFormationGridPosOffset(isMeleeAttack);
 }
 
-Int2 ECSScene::PopNextFormationGrid(bool isMeleeAttack) {
-    // Places are never given back, so a long fight of summoners uses them up. Latecomers then keep to the hero.
-    if (formationGridPoses.empty()) return {0, 0};
+Int2 ECSScene::PopNextFormationGrid(bool isMeleeAttack) { return seats.PopNextFormationGrid(isMeleeAttack); }
 
-    const FormationGridType wanted = isMeleeAttack ? FormationGridType::MeleeAttack : FormationGridType::RangedAttack;
-    const int ring = formationGridPoses.front().gridIndex.x;
-    Int2 chosen = formationGridPoses.front().gridIndex;
-    for (const FormationGridPosData& place : formationGridPoses) {
-        if (place.gridIndex.x != ring) break;
-        if (place.gridType == wanted || place.gridType == FormationGridType::NoMatter) chosen = place.gridIndex;
-        if (place.gridType == wanted) break;
-    }
-    ConsumeFormationGrid(chosen);
-    return chosen;
-}
+void ECSScene::ConsumeFormationGrid(Int2 gridIndex) { seats.ConsumeFormationGrid(gridIndex); }
 
-void ECSScene::ConsumeFormationGrid(Int2 gridIndex) {
-    std::erase_if(formationGridPoses,
-                  [gridIndex](const FormationGridPosData& place) { return place.gridIndex == gridIndex; });
-}
-
-void ECSScene::PlayAudio(std::string_view audioPath) {
-    if (audioPath.empty()) return;
-    if (std::exchange(_audioFrame, Time::Frame()) != Time::Frame()) _audioPlayhThisFrame.clear();
-    const AssetPtr<AudioClip> clip = loader->LoadAssetSync<AudioClip>(audioPath);
-    if (!clip) Log::Warning("There is no sound at {0}", audioPath);
-    if (!clip || std::ranges::find(_audioPlayhThisFrame, clip) != _audioPlayhThisFrame.end()) return;
-    _audioPlayhThisFrame.push_back(clip);
-    AudioPlayerManager::Instance().PlayAudio(clip);
-}
+void ECSScene::PlayAudio(std::string_view audioPath) { audio.PlayAudio(*loader, audioPath); }
 
 }  // namespace hx

@@ -18,14 +18,14 @@ public:
     /// An exception ends this update alone: the group logs it and goes on with the next system.
     virtual void OnUpdate() {}
 
+    /// The entity that carries this system's singleton records.
+    Entity SystemEntity() const { return _entity; }
+
 protected:
     /// Runs when the system joins its group; the place for lookups and singleton records.
     virtual void OnCreate() {}
 
     World& GetWorld() const { return *_world; }
-
-    /// The entity that carries this system's singleton records.
-    Entity SystemEntity() const { return _entity; }
 
 private:
     friend class SystemGroup;

@@ -47,7 +47,7 @@ Vec2 RandomSpawnPoint() {
 
 std::optional<Vec2> TakeSpawnSlot(int roleId) {
     ECSScene& scene = *ECSScene::Instance();
-    if (scene.formationGridPoses.empty()) return std::nullopt;
+    if (scene.seats.formationGridPoses.empty()) return std::nullopt;
     return scene.PopNextFormationGridPosOffset(RoleTemplateManager::Instance().Require(roleId).AttackTypeIsMelee());
 }
 

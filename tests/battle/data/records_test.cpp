@@ -1,4 +1,5 @@
 #include "battle/data/battle_random.h"
+#include "battle/data/ecs_helper.h"
 #include "battle/data/records/animation_component.h"
 #include "battle/data/records/bullets/linked_effect_manager_component.h"
 #include "battle/data/records/exp_component.h"
@@ -6,6 +7,7 @@
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/execution_component.h"
 #include "battle/data/records/spawn_request.h"
+#include "battle/presentation/recycling/recycle_system.h"
 #include "config/battle/skill_template.h"
 #include "support/fight_test.h"
 
@@ -84,6 +86,21 @@ skills:
         hero.AddOrReplaceSkill(SkillTemplateManager::Instance().Require(skill));
     EXPECT_THAT(hero.initiaiveSkills, ElementsAre(101, 102));
     EXPECT_THAT(hero.passiveSkills, ElementsAre(SkillItem{103, 2}));
+}
+
+/// A record that no system keeps of its own.
+struct Tally {
+    int count = 0;
+};
+
+TEST_F(Records, ASystemsSingletonIsAddedOnItsEntityOnceAndThenReplaced) {
+    StartFight();
+    const Entity owner = world.GetSystem<RecycleSystem>().SystemEntity();
+    ECSHelper::SetSingletonComponent<RecycleSystem>(Tally{.count = 3});
+    ECSHelper::SetSingletonComponent<RecycleSystem>(Tally{.count = 4});
+    EXPECT_EQ(world.Count<Tally>(), 1u);
+    EXPECT_EQ(world.Get<Tally>(owner).count, 4);
+    EXPECT_EQ(ECSHelper::GetSingletonComponent<Tally>().count, 4);
 }
 
 TEST(AbilityRecord, ACoolDownShowsHowFarItHasRunAndNoCoolDownShowsReady) {

@@ -224,7 +224,8 @@ TEST_F(RenderSystemTest, EachPictureKeepsItsTexelsHoweverManyPagesComeAndGo) {
         objects.push_back(Build(Format("{{position: [0, {0}], SpriteRenderer: {{sprite: Tone{1}}}}}", heightOf(i), i)));
     }
 
-    // The pages are drawn anew after the array grows, in sight or, ahead of need, while a scene loads.
+    // Pages take new arrays when they outgrow those they have, in sight or, ahead of need, while a scene loads; the
+    // old ones keep their texels, and a batch whose pages lie in several arrays still draws each with its own.
     for (const auto& [first, last, isSceneLoad] :
          {std::tuple{0, 6, false}, {5, 12, false}, {1, 7, true}, {0, 19, false}, {3, 9, false}}) {
         if (isSceneLoad) SceneManager::Instance().sceneLoaded.Raise(SceneManager::Instance().BootScene());

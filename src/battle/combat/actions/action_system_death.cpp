@@ -1,4 +1,5 @@
 #include "app/host/sdk_wrapper.h"
+#include "battle/combat/abilities/ability_system.h"
 #include "battle/combat/actions/action_system.h"
 #include "battle/combat/actions/health.h"
 #include "battle/combat/battle_context.h"
@@ -8,7 +9,6 @@
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/action_flow.h"
 #include "battle/data/records/spawn_request.h"
-#include "battle/flow/abilities/ability_system.h"
 
 namespace hx {
 namespace {

@@ -1,3 +1,4 @@
+#include "app/logging/log_manager.h"
 #include "battle/combat/actions/action_system.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/buffs/buff_system.h"
@@ -10,10 +11,11 @@
 #include "config/battle/target_select_template.h"
 #include "config/battle/trigger_template.h"
 #include "engine/core/error.h"
-#include "engine/core/log.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<ActionSystem>();
 
 bool IsAttackPoint(ActionPointType type) {
     return type >= ActionPointType::AttackPreCauseDamage && type <= ActionPointType::AttackPostReceiveDamage;
@@ -98,7 +100,8 @@ bool ActionSystem::IsRunaway(ActionPointType type) {
     if (_hookDepth == 0) _runawayTypes.reset();
     if (_hookDepth >= MAX_HOOK_DEPTH && !_runawayTypes[bit]) {
         _runawayTypes.set(bit);
-        Log::Warning("The action point {0} was fired {1} hooks deep, and is skipped", type, _hookDepth);
+        if (LOG.IsWarnEnabled())
+            LOG.WarnFormat("The action point {0} was fired {1} hooks deep, and is skipped", type, _hookDepth);
     }
     return _runawayTypes[bit];
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/combat/abilities/ability_system.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/death/death_loot.h"
 #include "battle/combat/effects/effect_visuals.h"
@@ -18,7 +19,6 @@
 #include "battle/data/records/skills/action_point_component.h"
 #include "battle/data/records/unit_recycle_entity.h"
 #include "battle/data/stage_event_factor.h"
-#include "battle/flow/abilities/ability_system.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/navigation/agent.h"
 #include "engine/render/renderer.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/combat/abilities/ability_system.h"
 #include "battle/combat/actions/health.h"
 #include "battle/combat/buffs/buff_system.h"
 #include "battle/data/attributes/attribute_component.h"
@@ -9,8 +10,6 @@
 #include "battle/data/records/buffs/buff_manager_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/revive_component.h"
-#include "battle/flow/abilities/ability_system.h"
-#include "battle/flow/commands/command_system.h"
 #include "config/battle/buff_template.h"
 #include "config/battle/buff_type_template.h"
 
@@ -57,7 +56,7 @@ void ReviveFlow(const EffectUse& use) {
 
 void BreakFlow(const EffectUse& use) {
     if (use.lookup.combatLookup[use.flow.targetEntity].IsImmuneNegativeBuff()) return;
-    CommandSystem::MayBreakAbility(*use.lookup.world, use.flow.targetEntity, /*force=*/true);
+    AbilitySystem::MayBreakWantedSkill(*use.lookup.world, use.flow.targetEntity, /*force=*/true);
 }
 
 void ChangeTargetFlow(const EffectUse& use) {

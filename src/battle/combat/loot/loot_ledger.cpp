@@ -1,16 +1,17 @@
 #include "battle/combat/loot/loot_ledger.h"
 
+#include "app/logging/log_manager.h"
 #include "battle/combat/actions/health.h"
 #include "battle/data/battle_hud.h"
 #include "config/collection/item_template.h"
 #include "config/constant_template.h"
 #include "config/journey/drop_template.h"
-#include "engine/core/log.h"
 #include "player/me.h"
-#include "ui/framework/ui_manager.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<LootLedger>();
 
 void Merge(LootLedger::Items& items, const DropItemData& item) {
     const auto [entry, isNew] = items.try_emplace(item.itemId, item);
@@ -86,7 +87,8 @@ DropItemList LootLedger::AddByDropIds(std::span<const int> dropIds, StageDifficu
     for (const int dropId : dropIds) {
         for (const DropItemData& item : AddByDropId(dropId, rollDifficulty)) {
             if (all.IsFull()) {
-                Log::Error("Drop {0} yields more than a list can hold; item {1} is lost", dropId, item.itemId);
+                if (LOG.IsErrorEnabled())
+                    LOG.ErrorFormat("Drop {0} yields more than a list can hold; item {1} is lost", dropId, item.itemId);
             } else {
                 all.push_back(item);
             }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "battle/combat/abilities/ability_system.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/effects/summon_effects.h"
 #include "battle/combat/loot/loot_ledger.h"
+#include "battle/combat/rescue/rescue_bar.h"
 #include "battle/combat/rescue/rescue_component.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/character_init_data.h"
+#include "battle/data/depth_order.h"
 #include "battle/data/records/animation_name.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_outcome.h"
@@ -17,9 +20,6 @@
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/records/unit_recycle_entity.h"
-#include "battle/flow/abilities/ability_system.h"
-#include "battle/presentation/depth_order.h"
-#include "battle/presentation/markers/hp_bar_rescue.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
 #include "engine/animation/skeleton/animator.h"
@@ -45,14 +45,13 @@ bool IsFightWon(World& world) { return world.Held<BattleOutcome>().currentProgre
 Entity ChooseCaptive(const World& world, Vec3 hero) {
     Entity chosen;
     float nearestSQ = RescueSystem::RescueDistanceSQ;
-    world.Each<RescueComponent, LocalTransform, Ref<HpBarRescue>>([&](Entity captive, const RescueComponent& rescue,
-                                                                      const LocalTransform& transform,
-                                                                      const Ref<HpBarRescue>& bar) {
-        const float distanceSQ = DistanceSquared(hero, transform.position);
-        if (!bar || rescue.isRescueSuccess || !(distanceSQ < nearestSQ)) return;
-        nearestSQ = distanceSQ;
-        chosen = captive;
-    });
+    world.Each<RescueComponent, LocalTransform, Ref<RescueBar>>(
+        [&](Entity captive, const RescueComponent& rescue, const LocalTransform& transform, const Ref<RescueBar>& bar) {
+            const float distanceSQ = DistanceSquared(hero, transform.position);
+            if (!bar || rescue.isRescueSuccess || !(distanceSQ < nearestSQ)) return;
+            nearestSQ = distanceSQ;
+            chosen = captive;
+        });
     return chosen;
 }
 
@@ -86,7 +85,7 @@ void AddNewPartner(const World& world, GameObject& body, Vec3 position, int role
 }
 
 /// The captive's entity ends, and its scene object, which was never attached to it, becomes the partner's body.
-void RescueSucc(World& world, Entity captive, const RescueComponent& rescue, HpBarRescue& bar) {
+void RescueSucc(World& world, Entity captive, const RescueComponent& rescue, RescueBar& bar) {
     GameObject& body = bar.GetTransform().Parent()->GetObject();
     bar.GetObject().DestroyImmediate();
     world.Add<UnitRecycleEntity>(captive);
@@ -97,7 +96,7 @@ void RescueSucc(World& world, Entity captive, const RescueComponent& rescue, HpB
 void CutBonds(World& world, Entity captive, UnitBrain& heroBrain, float step) {
     auto& rescue = world.Get<RescueComponent>(captive);
     rescue.rescueProgress += step;
-    world.Attached<HpBarRescue>(captive)->SetProgress(rescue.rescueProgress);
+    world.Attached<RescueBar>(captive)->SetProgress(rescue.rescueProgress);
     if (rescue.rescueProgress <= FREED) return;
 
     rescue.isRescueSuccess = world.Singleton<LootLedger>().TryConsumeScissor();
@@ -139,8 +138,8 @@ void RescueSystem::OnUpdate() {
     const bool hasScissor = world.Singleton<LootLedger>().GetAvailableScissorCount() > 0;
     const Entity chosen = hasScissor ? ChooseCaptive(world, world.Get<LocalTransform>(hero).position) : Entity{};
 
-    world.Each<RescueComponent, Ref<HpBarRescue>>(
-        [&](Entity captive, RescueComponent& rescue, const Ref<HpBarRescue>& bar) {
+    world.Each<RescueComponent, Ref<RescueBar>>(
+        [&](Entity captive, RescueComponent& rescue, const Ref<RescueBar>& bar) {
             if (!bar) return;
             bar->SetHasScissor(hasScissor);
             KeepInStepWithUnits(world, captive);

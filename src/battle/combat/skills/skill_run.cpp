@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/combat/abilities/ability_system.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/bullets/bullet_factory.h"
 #include "battle/combat/effects/effect_visuals.h"
@@ -18,7 +19,6 @@
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/execution_component.h"
 #include "battle/data/stage_event_factor.h"
-#include "battle/flow/abilities/ability_system.h"
 #include "config/battle/bullet_bounce_split_template.h"
 #include "config/battle/execution_animation_template.h"
 #include "config/battle/execution_create_bullet_template.h"

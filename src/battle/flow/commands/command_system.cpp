@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/combat/abilities/ability_system.h"
 #include "battle/data/entity_searcher.h"
 #include "battle/data/records/animation_component.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
-#include "battle/flow/abilities/ability_system.h"
 #include "battle/flow/commands/battle_controls.h"
 #include "config/battle/skill_template.h"
 #include "engine/navigation/spatial_partition.h"
@@ -35,13 +35,7 @@ float CatchUpBonus(Vec3 position, Vec3 destination) {
 void CommandSystem::Reset() { World::Default().Singleton<Singleton>().Reset(); }
 
 bool CommandSystem::MayBreakAbility(World& world, Entity unit, bool force) {
-    const auto& combat = world.Get<CombatComponent>(unit);
-    if (!combat.IsWantTriggerSkill()) return true;
-    const Entity skillEntity = world.Get<AbilityManagerComponent>(unit).GetSkillEntity(combat.wantTriggerSkillId);
-    if (!skillEntity) return true;
-    if (!force && !combat.canBreak) return false;
-    AbilitySystem::ResetAbilityTrigger(world, skillEntity, world.Get<AbilityComponent>(skillEntity), true);
-    return true;
+    return AbilitySystem::MayBreakWantedSkill(world, unit, force);
 }
 
 void CommandSystem::OnCreate() {

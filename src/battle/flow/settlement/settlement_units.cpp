@@ -1,12 +1,12 @@
 #include "battle/flow/settlement/settlement_units.h"
 
+#include "battle/combat/abilities/ability_system.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/entity_searcher.h"
 #include "battle/data/records/animation_component.h"
 #include "battle/data/records/exp_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/data/records/spawn_request.h"
-#include "battle/flow/abilities/ability_system.h"
 #include "battle/flow/commands/command_system.h"
 #include "config/battle/skill_template.h"
 #include "engine/navigation/spatial_partition.h"

@@ -6,6 +6,7 @@
 
 #include "app/assets/asset_loader.h"
 #include "app/assets/asset_manager.h"
+#include "app/logging/log_manager.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/combat/rescue/rescue_component.h"
 #include "battle/data/battle_define.h"
@@ -34,6 +35,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<InGameEventTriggerSystem>();
 
 constexpr int MONSTERS_PER_FRAME = 3;
 constexpr std::array RESCUE_ROLE_ID{BattleDefine::ROLEID_DEDAR, BattleDefine::ROLEID_HUANXIONG,
@@ -176,7 +179,8 @@ void InGameEventTriggerSystem::RefreshMonster(Singleton& schedule, const Refresh
     const auto formation =
         AssetManager::Instance().LoadAssetSyncAsType<StageData>(StageData::LocationOf(wave.stageName));
     if (!formation || formation->itemInfos.empty()) {
-        Log::Error("The formation {0} is missing or empty; its wave is skipped", wave.stageName);
+        if (LOG.IsErrorEnabled())
+            LOG.ErrorFormat("The formation {0} is missing or empty; its wave is skipped", wave.stageName);
         return;
     }
 

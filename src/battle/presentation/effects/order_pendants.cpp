@@ -1,6 +1,6 @@
 #include "battle/presentation/effects/order_pendants.h"
 
-#include "battle/presentation/depth_order.h"
+#include "battle/data/depth_order.h"
 #include "engine/render/particle_system.h"
 
 namespace hx {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/depth_order.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
-#include "battle/presentation/depth_order.h"
 #include "config/battle/armor_defense_template.h"
 #include "config/battle/role_template.h"
 #include "config/collection/equip_template.h"

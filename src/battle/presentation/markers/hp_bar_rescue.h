@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
+#include "battle/combat/rescue/rescue_bar.h"
 
 namespace hx {
 
@@ -11,13 +11,12 @@ class WorldText;
 /// The bar over a captive, which fills while the hero frees it, and the captive's call above it. The call stays on the
 /// screen and above the calls of other captives, and the whole bar hides while it would lie under a control of the
 /// HUD or past the top or bottom of the screen: the captive's hint at the edge shows the way then.
-class HpBarRescue final : public Behaviour {
+class HpBarRescue final : public RescueBar {
 public:
     void Describe(Fields& fields) override;
 
-    void SetProgress(float progress);
-    /// With a scissor the captive calls for help; without one a marker says that one is needed.
-    void SetHasScissor(bool hasScissor);
+    void SetProgress(float progress) override;
+    void SetHasScissor(bool hasScissor) override;
 
 private:
     void Awake() override;

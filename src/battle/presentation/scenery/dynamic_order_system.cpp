@@ -1,8 +1,8 @@
 #include "battle/presentation/scenery/dynamic_order_system.h"
 
+#include "battle/data/depth_order.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/visibility_components.h"
-#include "battle/presentation/depth_order.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
 #include "engine/render/renderer.h"

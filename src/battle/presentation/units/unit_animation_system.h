@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/data/component_lookup_container.h"
-#include "battle/presentation/depth_order.h"
+#include "battle/data/depth_order.h"
 #include "engine/ecs/system.h"
 
 namespace hx {

@@ -1,12 +1,12 @@
 #include "battle/presentation/units/update_hp_bar_system.h"
 
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/depth_order.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/battle_stage_camera.h"
-#include "battle/presentation/depth_order.h"
 #include "battle/presentation/markers/hp_bar_behaviour.h"
 
 namespace hx {

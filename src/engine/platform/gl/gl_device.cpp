@@ -1,5 +1,6 @@
 #include "engine/platform/gl/gl_device.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <GLES3/gl3.h>
@@ -81,14 +82,32 @@ GlDevice::GlDevice() {
 }
 
 // A software driver compiles a shader anew, at its first draw, for each new mixture of state, and the sides of a
-// texture of its own are no powers of two. The first screen lays such a picture over the whole window.
+// texture of its own are no powers of two. The first screen lays such a picture over the whole window; a page in a
+// mask, and the veils, come later, and would each add some 8 ms to the frame that first draws them. All are drawn
+// here once, on one pixel that the first frame clears.
 void GlDevice::DrawSpeck() {
+    const auto clear = [](Int2 size) { return [size] { return Image32(size, COLOR_CLEAR); }; };
     const auto speck = std::make_shared<Texture>(Int2(3 * Texture::ALIGNMENT));
-    speck->Write({{0, 0}, speck->Size(), [size = speck->Size()] { return Image32(size, COLOR_CLEAR); }});
+    speck->Write({{0, 0}, speck->Size(), clear(speck->Size())});
+    const auto page = std::make_shared<Texture>();
+    page->Write({{0, 0}, Int2(Texture::ALIGNMENT), clear(Int2(Texture::ALIGNMENT))});
+
     DrawList list;
     list.SetView(Mat4(1));
-    const Quad quad = MakeQuad(Rect(-1, -1, 2, 2), speck->Region({0, 0}, speck->Size()), COLOR_WHITE);
-    list.DrawQuads(*speck, {&quad, 1}, Mat4(1));
+    const Rect whole(-1, -1, 2, 2);
+    const Quad speckQuad = MakeQuad(whole, speck->Region({0, 0}, speck->Size()), COLOR_WHITE);
+    list.DrawQuads(*speck, {&speckQuad, 1}, Mat4(1));
+    const Quad pageQuad = MakeQuad(whole, page->Region({0, 0}, Int2(Texture::ALIGNMENT)), COLOR_WHITE);
+    Mesh mask;
+    mask.AddQuad(*page, pageQuad);
+    list.PushMask(mask, Mat4(1));
+    list.DrawQuads(*page, {&pageQuad, 1}, Mat4(1));
+    list.PopMask();
+    for (const Shading veil : {Shading::Night, Shading::Cutout}) {
+        Look look;
+        look.shading = veil;
+        list.DrawQuads(*page, {&pageQuad, 1}, Mat4(1), look);
+    }
     Draw(list, Int2(1));
 }
 
@@ -102,17 +121,50 @@ void GlDevice::Draw(const DrawList& list, Int2 surfaceSize) {
     glViewport(box.origin.x, box.origin.y, box.size.x, box.size.y);
     ClearSurface(list.background, box, surfaceSize);
     UploadGeometry(list);
-    const std::vector<float> pageLayers = _textures.Load(list);
+    const std::vector<PagePlace> places = _textures.Load(list);
+    std::vector<float> pageLayers;
+    for (const PagePlace& place : places) pageLayers.push_back(place.layer);
+    const bool hasOneArray = std::ranges::all_of(places, [](const PagePlace& place) { return place.array == 0; });
 
     for (const Batch& batch : list.Batches()) {
         ProgramFor(batch).Use(batch.parameters, pageLayers);
-        _textures.Bind(batch.texture);
         ApplyClip(batch.clip, box);
         ApplyMasks(batch.maskStep, batch.maskDepth);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstIndex * sizeof(uint32_t)));
+        if (batch.texture) {
+            _textures.Bind(batch.texture);
+            DrawTriangles(batch.firstIndex, batch.indexCount);
+        } else if (hasOneArray) {
+            _textures.BindPages(0);
+            DrawTriangles(batch.firstIndex, batch.indexCount);
+        } else {
+            DrawByArray(list, batch, places);
+        }
     }
     _textures.DropUnused();
+}
+
+void GlDevice::DrawTriangles(uint32_t firstIndex, uint32_t indexCount) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(firstIndex * sizeof(uint32_t)));
+}
+
+// A triangle takes its page from its last vertex, as the shaders' flat values do. Runs of triangles keep their order,
+// so what overlaps blends as it would in one call.
+void GlDevice::DrawByArray(const DrawList& list, const Batch& batch, std::span<const PagePlace> places) {
+    const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+    const auto arrayOf = [&](size_t triangle) {
+        const int page = list.Vertices()[indices[triangle * 3 + 2]].addAndPage[3];
+        return page >= 0 && page < std::ssize(places) ? places[page].array : 0;
+    };
+    const size_t triangles = indices.size() / 3;
+    for (size_t first = 0; first < triangles;) {
+        const int array = arrayOf(first);
+        size_t end = first + 1;
+        while (end < triangles && arrayOf(end) == array) ++end;
+        _textures.BindPages(array);
+        DrawTriangles(batch.firstIndex + static_cast<uint32_t>(first * 3), static_cast<uint32_t>((end - first) * 3));
+        first = end;
+    }
 }
 
 void GlDevice::UploadGeometry(const DrawList& list) const {

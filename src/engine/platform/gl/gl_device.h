@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/platform/gl/gl_program.h"
 #include "engine/platform/gl/gl_textures.h"
@@ -23,6 +25,9 @@ public:
 private:
     void DrawSpeck();
     void UploadGeometry(const DrawList& list) const;
+    static void DrawTriangles(uint32_t firstIndex, uint32_t indexCount);
+    /// Draws a batch of pages that lie in more than one array, a call for each run of triangles in one array.
+    void DrawByArray(const DrawList& list, const Batch& batch, std::span<const PagePlace> places);
     const GlProgram& ProgramFor(const Batch& batch) const;
 
     GlProgram _sprite{"sprite.frag"};

@@ -18,6 +18,9 @@ void Upload(const Texture::Patch& patch, std::span<const Image32> levels, int la
     }
 }
 
+/// The clock of layer uses, shared by all arrays so that uses of different arrays compare.
+int64_t uses = 0;
+
 }  // namespace
 
 GlTextureArray::GlTextureArray(Int2 size, int layerCount) : _layers(layerCount) {
@@ -35,8 +38,10 @@ GlTextureArray::~GlTextureArray() { glDeleteTextures(1, &_name); }
 void GlTextureArray::Bind() const { glBindTexture(GL_TEXTURE_2D_ARRAY, _name); }
 
 void GlTextureArray::Keep(const std::shared_ptr<const Texture>& texture) {
-    if (Layer* layer = Find(texture)) layer->lastUse = ++_uses;
+    if (Layer* layer = Find(texture)) layer->lastUse = ++uses;
 }
+
+int64_t GlTextureArray::LeastRecentUse() const { return std::ranges::min(_layers, {}, &Layer::lastUse).lastUse; }
 
 size_t GlTextureArray::UploadedPatches(const std::shared_ptr<const Texture>& texture) const {
     const Layer* layer = Find(texture);
@@ -49,7 +54,7 @@ int GlTextureArray::Load(const std::shared_ptr<const Texture>& texture, std::spa
         layer = &*std::ranges::min_element(_layers, {}, &Layer::lastUse);
         *layer = {texture};
     }
-    layer->lastUse = ++_uses;
+    layer->lastUse = ++uses;
 
     const auto index = static_cast<int>(layer - _layers.data());
     Bind();

@@ -20,8 +20,12 @@ public:
     int LayerCount() const { return static_cast<int>(_layers.size()); }
     void Bind() const;
 
-    /// Protects the texture's layer, if it has one, from being taken until every other layer has been.
+    /// Protects the texture's layer, if it has one, from being taken until every other layer, of this array or any
+    /// other, has been.
     void Keep(const std::shared_ptr<const Texture>& texture);
+    bool Holds(const std::shared_ptr<const Texture>& texture) const { return Find(texture) != nullptr; }
+    /// When the layer that a newcomer would take was last used; uses of all arrays are counted on one clock.
+    int64_t LeastRecentUse() const;
     /// How many of the texture's patches its copy holds; none while it has no layer.
     size_t UploadedPatches(const std::shared_ptr<const Texture>& texture) const;
     /// Brings the texture's copy up to date and returns its layer. A newcomer takes the layer unused for longest.
@@ -41,7 +45,6 @@ private:
 
     unsigned _name = 0;
     std::vector<Layer> _layers;
-    int64_t _uses = 0;
 };
 
 }  // namespace hx

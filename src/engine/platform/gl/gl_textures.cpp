@@ -2,22 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/error.h"
 #include "engine/core/jobs.h"
 
 namespace hx {
 namespace {
 
-/// The array starts with this many layers and grows by as many when one frame needs more. Each takes 5 MB, which a
-/// software driver clears at once, so spare layers slow the start, and growing takes a tenth of a second.
+/// The pages lie in arrays of this many layers, each of which takes 5 MB. One is made at the start, and one more
+/// whenever a frame needs more pages than the arrays hold.
 constexpr int LAYER_STEP = 8;
-/// So that it need not grow in sight, it grows while a scene loads, once the most pages of any frame come within this
-/// many of its layers.
+/// So that no array need be added in sight, one is added while a scene loads, once the most pages of any frame come
+/// within this many of the layers.
 constexpr int SPARE_LAYERS = 4;
 constexpr int FRAMES_KEPT_UNUSED = 3600;
-
-std::unique_ptr<GlTextureArray> MakePageArray(int pageCount) {
-    return std::make_unique<GlTextureArray>(Int2(Texture::PAGE_SIZE), (pageCount / LAYER_STEP + 1) * LAYER_STEP);
-}
 
 /// The pages, then the other textures that the list draws.
 std::vector<std::shared_ptr<const Texture>> TexturesOf(const DrawList& list) {
@@ -48,51 +45,71 @@ std::vector<std::vector<Image32>> MakeLevels(std::span<const Texture::Patch* con
 
 }  // namespace
 
-GlTextures::GlTextures() : _pages(MakePageArray(0)) {}
+GlTextures::GlTextures() { GrowBeyond(0); }
 
-std::vector<float> GlTextures::Load(const DrawList& list) {
+std::vector<PagePlace> GlTextures::Load(const DrawList& list) {
     ++_frame;
     const std::span<const std::shared_ptr<const Texture>> pages = list.Pages();
     const int pageCount = static_cast<int>(pages.size());
     _mostPages = std::max(_mostPages, pageCount);
-    if (pageCount > _pages->LayerCount()) {
-        _pages = MakePageArray(pageCount);
-    } else if (list.isSceneChange && _mostPages + SPARE_LAYERS > _pages->LayerCount()) {
-        _pages = MakePageArray(_mostPages + SPARE_LAYERS);
+    if (pageCount > PageLayers()) {
+        GrowBeyond(pageCount - 1);
+    } else if (list.isSceneChange && _mostPages + SPARE_LAYERS > PageLayers()) {
+        GrowBeyond(_mostPages + SPARE_LAYERS);
     }
-    for (const auto& page : pages) _pages->Keep(page);
+    for (const auto& page : pages) {
+        for (const auto& array : _pages) array->Keep(page);
+    }
 
     const std::vector<std::shared_ptr<const Texture>> textures = TexturesOf(list);
-    const auto arrayOf = [&](size_t index) -> GlTextureArray& {
-        return index < pages.size() ? *_pages : SingleOf(textures[index]);
+    const auto uploadedPatches = [&](size_t index) -> size_t {
+        if (index >= pages.size()) return SingleOf(textures[index]).UploadedPatches(textures[index]);
+        const auto holder = std::ranges::find_if(_pages, [&](const auto& array) { return array->Holds(pages[index]); });
+        return holder == _pages.end() ? 0 : (*holder)->UploadedPatches(pages[index]);
     };
     std::vector<const Texture::Patch*> missing;
     std::vector<size_t> firstMissing;
     for (size_t index = 0; index < textures.size(); ++index) {
         firstMissing.push_back(missing.size());
         const std::vector<Texture::Patch>& patches = textures[index]->Patches();
-        for (size_t patch = arrayOf(index).UploadedPatches(textures[index]); patch < patches.size(); ++patch)
-            missing.push_back(&patches[patch]);
+        for (size_t patch = uploadedPatches(index); patch < patches.size(); ++patch) missing.push_back(&patches[patch]);
     }
     firstMissing.push_back(missing.size());
 
     const std::vector<std::vector<Image32>> levels = MakeLevels(missing);
-    std::vector<float> layers;
+    std::vector<PagePlace> places;
     for (size_t index = 0; index < textures.size(); ++index) {
         const auto ready =
             std::span(levels).subspan(firstMissing[index], firstMissing[index + 1] - firstMissing[index]);
-        const int layer = arrayOf(index).Load(textures[index], ready);
-        if (index < pages.size()) layers.push_back(static_cast<float>(layer));
+        if (index >= pages.size()) {
+            SingleOf(textures[index]).Load(textures[index], ready);
+            continue;
+        }
+        GlTextureArray& array = PagesFor(pages[index]);
+        const int layer = array.Load(pages[index], ready);
+        const auto arrayIndex =
+            std::ranges::find(_pages, &array, &std::unique_ptr<GlTextureArray>::get) - _pages.begin();
+        places.push_back({static_cast<int>(arrayIndex), static_cast<float>(layer)});
     }
-    return layers;
+    return places;
 }
 
-void GlTextures::Bind(const std::shared_ptr<const Texture>& texture) {
-    if (!texture) {
-        _pages->Bind();
-        return;
+void GlTextures::Bind(const std::shared_ptr<const Texture>& texture) { SingleOf(texture).Load(texture); }
+
+void GlTextures::BindPages(int array) const { At(_pages, array)->Bind(); }
+
+int GlTextures::PageLayers() const { return static_cast<int>(_pages.size()) * LAYER_STEP; }
+
+void GlTextures::GrowBeyond(int layers) {
+    while (PageLayers() <= layers)
+        _pages.push_back(std::make_unique<GlTextureArray>(Int2(Texture::PAGE_SIZE), LAYER_STEP));
+}
+
+GlTextureArray& GlTextures::PagesFor(const std::shared_ptr<const Texture>& page) {
+    for (const auto& array : _pages) {
+        if (array->Holds(page)) return *array;
     }
-    SingleOf(texture).Load(texture);
+    return **std::ranges::min_element(_pages, {}, [](const auto& array) { return array->LeastRecentUse(); });
 }
 
 GlTextureArray& GlTextures::SingleOf(const std::shared_ptr<const Texture>& texture) {

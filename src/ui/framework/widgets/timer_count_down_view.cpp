@@ -2,7 +2,7 @@
 
 #include "app/util/extension_text.h"
 #include "app/util/time_utils.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/data/records/battle_phase.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -25,8 +25,8 @@ void TimerCountDownView::RunUntil(DateTime endTime) {
 }
 
 void TimerCountDownView::OnInterval() {
-    if (ECSScene::StateType == BattleStateType::Prepare) _pauseTime += TICK;
-    if (ECSScene::StateType != BattleStateType::Battling) return;
+    if (BattlePhase::Current().stateType == BattleStateType::Prepare) _pauseTime += TICK;
+    if (BattlePhase::Current().stateType != BattleStateType::Battling) return;
     PostponeEnd();
     if (!_isRunning) return;
 

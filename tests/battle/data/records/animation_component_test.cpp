@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/data/depth_order.h"
 #include "battle/data/records/animation_state_object.h"
-#include "battle/presentation/depth_order.h"
 #include "engine/core/error.h"
 
 namespace hx {

@@ -1,7 +1,7 @@
+#include "battle/combat/abilities/ability_system.h"
+#include "battle/combat/abilities/skill_retargeting.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
-#include "battle/flow/abilities/ability_system.h"
-#include "battle/flow/abilities/skill_retargeting.h"
 #include "support/fight_test.h"
 
 namespace hx {

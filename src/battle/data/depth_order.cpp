@@ -1,4 +1,4 @@
-#include "battle/presentation/depth_order.h"
+#include "battle/data/depth_order.h"
 
 #include "engine/render/camera.h"
 

@@ -1,12 +1,12 @@
-#include "battle/flow/abilities/ability_system.h"
+#include "battle/combat/abilities/ability_system.h"
 
 #include <string_view>
 
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/battle_clock.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
-#include "battle/flow/time_system.h"
 #include "config/battle/skill_template.h"
 #include "config/battle/trigger_template.h"
 #include "engine/core/error.h"
@@ -29,6 +29,16 @@ float RadiusOf(const World& world, Entity unit) {
 }
 
 }  // namespace
+
+bool AbilitySystem::MayBreakWantedSkill(World& world, Entity unit, bool force) {
+    const auto& combat = world.Get<CombatComponent>(unit);
+    if (!combat.IsWantTriggerSkill()) return true;
+    const Entity skillEntity = world.Get<AbilityManagerComponent>(unit).GetSkillEntity(combat.wantTriggerSkillId);
+    if (!skillEntity) return true;
+    if (!force && !combat.canBreak) return false;
+    ResetAbilityTrigger(world, skillEntity, world.Get<AbilityComponent>(skillEntity), true);
+    return true;
+}
 
 void AbilitySystem::ForceStopAllSkill(World& world, Entity unit) {
     if (const auto* manager = world.TryGet<AbilityManagerComponent>(unit)) {
@@ -76,7 +86,7 @@ bool AbilitySystem::IsInDistance(const World& world, Entity master, const Combat
 void AbilitySystem::OnCreate() { _lookup = ComponentLookupContainer(GetWorld()); }
 
 void AbilitySystem::OnUpdate() {
-    const float deltaTime = GetWorld().Singleton<TimeSystem::Singleton>().deltaTime;
+    const float deltaTime = GetWorld().Singleton<BattleClock>().deltaTime;
     GetWorld().Each<AbilityComponent>([this, deltaTime](Entity skillEntity, AbilityComponent& ability) {
         if (ability.enable) UpdateAbility(skillEntity, ability, deltaTime);
     });

@@ -16,6 +16,8 @@ public:
     /// Takes an active skill's power, once, when its run has had an effect.
     static void PayPowerIfDue(World& world, const AbilityComponent& ability, ExecutionComponent& run);
 
+    /// Breaks the skill that the unit has prepared or is running. False when it may not be broken and `force` is off.
+    static bool MayBreakWantedSkill(World& world, Entity unit, bool force);
     /// Breaks every skill of the unit and empties its queue.
     static void ForceStopAllSkill(World& world, Entity unit);
     /// Switches a revived unit's skills on or off, as their triggers say.

@@ -1,5 +1,7 @@
 // The half of AbilitySystem that starts and ends the run of a skill.
 
+#include "battle/combat/abilities/ability_system.h"
+#include "battle/combat/abilities/skill_retargeting.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/alert_component.h"
@@ -14,8 +16,6 @@
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/execution_component.h"
 #include "battle/data/records/spawn_request.h"
-#include "battle/flow/abilities/ability_system.h"
-#include "battle/flow/abilities/skill_retargeting.h"
 #include "config/battle/alert_template.h"
 #include "config/battle/skill_template.h"
 #include "config/battle/trigger_template.h"

@@ -1,12 +1,12 @@
-#include "battle/flow/abilities/skill_retargeting.h"
+#include "battle/combat/abilities/skill_retargeting.h"
 
 #include <algorithm>
 
 #include "battle/data/battle_random.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/entity_searcher.h"
+#include "battle/data/records/battle_party.h"
 #include "battle/data/records/skills/ability_component.h"
-#include "battle/flow/commands/command_system.h"
 #include "config/battle/skill_template.h"
 #include "engine/core/error.h"
 #include "engine/navigation/spatial_partition.h"
@@ -25,7 +25,7 @@ TargetList SkillRetargeting::RelocateActionFlowTargets(const ActionFlow& flow) c
         case RandomEnemyPositionTargetIsSelf: return PickAtRandom(Candidates(enemyCamp, true));
         case FarthestEnemy: return PickFarthest(Candidates(enemyCamp, true));
         case AllFriend: return Candidates(flow.ownerCampType, false);
-        case Player: return {_lookup.world->Singleton<CommandSystem::Singleton>().player};
+        case Player: return {_lookup.world->Singleton<BattleParty>().player};
         default: throw hx::Error("尚不支持的索敌方式 id: {0}, skillTargetType: {1}", _ability.skillUniqueId, kind);
     }
 }

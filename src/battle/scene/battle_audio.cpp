@@ -1,0 +1,29 @@
+#include "battle/scene/battle_audio.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/assets/asset_loader.h"
+#include "app/audio/audio_player_manager.h"
+#include "app/logging/log_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/time.h"
+
+namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<BattleAudio>();
+
+}  // namespace
+
+void BattleAudio::PlayAudio(AssetLoader& loader, std::string_view audioPath) {
+    if (audioPath.empty()) return;
+    if (std::exchange(_audioFrame, Time::Frame()) != Time::Frame()) audioPlayhThisFrame.clear();
+    const AssetPtr<AudioClip> clip = loader.LoadAssetSync<AudioClip>(audioPath);
+    if (!clip && LOG.IsWarnEnabled()) LOG.WarnFormat("There is no sound at {0}", audioPath);
+    if (!clip || std::ranges::find(audioPlayhThisFrame, clip) != audioPlayhThisFrame.end()) return;
+    audioPlayhThisFrame.push_back(clip);
+    AudioPlayerManager::Instance().PlayAudio(clip);
+}
+
+}  // namespace hx

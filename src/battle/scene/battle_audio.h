@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset.h"
+
+namespace hx {
+
+class AssetLoader;
+class AudioClip;
+
+/// Plays the fight's sounds through the day's loader, each at most once a frame, so that a blow that hurts many units
+/// sounds once.
+class BattleAudio {
+public:
+    /// An empty path is ignored, and one without a sound is logged.
+    void PlayAudio(AssetLoader& loader, std::string_view audioPath);
+
+private:
+    std::vector<AssetPtr<AudioClip>> audioPlayhThisFrame;
+    std::int64_t _audioFrame = -1;
+};
+
+}  // namespace hx
