@@ -215,7 +215,12 @@ void ClutterWatch::OnFrame() {
     if (!party::Hero()) return;
     ++_samples;
     if (_isLogged) std::puts(Format("clutter: {0}", clutter.Describe()).c_str());
-    _limits.Check(clutter);
+    try {
+        _limits.Check(clutter);
+    } catch (const Error&) {
+        if (_onFailure) _onFailure();
+        throw;
+    }
     const bool isBusiest = clutter.labels > _worst.labels;
     _worst.labels = std::max(_worst.labels, clutter.labels);
     _worst.overlappingText = std::max(_worst.overlappingText, clutter.overlappingText);

@@ -50,9 +50,15 @@ struct ClutterLimits {
 /// Samples the clutter at intervals while a fight runs, checks every sample, and keeps the worst of each measure.
 class ClutterWatch {
 public:
-    /// `onBusiest` runs after each sample with more labels than any before it.
-    ClutterWatch(ClutterLimits limits, int everyFrames, bool isLogged, std::function<void()> onBusiest = {})
-        : _limits(limits), _everyFrames(everyFrames), _isLogged(isLogged), _onBusiest(std::move(onBusiest)) {}
+    /// `onBusiest` runs after each sample with more labels than any before it, and `onFailure` before a sample that
+    /// passes a limit fails the watch.
+    ClutterWatch(ClutterLimits limits, int everyFrames, bool isLogged, std::function<void()> onBusiest = {},
+                 std::function<void()> onFailure = {})
+        : _limits(limits),
+          _everyFrames(everyFrames),
+          _isLogged(isLogged),
+          _onBusiest(std::move(onBusiest)),
+          _onFailure(std::move(onFailure)) {}
 
     void OnFrame();
     std::string Summary() const;
@@ -62,6 +68,7 @@ private:
     int _everyFrames;
     bool _isLogged;
     std::function<void()> _onBusiest;
+    std::function<void()> _onFailure;
     int _framesToSample = 0;
     int _samples = 0;
     Clutter _worst;

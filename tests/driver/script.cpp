@@ -206,10 +206,10 @@ private:
         Outfit(pieces, isVeteran);
     }
 
-    /// `clutter [LIMIT...]` measures this frame; `clutter watch SECONDS [log] [busiest=FILE.png] [LIMIT...]` samples
-    /// every fight from now on, until `clutter stop`. `log` prints each sample, and `busiest` keeps a screenshot of the
-    /// sample with the most labels. A LIMIT is `max-overlap=`, `max-outside=`,
-    /// `max-covering=`, `max-hero=`, `min-partners=` or `min-captives=` and a number.
+    /// `clutter [LIMIT...]` measures this frame; `clutter watch SECONDS [log] [busiest=FILE.png] [failed=FILE.png]
+    /// [LIMIT...]` samples every fight from now on, until `clutter stop`. `log` prints each sample, `busiest` keeps a
+    /// screenshot of the sample with the most labels, and `failed` one of a sample that passes a limit. A LIMIT is
+    /// `max-overlap=`, `max-outside=`, `max-covering=`, `max-hero=`, `min-partners=` or `min-captives=` and a number.
     void MeasureCrowd(Words& words) {
         if (!words.IsEmpty() && !words.IsNumberNext()) {
             Words ahead = words;
@@ -225,17 +225,24 @@ private:
                 const int everyFrames = std::max(1, RoundToInt(words.Number() / _game.GetPlatform().frameSeconds));
                 bool isLogged = false;
                 std::function<void()> onBusiest;
+                std::function<void()> onFailure;
                 for (Words ahead = words; !ahead.IsEmpty(); words = ahead) {
                     const std::string option = ahead.Word();
+                    const auto shot = [&] {
+                        return [this, file = option.substr(option.find('=') + 1)] { _game.Shot(file); };
+                    };
                     if (option == "log") {
                         isLogged = true;
                     } else if (option.starts_with("busiest=")) {
-                        onBusiest = [this, file = option.substr(option.find('=') + 1)] { _game.Shot(file); };
+                        onBusiest = shot();
+                    } else if (option.starts_with("failed=")) {
+                        onFailure = shot();
                     } else {
                         break;
                     }
                 }
-                _clutterWatch.emplace(ClutterLimitsFrom(words), everyFrames, isLogged, std::move(onBusiest));
+                _clutterWatch.emplace(ClutterLimitsFrom(words), everyFrames, isLogged, std::move(onBusiest),
+                                      std::move(onFailure));
                 _game.Watch([this] { _clutterWatch->OnFrame(); });
                 return;
             }

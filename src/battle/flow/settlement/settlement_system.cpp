@@ -8,6 +8,7 @@
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/battle_hud.h"
 #include "battle/data/battle_stage.h"
+#include "battle/data/battle_world.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/stage_event_factor.h"
@@ -65,7 +66,7 @@ void SettlementSystem::ForceWinLose(bool isWin) {
         SetBattleProgress(BattleProgress::Win);
         return;
     }
-    const World& world = World::Default();
+    const World& world = BattleWorld();
     const UnitCampType losers = isWin ? UnitCampType::Red : UnitCampType::Blue;
     world.Each<AttributeComponent, UnitCamp>([losers](Entity, AttributeComponent& attribute, UnitCamp side) {
         if (side.camp != losers || attribute.HP < 1) return;
@@ -127,7 +128,10 @@ void SettlementSystem::PlayNightFade() {
 
 void SettlementSystem::StepSequence() {
     if (IsLootUnderWay()) return;
-    if (BattlePhase::Current().stateType == BattleStateType::WaitCollectFruit && !_collectFinished) FinishCollecting();
+    if (BattlePhase::Current().stateType == BattleStateType::WaitCollectFruit) {
+        FinishCollecting();
+        if (!collectFruitFinish || !collectEquipFinish) return;
+    }
 
     World& world = GetWorld();
     const bool isWin = Outcome().currentProgress == BattleProgress::Win;
@@ -179,8 +183,10 @@ void SettlementSystem::HandOverWin() const {
 
 // The sequence has waited for every drop to arrive, so nothing is left to gather.
 void SettlementSystem::FinishCollecting() {
-    _collectFinished = true;
+    collectFruitFinish = true;
+    if (collectEquipFinish) return;
     if (const Ref<BattleHud> hud = BattleHud::Current()) hud->CloseBag();
+    collectEquipFinish = true;
 }
 
 void SettlementSystem::Finish() {

@@ -1,11 +1,12 @@
 #include "battle/presentation/markers/number_prompt.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
+#include <utility>
 
 #include "battle/flow/time_system.h"
 #include "battle/presentation/markers/keep_clear.h"
+#include "battle/presentation/markers/number_placement.h"
 #include "battle/presentation/markers/roster.h"
 #include "battle/presentation/markers/screen_footprint.h"
 #include "battle/presentation/markers/steady_label.h"
@@ -30,14 +31,6 @@ constexpr float CRITICAL_SIZE = 1.3f;
 constexpr std::size_t LONG_TEXT = 4;
 constexpr Vec3 LONG_MARK_SCALE{1.3f, 1, 1};
 
-/// The places tried for a number, in its own widths and heights from where it was shown: first straight above, where
-/// it would rise to anyway, then to the sides.
-constexpr std::array<float, 7> LIFTS{0, 0.5f, 1, 1.5f, 2, 2.5f, 3};
-constexpr std::array<float, 5> SIDESTEPS{0, 0.6f, -0.6f, 1.2f, -1.2f};
-constexpr float WIDEST_SIDESTEP = 1.2f;
-/// How much an area under a control of the HUD counts against a place, beside one under another label.
-constexpr float CONTROL_WEIGHT = 0.01f;
-
 Rect Screen() {
     const Vec2 size(VirtualScreen::Size());
     return {0, 0, size.x, size.y};
@@ -47,16 +40,6 @@ Roster<NumberPrompt>& Listed() {
     static Roster<NumberPrompt> shown;
     return shown;
 }
-
-float Area(const Rect& rect) { return std::max(0.f, rect.width) * std::max(0.f, rect.height); }
-
-float OverlapOf(const Rect& a, const Rect& b) {
-    const Vec2 low = glm::max(a.Min(), b.Min());
-    const Vec2 high = glm::min(a.Max(), b.Max());
-    return high.x > low.x && high.y > low.y ? Area(Rect::FromCorners(low, high)) : 0;
-}
-
-Rect Moved(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 
 /// The places of the HUD's controls, the floating numbers and the steady labels in this frame, found once for all the
 /// numbers that the frame shows.
@@ -69,6 +52,14 @@ struct Floating {
 Floating& FloatingNow() {
     static Floating floating;
     return floating;
+}
+
+/// Where the steady labels lie in this frame.
+const std::vector<Rect>& SteadyNow(const Camera& camera) {
+    static int64_t frame = -1;
+    static std::vector<Rect> footprints;
+    if (std::exchange(frame, Time::Frame()) != Time::Frame()) footprints = SteadyLabel::Footprints(camera);
+    return footprints;
 }
 
 }  // namespace
@@ -110,11 +101,18 @@ bool NumberPrompt::IsWithinScreen() const {
     return screen.Contains(popped.Min()) && screen.Contains(popped.Max());
 }
 
+bool NumberPrompt::IsUnderSteadyLabel() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!_isPlaced || !camera || _settledSize == Vec2(0)) return false;
+    const Rect popped = Popped(*camera);
+    return std::ranges::any_of(SteadyNow(*camera), [&](const Rect& label) { return label.Overlaps(popped); });
+}
+
 void NumberPrompt::Animate() {
     if (_age >= END_SECONDS) return;
     // The spawn moves the object to its place after `Show`, so the place on the screen is known only now.
     if (!_isPlaced) Place();
-    _age += Time::Delta() * TimeSystem::GameSpeed();
+    _age = IsUnderSteadyLabel() ? END_SECONDS : _age + Time::Delta() * TimeSystem::GameSpeed();
     Pose();
 }
 
@@ -165,39 +163,11 @@ void NumberPrompt::Place() {
             if (other.Get() != this && other->IsFloating()) floating.places.push_back(other->Popped(*camera));
         }
     }
-    // Only the numbers near this one can meet it.
-    const Vec2 reach = shown.Size() * (WIDEST_SIDESTEP + 1) + popRoom * 2.f;
-    const Rect near =
-        Rect::FromCorners(shown.Min() - reach, shown.Max() + Vec2(reach.x, reach.y + shown.height * LIFTS.back()));
-    std::vector<Rect> others;
-    std::ranges::copy_if(floating.places, std::back_inserter(others),
-                         [&](const Rect& other) { return near.Overlaps(other); });
-    std::vector<Rect> controls;
-    std::ranges::copy_if(floating.controls, std::back_inserter(controls),
-                         [&](const Rect& control) { return near.Overlaps(control); });
-    Vec2 best(0);
-    float bestOverlap = INFINITY;
-    for (const float lift : LIFTS) {
-        for (const float sidestep : SIDESTEPS) {
-            Vec2 shift = Vec2(sidestep, lift) * shown.Size();
-            // Within the screen for the whole of its rise.
-            const Rect moved = Moved(shown, shift);
-            shift.x += std::clamp(0.f, room.x - moved.x, room.Max().x - moved.Max().x);
-            shift.y += std::clamp(0.f, room.y - moved.y, room.Max().y - risePixels - moved.Max().y);
-            // Kept clear of the others at its largest, while it pops.
-            const Rect popped = Rect::FromCorners(shown.Min() + shift - popRoom, shown.Max() + shift + popRoom);
-            // Under a control it is hard to read, but over another label it cannot be read at all.
-            float overlap = 0;
-            for (const Rect& other : others) overlap += OverlapOf(popped, other);
-            for (const Rect& control : controls) overlap += CONTROL_WEIGHT * OverlapOf(popped, control);
-            if (overlap < bestOverlap) {
-                best = shift;
-                bestOverlap = overlap;
-            }
-            if (overlap == 0) break;
-        }
-        if (bestOverlap == 0) break;
-    }
+    const Vec2 best = PlaceNumber(shown, {.room = room,
+                                          .risePixels = risePixels,
+                                          .popRoom = popRoom,
+                                          .labels = floating.places,
+                                          .controls = floating.controls});
     if (!parent) return;
     const Transform& view = camera->GetTransform();
     const Vec3 from = parent->TransformPoint(GetTransform().LocalPosition());

@@ -15,7 +15,7 @@ class WorldText;
 
 /// A floating number. It pops up, rises at an even pace and fades, on the battle's clock. Its first child, if it has
 /// one, is the mark of a critical hit. A number that would cover another one on the screen moves aside or above it
-/// when it first shows; since all rise alike, the two then stay apart.
+/// when it first shows; since all rise alike, the two then stay apart. One that a steady label comes over ends.
 class NumberPrompt final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
@@ -40,6 +40,9 @@ private:
     Rect Popped(const Camera& camera) const;
     bool IsFloating() const;
     bool IsWithinScreen() const;
+    /// A steady label can come over a number after it has found its place: a level-up's gain shows where numbers
+    /// float already, and moves with the hero while they stay.
+    bool IsUnderSteadyLabel() const;
 
     Ref<WorldText> _label;
     /// What to draw for a prefix of the text, such as an icon for the letter that marks a strong hit.

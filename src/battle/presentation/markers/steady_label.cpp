@@ -17,22 +17,28 @@ Roster<SteadyLabel>& Listed() {
 
 REGISTER_COMPONENT(SteadyLabel);
 
-void SteadyLabel::Describe(Fields& fields) { fields("label", _label); }
+void SteadyLabel::Describe(Fields& fields) { fields("label", _label)("reach", _reach); }
 
 void SteadyLabel::OnEnable() { Listed().Add(*this); }
 
 void SteadyLabel::OnDisable() { Listed().Remove(*this); }
 
 // A label that grows into view counts at its full size from the start.
-std::vector<Rect> SteadyLabel::Footprints(const Camera& camera) {
+std::optional<Rect> SteadyLabel::Footprint(const Camera& camera) const {
+    if (!_label || _label->GetText().empty() || !(_label->IsActiveAndEnabled() || _isExpected)) return std::nullopt;
     const float pixelsPerUnit = static_cast<float>(VirtualScreen::Size().y) / (2 * camera.orthographicSize);
+    const Vec2 size = _label->Extent() * pixelsPerUnit;
+    const Vec2 centre(camera.WorldToScreenPoint(_label->GetTransform().Position()));
+    const float below = _reach.x * pixelsPerUnit;
+    const float above = _reach.y * pixelsPerUnit;
+    return Rect{centre.x - size.x / 2, centre.y - size.y / 2 - below, size.x, size.y + below + above};
+}
+
+std::vector<Rect> SteadyLabel::Footprints(const Camera& camera) {
     std::vector<Rect> footprints;
     for (const Ref<SteadyLabel>& label : Listed().Shown()) {
-        const Ref<WorldText> text = label ? label->_label : nullptr;
-        if (!text || text->GetText().empty() || !(text->IsActiveAndEnabled() || label->_isExpected)) continue;
-        const Vec2 size = text->Extent() * pixelsPerUnit;
-        const Vec2 centre(camera.WorldToScreenPoint(text->GetTransform().Position()));
-        footprints.push_back({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y});
+        if (const std::optional<Rect> footprint = label ? label->Footprint(camera) : std::nullopt)
+            footprints.push_back(*footprint);
     }
     return footprints;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -16,7 +17,7 @@ class SteadyLabel final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
 
-    /// Where those that count lie on the screen, at their full size.
+    /// Where those that count lie on the screen, at their full size, over the whole of their way.
     static std::vector<Rect> Footprints(const Camera& camera);
 
     void SetExpected(bool isExpected) { _isExpected = isExpected; }
@@ -24,8 +25,11 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    std::optional<Rect> Footprint(const Camera& camera) const;
 
     Ref<WorldText> _label;
+    /// How far below and above its place the label moves while it shows, in world units.
+    Vec2 _reach{0};
     bool _isExpected = false;
 };
 

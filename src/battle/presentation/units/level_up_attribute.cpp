@@ -31,6 +31,8 @@ void LevelUpAttribute::StartAnimation() {
 
 void LevelUpAttribute::Hide() {
     _animationRoot->GetObject().SetActive(false);
+    // The rise leaves it above its place; numbers make room for the next gain from there.
+    _animationRoot->GetTransform().SetLocalPosition(VEC_ZERO);
     if (const Ref<SteadyLabel> steady = GetObject().GetComponent<SteadyLabel>()) steady->SetExpected(false);
 }
 

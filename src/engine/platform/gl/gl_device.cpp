@@ -82,14 +82,32 @@ GlDevice::GlDevice() {
 }
 
 // A software driver compiles a shader anew, at its first draw, for each new mixture of state, and the sides of a
-// texture of its own are no powers of two. The first screen lays such a picture over the whole window.
+// texture of its own are no powers of two. The first screen lays such a picture over the whole window; a page in a
+// mask, and the veils, come later, and would each add some 8 ms to the frame that first draws them. All are drawn
+// here once, on one pixel that the first frame clears.
 void GlDevice::DrawSpeck() {
+    const auto clear = [](Int2 size) { return [size] { return Image32(size, COLOR_CLEAR); }; };
     const auto speck = std::make_shared<Texture>(Int2(3 * Texture::ALIGNMENT));
-    speck->Write({{0, 0}, speck->Size(), [size = speck->Size()] { return Image32(size, COLOR_CLEAR); }});
+    speck->Write({{0, 0}, speck->Size(), clear(speck->Size())});
+    const auto page = std::make_shared<Texture>();
+    page->Write({{0, 0}, Int2(Texture::ALIGNMENT), clear(Int2(Texture::ALIGNMENT))});
+
     DrawList list;
     list.SetView(Mat4(1));
-    const Quad quad = MakeQuad(Rect(-1, -1, 2, 2), speck->Region({0, 0}, speck->Size()), COLOR_WHITE);
-    list.DrawQuads(*speck, {&quad, 1}, Mat4(1));
+    const Rect whole(-1, -1, 2, 2);
+    const Quad speckQuad = MakeQuad(whole, speck->Region({0, 0}, speck->Size()), COLOR_WHITE);
+    list.DrawQuads(*speck, {&speckQuad, 1}, Mat4(1));
+    const Quad pageQuad = MakeQuad(whole, page->Region({0, 0}, Int2(Texture::ALIGNMENT)), COLOR_WHITE);
+    Mesh mask;
+    mask.AddQuad(*page, pageQuad);
+    list.PushMask(mask, Mat4(1));
+    list.DrawQuads(*page, {&pageQuad, 1}, Mat4(1));
+    list.PopMask();
+    for (const Shading veil : {Shading::Night, Shading::Cutout}) {
+        Look look;
+        look.shading = veil;
+        list.DrawQuads(*page, {&pageQuad, 1}, Mat4(1), look);
+    }
     Draw(list, Int2(1));
 }
 
