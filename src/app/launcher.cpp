@@ -57,8 +57,9 @@ void RecordScreenSize() {
 }
 
 void PrepareBattles() {
-    AddBattleSystems(World::Default());
-    World::Default().GetSystem<TemplateManagerSystem>().Init();
+    World& world = World::Default();
+    AddBattleSystems(world);
+    world.GetSystem<TemplateManagerSystem>().Init();
 }
 
 }  // namespace

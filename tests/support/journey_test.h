@@ -11,9 +11,10 @@ namespace hx {
 /// The real game on a journey of the first stage, with the tutorial behind the player.
 class JourneyTest : public GameTest {
 protected:
-    /// The two partners that a journey starts with: one fights up close, one from afar.
+    /// The three partners that a journey starts with: one fights up close, one shoots from afar, and one casts.
     static constexpr int64_t MELEE = 200001;
     static constexpr int64_t RANGED = 200002;
+    static constexpr int64_t CASTER = 200003;
 
     /// Leaves the game at the login panel, so that a test can change the record before it loads a day.
     explicit JourneyTest(DriverOptions options = {});

@@ -253,8 +253,7 @@ TEST_F(LaterLessons, EndWithTheNewDifficulty) {
 
 TEST_F(LaterLessons, TheDevelopersStartAsksForACardInTheLineup) {
     Tutorial().TestStartBattleFlow();
-    me().SetCardLineup(MELEE, false, Int2(0));
-    me().SetCardLineup(RANGED, false, Int2(0));
+    for (const int64_t partner : {MELEE, RANGED, CASTER}) me().SetCardLineup(partner, false, Int2(0));
     OpenLineup();
     WaitForText(game, "drag_to_formation");
     game.Drag(game.Reach("PartnerCard[0]"), {540, 1506});

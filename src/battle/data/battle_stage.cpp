@@ -1,11 +1,11 @@
 #include "battle/data/battle_stage.h"
 
-#include "engine/ecs/world.h"
+#include "battle/data/held_field.h"
 
 namespace hx {
 
-Ref<BattleStage> BattleStage::Current() { return World::Default().Held<BattleStageLink>().stage; }
+Ref<BattleStage> BattleStage::Current() { return HeldRecord<BattleStageLink>().stage; }
 
-void BattleStage::Link(const Ref<BattleStage>& stage) { World::Default().Held<BattleStageLink>().stage = stage; }
+void BattleStage::Link(const Ref<BattleStage>& stage) { HeldRecord<BattleStageLink>().stage = stage; }
 
 }  // namespace hx

@@ -1,10 +1,10 @@
 #include "battle/data/battle_statistics.h"
 
+#include "battle/data/held_field.h"
 #include "engine/core/error.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
-#include "engine/ecs/world.h"
 #include "player/save/record_json.h"
 
 namespace hx {
@@ -14,14 +14,14 @@ void BattleStatisticsActor::Describe(Fields& fields) {
     fields("damageOutput", damageOutput)("damageReceived", damageReceived)("healingOutput", healingOutput);
 }
 
-BattleStatistics& BattleStatistics::Current() { return *World::Default().Held<BattleStatisticsLink>().statistics; }
+BattleStatistics& BattleStatistics::Current() { return *HeldRecord<BattleStatisticsLink>().statistics; }
 
 HeldBattleStatistics::operator std::shared_ptr<BattleStatistics>() const {
-    return World::Default().Held<BattleStatisticsLink>().statistics;
+    return HeldRecord<BattleStatisticsLink>().statistics;
 }
 
 const HeldBattleStatistics& HeldBattleStatistics::operator=(std::shared_ptr<BattleStatistics> statistics) const {
-    if (statistics) World::Default().Held<BattleStatisticsLink>().statistics = std::move(statistics);
+    if (statistics) HeldRecord<BattleStatisticsLink>().statistics = std::move(statistics);
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/data/battle_world.h"
 #include "engine/core/math.h"
 #include "engine/ecs/world.h"
 
@@ -71,12 +72,12 @@ public:
     /// The live record that a system keeps on its own entity, for code outside the systems.
     template <class Record>
     static Record& GetSingletonComponent() {
-        return World::Default().Singleton<Record>();
+        return BattleWorld().Singleton<Record>();
     }
     /// Writes the record on the system's own entity, and adds it there when it is missing.
     template <class SystemType, class Record>
     static void SetSingletonComponent(const Record& record) {
-        World& world = World::Default();
+        World& world = BattleWorld();
         const Entity owner = world.GetSystem<SystemType>().SystemEntity();
         if (Record* held = world.TryGet<Record>(owner)) {
             *held = record;

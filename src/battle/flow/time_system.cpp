@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/shader_property_ids.h"
+#include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/commands/input_system.h"
 #include "engine/navigation/navigation_system.h"
@@ -18,12 +19,12 @@ void TimeSystem::SetSpeed(float speed) {
 }
 
 void TimeSystem::Pause() {
-    Requests().isPause = true;
+    _isPause = true;
     SetSpeed(0);
 }
 
 void TimeSystem::ResumePause() {
-    Requests().isPause = false;
+    _isPause = false;
     SetSpeed(1);
 }
 
@@ -39,7 +40,7 @@ float TimeSystem::GetBattleProgress() {
 }
 
 void TimeSystem::Reset() {
-    Singleton& clock = World::Default().Singleton<Singleton>();
+    Singleton& clock = ECSHelper::GetSingletonComponent<Singleton>();
     clock.lastGameTime = clock.gameTime = 0;
 }
 
@@ -75,7 +76,7 @@ void TimeSystem::OnUpdate() {
 }
 
 void TimeSystem::RequestSpeedForFight() const {
-    if (Requests().isPause) {
+    if (_isPause) {
         // A boss's entrance sets its animator going during the pause, and a new request would stop it again.
         if (!BattlePhase::Current().isPlayingBossComing) SetSpeed(0);
     } else if (GetWorld().Singleton<InputSystem::InputData>().searchInfo.indicatorEnable) {

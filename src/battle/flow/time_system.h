@@ -23,16 +23,16 @@ public:
         BattleTimeRemainLast{};
 
     /// The requested speed.
-    static float GameSpeed() { return Requests().gameSpeed; }
+    static float GameSpeed() { return _gameSpeed; }
     /// The speed in force, for the fight's animators, skeletons, effects and drop items to follow as they step.
     static const std::shared_ptr<Pace>& PresentationPace() { return Requests().presentationPace; }
-    static bool IsPause() { return Requests().isPause; }
+    static bool IsPause() { return _isPause; }
 
     /// While the fight runs, the clock overrules any request but a pause in its next frame.
     static void SetSpeed(float speed);
     static void ResetSpeed() { SetSpeed(1); }
-    static void SetSlowMode() { SetSpeed(Requests().slowSpeed); }
-    static void SetSlowSpeed(float speed) { Requests().slowSpeed = speed; }
+    static void SetSlowMode() { SetSpeed(_slowSpeed); }
+    static void SetSlowSpeed(float speed) { _slowSpeed = speed; }
     static void Pause();
     static void ResumePause();
 
@@ -51,6 +51,10 @@ private:
     void RequestSpeedForFight() const;
 
     static BattleClockRequests& Requests();
+
+    static constexpr HeldField<BattleClockRequests, float, &BattleClockRequests::gameSpeed> _gameSpeed{};
+    static constexpr HeldField<BattleClockRequests, bool, &BattleClockRequests::isPause> _isPause{};
+    static constexpr HeldField<BattleClockRequests, float, &BattleClockRequests::slowSpeed> _slowSpeed{};
 };
 
 }  // namespace hx

@@ -8,6 +8,7 @@
 #include "app/events/battle_events.h"
 #include "app/gm_manager.h"
 #include "battle/combat/loot/drop_system.h"
+#include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_indicator.h"
@@ -48,7 +49,7 @@ constexpr float BOX_RETURN_SECONDS = 0.8f;
 
 /// The journey's money, with what this fight has brought.
 int CurrentCoin() {
-    return World::Default().Singleton<DropSystem::Singleton>().GetDropCoinCount() +
+    return ECSHelper::GetSingletonComponent<DropSystem::Singleton>().GetDropCoinCount() +
            Me::Instance().Player->currency->Value();
 }
 

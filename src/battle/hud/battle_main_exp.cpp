@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/combat/loot/drop_system.h"
+#include "battle/data/battle_world.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/time_system.h"
@@ -29,7 +30,7 @@ constexpr float CHOICE_DELAY_SECONDS = 0.4f;
 const HeroLevelTemplateExt& LevelAt(int exp) { return *HeroLevelTemplateManager::Instance().GetConfigByExp(exp); }
 
 bool CanHeroChoose() {
-    const auto* hero = World::Default().TryGet<CombatComponent>(party::Hero());
+    const auto* hero = BattleWorld().TryGet<CombatComponent>(party::Hero());
     return !BattlePhase::Current().isTestMode && hero && !hero->isHollyDead();
 }
 

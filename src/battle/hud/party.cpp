@@ -1,5 +1,6 @@
 #include "battle/hud/party.h"
 
+#include "battle/data/battle_world.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/commands/command_system.h"
 #include "engine/ecs/local_transform.h"
@@ -8,13 +9,13 @@
 namespace hx {
 
 Entity party::Hero() {
-    const World& world = World::Default();
+    const World& world = BattleWorld();
     const Entity hero = world.Singleton<CommandSystem::Singleton>().player;
     return world.Has<LocalTransform>(hero) ? hero : Entity();
 }
 
 std::vector<Entity> party::Living() {
-    const World& world = World::Default();
+    const World& world = BattleWorld();
     std::vector<Entity> living;
     for (const Entity unit : world.Singleton<CommandSystem::Singleton>().friendEntities) {
         const auto* combat = world.TryGet<CombatComponent>(unit);
@@ -23,6 +24,6 @@ std::vector<Entity> party::Living() {
     return living;
 }
 
-Vec3 party::PositionOf(Entity unit) { return World::Default().Get<LocalTransform>(unit).position; }
+Vec3 party::PositionOf(Entity unit) { return BattleWorld().Get<LocalTransform>(unit).position; }
 
 }  // namespace hx

@@ -4,6 +4,7 @@
 #include "app/host/sdk_wrapper.h"
 #include "app/scenes/scene_loader.h"
 #include "battle/combat/loot/drop_system.h"
+#include "battle/data/ecs_helper.h"
 #include "battle/flow/commands/input_system.h"
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/popups/settlement_view.h"
@@ -42,7 +43,7 @@ void ReportFirstWin(int difficulty) {
 void StoreDrops(const BattleResult& result) {
     Me& me = Me::Instance();
     const int scissorId = ConstantTemplateManager::Template().ITEM_SCISSOR;
-    int scissorsSpent = World::Default().Singleton<DropSystem::Singleton>().consumedScissor;
+    int scissorsSpent = ECSHelper::GetSingletonComponent<DropSystem::Singleton>().consumedScissor;
     for (auto [itemId, drop] : result.dropItems) {
         if (itemId == scissorId) {
             ObservableProperty<int>& total = *me.Player->scissorTotalDropped;

@@ -6,12 +6,9 @@
 
 namespace hx {
 
-GameObject& Component::GetObject() const {
-    if (!_object) throw Error("This {0} has no object: it is destroyed, or still being made", TypeName(typeid(*this)));
-    return *_object;
+void Component::ThrowWithoutObject() const {
+    throw Error("This {0} has no object: it is destroyed, or still being made", TypeName(typeid(*this)));
 }
-
-Transform& Component::GetTransform() const { return GetObject().GetTransform(); }
 
 const std::string& Component::Name() const { return GetObject().name; }
 

@@ -17,8 +17,14 @@ public:
     virtual void Describe(Fields& /*fields*/) {}
 
     /// These three throw once the component is destroyed.
-    GameObject& GetObject() const;
-    Transform& GetTransform() const;
+    GameObject& GetObject() const {
+        if (!_object) ThrowWithoutObject();
+        return *_object;
+    }
+    Transform& GetTransform() const {
+        if (!_object) ThrowWithoutObject();
+        return *_transform;
+    }
     const std::string& Name() const;
 
     /// Removes this component alone, at the end of the frame.
@@ -34,7 +40,11 @@ private:
     /// Called once before the destruction, while every reference still holds.
     virtual void TearDown() {}
 
+    [[noreturn]] void ThrowWithoutObject() const;
+
     GameObject* _object = nullptr;
+    /// The object's, kept here because nearly every rule that moves something asks for it.
+    Transform* _transform = nullptr;
     bool _isDying = false;
 };
 

@@ -82,7 +82,10 @@ GameObject::~GameObject() {
     // A task may keep a component in memory, and with a transform its children.
     for (const auto& child : GetTransform().ChildObjects()) child->GetTransform()._parent = nullptr;
     GetTransform()._children.clear();
-    for (const auto& component : _components) component->_object = nullptr;
+    for (const auto& component : _components) {
+        component->_object = nullptr;
+        component->_transform = nullptr;
+    }
 }
 
 std::shared_ptr<GameObject> GameObject::CloneDetached() const { return Cloner().Clone(*this); }
@@ -120,6 +123,7 @@ void GameObject::AddComponent(std::shared_ptr<Component> component) {
     if (IsDestroyed()) throw Error("Cannot add a component to the destroyed object {0}", name);
     Component& added = *_components.emplace_back(std::move(component));
     added._object = this;
+    added._transform = &GetTransform();
     added.RefreshActivity();
 }
 
@@ -155,6 +159,7 @@ void GameObject::RemoveComponent(Component& component) {
     component.TearDown();
     component.MarkDestroyed();
     component._object = nullptr;
+    component._transform = nullptr;
     std::erase_if(_components, [&](const auto& other) { return other.get() == &component; });
 }
 
@@ -175,6 +180,7 @@ void GameObject::MarkSubtreeDestroyed() {
     for (const auto& component : _components) {
         component->MarkDestroyed();
         component->_object = nullptr;
+        component->_transform = nullptr;
     }
     GetTransform()._parent = nullptr;
     _isDying = true;

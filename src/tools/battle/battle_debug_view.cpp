@@ -4,6 +4,7 @@
 
 #include "app/events/battle_events.h"
 #include "battle/combat/weather_system.h"
+#include "battle/data/battle_world.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/settlement/settlement_system.h"
@@ -52,7 +53,7 @@ std::optional<Vec2> TakeSpawnSlot(int roleId) {
 }
 
 Entity FindPupil() {
-    const World& world = World::Default();
+    const World& world = BattleWorld();
     const auto& party = world.Singleton<CommandSystem::Singleton>();
     if (world.Exists(party.player)) return party.player;
     for (const Entity unit : party.friendEntities) {

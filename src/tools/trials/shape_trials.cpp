@@ -1,5 +1,6 @@
 #include "tools/trials/shape_trials.h"
 
+#include "battle/data/battle_world.h"
 #include "battle/data/bullet_collision_checker.h"
 #include "engine/core/log.h"
 #include "engine/ecs/local_transform.h"
@@ -85,12 +86,12 @@ bool TestCollision::CheckCollision() {
 }
 
 void BulletCollisionDrawer::LateUpdate() {
-    const auto* bullet = World::Default().TryGet<BulletComponent>(entity);
+    const auto* bullet = BattleWorld().TryGet<BulletComponent>(entity);
     if (bullet) TestBullet::Draw(bullet->bulletCollision, GetTransform());
 }
 
 void TestFollowDestination::Update() {
-    if (const auto* body = World::Default().TryGet<AgentBody>(target)) GetTransform().SetPosition(body->destination);
+    if (const auto* body = BattleWorld().TryGet<AgentBody>(target)) GetTransform().SetPosition(body->destination);
 }
 
 }  // namespace hx

@@ -1,5 +1,7 @@
 #include "tutorial/steps/battlefield.h"
 
+#include "battle/data/battle_world.h"
+#include "battle/data/ecs_helper.h"
 #include "battle/flow/power_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_skill_icon.h"
@@ -20,7 +22,7 @@ constexpr float SKILL_DRAG_PIXELS = 100;
 constexpr Vec2 SKILL_TEXT_OFFSET{0, 200};
 
 std::optional<Fighter> FighterOf(Entity entity) {
-    const World& world = World::Default();
+    const World& world = BattleWorld();
     const auto* transform = world.TryGet<LocalTransform>(entity);
     const auto* camp = world.TryGet<UnitCamp>(entity);
     const auto* brain = world.TryGet<UnitBrain>(entity);
@@ -33,13 +35,13 @@ std::optional<Fighter> FighterOf(Entity entity) {
 
 bool IsBattling() { return ECSScene::StateType == BattleStateType::Battling; }
 
-const CommandSystem::Singleton& Commands() { return World::Default().Singleton<CommandSystem::Singleton>(); }
+const CommandSystem::Singleton& Commands() { return ECSHelper::GetSingletonComponent<CommandSystem::Singleton>(); }
 
-const InputSystem::InputData& PlayerInput() { return World::Default().Singleton<InputSystem::InputData>(); }
+const InputSystem::InputData& PlayerInput() { return ECSHelper::GetSingletonComponent<InputSystem::InputData>(); }
 
 std::vector<Fighter> Fighters() {
     std::vector<Fighter> fighters;
-    for (const Entity agent : World::Default().Entities<AgentShape>()) {
+    for (const Entity agent : BattleWorld().Entities<AgentShape>()) {
         if (const std::optional<Fighter> fighter = FighterOf(agent)) fighters.push_back(*fighter);
     }
     return fighters;
@@ -53,7 +55,7 @@ void BringIntoView(Vec3 position) {
 }
 
 bool IsReadyToCast(const Fighter& hero) {
-    return IsBattling() && World::Default().Singleton<PowerSystem::Singleton>().HasEnoughPower(POWER_TO_EXCEED) &&
+    return IsBattling() && ECSHelper::GetSingletonComponent<PowerSystem::Singleton>().HasEnoughPower(POWER_TO_EXCEED) &&
            PowerSystem::coolDown <= 0 && hero.state != UnitBrainState::Rescue;
 }
 

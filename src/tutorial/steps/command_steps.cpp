@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/battle_world.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/battle_info_view.h"
@@ -28,7 +29,7 @@ constexpr Vec2 ATTACK_TEXT_OFFSET{-100, 130};
 std::optional<Fighter> FindUnitToCommand() {
     std::optional<Fighter> hero;
     for (const Fighter& fighter : battlefield::Fighters()) {
-        const auto* role = World::Default().TryGet<TemplateComponent>(fighter.entity);
+        const auto* role = BattleWorld().TryGet<TemplateComponent>(fighter.entity);
         if (role && role->id == PREFERRED_ROLE) return fighter;
         if (fighter.combat->isPlayer) hero = fighter;
     }
@@ -45,7 +46,7 @@ std::optional<Fighter> FindNearestEnemy(Vec3 position) {
 
 bool IsHurtRangedFriend(const Fighter& fighter) {
     return !fighter.IsEnemy() && !fighter.combat->attackTypeIsMelee() &&
-           World::Default().Get<AttributeComponent>(fighter.entity).HPPercent() < 1;
+           BattleWorld().Get<AttributeComponent>(fighter.entity).HPPercent() < 1;
 }
 
 void AskToDragUnit(Vec2 from, Vec2 to) {

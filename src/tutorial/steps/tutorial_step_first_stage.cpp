@@ -2,6 +2,7 @@
 
 #include "app/language/language_tools.h"
 #include "battle/combat/loot/drop_system.h"
+#include "battle/data/ecs_helper.h"
 #include "battle/flow/time_system.h"
 #include "battle/flow/tutorial_fight.h"
 #include "battle/scene/ecs_scene.h"
@@ -97,7 +98,7 @@ void TutorialStepFirstStage::TeachRescue() {
 }
 
 std::optional<std::string_view> TutorialStepFirstStage::ChooseRescueMessage() {
-    const auto& loot = World::Default().Singleton<DropSystem::Singleton>();
+    const auto& loot = ECSHelper::GetSingletonComponent<DropSystem::Singleton>();
     const int usableScissors = loot.GetAvailableScissorCount();
     if (usableScissors < lastScissorCount) {
         timeToShowBecomeMorePower = PRAISE_SECONDS;

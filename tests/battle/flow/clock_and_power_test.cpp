@@ -1,6 +1,9 @@
+#include "battle/combat/weather_system.h"
 #include "battle/flow/commands/input_system.h"
 #include "battle/flow/power_system.h"
+#include "battle/flow/settlement/settlement_system.h"
 #include "battle/flow/time_system.h"
+#include "battle/hud/battle_main.h"
 #include "engine/animation/skeleton/animator.h"
 #include "support/fight_test.h"
 
@@ -77,6 +80,32 @@ TEST_F(Clock, AReleaseHoldsForExactlyOneUpdate) {
     EXPECT_TRUE(input.searchInfo.indicatorTrigger && input.moveAttackInfo.indicatorTrigger);
     RunFrames();
     EXPECT_FALSE(input.searchInfo.indicatorTrigger || input.moveAttackInfo.indicatorTrigger);
+}
+
+// What a fight leaves behind goes with its world, so a game started anew in the same process begins clean.
+TEST_F(Clock, TheFightsStateEndsWithItsWorld) {
+    StartFight();
+    SettlementSystem::SetBattleProgress(SettlementSystem::BattleProgress::Lose);
+    RunFrames();
+    ASSERT_EQ(SettlementSystem::CurrentProgress(), SettlementSystem::BattleProgress::Lose);
+    WeatherSystem::weatherType = WeatherType::Rainy;
+    TimeSystem::Pause();
+    TimeSystem::SetSlowSpeed(0.5f);
+    Single<PowerSystem::Singleton>().CostPower(1);
+    BattleMain::LockUpdateExp();
+    RunFrames();
+    ASSERT_EQ(TimeSystem::PresentationPace()->speed, 0);
+
+    RestartEngine();
+    EXPECT_EQ(WeatherSystem::weatherType, WeatherType::Sunny);
+    EXPECT_FALSE(TimeSystem::IsPause());
+    EXPECT_EQ(TimeSystem::GameSpeed(), 1);
+    TimeSystem::SetSlowMode();
+    EXPECT_EQ(TimeSystem::GameSpeed(), TimeSystem::defaultSlowSpeed);
+    EXPECT_EQ(PowerSystem::coolDown, 0);
+    EXPECT_EQ(SettlementSystem::CurrentProgress(), SettlementSystem::BattleProgress::NotEnd);
+    EXPECT_FALSE(BattleMain::IsLockUpdateExp);
+    EXPECT_EQ(TimeSystem::PresentationPace()->speed, 1);
 }
 
 }  // namespace

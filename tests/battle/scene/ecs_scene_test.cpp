@@ -99,14 +99,15 @@ TEST_F(ECSSceneTest, CardsBringTheirWoundsAndTheFallenSitOut) {
     EXPECT_EQ(Energy(), energy);
     EXPECT_EQ(AttributesOf(MELEE).HP, 50);
     EXPECT_EQ(UnitOf(RANGED), Entity());
-    EXPECT_EQ(scene().seats.formationGridPoses.size(), BattleDefine::formationGridPoses.size() - 3);
+    // The hero's seat and the three partners', the fallen one's among them, are not free for newcomers.
+    EXPECT_EQ(scene().seats.formationGridPoses.size(), BattleDefine::formationGridPoses.size() - 4);
 }
 
 TEST_F(ECSSceneTest, NewFriendsFillTheInnermostRingByKindAndThenKeepToTheHero) {
-    StartFight();  // the centre, (1, 0) and (1, 3) are the lineup's
+    StartFight();  // the centre, (1, 0), (1, 3) and (1, 4) are the lineup's
     EXPECT_EQ(scene().PopNextFormationGrid(true), Int2(1, 1));
     EXPECT_EQ(scene().PopNextFormationGrid(true), Int2(1, 5));
-    EXPECT_EQ(scene().PopNextFormationGrid(false), Int2(1, 4));
+    EXPECT_EQ(scene().PopNextFormationGrid(false), Int2(1, 2));
     scene().seats.formationGridPoses.clear();
     EXPECT_EQ(scene().PopNextFormationGrid(true), Int2(0, 0));
 }
@@ -208,6 +209,7 @@ TEST_F(ECSSceneTest, ABossThatArrivesUnderThePauseMenuWaitsForItsEnd) {
 }
 
 TEST_F(ECSSceneTest, CaptivesAreHintedAtWithAScissorAndBecomeCardsInTheOrderOfTheirRescue) {
+    me().RemoveCard(Card(CASTER), true);  // so that all four captives find a seat beside the other two
     StartFight();
     game.Wait(0.5f);
     World& world = World::Default();

@@ -128,26 +128,26 @@ TEST_F(LineupTest, ADroppedCardGetsOneModelAndOneBar) {
     const int64_t second = GiveCard(false);
     OpenLineup();
 
-    PullAlong(CellWhere(&CardCell::id, first), {[] { return PointOf(Int2(1, 4)); }, [] { return OFF_THE_GRID; }});
-    ExpectModelsAndBars(3);
-    Pull(CellWhere(&CardCell::id, first), PointOf(Int2(1, 4)));
-    ExpectSeated(first, {1, 4});
+    PullAlong(CellWhere(&CardCell::id, first), {[] { return PointOf(Int2(1, 2)); }, [] { return OFF_THE_GRID; }});
+    ExpectModelsAndBars(4);
+    Pull(CellWhere(&CardCell::id, first), PointOf(Int2(1, 2)));
+    ExpectSeated(first, {1, 2});
 
     Pull(CellWhere(&CardCell::id, second), PointOf(RANGED));
     ExpectSeated(RANGED, {1, 3});
     ExpectSeated(second, {1, 1});
-    ExpectModelsAndBars(5);
+    ExpectModelsAndBars(6);
 
     me().RemoveCard(Card(first), true);
     game.Wait(0.2f);
-    ExpectModelsAndBars(4);
+    ExpectModelsAndBars(5);
 }
 
 TEST_F(LineupTest, ASeventhPartnerGrowsTheGridAndTheView) {
     ConstantTemplateManager::Template().MaxBattlePartners = 7;
     OpenLineup();
     const float size = Camera::Main()->orthographicSize;
-    for (int partners = 2; partners < 7; ++partners) GiveCard(true);
+    for (auto partners = std::ssize(*me().GetCards()); partners < 7; ++partners) GiveCard(true);
     game.Wait(0.3f);
 
     EXPECT_EQ(scene().HexFormation()->CalculateNumberOfHexes(), 2);
@@ -168,7 +168,7 @@ TEST_F(LineupTest, AnEvolvedPartnerKeepsItsSeatAndItsBar) {
     game.Wait(0.6f);
 
     ExpectSeated(MELEE, {1, 0});
-    ExpectModelsAndBars(3);
+    ExpectModelsAndBars(4);
     EXPECT_EQ(scene().GetActorTrigger(MELEE)->ActorInfo, bar);
     EXPECT_GT(bar->Offset, height);
 }

@@ -119,7 +119,7 @@ TEST_F(CardScreensTest, TheStripSortsPointsAtEvolutionsOutOfViewAndSurvivesALoss
 // Going home ends the journey beneath the lineup's strip, which the cut scene only covers.
 TEST_F(CardScreensTest, TheStripForgetsTheCardsOfAJourneyThatEnds) {
     OpenLineup();
-    me().AddItem2Card(MELEE, AddRelic(FLINT));
+    me().AddItem2Card(RANGED, AddRelic(FLINT));  // its id comes back only with the second new card
     me().ClearAllBattleData();
     game.Wait(0.1f);
     std::vector<int> roles;

@@ -11,6 +11,7 @@
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/battle_statistics.h"
+#include "battle/data/battle_world.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
@@ -48,7 +49,7 @@ void ActionSystem::OnCreate() {
     _numbers.emplace(GetWorld());
 }
 
-void ActionSystem::Reset() { World::Default().GetSystem<ActionSystem>()._numbers->Reset(); }
+void ActionSystem::Reset() { BattleWorld().GetSystem<ActionSystem>()._numbers->Reset(); }
 
 void ActionSystem::OnUpdate() {
     if (BattlePhase::Current().stateType != BattleStateType::Battling) return;

@@ -1,5 +1,6 @@
 #include "battle/combat/bullets/entity_cache_system.h"
 
+#include "battle/data/battle_world.h"
 #include "battle/data/records/battle_phase.h"
 #include "engine/core/error.h"
 
@@ -23,7 +24,7 @@ void EntityCachePool::FillPool(World& world) {
     while (std::ssize(EntityQueue) < initSize) EntityQueue.push_back(world.Create());
 }
 
-void EntityCacheSystem::Reset() { World::Default().GetSystem<EntityCacheSystem>()._pool.Clear(); }
+void EntityCacheSystem::Reset() { BattleWorld().GetSystem<EntityCacheSystem>()._pool.Clear(); }
 
 void EntityCacheSystem::OnCreate() { _pool = EntityCachePool(RESERVE_SIZE, GetWorld()); }
 

@@ -1,9 +1,9 @@
 #include "battle/flow/commands/battle_controls.h"
 
-#include "engine/ecs/world.h"
+#include "battle/data/held_field.h"
 
 namespace hx {
 
-BattleControls& BattleControls::Current() { return World::Default().Held<BattleControls>(); }
+BattleControls& BattleControls::Current() { return HeldRecord<BattleControls>(); }
 
 }  // namespace hx

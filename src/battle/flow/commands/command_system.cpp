@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/combat/abilities/ability_system.h"
+#include "battle/data/ecs_helper.h"
 #include "battle/data/entity_searcher.h"
 #include "battle/data/records/animation_component.h"
 #include "battle/data/records/battle_phase.h"
@@ -32,7 +33,7 @@ float CatchUpBonus(Vec3 position, Vec3 destination) {
 
 }  // namespace
 
-void CommandSystem::Reset() { World::Default().Singleton<Singleton>().Reset(); }
+void CommandSystem::Reset() { ECSHelper::GetSingletonComponent<Singleton>().Reset(); }
 
 bool CommandSystem::MayBreakAbility(World& world, Entity unit, bool force) {
     return AbilitySystem::MayBreakWantedSkill(world, unit, force);

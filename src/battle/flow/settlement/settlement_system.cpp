@@ -8,6 +8,7 @@
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/battle_hud.h"
 #include "battle/data/battle_stage.h"
+#include "battle/data/battle_world.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/stage_event_factor.h"
@@ -65,7 +66,7 @@ void SettlementSystem::ForceWinLose(bool isWin) {
         SetBattleProgress(BattleProgress::Win);
         return;
     }
-    const World& world = World::Default();
+    const World& world = BattleWorld();
     const UnitCampType losers = isWin ? UnitCampType::Red : UnitCampType::Blue;
     world.Each<AttributeComponent, UnitCamp>([losers](Entity, AttributeComponent& attribute, UnitCamp side) {
         if (side.camp != losers || attribute.HP < 1) return;

@@ -13,6 +13,7 @@
 #include "battle/data/battle_hud.h"
 #include "battle/data/battle_random.h"
 #include "battle/data/battle_stage.h"
+#include "battle/data/battle_world.h"
 #include "battle/data/character_init_data.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_phase.h"
@@ -96,7 +97,7 @@ void PlayRefreshMonsterHint(float angle, Vec2 targetPosition) {
 
 void InGameEventTriggerSystem::SetInGameEventRefreshData(int battleEventId, BattleEventType battleEventType) {
     BattleEventTemplateExt& row = BattleEventTemplateManager::Instance().Require(battleEventId);
-    World& world = World::Default();
+    World& world = BattleWorld();
     Singleton& schedule = world.Singleton<Singleton>();
     const std::vector<double>& distances = row.RecueRefreshDistances;
     const bool hasDistances = distances.size() >= 2;

@@ -6,6 +6,7 @@
 #include "app/events/battle_events.h"
 #include "app/util/extension_transform.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/battle_world.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
@@ -40,7 +41,7 @@ constexpr float IDLE_SECONDS = 0.1f;
 
 /// Where a finger that has not moved aims: the way the hero walks, or else at its target.
 Vec3 DefaultAimOffset(Entity hero) {
-    const World& world = World::Default();
+    const World& world = BattleWorld();
     const auto* body = world.TryGet<AgentBody>(hero);
     if (body && !body->isStopped) return Normalize(body->velocity);
     const auto* target = world.TryGet<LocalTransform>(world.Get<CombatComponent>(hero).targetEntity);
@@ -48,20 +49,20 @@ Vec3 DefaultAimOffset(Entity hero) {
 }
 
 float AttackReach(Entity unit) {
-    const World& world = World::Default();
+    const World& world = BattleWorld();
     const auto* shape = world.TryGet<AgentShape>(unit);
     return world.Get<CombatComponent>(unit).AttackRange() + (shape ? shape->radius : 0);
 }
 
 /// Null unless the unit is in the Idle state.
 UnitBrain* IdleBrainOf(Entity unit) {
-    auto* brain = World::Default().TryGet<UnitBrain>(unit);
+    auto* brain = BattleWorld().TryGet<UnitBrain>(unit);
     return brain && brain->State() == UnitBrainState::Idle ? brain : nullptr;
 }
 
 bool StandsIdle(Entity unit) {
     const UnitBrain* brain = IdleBrainOf(unit);
-    return brain && brain->stateTime > IDLE_SECONDS && !World::Default().Has<SpawnComponent>(unit);
+    return brain && brain->stateTime > IDLE_SECONDS && !BattleWorld().Has<SpawnComponent>(unit);
 }
 
 }  // namespace
@@ -115,7 +116,7 @@ void BattleIndicator::RefreshAll(Entity entity) {
 void BattleIndicator::RefreshSkillIcons(Entity entity) {
     Extension::DestroyChildren(*listParent);
     const auto refuse = [bar = main->powerBar] { bar->OnSkillClickFail(); };
-    for (const auto& ability : World::Default().Get<AbilityManagerComponent>(entity).abilities) {
+    for (const auto& ability : BattleWorld().Get<AbilityManagerComponent>(entity).abilities) {
         SkillTemplateExt& skill = SkillTemplateManager::Instance().Require(ability.skillUniqueId);
         if (skill.SkillSpellType != SkillSpellType::Initiative || skill.SkillType != SkillType::Skill) continue;
         const auto icon = skillItem->Instantiate(listParent)->GetComponent<BattleSkillIcon>();
@@ -148,7 +149,7 @@ void BattleIndicator::OnBeginDragSkillIcon(const BattleSkillIcon& iconItem, Vec2
 
     if (currentItem) currentItem->GetObject().SetActive(false);
     currentItem = GetItem(info);
-    const auto& attributes = World::Default().Get<AttributeComponent>(hero);
+    const auto& attributes = BattleWorld().Get<AttributeComponent>(hero);
     currentItem->Refresh(info, attributes.GetFloatValue(AttributeType::SkillRadiusIncreased));
     currentItem->GetObject().SetActive(true);
 

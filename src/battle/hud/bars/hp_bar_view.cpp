@@ -3,6 +3,7 @@
 #include "app/assets/asset_loader.h"
 #include "app/events/actor_spawn_event.h"
 #include "app/util/utils.h"
+#include "battle/data/battle_world.h"
 #include "battle/hud/battle_stage_hud.h"
 #include "battle/presentation/markers/hp_bar_behaviour.h"
 #include "config/battle/role_template.h"
@@ -40,7 +41,7 @@ void HPBarView::OnActorSpawn(const ActorSpawnEvent& event) {
     const auto bar =
         loader.LoadTemplateSync(location, event.actorObject->GetTransform())->GetComponent<HPBarBehaviour>();
     bar->Init(*event.roleTemplate, event.abilityManager, event.combat.roleType, event.renderData.hpBarOffset);
-    World::Default().Attach(event.entity, bar);
+    BattleWorld().Attach(event.entity, bar);
 }
 
 }  // namespace hx

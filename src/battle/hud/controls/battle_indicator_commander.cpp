@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/data/battle_world.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/flow/commands/input_system.h"
@@ -46,7 +47,7 @@ Entity FriendAt(Vec3 ground) {
     Entity nearest;
     float nearestDistance = std::numeric_limits<float>::infinity();
     for (const Entity unit : party::Living()) {
-        const auto* shape = World::Default().TryGet<AgentShape>(unit);
+        const auto* shape = BattleWorld().TryGet<AgentShape>(unit);
         const float reach = std::fmax(shape ? shape->radius : 0, 1.f) * BattleIndicatorCommander::SELECT_RADIUS_SCALE;
         const Vec3 way = party::PositionOf(unit) - ground;
         const float distance = Length(Vec2(way.x, way.z));
@@ -59,7 +60,7 @@ Entity FriendAt(Vec3 ground) {
 
 void SetBrightness(const std::vector<Entity>& units, float brightness) {
     for (const Entity unit : units) {
-        const Ref<Renderer> renderer = World::Default().Attached<Renderer>(unit);
+        const Ref<Renderer> renderer = BattleWorld().Attached<Renderer>(unit);
         if (renderer) renderer->Overrides().SetFloat(ShaderProperty::MainColorIntensity, brightness);
     }
 }
@@ -175,14 +176,14 @@ void BattleIndicatorCommander::ReleaseCommand(Vec2 position, bool isOrder) {
 }
 
 void BattleIndicatorCommander::ShowSelectionCircle(Entity owner, Entity unit) const {
-    const auto* body = World::Default().TryGet<RenderDataComponent>(unit);
+    const auto* body = BattleWorld().TryGet<RenderDataComponent>(unit);
     if (!body) return;
     const Vec3 feet = party::PositionOf(unit) - VEC_FORWARD * body->orderOffset;
     battleIndicator->GetItem(owner)->SetMovePrepare(feet, body->scaleInWorld);
 }
 
 void BattleIndicatorCommander::DropGoneUnits() {
-    std::erase_if(selectedFriendEntities, [](Entity unit) { return !World::Default().Exists(unit); });
+    std::erase_if(selectedFriendEntities, [](Entity unit) { return !BattleWorld().Exists(unit); });
 }
 
 void BattleIndicatorCommander::UpdateSelectedOffset() const {

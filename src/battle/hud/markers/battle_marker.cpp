@@ -1,5 +1,6 @@
 #include "battle/hud/markers/battle_marker.h"
 
+#include "battle/data/battle_world.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/render_data_component.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
@@ -11,7 +12,7 @@ namespace hx {
 
 namespace {
 
-Vec3 FeetOffset(Entity unit) { return {0, 0, -World::Default().Get<RenderDataComponent>(unit).orderOffset}; }
+Vec3 FeetOffset(Entity unit) { return {0, 0, -BattleWorld().Get<RenderDataComponent>(unit).orderOffset}; }
 
 }  // namespace
 
@@ -34,7 +35,7 @@ void BattleMarker::SetTargetMode(Entity entity) {
     skeletonAnimation->GetObject().SetActive(isTargetFollowMode);
     if (!entity) return;
     offset = FeetOffset(entity);
-    GetTransform().SetLocalScale(Vec3(World::Default().Get<RenderDataComponent>(entity).scaleInWorld));
+    GetTransform().SetLocalScale(Vec3(BattleWorld().Get<RenderDataComponent>(entity).scaleInWorld));
 }
 
 void BattleMarker::SetPositionMode(Vec3 position) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/data/battle_world.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
@@ -21,7 +22,7 @@ namespace {
 bool IsEnemyInView() {
     const Vec4 view = ECSHelper::GetLBRTBounds(*Camera::Main());
     bool isSeen = false;
-    World::Default().Each<CombatComponent, UnitCamp, LocalTransform>(
+    BattleWorld().Each<CombatComponent, UnitCamp, LocalTransform>(
         [&](Entity, const CombatComponent&, const UnitCamp& side, const LocalTransform& transform) {
             if (isSeen || side.camp != UnitCampType::Red) return;
             float distance = 0;

@@ -1,6 +1,7 @@
 #include "battle/presentation/effects/buff_special_effects.h"
 
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/battle_world.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/presentation/bone_position_reader_system.h"
 #include "battle/presentation/effect_animation_manager.h"
@@ -13,7 +14,7 @@ namespace hx {
 namespace {
 
 std::optional<Vec3> FindBonePosition(Entity unit, BoneType bone) {
-    const World& world = World::Default();
+    const World& world = BattleWorld();
     if (!world.Has<LocalTransform>(unit)) return std::nullopt;
     return BonePositionReaderSystem::GetTargetBoneWorldPosition(world, unit, bone);
 }
@@ -38,7 +39,7 @@ void BuffSpecialEffectKuangBao::OnInit() {
 
 void BuffSpecialEffectKuangBao::LateUpdate() {
     if (!isInited) return;
-    if (const auto* carrier = World::Default().TryGet<AttributeComponent>(initBuffComponent.actionFlow.targetEntity)) {
+    if (const auto* carrier = BattleWorld().TryGet<AttributeComponent>(initBuffComponent.actionFlow.targetEntity)) {
         _effectAnimationManager->SetShaderFloat(ShaderProperty::ColorLerp, Clamp01(1 - carrier->HPPercent()));
     }
 }
@@ -64,7 +65,7 @@ void BuffSpecialEffectStealHealth::LateUpdate() {
     _effect->SetRotation(ECSHelper::GetRotationByDir(*owner - *target));
     _effect->SetLocalScale({length, 1, 1});
     _chainEffect->Overrides().SetFloat(ShaderProperty::ScaleX, length);
-    const auto* ownerBody = World::Default().TryGet<RenderDataComponent>(flow.ownerEntity);
+    const auto* ownerBody = BattleWorld().TryGet<RenderDataComponent>(flow.ownerEntity);
     if (ownerBody && _selfFootCircle) _selfFootCircle->GetTransform().SetLocalScale(Vec3(ownerBody->scaleInWorld));
 }
 

@@ -1,5 +1,6 @@
 #include "battle/presentation/recycling/recycle_system.h"
 
+#include "battle/data/battle_world.h"
 #include "battle/data/records/battle_party.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/bullets/bullet_collision_data.h"
@@ -68,7 +69,7 @@ void RecycleSystem::OnUpdate() {
 }
 
 void RecycleSystem::UpdateRecycle() {
-    World& world = World::Default();
+    World& world = BattleWorld();
     if (world.Count<UnitRecycleEntity>() == 0) return;
     world.Each<UnitRecycleEntity>([&world](Entity entity, UnitRecycleEntity) { TearDown(world, entity); });
     DropGoneListeners(world);
@@ -77,7 +78,7 @@ void RecycleSystem::UpdateRecycle() {
 void RecycleSystem::CleanECS() { MarkRecycleAll(); }
 
 void RecycleSystem::MarkRecycleAll() {
-    World& world = World::Default();
+    World& world = BattleWorld();
     for (const Entity entity : world.AllEntities()) world.Add<UnitRecycleEntity>(entity);
 }
 

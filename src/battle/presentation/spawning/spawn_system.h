@@ -23,8 +23,8 @@ public:
     static constexpr std::string_view TreePath = "Assets/Package/Vfx/Battle/Tree/Tree.prefab";
     static constexpr std::string_view HintArrowPath = "Assets/Package/UI/Battle/Common/HintArrow.prefab";
 
-    static std::int64_t GenerateInstId() { return HeldRecord<SpawnInstIds>().nextInstId++; }
-    static void ResetInstId() { HeldRecord<SpawnInstIds>() = {}; }
+    static std::int64_t GenerateInstId() { return _instId.Get()++; }
+    static void ResetInstId() { _instId = SpawnInstIds::FIRST_INST_ID; }
 
     /// Gives a unit that is in the fight one more skill. Throws for a skill that it cannot have.
     static void AddAbility(int skillUniqueId, int skillLevel, World& world, Entity actorEntity);
@@ -70,6 +70,8 @@ private:
     void WriteLocalTransform(Entity entity, GameObject& object);
     /// Gives the object its `EffectAnimationManager`, restarted if it has played before, at the battle's speed.
     EffectAnimationManager& BindEffectAnimation(Entity entity, GameObject& object, bool isNewObject);
+
+    static constexpr HeldField<SpawnInstIds, std::int64_t, &SpawnInstIds::nextInstId> _instId{};
 };
 
 }  // namespace hx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/data/battle_world.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_component.h"
@@ -87,7 +88,7 @@ void SpawnSystem::AddAbility(int skillUniqueId, int skillLevel, World& world, En
 }
 
 void SpawnSystem::RefreshSkillLevelInBattle(int skillUniqueId, int level, Entity actorEntity) {
-    World& world = World::Default();
+    World& world = BattleWorld();
     auto& manager = world.Get<AbilityManagerComponent>(actorEntity);
     const SkillTemplateExt& row = SkillTemplateManager::Instance().Require(skillUniqueId);
     const SkillTemplateExt* lowerRow = SkillTemplateManager::Instance().GetSkillByIdLevel(row.SkillId, row.Level - 1);
