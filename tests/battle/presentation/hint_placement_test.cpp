@@ -52,22 +52,22 @@ TEST(HintPlacementTest, HintsOnOneEdgeKeepTheirOrderAndTheirDistance) {
 }
 
 TEST(HintPlacementTest, AHintStandsAsideOfACageInViewNearItsEdge) {
-    const Vec2 target{3000, 1000};
     struct Case {
+        Vec2 target;
         std::vector<Vec2> cages;
         Vec2 place;
     };
     const Case cases[] = {
         // Just inside the right edge, where the hint would stand; a little above it, and the hint goes below.
-        {{{900, 1000}}, {960, 1000 + RULES.spacing}},
-        {{{900, 1100}}, {960, 1100 - RULES.spacing}},
+        {{3000, 1000}, {{900, 1000}}, {960, 1000 + RULES.spacing}},
+        {{3000, 1000}, {{900, 1100}}, {960, 1100 - RULES.spacing}},
         // Far from the edge, where no hint would cover it.
-        {{{500, 1000}}, {960, 1000}},
-        // Between two cages, with no room below the upper one: above it, into the room of the corner.
-        {{{900, 1100}, {900, 800}}, {960, 1100 + RULES.spacing}},
+        {{3000, 1000}, {{500, 1000}}, {960, 1000}},
+        // Another cage below, and the corner's room above: there.
+        {{3000, 2359}, {{900, 1300}, {900, 1100}}, {960, 1300 + RULES.spacing}},
     };
     for (const Case& one : cases) {
-        const std::vector<Vec2> places = PlaceHints(std::span(&target, 1), OPEN, RULES, one.cages);
+        const std::vector<Vec2> places = PlaceHints(std::span(&one.target, 1), OPEN, RULES, one.cages);
         ASSERT_EQ(places.size(), 1u);
         EXPECT_NEAR(places[0].x, one.place.x, 0.5f) << one.cages.front().y;
         EXPECT_NEAR(places[0].y, one.place.y, 0.5f) << one.cages.front().y;
