@@ -128,7 +128,10 @@ void SettlementSystem::PlayNightFade() {
 
 void SettlementSystem::StepSequence() {
     if (IsLootUnderWay()) return;
-    if (BattlePhase::Current().stateType == BattleStateType::WaitCollectFruit && !_collectFinished) FinishCollecting();
+    if (BattlePhase::Current().stateType == BattleStateType::WaitCollectFruit) {
+        FinishCollecting();
+        if (!collectFruitFinish || !collectEquipFinish) return;
+    }
 
     World& world = GetWorld();
     const bool isWin = Outcome().currentProgress == BattleProgress::Win;
@@ -180,8 +183,10 @@ void SettlementSystem::HandOverWin() const {
 
 // The sequence has waited for every drop to arrive, so nothing is left to gather.
 void SettlementSystem::FinishCollecting() {
-    _collectFinished = true;
+    collectFruitFinish = true;
+    if (collectEquipFinish) return;
     if (const Ref<BattleHud> hud = BattleHud::Current()) hud->CloseBag();
+    collectEquipFinish = true;
 }
 
 void SettlementSystem::Finish() {

@@ -28,7 +28,7 @@ public:
     static void ForceWinLose(bool isWin);
 
     /// Forgets that the loot was collected.
-    void Reset() { _collectFinished = false; }
+    void Reset() { collectExpFinish = collectFruitFinish = collectEquipFinish = false; }
 
     void OnUpdate() override;
 
@@ -50,7 +50,10 @@ private:
 
     /// In unscaled time.
     float processTime = 0;
-    bool _collectFinished = false;
+    /// No step gathers experience, which the HUD's bar takes in by itself; the other two are set together.
+    bool collectExpFinish = false;
+    bool collectFruitFinish = false;
+    bool collectEquipFinish = false;
     bool isPlayedNightFadeIn = false;
 };
 

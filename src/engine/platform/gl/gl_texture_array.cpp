@@ -41,6 +41,8 @@ void GlTextureArray::Keep(const std::shared_ptr<const Texture>& texture) {
     if (Layer* layer = Find(texture)) layer->lastUse = ++uses;
 }
 
+int64_t GlTextureArray::LastUse() { return uses; }
+
 int64_t GlTextureArray::LeastRecentUse() const { return std::ranges::min(_layers, {}, &Layer::lastUse).lastUse; }
 
 size_t GlTextureArray::UploadedPatches(const std::shared_ptr<const Texture>& texture) const {

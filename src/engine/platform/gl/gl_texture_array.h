@@ -26,6 +26,8 @@ public:
     bool Holds(const std::shared_ptr<const Texture>& texture) const { return Find(texture) != nullptr; }
     /// When the layer that a newcomer would take was last used; uses of all arrays are counted on one clock.
     int64_t LeastRecentUse() const;
+    /// The latest use of any layer of any array.
+    static int64_t LastUse();
     /// How many of the texture's patches its copy holds; none while it has no layer.
     size_t UploadedPatches(const std::shared_ptr<const Texture>& texture) const;
     /// Brings the texture's copy up to date and returns its layer. A newcomer takes the layer unused for longest.

@@ -1,6 +1,7 @@
 #include "engine/platform/gl/gl_textures.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/error.h"
 #include "engine/core/jobs.h"
@@ -57,6 +58,7 @@ std::vector<PagePlace> GlTextures::Load(const DrawList& list) {
     } else if (list.isSceneChange && _mostPages + SPARE_LAYERS > PageLayers()) {
         GrowBeyond(_mostPages + SPARE_LAYERS);
     }
+    const int64_t frameStart = GlTextureArray::LastUse();
     for (const auto& page : pages) {
         for (const auto& array : _pages) array->Keep(page);
     }
@@ -85,7 +87,7 @@ std::vector<PagePlace> GlTextures::Load(const DrawList& list) {
             SingleOf(textures[index]).Load(textures[index], ready);
             continue;
         }
-        GlTextureArray& array = PagesFor(pages[index]);
+        GlTextureArray& array = PagesFor(pages[index], pages, frameStart);
         const int layer = array.Load(pages[index], ready);
         const auto arrayIndex =
             std::ranges::find(_pages, &array, &std::unique_ptr<GlTextureArray>::get) - _pages.begin();
@@ -105,11 +107,18 @@ void GlTextures::GrowBeyond(int layers) {
         _pages.push_back(std::make_unique<GlTextureArray>(Int2(Texture::PAGE_SIZE), LAYER_STEP));
 }
 
-GlTextureArray& GlTextures::PagesFor(const std::shared_ptr<const Texture>& page) {
+GlTextureArray& GlTextures::PagesFor(const std::shared_ptr<const Texture>& page,
+                                     std::span<const std::shared_ptr<const Texture>> framePages, int64_t frameStart) {
     for (const auto& array : _pages) {
         if (array->Holds(page)) return *array;
     }
-    return **std::ranges::min_element(_pages, {}, [](const auto& array) { return array->LeastRecentUse(); });
+    const auto preference = [&](const std::unique_ptr<GlTextureArray>& array) {
+        const bool hasRoom = array->LeastRecentUse() <= frameStart;
+        const auto sharers =
+            hasRoom ? std::ranges::count_if(framePages, [&](const auto& other) { return array->Holds(other); }) : 0;
+        return std::tuple(!hasRoom, -sharers, array->LeastRecentUse());
+    };
+    return **std::ranges::min_element(_pages, {}, preference);
 }
 
 GlTextureArray& GlTextures::SingleOf(const std::shared_ptr<const Texture>& texture) {

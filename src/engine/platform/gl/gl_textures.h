@@ -46,8 +46,12 @@ private:
     int PageLayers() const;
     /// Adds arrays until they hold more layers than that.
     void GrowBeyond(int layers);
-    /// The array that holds the page, or else the one whose layer a newcomer should take.
-    GlTextureArray& PagesFor(const std::shared_ptr<const Texture>& page);
+    /// The array that holds the page, or else the one whose layer a newcomer should take: the one that holds most of
+    /// the frame's pages, if the frame leaves a layer of it unused, so that the frame's batches break into as few draw
+    /// calls as they can; otherwise the one whose layer is unused for longest. `frameStart` is the last use before
+    /// the frame's.
+    GlTextureArray& PagesFor(const std::shared_ptr<const Texture>& page,
+                             std::span<const std::shared_ptr<const Texture>> framePages, int64_t frameStart);
     GlTextureArray& SingleOf(const std::shared_ptr<const Texture>& texture);
 
     std::vector<std::unique_ptr<GlTextureArray>> _pages;
