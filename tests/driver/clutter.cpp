@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/combat/rescue/rescue_component.h"
+#include "battle/data/records/visibility_components.h"
 #include "battle/hud/markers/refresh_monster_hint_arrow.h"
 #include "battle/hud/party.h"
 #include "battle/presentation/markers/hp_bar_rescue.h"
@@ -12,6 +13,7 @@
 #include "battle/presentation/markers/rescue_header_ui.h"
 #include "battle/presentation/markers/screen_footprint.h"
 #include "battle/scene/ecs_scene.h"
+#include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/core/error.h"
 #include "engine/core/text_utils.h"
 #include "engine/ecs/world.h"
@@ -161,14 +163,42 @@ void MeasureParty(const Camera& camera, Clutter& clutter) {
         [&](Entity, const RescueComponent& rescue) { clutter.captives += !rescue.isRescueSuccess; });
 }
 
+/// Counts the hints that lie over the figure of a captive other than their own. A figure's footprint is the bounds of
+/// its skeleton, a little larger than what it draws.
+void MeasureHints(const Camera& camera, Clutter& clutter) {
+    const World& world = World::Default();
+    struct Cage {
+        Entity captive;
+        Rect area;
+    };
+    std::vector<Cage> cages;
+    world.Each<RescueComponent>([&](Entity captive, const RescueComponent&) {
+        const Ref<SkeletonAnimation> figure = world.Attached<SkeletonAnimation>(captive);
+        if (!figure || !figure->GetObject().IsActiveInHierarchy()) return;
+        const Rect area = FootprintOf(figure->GetObject(), camera);
+        if (area.width > 0 && Screen().Overlaps(area)) cages.push_back({captive, area});
+    });
+    world.Each<UnitPosHintComponent>([&](Entity entity, const UnitPosHintComponent& hint) {
+        const Ref<RectTransform> arrow = world.Attached<RectTransform>(entity);
+        if (!arrow || !arrow->GetObject().IsActiveInHierarchy()) return;
+        const Rect area = FootprintOf(arrow->GetObject(), camera);
+        for (const Cage& cage : cages) {
+            if (cage.captive == hint.targetEntity || !cage.area.Overlaps(area)) continue;
+            ++clutter.hintsOnCages;
+            clutter.culprits.push_back(Format("over a captive at ({0:F0}, {1:F0}): ", cage.area.x, cage.area.y) +
+                                       Where({area, arrow->GetObject().name}));
+        }
+    });
+}
+
 }  // namespace
 
 std::string Clutter::Describe() const {
     const std::string measures = Format(
-        "labels={0} overlap={1:F3} outside={2:F3} covering={3} hero={4:F3},{5:F3} partners={6} spread={7:F2} "
-        "captives={8}",
-        labels, overlappingText, textOffScreen, markersOnControls, heroFromCentre.x, heroFromCentre.y, partners,
-        partnerDistance, captives);
+        "labels={0} overlap={1:F3} outside={2:F3} covering={3} hiding={4} hero={5:F3},{6:F3} partners={7} "
+        "spread={8:F2} captives={9}",
+        labels, overlappingText, textOffScreen, markersOnControls, hintsOnCages, heroFromCentre.x, heroFromCentre.y,
+        partners, partnerDistance, captives);
     return culprits.empty() ? measures : measures + "; " + Join(culprits, "; ");
 }
 
@@ -186,6 +216,7 @@ Clutter MeasureClutter() {
         ++clutter.markersOnControls;
         clutter.culprits.push_back("over a control: " + Where(marker));
     }
+    MeasureHints(*camera, clutter);
     MeasureParty(*camera, clutter);
     return clutter;
 }
@@ -198,6 +229,8 @@ void ClutterLimits::Check(const Clutter& clutter) const {
     if (outside && clutter.textOffScreen > *outside) fail("share outside", clutter.textOffScreen, *outside);
     if (covering && clutter.markersOnControls > *covering)
         fail("count of covering markers", static_cast<float>(clutter.markersOnControls), static_cast<float>(*covering));
+    if (hiding && clutter.hintsOnCages > *hiding)
+        fail("count of hints over captives", static_cast<float>(clutter.hintsOnCages), static_cast<float>(*hiding));
     const float heroOff = std::max(clutter.heroFromCentre.x, clutter.heroFromCentre.y);
     if (hero && heroOff > *hero) fail("hero's distance from the middle", heroOff, *hero);
     if (leastPartners && clutter.partners < *leastPartners)
@@ -226,6 +259,7 @@ void ClutterWatch::OnFrame() {
     _worst.overlappingText = std::max(_worst.overlappingText, clutter.overlappingText);
     _worst.textOffScreen = std::max(_worst.textOffScreen, clutter.textOffScreen);
     _worst.markersOnControls = std::max(_worst.markersOnControls, clutter.markersOnControls);
+    _worst.hintsOnCages = std::max(_worst.hintsOnCages, clutter.hintsOnCages);
     _worst.heroFromCentre = glm::max(_worst.heroFromCentre, clutter.heroFromCentre);
     _worst.partners = std::max(_worst.partners, clutter.partners);
     _worst.partnerDistance = std::max(_worst.partnerDistance, clutter.partnerDistance);

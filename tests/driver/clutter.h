@@ -17,6 +17,8 @@ struct Clutter {
     float overlappingText = 0;
     float textOffScreen = 0;
     int markersOnControls = 0;
+    /// Hints that lie over the figure of another captive.
+    int hintsOnCages = 0;
     /// The hero's distance from the middle of the screen, in shares of the screen's width and height.
     Vec2 heroFromCentre{0};
     int partners = 0;
@@ -37,6 +39,7 @@ struct ClutterLimits {
     std::optional<float> overlap;
     std::optional<float> outside;
     std::optional<int> covering;
+    std::optional<int> hiding;
     /// On either axis.
     std::optional<float> hero;
     /// What a fight must hold to count as crowded.

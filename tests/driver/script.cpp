@@ -209,7 +209,8 @@ private:
     /// `clutter [LIMIT...]` measures this frame; `clutter watch SECONDS [log] [busiest=FILE.png] [failed=FILE.png]
     /// [LIMIT...]` samples every fight from now on, until `clutter stop`. `log` prints each sample, `busiest` keeps a
     /// screenshot of the sample with the most labels, and `failed` one of a sample that passes a limit. A LIMIT is
-    /// `max-overlap=`, `max-outside=`, `max-covering=`, `max-hero=`, `min-partners=` or `min-captives=` and a number.
+    /// `max-overlap=`, `max-outside=`, `max-covering=`, `max-hiding=`, `max-hero=`, `min-partners=` or `min-captives=`
+    /// and a number.
     void MeasureCrowd(Words& words) {
         if (!words.IsEmpty() && !words.IsNumberNext()) {
             Words ahead = words;
@@ -268,6 +269,8 @@ private:
                 limits.outside = *value;
             } else if (name == "max-covering") {
                 limits.covering = ToInt(*value);
+            } else if (name == "max-hiding") {
+                limits.hiding = ToInt(*value);
             } else if (name == "max-hero") {
                 limits.hero = *value;
             } else if (name == "min-partners") {

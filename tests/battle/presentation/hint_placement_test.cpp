@@ -1,6 +1,7 @@
 #include "battle/presentation/markers/hint_placement.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,29 @@ TEST(HintPlacementTest, HintsOnOneEdgeKeepTheirOrderAndTheirDistance) {
     std::ranges::sort(heights);
     for (size_t index = 1; index < heights.size(); ++index)
         EXPECT_GE(heights[index] - heights[index - 1], RULES.spacing);
+}
+
+TEST(HintPlacementTest, AHintStandsAsideOfACageInViewNearItsEdge) {
+    struct Case {
+        Vec2 target;
+        std::vector<Vec2> cages;
+        Vec2 place;
+    };
+    const Case cases[] = {
+        // Just inside the right edge, where the hint would stand; a little above it, and the hint goes below.
+        {{3000, 1000}, {{900, 1000}}, {960, 1000 + RULES.spacing}},
+        {{3000, 1000}, {{900, 1100}}, {960, 1100 - RULES.spacing}},
+        // Far from the edge, where no hint would cover it.
+        {{3000, 1000}, {{500, 1000}}, {960, 1000}},
+        // Another cage below, and the corner's room above: there.
+        {{3000, 2359}, {{900, 1300}, {900, 1100}}, {960, 1300 + RULES.spacing}},
+    };
+    for (const Case& one : cases) {
+        const std::vector<Vec2> places = PlaceHints(std::span(&one.target, 1), OPEN, RULES, one.cages);
+        ASSERT_EQ(places.size(), 1u);
+        EXPECT_NEAR(places[0].x, one.place.x, 0.5f) << one.cages.front().y;
+        EXPECT_NEAR(places[0].y, one.place.y, 0.5f) << one.cages.front().y;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "battle/presentation/markers/hint_placement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/platform/virtual_screen.h"
@@ -41,6 +42,43 @@ void Spread(std::vector<float*>& places, float low, float high, float spacing) {
     }
 }
 
+/// How far a point lies inside the open part from that edge, and where it lies along it.
+Vec2 FromEdge(Edge edge, Vec2 point, const Rect& open) {
+    switch (edge) {
+        case Edge::Bottom: return {point.y - open.y, point.x};
+        case Edge::Top: return {open.Max().y - point.y, point.x};
+        case Edge::Left: return {point.x - open.x, point.y};
+        case Edge::Right: return {open.Max().x - point.x, point.y};
+    }
+    return {INFINITY, 0};
+}
+
+/// Moves each place that stands on a blocked point to a side of it where it keeps clear of all of them and of the
+/// other places: the nearer side first, within the room between the corners first. A place with no such side stays.
+void Dodge(std::vector<float*>& places, const std::vector<float>& blocked, Vec2 room, Vec2 edge, float spacing) {
+    const auto isClear = [&](float along, const float* self, Vec2 within) {
+        if (along < within.x || along > within.y) return false;
+        if (std::ranges::any_of(blocked, [&](float block) { return std::abs(along - block) < spacing; })) return false;
+        return std::ranges::none_of(
+            places, [&](const float* other) { return other != self && std::abs(along - *other) < spacing; });
+    };
+    for (float* place : places) {
+        for (const float block : blocked) {
+            if (std::abs(*place - block) >= spacing) continue;
+            const float below = block - spacing;
+            const float above = block + spacing;
+            const std::array sides = *place < block ? std::array{below, above} : std::array{above, below};
+            for (const Vec2& within : {room, edge}) {
+                const auto side =
+                    std::ranges::find_if(sides, [&](float along) { return isClear(along, place, within); });
+                if (side == sides.end()) continue;
+                *place = *side;
+                break;
+            }
+        }
+    }
+}
+
 Vec2 ToScreen(const Place& place, const Rect& open) {
     switch (place.edge) {
         case Edge::Bottom: return {place.along, open.y};
@@ -53,7 +91,8 @@ Vec2 ToScreen(const Place& place, const Rect& open) {
 
 }  // namespace
 
-std::vector<Vec2> PlaceHints(std::span<const Vec2> targets, const Rect& openArea, const HintRules& rules) {
+std::vector<Vec2> PlaceHints(std::span<const Vec2> targets, const Rect& openArea, const HintRules& rules,
+                             std::span<const Vec2> seen) {
     const Vec2 inset(std::min(rules.inset, openArea.width / 2), std::min(rules.inset, openArea.height / 2));
     const Rect open = Rect::FromCorners(openArea.Min() + inset, openArea.Max() - inset);
     std::vector<Place> places;
@@ -71,6 +110,12 @@ std::vector<Vec2> PlaceHints(std::span<const Vec2> targets, const Rect& openArea
         // A short edge keeps its hints in the middle rather than past its corners.
         const float room = std::min(rules.cornerRoom, length / 2);
         Spread(onEdge, start + room, start + length - room, rules.spacing);
+        std::vector<float> blocked;
+        for (const Vec2& target : seen) {
+            const Vec2 where = FromEdge(edge, target, open);
+            if (where.x < rules.spacing) blocked.push_back(where.y);
+        }
+        Dodge(onEdge, blocked, {start + room, start + length - room}, {start, start + length}, rules.spacing);
     }
 
     std::vector<Vec2> screen;

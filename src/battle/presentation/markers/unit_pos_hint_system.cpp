@@ -43,11 +43,13 @@ void UnitPosHintSystem::OnUpdate() {
     const Rect open = KeepClear::OpenArea();
 
     std::vector<Unseen> unseen;
+    std::vector<Vec2> inView;
     world.Each<UnitPosHintComponent>([&](Entity entity, UnitPosHintComponent& hint) {
         const LocalTransform* target = world.TryGet<LocalTransform>(hint.targetEntity);
         if (!target) return;
         const Vec3 seen = camera->WorldToScreenPoint(target->position + VEC_UP * rules.targetHeight);
         const bool isInView = open.Contains(Vec2(seen));
+        if (isInView) inView.push_back(Vec2(seen));
         const bool isPointless = hint.type == UnitPosHintType::Rescue && !hasScissor;
         hint.isInScreen = isInView || isPointless;
         if (!hint.isInScreen) unseen.push_back({entity, Vec2(seen), Distance(Vec2(seen), open.Center())});
@@ -56,7 +58,7 @@ void UnitPosHintSystem::OnUpdate() {
     const std::vector<Unseen> shown = Nearest(std::move(unseen), rules.mostShown);
     std::vector<Vec2> targets;
     for (const Unseen& one : shown) targets.push_back(one.target);
-    const std::vector<Vec2> places = PlaceHints(targets, open, rules);
+    const std::vector<Vec2> places = PlaceHints(targets, open, rules, inView);
     for (size_t index = 0; index < shown.size(); ++index) {
         LocalTransform& transform = world.Get<LocalTransform>(shown[index].hint);
         const Vec2 toward = shown[index].target - places[index];
