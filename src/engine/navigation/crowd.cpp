@@ -102,15 +102,9 @@ void Crowd::Gather(const World& world) {
     const auto colliders = world.GetLookup<const AgentCollider>();
     const auto steerings = world.GetLookup<const AgentSteering>();
     const auto avoidances = world.GetLookup<AgentSonarAvoid>();
-    _records.clear();
-    _agents.values.clear();
-    _positions.values.clear();
-    _velocities.values.clear();
-    _courses.values.clear();
-    _radii.values.clear();
-    _layers.values.clear();
-    _collidesWith.values.clear();
-    _weights.values.clear();
+    // Written by place into arrays as long as the most there can be, and cut to length after.
+    ResizeColumns(world.Count<Agent>());
+    uint32_t count = 0;
     _largestRadius = 0;
     world.Each<Agent, AgentBody, AgentShape, LocalTransform>(
         [&](Entity entity, const Agent& agent, AgentBody& body, const AgentShape& shape, LocalTransform& transform) {
@@ -119,26 +113,35 @@ void Crowd::Gather(const World& world) {
             body.justCollided = false;
             if (body.isStopped) body.velocity = Vec3(0);
             _largestRadius = std::max(_largestRadius, shape.radius);
-            // Each record is filled in place: one built aside and copied in would wait for its parts to be stored.
-            _agents.values.push_back(static_cast<uint32_t>(_records.size()));
-            Records& records = _records.emplace_back();
-            records.body = &body;
-            records.transform = &transform;
-            records.steering = steerings.TryGet(entity);
-            records.avoidance = avoidances.TryGet(entity);
-            _positions.values.push_back(OnGround(transform.position));
-            _velocities.values.push_back(OnGround(body.velocity));
-            _courses.values.push_back(body.isStopped ? Vec2(0)
-                                                     : Normalize(OnGround(body.destination - transform.position)));
-            _radii.values.push_back(shape.radius);
-            _layers.values.push_back(isSolid ? agent.layers : NavigationLayers::None);
-            _collidesWith.values.push_back(isSolid && collider ? collider->layers : NavigationLayers::None);
-            Weight& weight = _weights.values.emplace_back();
-            weight.mass = shape.mass;
-            weight.isStable = shape.isStableShape;
-            weight.forcesCollisionCheck = body.forceCollisionCheck;
+            _agents[count] = count;
+            _records[count] = {.body = &body,
+                               .transform = &transform,
+                               .steering = steerings.TryGet(entity),
+                               .avoidance = avoidances.TryGet(entity)};
+            _positions[count] = OnGround(transform.position);
+            _velocities[count] = OnGround(body.velocity);
+            _courses[count] = body.isStopped ? Vec2(0) : Normalize(OnGround(body.destination - transform.position));
+            _radii[count] = shape.radius;
+            _layers[count] = isSolid ? agent.layers : NavigationLayers::None;
+            _collidesWith[count] = isSolid && collider ? collider->layers : NavigationLayers::None;
+            _weights[count] = {
+                .mass = shape.mass, .isStable = shape.isStableShape, .forcesCollisionCheck = body.forceCollisionCheck};
+            ++count;
         });
-    _moves.resize(_records.size());
+    ResizeColumns(count);
+}
+
+void Crowd::ResizeColumns(size_t count) {
+    _records.resize(count);
+    _agents.values.resize(count);
+    _positions.values.resize(count);
+    _velocities.values.resize(count);
+    _courses.values.resize(count);
+    _radii.values.resize(count);
+    _layers.values.resize(count);
+    _collidesWith.values.resize(count);
+    _weights.values.resize(count);
+    _moves.resize(count);
 }
 
 void Crowd::SortByCell() {

@@ -61,13 +61,14 @@ private:
 
         /// Puts the values into the given order of their old places.
         void Reorder(std::span<const uint32_t> order) {
-            spare.clear();
-            for (const uint32_t place : order) spare.push_back(values[place]);
+            spare.resize(order.size());
+            for (size_t member = 0; member < order.size(); ++member) spare[member] = values[order[member]];
             values.swap(spare);
         }
     };
 
     void Gather(const World& world);
+    void ResizeColumns(size_t count);
     void SortByCell();
     void Steer(uint32_t member, float seconds);
     Vec2 AvoidOthers(uint32_t member, float speed, float seconds);
