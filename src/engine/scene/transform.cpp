@@ -70,7 +70,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 void Transform::MarkMoved() {
     // Whatever lies below a moved transform is marked already.
     if (std::exchange(_isMoved, true)) return;
-    for (const auto& child : _children) child->GetTransform().MarkMoved();
+    for (Transform* child : _childTransforms) child->MarkMoved();
 }
 
 Transform* Transform::Parent() const { return _parent && !_parent->GetObject()._isSceneRoot ? _parent : nullptr; }
@@ -98,6 +98,7 @@ void Transform::AttachTo(Transform& parent) {
     Detach();
     _parent = &parent;
     parent._children.push_back(std::move(object));
+    parent._childTransforms.push_back(this);
     MarkMoved();
     OnParentChanged();
     parent.OnChildrenChanged();
@@ -108,6 +109,7 @@ std::shared_ptr<GameObject> Transform::Detach() {
     const auto place = _parent->_children.begin() + SiblingIndex();
     std::shared_ptr<GameObject> object = std::move(*place);
     _parent->_children.erase(place);
+    std::erase(_parent->_childTransforms, this);
     std::exchange(_parent, nullptr)->OnChildrenChanged();
     return object;
 }

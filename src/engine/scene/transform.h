@@ -88,6 +88,9 @@ private:
     mutable bool _isMoved = true;
     Transform* _parent = nullptr;
     std::vector<std::shared_ptr<GameObject>> _children;
+    /// The children's transforms, in no particular order, for a move to reach without stepping through each child
+    /// object and its list of components.
+    std::vector<Transform*> _childTransforms;
 };
 
 }  // namespace hx

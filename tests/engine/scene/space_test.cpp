@@ -23,6 +23,26 @@ TEST_F(SpaceTest, ChildrenFollowTheirParentsAndKeepTheirPlaceWhenMoved) {
     EXPECT_THROW(parent.SetParent(parent), Error);
 }
 
+TEST_F(SpaceTest, AChildFollowsTheMovesOfWhicheverParentItHasNow) {
+    Transform& first = Build("{children: [{position: [1, 0, 0], children: [{position: [0, 0, 1]}]}]}")->GetTransform();
+    Transform& second = Build("{position: [0, 5, 0], children: [{name: Sibling}]}")->GetTransform();
+    Transform& child = first.GetChild(0);
+    const Transform& grandchild = child.GetChild(0);
+    EXPECT_LT(Distance(grandchild.Position(), {1, 0, 1}), CLOSE);
+
+    child.SetParent(second, false);
+    EXPECT_LT(Distance(grandchild.Position(), {1, 5, 1}), CLOSE);
+    second.Find("Sibling")->GetObject().DestroyImmediate();
+    RunFrames();  // frees the sibling, which a move of its parent must not reach any more
+    second.SetLocalPosition({0, 7, 0});
+    first.SetLocalPosition({3, 0, 0});
+    EXPECT_LT(Distance(grandchild.Position(), {1, 7, 1}), CLOSE);
+
+    child.SetParent(first, false);
+    first.SetLocalPosition({4, 0, 0});
+    EXPECT_LT(Distance(grandchild.Position(), {5, 0, 1}), CLOSE);
+}
+
 TEST_F(SpaceTest, RaysHitTheNearestShapeOfTheirLayers) {
     const Transform& shapes = Build(R"(
 children:
