@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/events/battle_events.h"
+#include "battle/base/battle_world.h"
 #include "battle/combat/weather_system.h"
-#include "battle/data/battle_world.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/settlement/settlement_system.h"
