@@ -20,6 +20,7 @@
 #include "battle/scene/formation_seats.h"
 #include "battle/scene/lineup/lineup_scene.h"
 #include "engine/assets/asset.h"
+#include "player/records/battle_statistics.h"
 
 namespace hx {
 
