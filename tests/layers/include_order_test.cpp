@@ -130,12 +130,6 @@ TEST(IncludeOrder, PlacesFollowTheMatrix) {
     EXPECT_EQ(PlaceOf("player/records/card_info.h"), "player");
 }
 
-/// Includes that run against the order and are being taken out in work under way. An edge leaves this list when its
-/// include goes, and the test fails on one that is listed but gone, so the list only shrinks.
-const std::set<std::string> PENDING = {
-    "ui/framework/dialogs/cut_scene_view.cpp -> battle/scene/ecs_scene.h",
-};
-
 TEST(IncludeOrder, NoIncludeRunsOutsideTheOrder) {
     ASSERT_TRUE(fs::is_directory(SourceFolder() / "src/battle/data"));
     std::set<std::string> found = IncludesOutOfOrder(SourceFolder() / "src");
