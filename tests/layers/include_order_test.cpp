@@ -132,11 +132,7 @@ TEST(IncludeOrder, PlacesFollowTheMatrix) {
 
 TEST(IncludeOrder, NoIncludeRunsOutsideTheOrder) {
     ASSERT_TRUE(fs::is_directory(SourceFolder() / "src/battle/data"));
-    std::set<std::string> found = IncludesOutOfOrder(SourceFolder() / "src");
-    for (const std::string& pending : PENDING) {
-        EXPECT_EQ(found.erase(pending), 1u)
-            << "No longer runs against the order; take it off the pending list: " << pending;
-    }
+    const std::set<std::string> found = IncludesOutOfOrder(SourceFolder() / "src");
     EXPECT_TRUE(found.empty()) << "These includes run against the order of the folders:" << Listed(found);
 }
 
