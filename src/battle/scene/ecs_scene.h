@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "app/events/event_center.h"
-#include "battle/data/battle_define.h"
-#include "battle/data/battle_result.h"
+#include "battle/base/battle_define.h"
 #include "battle/data/battle_stage.h"
-#include "battle/data/battle_statistics.h"
 #include "battle/data/character_init_data.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/stage_event_factor.h"
@@ -23,6 +21,7 @@
 #include "battle/scene/formation_seats.h"
 #include "battle/scene/lineup/lineup_scene.h"
 #include "engine/assets/asset.h"
+#include "player/records/battle_statistics.h"
 
 namespace hx {
 

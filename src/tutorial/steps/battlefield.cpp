@@ -1,6 +1,6 @@
 #include "tutorial/steps/battlefield.h"
 
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/power_system.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/base/battle_world.h"
 #include "battle/data/attributes/attribute_component.h"
-#include "battle/data/battle_world.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/flow/time_system.h"
