@@ -4,7 +4,6 @@
 #include "app/events/battle_events.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
-#include "battle/hud/bars/hp_warning_behaviour.h"
 #include "battle/hud/battle_main.h"
 #include "battle/hud/battle_stage_hud.h"
 #include "battle/hud/popups/suspend_view.h"
@@ -20,6 +19,7 @@
 #include "player/stage_manager.h"
 #include "screens/home/day_life_widget.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/widgets/hp_warning_behaviour.h"
 
 namespace hx {
 

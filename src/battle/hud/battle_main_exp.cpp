@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "battle/base/battle_world.h"
 #include "battle/combat/loot/drop_system.h"
-#include "battle/data/battle_world.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/time_system.h"

@@ -1,6 +1,6 @@
 #include "battle/hud/party.h"
 
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/commands/command_system.h"
 #include "engine/ecs/local_transform.h"

@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "app/events/event_center.h"
-#include "battle/data/battle_define.h"
-#include "battle/data/battle_result.h"
+#include "battle/base/battle_define.h"
 #include "battle/data/battle_stage.h"
-#include "battle/data/battle_statistics.h"
 #include "battle/data/character_init_data.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/stage_event_factor.h"
@@ -19,9 +17,11 @@
 #include "battle/scene/battle_audio.h"
 #include "battle/scene/battle_spectacles.h"
 #include "battle/scene/day_turnover.h"
+#include "battle/scene/developer_stage.h"
 #include "battle/scene/formation_seats.h"
 #include "battle/scene/lineup/lineup_scene.h"
 #include "engine/assets/asset.h"
+#include "player/records/battle_statistics.h"
 
 namespace hx {
 
@@ -35,7 +35,11 @@ struct FormationItemInfo;
 /// its event bus and its assets, and turns the lineup into units. Its other duties are objects of their own, which it
 /// holds and gives a narrow view of itself: the places for units that join a fight, the sounds, the spectacles, and
 /// the day's end.
-class ECSScene : public LineupScene, public BattleStageHud, public SpectacleStage, public TurnoverStage {
+class ECSScene : public LineupScene,
+                 public BattleStageHud,
+                 public DeveloperStage,
+                 public SpectacleStage,
+                 public TurnoverStage {
 public:
     /// The battle's phase and flags, which the world holds in its `BattlePhase`.
     static constexpr BattlePhaseField<BattleStateType, &BattlePhase::stateType> StateType{};
@@ -61,12 +65,9 @@ public:
     /// Queues work for the next frame's update. What it queues in turn runs in that update too.
     void AddTask(std::function<void()> action) { actions.push_back(std::move(action)); }
 
-    /// Starts the day's fight with the lineup as it stands.
-    Task<> OnFight();
-    /// Starts a developer's fight on an empty field.
-    Task<> OnFightTest();
-    /// Remembers a layout that a developer has picked, and aims the camera at the lineup.
-    void LoadStageData(const FormationItemInfo& stageItem);
+    Task<> OnFight() override;
+    Task<> OnFightTest() override;
+    void LoadStageData(const FormationItemInfo& stageItem) override;
 
     /// Clears what the battle systems keep from one fight to the next.
     static void ResetSystems();
@@ -74,6 +75,7 @@ public:
     Entity AddCharacter(const CharacterInitData& initData) override;
     void RecalcContainerByStageBuff(BattleAttributeContainer& container, UnitCampType campType) const override;
     Vec2 PopNextFormationGridPosOffset(bool isMeleeAttack) override;
+    bool HasFreeFormationGrid() const override { return !seats.formationGridPoses.empty(); }
     Int2 PopNextFormationGrid(bool isMeleeAttack);
     void ConsumeFormationGrid(Int2 gridIndex);
 
@@ -128,7 +130,7 @@ private:
     void AddLineupUnits();
     void CleanActorForBattle(GameObject& model) const;
 
-    void OnActorSpawned(const ActorSpawnEvent& event);
+    void OnActorSpawned(const ActorSpawnEvent& evt);
 
     Ref<FormationView> _formationView;
     std::deque<std::function<void()>> actions;

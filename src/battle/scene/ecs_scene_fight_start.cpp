@@ -7,7 +7,6 @@
 #include "battle/combat/loot/drop_system.h"
 #include "battle/flow/waves/in_game_event_trigger_system.h"
 #include "battle/hud/battle_info_view.h"
-#include "battle/hud/day_life_behaviour.h"
 #include "battle/hud/day_life_follower.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
@@ -20,6 +19,7 @@
 #include "player/me.h"
 #include "player/stage_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/widgets/day_life_behaviour.h"
 
 namespace hx {
 namespace {
@@ -162,19 +162,19 @@ void ECSScene::CleanActorForBattle(GameObject& model) const {
     model.GetTransform().SetParent(GetTransform().Parent());
 }
 
-void ECSScene::OnActorSpawned(const ActorSpawnEvent& event) {
-    if (event.isPlayer) {
-        mainPlayer = event.actorObject;
+void ECSScene::OnActorSpawned(const ActorSpawnEvent& evt) {
+    if (evt.isPlayer) {
+        mainPlayer = evt.actorObject;
         mainCameraController->SetFollowMode(mainPlayer->GetTransform());
         // The night keeps its clear circle on the hero, also while the camera visits a boss.
         if (!mainPlayer->GetComponent<DayLifeFollower>()) mainPlayer->AddComponent<DayLifeFollower>();
         spectacles->CreateLevelUpEffect();
-        Publish(ActorSpawnPlayerEvent{.entity = event.entity,
-                                      .actorObject = event.actorObject,
-                                      .combat = event.combat,
-                                      .roleTemplate = event.roleTemplate});
-    } else if (event.isBoss() && !IsTestMode) {
-        spectacles->PlayBossComing(event);
+        Publish(ActorSpawnPlayerEvent{.entity = evt.entity,
+                                      .actorObject = evt.actorObject,
+                                      .combat = evt.combat,
+                                      .roleTemplate = evt.roleTemplate});
+    } else if (evt.isBoss() && !IsTestMode) {
+        spectacles->PlayBossComing(evt);
     }
 }
 

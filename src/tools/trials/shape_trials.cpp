@@ -1,6 +1,6 @@
 #include "tools/trials/shape_trials.h"
 
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 #include "battle/data/bullet_collision_checker.h"
 #include "engine/core/log.h"
 #include "engine/ecs/local_transform.h"

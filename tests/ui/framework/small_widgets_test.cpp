@@ -1,13 +1,13 @@
 #include "app/behaviours/anti_safe_area.h"
 #include "app/behaviours/press_button.h"
 #include "app/util/time_utils.h"
+#include "battle/hud/timer_count_down_view.h"
 #include "battle/scene/ecs_scene.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/widget_test.h"
 #include "ui/framework/widgets/screen_adapters.h"
-#include "ui/framework/widgets/timer_count_down_view.h"
 
 namespace hx {
 namespace {

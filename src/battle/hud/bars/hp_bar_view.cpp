@@ -3,7 +3,7 @@
 #include "app/assets/asset_loader.h"
 #include "app/events/actor_spawn_event.h"
 #include "app/util/utils.h"
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 #include "battle/hud/battle_stage_hud.h"
 #include "battle/presentation/markers/hp_bar_behaviour.h"
 #include "config/battle/role_template.h"

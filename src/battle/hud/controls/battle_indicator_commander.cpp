@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/flow/commands/input_system.h"

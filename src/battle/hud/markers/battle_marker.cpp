@@ -1,6 +1,6 @@
 #include "battle/hud/markers/battle_marker.h"
 
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/render_data_component.h"
 #include "engine/animation/skeleton/skeleton_animation.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"

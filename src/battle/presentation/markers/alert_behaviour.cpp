@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 #include "battle/data/records/alert_component.h"
 #include "config/battle/alert_template.h"
 #include "engine/ecs/world.h"
