@@ -14,7 +14,7 @@ class TutorialFlow {
 public:
     using StepPtr = std::shared_ptr<TutorialStepBase>;
 
-    /// Makes a step. Throws for an id that names none.
+    /// Makes a step. Throws for an id that names none. Defined beside the steps that it makes.
     static StepPtr GetNextStep(TutorialStep stepId);
 
     /// Begins the steps, in that order. Does not save.
