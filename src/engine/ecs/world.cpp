@@ -126,6 +126,10 @@ void World::RequireExists(Entity entity) const {
     if (!Exists(entity)) throw Error("Entity {0}:{1} does not exist", entity.index, entity.version);
 }
 
+void World::RequireMayAdd(const std::type_info& type) {
+    if (IsSharingBatches()) throw Error("{0} cannot be added while workers share a walk", TypeName(type));
+}
+
 System& World::FindSystem(const std::type_info& type) const {
     for (System* system : _systems) {
         if (typeid(*system) == type) return *system;

@@ -1,7 +1,9 @@
 #include "app/behaviours/anti_safe_area.h"
 #include "app/behaviours/press_button.h"
 #include "app/util/time_utils.h"
+#include "battle/scene/battle_systems.h"
 #include "battle/scene/ecs_scene.h"
+#include "engine/ecs/world.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -64,6 +66,7 @@ children:
 }
 
 TEST_F(SmallWidgetsTest, TheFightsCountDownLeavesOutTheTimeSpentOnTheLineup) {
+    LinkBattleWorld(World::Default());  // for the phase
     TimeUtils::SetServerTimeInfo(0, 0);
     auto& timer = *Show(R"(
 rect: {}
