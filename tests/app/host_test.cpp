@@ -14,7 +14,10 @@ using testing::ElementsAre;
 
 /// A battle scene that is the current one, and loads nothing.
 struct IdleBattle final : ECSScene {
-    void OnAwake() override { Link(this); }
+    void OnAwake() override {
+        ECSScene::OnAwake();
+        Link(this);
+    }
 };
 
 class HostTest : public PlayerTest {

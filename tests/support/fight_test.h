@@ -23,7 +23,10 @@ public:
     void OnFightSettlementFlowEnd() override { StateType = BattleStateType::WantEnd; }
 
 private:
-    void OnAwake() override { Link(this); }
+    void OnAwake() override {
+        ECSScene::OnAwake();
+        Link(this);
+    }
     Task<> OnStart() override { co_return; }
 };
 

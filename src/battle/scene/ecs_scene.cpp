@@ -7,6 +7,7 @@
 #include "app/scenes/scene_loader.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/battle_info_view.h"
+#include "battle/presentation/recycling/recycle_system.h"
 #include "battle/scene/views/formation_view.h"
 #include "config/constant_template.h"
 #include "config/journey/stage_event_template.h"
@@ -34,6 +35,13 @@ void ECSScene::Reset() {
     StateType = BattleStateType::None;
     IsPlayingBossComing = false;
     IsTestMode = false;
+}
+
+void ECSScene::OnAwake() {
+    spectacles = GetObject().AddComponent<BattleSpectacles>();
+    spectacles->Bind(Ref<SpectacleStage>(this));
+    turnover = GetObject().AddComponent<DayTurnover>();
+    turnover->Bind(Ref<TurnoverStage>(this));
 }
 
 Task<> ECSScene::OnStart() {
@@ -115,6 +123,21 @@ void ECSScene::DealAction() {
         actions.pop_front();
         action();
     }
+}
+
+Task<> ECSScene::DisposeBattleInfoUI() {
+    if (battleInfoView) co_await battleInfoView->Close();
+    if (_formationView) co_await _formationView->Close();
+}
+
+void ECSScene::CleanEcs() {
+    Log::Info("Clean ECS");
+    turnover->CancelFightEnd();
+    ClearChangeEvent();
+    if (_formationAreaRoot) _formationAreaRoot->Destroy();
+    StateType = BattleStateType::Clean;
+    RecycleSystem::CleanECS();
+    ResetSystems();
 }
 
 void ECSScene::OnSelfDestroy() {

@@ -17,27 +17,25 @@
 #include "battle/data/stage_event_factor.h"
 #include "battle/hud/battle_stage_hud.h"
 #include "battle/scene/battle_audio.h"
+#include "battle/scene/battle_spectacles.h"
+#include "battle/scene/day_turnover.h"
 #include "battle/scene/formation_seats.h"
 #include "battle/scene/lineup/lineup_scene.h"
 #include "engine/assets/asset.h"
-#include "engine/scene/routine.h"
 
 namespace hx {
 
 class AssetLoader;
-class AudioClip;
 class BattleInfoView;
-class BattleLevelUpEffect;
 class FormationView;
-class LevelUpAttribute;
 struct ActorSpawnEvent;
-struct CardInfo;
 struct FormationItemInfo;
-struct SettlementData;
 
 /// The controller of the battle scene, which is loaded anew for each day of a journey. It holds the battle's phase,
-/// its event bus and its assets, turns the lineup into units, and stores the day's outcome.
-class ECSScene : public LineupScene, public BattleStageHud {
+/// its event bus and its assets, and turns the lineup into units. Its other duties are objects of their own, which it
+/// holds and gives a narrow view of itself: the places for units that join a fight, the sounds, the spectacles, and
+/// the day's end.
+class ECSScene : public LineupScene, public BattleStageHud, public SpectacleStage, public TurnoverStage {
 public:
     /// The battle's phase and flags, which the world holds in its `BattlePhase`.
     static constexpr BattlePhaseField<BattleStateType, &BattlePhase::stateType> StateType{};
@@ -56,7 +54,9 @@ public:
     AssetLoader& Loader() override { return *loader; }
     const StageEventFactor& StageFactor() const override { return stageFactor; }
     Ref<BattleCameraController> CameraRig() const override { return mainCameraController; }
-    const BattleResult& Result() const override { return battleResult; }
+    const BattleResult& Result() const override { return turnover->battleResult; }
+    Ref<GameObject> HeroBody() const override { return mainPlayer; }
+    Ref<BattleInfoView> InfoView() const override { return battleInfoView; }
 
     /// Queues work for the next frame's update. What it queues in turn runs in that update too.
     void AddTask(std::function<void()> action) { actions.push_back(std::move(action)); }
@@ -78,22 +78,25 @@ public:
     void ConsumeFormationGrid(Int2 gridIndex);
 
     void PlayAudio(std::string_view audioPath) override;
-    void PlayLevelUpAttribute(int toLevel) override;
+    void PlayLevelUpAttribute(int toLevel) override { spectacles->PlayLevelUpAttribute(toLevel); }
 
-    void OnFightWantEnd(BattleResult result) override;
-    void OnCheckReward(bool isWin) override;
-    void OnFightSettlementFlowEnd() override;
+    void OnFightWantEnd(BattleResult result) override { turnover->OnFightWantEnd(std::move(result)); }
+    void OnCheckReward(bool isWin) override { turnover->OnCheckReward(isWin); }
+    void OnFightSettlementFlowEnd() override { turnover->OnFightSettlementFlowEnd(); }
 
-    void PlayLevelUpEffect() override;
+    void PlayLevelUpEffect() override { spectacles->PlayLevelUpEffect(); }
 
     /// Loads the next day behind the cut scene.
-    void ShowCutScene();
+    void ShowCutScene() { turnover->ShowCutScene(); }
     Task<> DisposeBattleInfoUI() override;
     void CleanEcs() override;
 
-    BattleResult battleResult;
     /// The places still free for units that join the fight.
     FormationSeats seats;
+    /// The hero's level-ups and the bosses' entrances.
+    Ref<BattleSpectacles> spectacles;
+    /// Holds the fight's result, and ends the day.
+    Ref<DayTurnover> turnover;
     Ref<BattleInfoView> battleInfoView;
     /// The object of the developer's battle view; empty unless developer mode was on at the load.
     Ref<GameObject> debugView;
@@ -105,6 +108,7 @@ public:
     std::shared_ptr<AssetLoader> loader;
 
 protected:
+    void OnAwake() override;
     Task<> OnStart() override;
     void OnUpdate() override;
     void OnSelfDestroy() override;
@@ -123,24 +127,12 @@ private:
     void InitStageFactor();
     void AddLineupUnits();
     void CleanActorForBattle(GameObject& model) const;
-    void PrepareBattleResult(const CardInfo& playerCardInfo, const std::vector<BattleSkillData>& skillDatas);
 
     void OnActorSpawned(const ActorSpawnEvent& event);
-    void CreateLevelUpEffect();
-    Routine PlayBossComing(ActorSpawnEvent event);
-
-    void SaveBattleResult(BattleResult result);
-    Task<> OnFightEnd();
-    Task<> EndJourney(SettlementData settlement);
-    Routine ReloadScene();
 
     Ref<FormationView> _formationView;
-    Ref<BattleLevelUpEffect> LevelUpEffect;
-    Ref<LevelUpAttribute> LevelUpAttributeAP;
-    Ref<LevelUpAttribute> LevelUpAttributeMaxHP;
     std::deque<std::function<void()>> actions;
     BattleAudio audio;
-    bool _isWinner = false;
 };
 
 }  // namespace hx

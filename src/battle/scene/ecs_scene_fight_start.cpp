@@ -1,5 +1,6 @@
 // The part of ECSScene that turns the staged lineup into a fight.
 
+#include "app/events/actor_spawn_event.h"
 #include "app/gm_manager.h"
 #include "app/host/sdk_wrapper.h"
 #include "app/logging/log_manager.h"
@@ -7,6 +8,7 @@
 #include "battle/flow/waves/in_game_event_trigger_system.h"
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/day_life_behaviour.h"
+#include "battle/hud/day_life_follower.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"
@@ -149,7 +151,7 @@ void ECSScene::AddLineupUnits() {
             data.goIfExist = model->GetObject();
             CleanActorForBattle(model->GetObject());
         }
-        if (data.isPlayer) PrepareBattleResult(*card, data.skillDatas);
+        if (data.isPlayer) turnover->PrepareBattleResult(*card, data.skillDatas);
         AddCharacter(data);
     }
 }
@@ -160,16 +162,20 @@ void ECSScene::CleanActorForBattle(GameObject& model) const {
     model.GetTransform().SetParent(GetTransform().Parent());
 }
 
-void ECSScene::PrepareBattleResult(const CardInfo& playerCardInfo, const std::vector<BattleSkillData>& skillDatas) {
-    const auto hero = std::make_shared<BattleResultActor>();
-    hero->actor.uid = playerCardInfo.id;
-    hero->actor.weaponType = static_cast<WeaponType>(Me::Instance().Player->GetWeaponType());
-    for (const BattleSkillData& skill : skillDatas) {
-        const SkillTemplateExt& row = SkillTemplateManager::Instance().Require(skill.skillUniqueId);
-        const bool isAttack = SkillTemplateAsset::Instance().GetItemTemplate(skill.skillUniqueId).IsAttack();
-        if (row.SkillSpellType == SkillSpellType::Initiative || !isAttack) hero->actor.CollectSkill(row, skill.level);
+void ECSScene::OnActorSpawned(const ActorSpawnEvent& event) {
+    if (event.isPlayer) {
+        mainPlayer = event.actorObject;
+        mainCameraController->SetFollowMode(mainPlayer->GetTransform());
+        // The night keeps its clear circle on the hero, also while the camera visits a boss.
+        if (!mainPlayer->GetComponent<DayLifeFollower>()) mainPlayer->AddComponent<DayLifeFollower>();
+        spectacles->CreateLevelUpEffect();
+        Publish(ActorSpawnPlayerEvent{.entity = event.entity,
+                                      .actorObject = event.actorObject,
+                                      .combat = event.combat,
+                                      .roleTemplate = event.roleTemplate});
+    } else if (event.isBoss() && !IsTestMode) {
+        spectacles->PlayBossComing(event);
     }
-    battleResult = {.actorDatas = {hero}, .playerActor = hero};
 }
 
 }  // namespace hx

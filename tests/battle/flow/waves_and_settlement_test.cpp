@@ -160,10 +160,10 @@ TEST_F(Day, TimeWinsANormalDayAndTheMonstersFlee) {
     EXPECT_GT(PositionOf(slime).x, 25);
     EXPECT_EQ(Get<AnimationComponent>(hero).currentName, "win");
     EXPECT_EQ(hideEvents, 1);
-    EXPECT_TRUE(scene->battleResult.isWin);
-    EXPECT_EQ(scene->battleResult.actorDatas.size(), 2);
-    EXPECT_EQ(scene->battleResult.GetActor(GUARD).hp, 65);
-    EXPECT_EQ(scene->battleResult.playerActor->actor.passiveSkills.size(), 1);
+    EXPECT_TRUE(scene->Result().isWin);
+    EXPECT_EQ(scene->Result().actorDatas.size(), 2);
+    EXPECT_EQ(scene->Result().GetActor(GUARD).hp, 65);
+    EXPECT_EQ(scene->Result().playerActor->actor.passiveSkills.size(), 1);
 }
 
 TEST_F(Day, ABossDayRunsPastItsTimeAndCanStillBeWon) {
@@ -175,7 +175,7 @@ TEST_F(Day, ABossDayRunsPastItsTimeAndCanStillBeWon) {
     EXPECT_FALSE(AwaitPhase(BattleStateType::WaitDeathAnim, 22));
     KillMonsters();
     ASSERT_TRUE(AwaitPhase(BattleStateType::WantEnd));
-    EXPECT_TRUE(scene->battleResult.isWin);
+    EXPECT_TRUE(scene->Result().isWin);
 }
 
 TEST_F(Day, TheClosingSequenceWaitsForLoot) {
@@ -191,7 +191,7 @@ TEST_F(Day, TheClosingSequenceWaitsForLoot) {
     EXPECT_EQ(ECSScene::StateType, phase);
     EXPECT_EQ(hideEvents, 0);
     ASSERT_TRUE(AwaitPhase(BattleStateType::WantEnd));
-    EXPECT_EQ(scene->battleResult.dropItems.at(3).count, 7);
+    EXPECT_EQ(scene->Result().dropItems.at(3).count, 7);
 }
 
 TEST_F(Day, TheHerosDeathLosesEvenIfTheLastMonsterFallsWithHim) {
@@ -204,7 +204,7 @@ TEST_F(Day, TheHerosDeathLosesEvenIfTheLastMonsterFallsWithHim) {
     KillMonsters();
     EXPECT_EQ(SettlementSystem::CurrentProgress(), Progress::Lose);
     ASSERT_TRUE(AwaitPhase(BattleStateType::WantEnd, 1.4f));
-    EXPECT_FALSE(scene->battleResult.isWin);
+    EXPECT_FALSE(scene->Result().isWin);
     EXPECT_EQ(Get<AnimationComponent>(guard).currentName, "lose");
     EXPECT_EQ(hideEvents, 0);
 }
@@ -225,7 +225,7 @@ TEST_F(Day, ASlowMachineStillPlaysALossStepByStep) {
     // the first frame cannot reach the moment at which a win hides the controls.
     EXPECT_GE(frames, 13);
     EXPECT_EQ(hideEvents, 0);
-    EXPECT_FALSE(scene->battleResult.isWin);
+    EXPECT_FALSE(scene->Result().isWin);
 }
 
 TEST_F(Day, TheTutorialSendsAWaveForEachFriendAndIsWonByAPartyOfFive) {
@@ -265,7 +265,7 @@ TEST_F(Day, AForcedWinLeavesTheLastBlowsToTheFight) {
     RunFrames();
     EXPECT_EQ(SettlementSystem::CurrentProgress(), Progress::NotEnd);
     ASSERT_TRUE(AwaitPhase(BattleStateType::WantEnd, 5));
-    EXPECT_TRUE(scene->battleResult.isWin);
+    EXPECT_TRUE(scene->Result().isWin);
 }
 
 }  // namespace

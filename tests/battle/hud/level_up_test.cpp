@@ -14,7 +14,7 @@ class LevelUpTest : public HudTest {
 protected:
     static constexpr int ALL = 1000;
 
-    static BattleActor& Actor() { return scene().battleResult.playerActor->actor; }
+    static BattleActor& Actor() { return scene().Result().playerActor->actor; }
     static SkillTemplateExt& Skill(int uniqueId) { return SkillTemplateManager::Instance().Require(uniqueId); }
 
     static std::vector<int> OfferedActives(int level) {

@@ -1,23 +1,26 @@
-// The part of ECSScene that stores a fight's outcome, and goes on to the next day or to the journey's settlement.
+#include "battle/scene/day_turnover.h"
 
 #include "app/game_define.h"
 #include "app/host/sdk_wrapper.h"
 #include "app/scenes/scene_loader.h"
 #include "battle/combat/loot/drop_system.h"
+#include "battle/data/battle_statistics.h"
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/battle_phase.h"
+#include "battle/data/stage_event_factor.h"
 #include "battle/flow/commands/input_system.h"
 #include "battle/hud/battle_info_view.h"
+#include "battle/hud/battle_main.h"
 #include "battle/hud/popups/settlement_view.h"
-#include "battle/presentation/recycling/recycle_system.h"
-#include "battle/scene/ecs_scene.h"
-#include "battle/scene/views/formation_view.h"
+#include "battle/scene/relic_packages.h"
 #include "config/battle/role_template.h"
+#include "config/battle/skill_template.h"
 #include "config/constant_template.h"
 #include "config/journey/stage_event_template.h"
-#include "engine/ecs/world.h"
 #include "engine/scene/waits.h"
 #include "player/me.h"
 #include "player/stage_manager.h"
+#include "screens/home/popups/popup_reward_view.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {
@@ -71,28 +74,74 @@ void StoreCards(const BattleResult& result) {
     me.Save(true);
 }
 
+/// Opens a popup for each package. The last one loads the next day as it closes.
+void ShowRewards(const Ref<DayTurnover>& turnover, const std::vector<std::vector<int>>& packages, int coins) {
+    for (const std::vector<int>& package : packages) {
+        const auto reward = std::make_shared<PopupRewardView::ViewModel>();
+        reward->DropItems = package;
+        reward->Coin = coins / static_cast<int>(packages.size());
+        if (&package == &packages.back()) {
+            reward->CmdCallBack = [turnover](int /*op*/) {
+                if (turnover) turnover->ShowCutScene();
+            };
+        }
+        UIManager::Instance().CreateAndShowPanelAsync<PopupRewardView>(reward);
+    }
+}
+
+BattleStateType& Phase() { return BattlePhase::Current().stateType; }
+
+/// Of the fight in progress; the player's record keeps the last one.
+constexpr HeldBattleStatistics battleStatistics{};
+
 }  // namespace
 
-void ECSScene::OnFightWantEnd(BattleResult result) { SaveBattleResult(std::move(result)); }
+REGISTER_COMPONENT(DayTurnover);
 
-void ECSScene::SaveBattleResult(BattleResult result) {
+void DayTurnover::PrepareBattleResult(const CardInfo& playerCardInfo, const std::vector<BattleSkillData>& skillDatas) {
+    const auto hero = std::make_shared<BattleResultActor>();
+    hero->actor.uid = playerCardInfo.id;
+    hero->actor.weaponType = static_cast<WeaponType>(Me::Instance().Player->GetWeaponType());
+    for (const BattleSkillData& skill : skillDatas) {
+        const SkillTemplateExt& row = SkillTemplateManager::Instance().Require(skill.skillUniqueId);
+        const bool isAttack = SkillTemplateAsset::Instance().GetItemTemplate(skill.skillUniqueId).IsAttack();
+        if (row.SkillSpellType == SkillSpellType::Initiative || !isAttack) hero->actor.CollectSkill(row, skill.level);
+    }
+    battleResult = {.actorDatas = {hero}, .playerActor = hero};
+}
+
+void DayTurnover::OnFightWantEnd(BattleResult result) { SaveBattleResult(std::move(result)); }
+
+void DayTurnover::SaveBattleResult(BattleResult result) {
     battleResult = std::move(result);
     Me::Instance().Player->lastBattleStatistics = battleStatistics;
     SdkWrapper::Instance().EnterReportSceneViewType(ReportSceneViewType::BattleEnd);
 }
 
-void ECSScene::OnFightSettlementFlowEnd() {
-    StateType = BattleStateType::WantEnd;
+void DayTurnover::OnCheckReward(bool isWin) {
+    if (!isWin || StageManager::Instance().IsEndStageEvent()) return;
+    const std::vector<std::vector<int>> packages = SplitRelicPackages(battleResult.relicsPackage);
+    const Ref<BattleInfoView> hud = _stage->InfoView();
+    if (packages.empty() || !hud) return;
+
+    const auto coinDrop = battleResult.dropItems.find(ConstantTemplateManager::Template().ITEM_COIN);
+    const int coins = coinDrop == battleResult.dropItems.end() ? 0 : coinDrop->second.count;
+    hud->battleMain->OpenTreasureBox(
+        [turnover = Ref<DayTurnover>(this), packages, coins] { ShowRewards(turnover, packages, coins); });
+}
+
+void DayTurnover::OnFightSettlementFlowEnd() {
+    Phase() = BattleStateType::WantEnd;
     _isWinner = battleResult.isWin;
     InputSystem::ReleaseMoveAttackIndicator(VEC_ZERO, false);
     Invoke(FIGHT_END_DELAY, [this] { OnFightEnd(); });
 }
 
-Task<> ECSScene::OnFightEnd() {
-    StateType = BattleStateType::End;
+Task<> DayTurnover::OnFightEnd() {
+    Phase() = BattleStateType::End;
     Me& me = Me::Instance();
     StageManager& journey = StageManager::Instance();
-    const int difficulty = static_cast<int>(stageFactor.difficulty);
+    const int difficulty = static_cast<int>(_stage->StageFactor().difficulty);
     const int journeyDifficulty = journey.CurrentDiff;  // completing the last day may raise it
 
     if (_isWinner) ReportFirstWin(difficulty);
@@ -109,42 +158,28 @@ Task<> ECSScene::OnFightEnd() {
     }
 }
 
-Task<> ECSScene::EndJourney(SettlementData settlement) {
+Task<> DayTurnover::EndJourney(SettlementData settlement) {
     Me& me = Me::Instance();
     SdkWrapper::Instance().ReportJourneyOver(_isWinner);
     if (!_isWinner) {
-        me.Player->AddPlayTimesWithDifficulty(me.Player->currentStageId, static_cast<int>(stageFactor.difficulty));
+        const int difficulty = static_cast<int>(_stage->StageFactor().difficulty);
+        me.Player->AddPlayTimesWithDifficulty(me.Player->currentStageId, difficulty);
     }
     me.SettleItem(settlement);
     co_await UIManager::Instance().CreateAndShowPanelAsync<SettlementView>(std::move(settlement));
-    CleanEcs();
+    if (!IsDestroyed()) _stage->CleanEcs();
 }
 
-void ECSScene::ShowCutScene() { ReloadScene(); }
+void DayTurnover::ShowCutScene() { ReloadScene(); }
 
-Routine ECSScene::ReloadScene() {
+Routine DayTurnover::ReloadScene() {
     // A quick player can be through the rewards while the loot is still being gathered, before the day is stored.
-    co_await WaitUntil([] { return StateType == BattleStateType::End; });
+    co_await WaitUntil([] { return Phase() == BattleStateType::End; });
     co_await UIManager::Instance().ShowCutScene();
-    CleanEcs();
+    _stage->CleanEcs();
     Log::Info("Clean ECS Finish, DisposeBattleInfoUI");
-    DisposeBattleInfoUI();
+    _stage->DisposeBattleInfoUI();
     SceneLoader::Instance().LoadNewScene(GameDefine::SCENE_NAME_FOREST_ECS);
-}
-
-Task<> ECSScene::DisposeBattleInfoUI() {
-    if (battleInfoView) co_await battleInfoView->Close();
-    if (_formationView) co_await _formationView->Close();
-}
-
-void ECSScene::CleanEcs() {
-    Log::Info("Clean ECS");
-    CancelInvoke();  // a journey that is abandoned at the last moment has no day to store
-    ClearChangeEvent();
-    if (_formationAreaRoot) _formationAreaRoot->Destroy();
-    StateType = BattleStateType::Clean;
-    RecycleSystem::CleanECS();
-    ResetSystems();
 }
 
 }  // namespace hx

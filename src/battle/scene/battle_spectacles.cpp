@@ -1,21 +1,21 @@
-// The part of ECSScene that stages the hero's level-ups and a boss's entrance.
+#include "battle/scene/battle_spectacles.h"
 
 #include "app/assets/asset_loader.h"
 #include "app/audio/audio_player_manager.h"
 #include "app/events/actor_spawn_event.h"
 #include "app/game_define.h"
 #include "app/logging/log_manager.h"
+#include "battle/data/battle_define.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/animation_state_object.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/battle_main.h"
-#include "battle/hud/day_life_follower.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/markers/hp_bar_behaviour.h"
 #include "battle/presentation/units/level_up_attribute.h"
 #include "battle/scene/battle_level_up_effect.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "config/collection/hero_level_template.h"
 #include "engine/animation/skeleton/animator.h"
@@ -27,7 +27,7 @@
 namespace hx {
 namespace {
 
-const ILog& LOG = LogManager::GetLogger<ECSScene>();
+const ILog& LOG = LogManager::GetLogger<BattleSpectacles>();
 
 constexpr Vec3 ATTACK_POPUP_POSITION{0, 2.5f, 0};
 constexpr Vec3 HP_POPUP_POSITION{0, 2, 0};
@@ -71,30 +71,17 @@ float EntranceSeconds(const ActorSpawnEvent& boss) {
 
 }  // namespace
 
-void ECSScene::OnActorSpawned(const ActorSpawnEvent& event) {
-    if (event.isPlayer) {
-        mainPlayer = event.actorObject;
-        mainCameraController->SetFollowMode(mainPlayer->GetTransform());
-        // The night keeps its clear circle on the hero, also while the camera visits a boss.
-        if (!mainPlayer->GetComponent<DayLifeFollower>()) mainPlayer->AddComponent<DayLifeFollower>();
-        CreateLevelUpEffect();
-        Publish(ActorSpawnPlayerEvent{.entity = event.entity,
-                                      .actorObject = event.actorObject,
-                                      .combat = event.combat,
-                                      .roleTemplate = event.roleTemplate});
-    } else if (event.isBoss() && !IsTestMode) {
-        PlayBossComing(event);
-    }
-}
+REGISTER_COMPONENT(BattleSpectacles);
 
-void ECSScene::CreateLevelUpEffect() {
-    Transform& body = mainPlayer->GetTransform().GetChild(0);
+void BattleSpectacles::CreateLevelUpEffect() {
+    AssetLoader& loader = _stage->Loader();
+    Transform& body = _stage->HeroBody()->GetTransform().GetChild(0);
     LevelUpEffect =
-        loader->LoadTemplateSync(GameDefine::BUNDLE_NAME_LEVEL_UP, body)->AddComponent<BattleLevelUpEffect>();
+        loader.LoadTemplateSync(GameDefine::BUNDLE_NAME_LEVEL_UP, body)->AddComponent<BattleLevelUpEffect>();
     LevelUpEffect->GetObject().SetActive(false);
 
     const auto addPopup = [&](Vec3 position) {
-        const Ref<GameObject> popup = loader->LoadTemplateSync(GameDefine::BUNDLE_NAME_LEVEL_UP_ATTRIBUTE, body);
+        const Ref<GameObject> popup = loader.LoadTemplateSync(GameDefine::BUNDLE_NAME_LEVEL_UP_ATTRIBUTE, body);
         popup->GetTransform().SetLocalPosition(position);
         return popup->GetComponent<LevelUpAttribute>();
     };
@@ -102,31 +89,32 @@ void ECSScene::CreateLevelUpEffect() {
     LevelUpAttributeMaxHP = addPopup(HP_POPUP_POSITION);
 }
 
-void ECSScene::PlayLevelUpEffect() {
+void BattleSpectacles::PlayLevelUpEffect() {
     if (!LevelUpEffect) return;
     LevelUpEffect->Play();
     LevelUpEffect->GetObject().SetActive(true);
-    AudioPlayerManager::Instance().PlayAudio(loader->LoadAssetSync<AudioClip>(GameDefine::AUDIO_LEVEL_UP));
+    AudioPlayerManager::Instance().PlayAudio(_stage->Loader().LoadAssetSync<AudioClip>(GameDefine::AUDIO_LEVEL_UP));
 }
 
-void ECSScene::PlayLevelUpAttribute(int toLevel) {
+void BattleSpectacles::PlayLevelUpAttribute(int toLevel) {
     if (!LevelUpAttributeAP || !LevelUpAttributeMaxHP) return;
     const auto& gains = HeroLevelTemplateManager::Instance().Require(toLevel).HeroLevelAttribute11s;
     LevelUpAttributeAP->PlayAnimation(true, static_cast<float>(At(gains, 0).Num1), 0);
     LevelUpAttributeMaxHP->PlayAnimation(false, static_cast<float>(At(gains, 1).Num1), HP_POPUP_DELAY);
 }
 
-Routine ECSScene::PlayBossComing(ActorSpawnEvent event) {
-    IsPlayingBossComing = true;
+Routine BattleSpectacles::PlayBossComing(ActorSpawnEvent event) {
+    BattlePhase::Current().isPlayingBossComing = true;
     co_await Wait(ENTRANCE_DELAY);
     // Pausing is a flag, not a count: the entrance's end would resume the fight under a menu or another entrance.
     if (TimeSystem::IsPause()) co_await WaitUntil([] { return !TimeSystem::IsPause(); });
-    IsPlayingBossComing = StateType == BattleStateType::Battling;
-    if (!IsPlayingBossComing) co_return;
+    BattlePhase& phase = BattlePhase::Current();
+    phase.isPlayingBossComing = phase.stateType == BattleStateType::Battling;
+    if (!phase.isPlayingBossComing) co_return;
     TimeSystem::Pause();
 
     event.actorObject->SetActive(true);
-    const Ref<Transform> rig = mainCameraController->GetTransform();
+    const Ref<Transform> rig = _stage->CameraRig()->GetTransform();
     const Vec3 origin = rig->Position();
     const Vec3 target = event.actorObject->GetTransform().Position() + ECSHelper::GetCameraOffset();
     const float flySeconds = Distance(origin, target) * FLIGHT_SECONDS_PER_UNIT;
@@ -138,17 +126,18 @@ Routine ECSScene::PlayBossComing(ActorSpawnEvent event) {
     std::vector<Ref<Animator>> cast{boss};
     Ref<GameObject> supportingActor;
     if (event.roleTemplate->RoleId == BattleDefine::ROLEID_SHIRENHUA_BOSS) {
-        supportingActor = AddSupportingActor(*loader, *boss);
+        supportingActor = AddSupportingActor(_stage->Loader(), *boss);
         cast.push_back(supportingActor->GetComponentInChildren<Animator>());
     }
-    if (mainPlayer && mainPlayer->GetTransform().Position().x < target.x) {
+    const Ref<GameObject> hero = _stage->HeroBody();
+    if (hero && hero->GetTransform().Position().x < target.x) {
         for (const auto& animator : cast) animator->GetTransform().SetLocalScale(FACING_LEFT);
     }
     boss->Play(ENTRANCE_CLIP);
     boss->SetSpeed(1);
     co_await Wait(flySeconds);
 
-    battleInfoView->battleMain->PlayBossWarning();
+    _stage->InfoView()->battleMain->PlayBossWarning();
     // The cast plays its entrance while the fight stands still.
     boss->SetPace(nullptr);
     for (const auto& animator : cast) animator->SetSpeed(1);
@@ -157,7 +146,7 @@ Routine ECSScene::PlayBossComing(ActorSpawnEvent event) {
     tween::Move(rig, origin, flySeconds);
     co_await Wait(flySeconds);
 
-    IsPlayingBossComing = false;
+    BattlePhase::Current().isPlayingBossComing = false;
     if (boss) boss->SetPace(TimeSystem::PresentationPace());
     if (hpBar) hpBar->GetObject().SetActive(true);
     if (supportingActor) supportingActor->Destroy();
