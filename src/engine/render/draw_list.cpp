@@ -50,26 +50,29 @@ VertexEncoder::VertexEncoder(const Mat4& worldToClip, const Mat4& toWorld, const
     SetColor(_color);
 }
 
-void VertexEncoder::Encode(std::span<const Vertex> vertices, int page, std::vector<DeviceVertex>& target) {
+void VertexEncoder::Encode(std::span<const Vertex> vertices, int page, AppendBuffer<DeviceVertex>& target) {
     _last.addAndPage[3] = static_cast<int16_t>(page);
+    DeviceVertex* encoded = target.Extend(vertices.size());
     for (const Vertex& vertex : vertices) {
         if (vertex.color != _color) SetColor(vertex.color);
-        DeviceVertex& encoded = target.emplace_back(_last);
-        encoded.clipPosition = Project(vertex.position);
-        encoded.uv = vertex.uv;
+        *encoded = _last;
+        encoded->clipPosition = Project(vertex.position);
+        encoded->uv = vertex.uv;
+        ++encoded;
     }
 }
 
 void VertexEncoder::EncodePicture(const TextureRegion& region, const std::array<Vec2, 4>& corners, const Color& color,
-                                  int page, std::vector<DeviceVertex>& target) {
+                                  int page, AppendBuffer<DeviceVertex>& target) {
     const std::array<Vec2, 4> uvs{region.bottomLeft, Vec2(region.bottomLeft.x, region.topRight.y), region.topRight,
                                   Vec2(region.topRight.x, region.bottomLeft.y)};
     _last.addAndPage[3] = static_cast<int16_t>(page);
     if (color != _color) SetColor(color);
+    DeviceVertex* encoded = target.Extend(corners.size());
     for (size_t i = 0; i < corners.size(); ++i) {
-        DeviceVertex& encoded = target.emplace_back(_last);
-        encoded.clipPosition = Project(Vec3(corners[i], 0));
-        encoded.uv = uvs[i];
+        encoded[i] = _last;
+        encoded[i].clipPosition = Project(Vec3(corners[i], 0));
+        encoded[i].uv = uvs[i];
     }
 }
 
@@ -108,8 +111,8 @@ void DrawList::Clear() {
     _masks.clear();
     _maskStep = MaskStep::None;
     _lastBatchIsOpen = false;
-    _vertices.clear();
-    _indices.clear();
+    _vertices.Clear();
+    _indices.Clear();
     _batches.clear();
     _pages.clear();
     SetScreenView();
@@ -219,13 +222,14 @@ Batch& DrawList::OpenBatch() {
     if (!_clips.empty()) batch.clip = _clips.back();
     batch.maskStep = _maskStep;
     batch.maskDepth = static_cast<int>(_masks.size());
-    batch.firstIndex = static_cast<uint32_t>(_indices.size());
+    batch.firstIndex = static_cast<uint32_t>(_indices.Size());
     return batch;
 }
 
 void DrawList::AddIndices(std::span<const uint32_t> indices) {
-    const auto firstVertex = static_cast<uint32_t>(_vertices.size());
-    for (const uint32_t index : indices) _indices.push_back(firstVertex + index);
+    const auto firstVertex = static_cast<uint32_t>(_vertices.Size());
+    uint32_t* added = _indices.Extend(indices.size());
+    for (const uint32_t index : indices) *added++ = firstVertex + index;
     _batches.back().indexCount += static_cast<uint32_t>(indices.size());
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/append_buffer.h"
 #include "engine/render/look.h"
 #include "engine/render/mesh.h"
 
@@ -66,10 +67,10 @@ public:
         return _toClip[0] * position.x + _toClip[1] * position.y + _toClip[2] * position.z + _toClip[3];
     }
 
-    void Encode(std::span<const Vertex> vertices, int page, std::vector<DeviceVertex>& target);
+    void Encode(std::span<const Vertex> vertices, int page, AppendBuffer<DeviceVertex>& target);
     /// As `Encode` would a quad of `MakeQuad(rect, region, color)` whose corners were then put at `corners`.
     void EncodePicture(const TextureRegion& region, const std::array<Vec2, 4>& corners, const Color& color, int page,
-                       std::vector<DeviceVertex>& target);
+                       AppendBuffer<DeviceVertex>& target);
 
 private:
     void SetColor(const Color& color);
@@ -129,8 +130,8 @@ public:
     void PushMask(const Mesh& shape, const Mat4& toWorld);
     void PopMask();
 
-    std::span<const DeviceVertex> Vertices() const { return _vertices; }
-    std::span<const uint32_t> Indices() const { return _indices; }
+    std::span<const DeviceVertex> Vertices() const { return _vertices.Values(); }
+    std::span<const uint32_t> Indices() const { return _indices.Values(); }
     std::span<const Batch> Batches() const { return _batches; }
     std::span<const std::shared_ptr<const Texture>> Pages() const { return _pages; }
     int DrawCalls() const { return static_cast<int>(_batches.size()); }
@@ -157,8 +158,8 @@ private:
     std::vector<std::vector<Batch>> _masks;
     MaskStep _maskStep = MaskStep::None;
     bool _lastBatchIsOpen = false;
-    std::vector<DeviceVertex> _vertices;
-    std::vector<uint32_t> _indices;
+    AppendBuffer<DeviceVertex> _vertices;
+    AppendBuffer<uint32_t> _indices;
     std::vector<Batch> _batches;
     std::vector<std::shared_ptr<const Texture>> _pages;
 };

@@ -156,6 +156,25 @@ TEST_F(SkeletonTest, SkinsChooseWhatIsShownAndAReloadRestoresTheTemplates) {
     EXPECT_EQ(figure->GetSkeleton().Bounds(), (Rect{1, 0, 2, 1}));
 }
 
+TEST_F(SkeletonTest, APartThatOnlyAClipShowsAppearsOnceItsKeyPassesInEverySkinThatHasIt) {
+    SkeletonData data = Puppet();
+    data.slots[0].part = NO_INDEX;
+    data.clips[2].partKeys = {{1, 0, 0}};
+    Skeleton skeleton(SkeletonData::Decode({"Puppet", data.Encode()}));
+    const auto boundsAt = [&](float time) {
+        skeleton.Pose(data.clips[2], time);
+        return skeleton.Bounds();
+    };
+
+    skeleton.SetSkin("armed");
+    EXPECT_EQ(boundsAt(0.5f), Rect{});
+    EXPECT_EQ(boundsAt(1.5f), (Rect{2.5f, 0, 2, 1}));
+    skeleton.SetSkin("default");
+    EXPECT_EQ(boundsAt(1.5f), Rect{});
+    skeleton.SetSkin("armed");
+    EXPECT_EQ(boundsAt(1.5f), (Rect{2.5f, 0, 2, 1}));
+}
+
 TEST_F(SkeletonTest, ACrowdOfFlashingFiguresSharesOneDrawCall) {
     constexpr int CROWD = 300;
     Build("{position: [0, 0, -10], Camera: {}}");

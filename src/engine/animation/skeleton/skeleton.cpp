@@ -37,6 +37,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
       _bones(_data->bones.size()),
       _slots(_data->slots.size()),
       _channels(_bones.size() * CHANNELS_PER_BONE) {
+    FindShownSlots();
     SetToSetupPose();
 }
 
@@ -44,6 +45,22 @@ void Skeleton::SetSkin(std::string_view name) {
     const SkinData* skin = name.empty() ? &_data->skins.front() : _data->FindSkin(name);
     if (!skin) throw Error("The skeleton has no skin '{0}'", name);
     _skin = skin;
+    FindShownSlots();
+}
+
+void Skeleton::FindShownSlots() {
+    const auto hasPicture = [this](int part) { return part != NO_INDEX && _skin->pictures[part] != NO_INDEX; };
+    std::vector<bool> shows(_slots.size());
+    for (size_t slot = 0; slot < shows.size(); ++slot) shows[slot] = hasPicture(_data->slots[slot].part);
+    for (const SkeletonClip& clip : _data->clips) {
+        for (const PartKey& key : clip.partKeys) {
+            if (hasPicture(key.part)) shows[key.slot] = true;
+        }
+    }
+    _shownSlots.clear();
+    for (size_t slot = 0; slot < shows.size(); ++slot) {
+        if (shows[slot]) _shownSlots.push_back(static_cast<int>(slot));
+    }
 }
 
 void Skeleton::SetToSetupPose() {
@@ -65,7 +82,7 @@ Slot* Skeleton::FindSlot(std::string_view name) {
 
 void Skeleton::ClearPose() {
     std::ranges::fill(_channels, 0.f);
-    for (size_t i = 0; i < _slots.size(); ++i) _slots[i].part = _data->slots[i].part;
+    for (size_t i = 0; i < _slots.size(); ++i) _slots[i]._part = _data->slots[i].part;
 }
 
 void Skeleton::AddClip(const SkeletonClip& clip, float time, float weight) {
@@ -73,24 +90,28 @@ void Skeleton::AddClip(const SkeletonClip& clip, float time, float weight) {
     if (weight < WEIGHT_THAT_SHOWS_PARTS) return;
     for (const PartKey& key : clip.partKeys) {
         if (key.time > time) break;
-        _slots[key.slot].part = key.part;
+        _slots[key.slot]._part = key.part;
     }
 }
 
 void Skeleton::UpdateWorldTransform() {
     using enum BoneChannel;
-    for (size_t index = 0; index < _bones.size(); ++index) {
-        const BoneData& rest = _data->bones[index];
-        const Bone& parent = rest.parent == NO_INDEX ? ORIGIN : _bones[rest.parent];
-        const float* channels = &_channels[index * CHANNELS_PER_BONE];
+    // Held apart from the vectors, whose members the writes to bones could otherwise change for all the compiler knows.
+    const BoneData* const rests = _data->bones.data();
+    Bone* const bones = _bones.data();
+    const float* channels = _channels.data();
+    const size_t count = _bones.size();
+    for (size_t index = 0; index < count; ++index, channels += CHANNELS_PER_BONE) {
+        const BoneData& rest = rests[index];
+        const Bone& parent = rest.parent == NO_INDEX ? ORIGIN : bones[rest.parent];
         const auto change = [channels](BoneChannel channel) { return channels[static_cast<int>(channel)]; };
 
-        Bone& bone = _bones[index];
+        Bone& bone = bones[index];
         bone.worldPosition = parent.ToWorld(bone.position + Vec2(change(X), change(Y)));
         bone.alpha = parent.alpha * Clamp01(1 + change(Alpha));
 
         float rotation = rest.rotation + change(Rotation);
-        if (rest.aimAt != NO_INDEX) rotation += DegreesOf(_bones[rest.aimAt].worldPosition - bone.worldPosition);
+        if (rest.aimAt != NO_INDEX) rotation += DegreesOf(bones[rest.aimAt].worldPosition - bone.worldPosition);
         const Vec2 turn = DirectionOf(rotation);
         bone.axisX = (parent.axisX * turn.x + parent.axisY * turn.y) * (rest.scale.x * (1 + change(ScaleX)));
         bone.axisY = (parent.axisY * turn.x - parent.axisX * turn.y) * (rest.scale.y * (1 + change(ScaleY)));
@@ -105,12 +126,12 @@ void Skeleton::Pose(const SkeletonClip& clip, float time) {
 
 std::optional<PosedPicture> Skeleton::PictureAt(int slot) const {
     const Slot& shown = _slots[slot];
-    if (shown.part == NO_INDEX || _skin->pictures[shown.part] == NO_INDEX) return std::nullopt;
+    if (shown._part == NO_INDEX || _skin->pictures[shown._part] == NO_INDEX) return std::nullopt;
     const Bone& bone = _bones[_data->slots[slot].bone];
     const Color tint = color * shown.color.WithAlpha(shown.color.a * bone.alpha);
     if (tint.a <= 0) return std::nullopt;
 
-    const SkeletonPicture& picture = _data->pictures[_skin->pictures[shown.part]];
+    const SkeletonPicture& picture = _data->pictures[_skin->pictures[shown._part]];
     const Vec2 corner = bone.ToWorld(picture.rect.Min());
     const Vec2 across = bone.axisX * picture.rect.width;
     const Vec2 up = bone.axisY * picture.rect.height;
@@ -120,7 +141,7 @@ std::optional<PosedPicture> Skeleton::PictureAt(int slot) const {
 Rect Skeleton::Bounds() const {
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max = -min;
-    for (int slot = 0; slot < std::ssize(_slots); ++slot) {
+    for (const int slot : _shownSlots) {
         const std::optional<PosedPicture> posed = PictureAt(slot);
         if (!posed) continue;
         for (const Vec2& corner : posed->corners) {
@@ -132,7 +153,7 @@ Rect Skeleton::Bounds() const {
 }
 
 void Skeleton::AddToMesh(Mesh& mesh, float scale, const Color& tint) const {
-    for (int slot = 0; slot < std::ssize(_slots); ++slot) {
+    for (const int slot : _shownSlots) {
         const std::optional<PosedPicture> posed = PictureAt(slot);
         if (!posed) continue;
         const TextureRegion& region = posed->picture->sprite->Region();
@@ -144,7 +165,7 @@ void Skeleton::AddToMesh(Mesh& mesh, float scale, const Color& tint) const {
 
 void Skeleton::Draw(DrawList& list, const Mat4& toWorld, const Look& look) const {
     QuadPen pen(list, toWorld, look);
-    for (int slot = 0; slot < std::ssize(_slots); ++slot) {
+    for (const int slot : _shownSlots) {
         if (const std::optional<PosedPicture> posed = PictureAt(slot)) {
             pen.AddPicture(posed->picture->sprite->Region(), posed->corners, posed->color * COLOR_WHITE);
         }

@@ -31,10 +31,16 @@ struct Bone {
     float alpha = 1;
 };
 
-/// What one skeleton shows at a place in its drawing order.
-struct Slot {
-    int part = NO_INDEX;
+/// What one skeleton shows at a place in its drawing order. Its colour may be written; its part follows the clips.
+class Slot {
+public:
+    int Part() const { return _part; }
+
     Color color;
+
+private:
+    friend class Skeleton;
+    int _part = NO_INDEX;
 };
 
 /// A picture where the pose has put it.
@@ -87,11 +93,17 @@ public:
     Color color;
 
 private:
+    /// Notes which slots can show a picture in the skin.
+    void FindShownSlots();
+
     std::shared_ptr<const SkeletonData> _data;
     const SkinData* _skin;
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
     std::vector<float> _channels;
+    /// Back to front, the slots of which some part, at rest or in a clip, has a picture in the skin. The others never
+    /// show anything, so drawing passes them by.
+    std::vector<int> _shownSlots;
 };
 
 }  // namespace hx
