@@ -40,7 +40,8 @@ Task<> SetClock() {
     LOG.DebugFormat("Server Time: {0}", TimeUtils::CurDateTime());
 }
 
-void LoadPlayer() {
+void LoadPlayer(World& battleWorld) {
+    TutorialManager::Instance().SetBattleWorld(battleWorld);
     TutorialManager::Instance().Init();  // goes on, with the player's steps, once its view has loaded
     Me::Instance().InitMe();
     GMManager::Instance();
@@ -57,10 +58,9 @@ void RecordScreenSize() {
     ScreenSize::Init(ScreenSize::DEISGN_WIDTH, RoundToInt(height));
 }
 
-void PrepareBattles() {
-    World& world = BattleWorldLink::Linked();
-    AddBattleSystems(world);
-    world.GetSystem<TemplateManagerSystem>().Init();
+void PrepareBattles(World& battleWorld) {
+    AddBattleSystems(battleWorld);
+    battleWorld.GetSystem<TemplateManagerSystem>().Init();
 }
 
 }  // namespace
@@ -103,8 +103,9 @@ Task<> Launcher::StartServices() {
         firstScene.empty() ? AssetManager::Instance().LoadAssetSync(GameLogin::LOCATION) : AssetHandle();
     co_await ConfigLoader::Load();
     co_await UIManager::Instance().Init();
-    LoadPlayer();
-    PrepareBattles();
+    World& battleWorld = BattleWorldLink::Linked();
+    LoadPlayer(battleWorld);
+    PrepareBattles(battleWorld);
     RecordScreenSize();
     co_await ShowFirstScreen();
 

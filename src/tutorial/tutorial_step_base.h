@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ecs/world_ref.h"
 #include "tutorial/tutorial_step.h"
 
 namespace hx {
@@ -21,6 +22,8 @@ public:
     virtual std::vector<TutorialStep> GetNextStepIds() const { return {}; }
 
     TutorialStep stepId = TutorialStep::None;
+    /// The world of the fights that it guides, which the flow hands in as the step begins.
+    WorldRef battleWorld;
     bool isFinish = false;
     /// It holds the screen and waits for the player.
     bool isProcessing = false;

@@ -28,7 +28,4 @@ private:
     World* _world = nullptr;
 };
 
-/// For the views, behaviours, tutorial steps and tools that do not yet keep the world they were built with.
-inline World& BattleWorld() { return BattleWorldLink::Linked(); }
-
 }  // namespace hx

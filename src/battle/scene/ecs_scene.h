@@ -12,6 +12,7 @@
 #include "battle/data/battle_result.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/battle_statistics.h"
+#include "battle/data/battle_world.h"
 #include "battle/data/character_init_data.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/stage_event_factor.h"
@@ -22,6 +23,7 @@
 #include "battle/scene/formation_seats.h"
 #include "battle/scene/lineup/lineup_scene.h"
 #include "engine/assets/asset.h"
+#include "engine/ecs/world_ref.h"
 
 namespace hx {
 
@@ -133,6 +135,8 @@ private:
     Ref<FormationView> _formationView;
     std::deque<std::function<void()>> actions;
     BattleAudio audio;
+    /// The battle's world, into which the scene brings the day's units; it is made with the scene.
+    WorldRef _world{BattleWorldLink::Linked()};
 };
 
 }  // namespace hx

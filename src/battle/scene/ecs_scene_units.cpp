@@ -5,7 +5,6 @@
 #include "battle/combat/bullets/entity_cache_system.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/attributes/attribute_component.h"
-#include "battle/data/battle_world.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/commands/command_system.h"
@@ -64,7 +63,7 @@ void ECSScene::ResetSystems() {
 }
 
 Entity ECSScene::AddCharacter(const CharacterInitData& initData) {
-    World& world = BattleWorld();
+    World& world = *_world;
     const RoleTemplate& role = RoleTemplateManager::Instance().Require(initData.templateId);
     const Entity unit = world.Create(
         TemplateComponent{.id = initData.templateId, .type = TemplateType::Actor, .returnToPool = true},
