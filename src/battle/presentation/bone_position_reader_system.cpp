@@ -14,10 +14,10 @@ namespace {
 float ZeroIfNan(float value) { return std::isnan(value) ? 0 : value; }
 
 void Sample(const BoneRefComponent& refs, BoneComponent& sampled) {
-    const std::span<const Bone> bones = refs.skeleton->GetSkeleton().Bones();
+    const Skeleton& figure = refs.skeleton->GetSkeleton();
     for (size_t type = 0; type < BONE_TYPE_COUNT; ++type) {
         if (refs.bones[type] == BoneRefComponent::NO_BONE) continue;
-        const Bone& bone = At(bones, refs.bones[type]);
+        const Bone& bone = figure.PlacedBone(refs.bones[type]);
         sampled.bonePositions[type] = {ZeroIfNan(bone.worldPosition.x), ZeroIfNan(bone.worldPosition.y)};
         if (static_cast<BoneType>(type) == BoneType::WuQiFuMo_Hand) sampled.boneRotations[type] = bone.WorldRotation();
     }

@@ -46,6 +46,7 @@ void ECSScene::OnAwake() {
 
 Task<> ECSScene::OnStart() {
     Link(this);
+    UIManager::Instance().SetFormationReadiness(Ref<FormationReadiness>(this));
     co_await EnteringStage();
     co_await LoadSceneObjects();
     if (IsDestroyed()) co_return;

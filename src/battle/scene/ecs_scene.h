@@ -20,6 +20,7 @@
 #include "battle/scene/battle_audio.h"
 #include "battle/scene/battle_spectacles.h"
 #include "battle/scene/day_turnover.h"
+#include "battle/scene/developer_stage.h"
 #include "battle/scene/formation_seats.h"
 #include "battle/scene/lineup/lineup_scene.h"
 #include "engine/assets/asset.h"
@@ -37,7 +38,11 @@ struct FormationItemInfo;
 /// its event bus and its assets, and turns the lineup into units. Its other duties are objects of their own, which it
 /// holds and gives a narrow view of itself: the places for units that join a fight, the sounds, the spectacles, and
 /// the day's end.
-class ECSScene : public LineupScene, public BattleStageHud, public SpectacleStage, public TurnoverStage {
+class ECSScene : public LineupScene,
+                 public BattleStageHud,
+                 public DeveloperStage,
+                 public SpectacleStage,
+                 public TurnoverStage {
 public:
     /// The battle's phase and flags, which the world holds in its `BattlePhase`.
     static constexpr BattlePhaseField<BattleStateType, &BattlePhase::stateType> StateType{};
@@ -63,12 +68,9 @@ public:
     /// Queues work for the next frame's update. What it queues in turn runs in that update too.
     void AddTask(std::function<void()> action) { actions.push_back(std::move(action)); }
 
-    /// Starts the day's fight with the lineup as it stands.
-    Task<> OnFight();
-    /// Starts a developer's fight on an empty field.
-    Task<> OnFightTest();
-    /// Remembers a layout that a developer has picked, and aims the camera at the lineup.
-    void LoadStageData(const FormationItemInfo& stageItem);
+    Task<> OnFight() override;
+    Task<> OnFightTest() override;
+    void LoadStageData(const FormationItemInfo& stageItem) override;
 
     /// Clears what the battle systems keep from one fight to the next.
     static void ResetSystems();
@@ -76,6 +78,7 @@ public:
     Entity AddCharacter(const CharacterInitData& initData) override;
     void RecalcContainerByStageBuff(BattleAttributeContainer& container, UnitCampType campType) const override;
     Vec2 PopNextFormationGridPosOffset(bool isMeleeAttack) override;
+    bool HasFreeFormationGrid() const override { return !seats.formationGridPoses.empty(); }
     Int2 PopNextFormationGrid(bool isMeleeAttack);
     void ConsumeFormationGrid(Int2 gridIndex);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
@@ -85,24 +87,30 @@ void SettleAgainst(AgentBody& walker, const AgentBody& other) {
 void Crowd::Step(const World& world, float seconds) {
     Gather(world);
     SortByCell();
-    for (const Member& member : _members) Steer(member, seconds);
+    // A walker reads only how the others stood before anyone steered, so the order of the walkers does not matter:
+    // the world's order reaches their records one after another.
+    for (const uint32_t member : _memberOf) Steer(member, seconds);
     Move(seconds);
     SortByCell();
     FindContacts();
     PushApart(seconds);
     SettleJams();
-    for (const Member& member : _members) {
-        member.transform->position.x = member.position.x;
-        member.transform->position.z = member.position.y;
-        if (member.hasCollided) member.body->justCollided = true;
-    }
+    Finish();
 }
 
 void Crowd::Gather(const World& world) {
     const auto colliders = world.GetLookup<const AgentCollider>();
     const auto steerings = world.GetLookup<const AgentSteering>();
     const auto avoidances = world.GetLookup<AgentSonarAvoid>();
-    _members.clear();
+    _records.clear();
+    _agents.values.clear();
+    _positions.values.clear();
+    _velocities.values.clear();
+    _courses.values.clear();
+    _radii.values.clear();
+    _layers.values.clear();
+    _collidesWith.values.clear();
+    _weights.values.clear();
     _largestRadius = 0;
     world.Each<Agent, AgentBody, AgentShape, LocalTransform>(
         [&](Entity entity, const Agent& agent, AgentBody& body, const AgentShape& shape, LocalTransform& transform) {
@@ -111,30 +119,42 @@ void Crowd::Gather(const World& world) {
             body.justCollided = false;
             if (body.isStopped) body.velocity = Vec3(0);
             _largestRadius = std::max(_largestRadius, shape.radius);
-            _members.push_back(
-                {.position = OnGround(transform.position),
-                 .velocity = OnGround(body.velocity),
-                 .course = body.isStopped ? Vec2(0) : Normalize(OnGround(body.destination - transform.position)),
-                 .radius = shape.radius,
-                 .layers = isSolid ? agent.layers : NavigationLayers::None,
-                 .collidesWith = isSolid && collider ? collider->layers : NavigationLayers::None,
-                 .body = &body,
-                 .transform = &transform,
-                 .shape = &shape,
-                 .steering = steerings.TryGet(entity),
-                 .avoidance = avoidances.TryGet(entity),
-                 .hasCollided = false});
+            // Each record is filled in place: one built aside and copied in would wait for its parts to be stored.
+            _agents.values.push_back(static_cast<uint32_t>(_records.size()));
+            Records& records = _records.emplace_back();
+            records.body = &body;
+            records.transform = &transform;
+            records.steering = steerings.TryGet(entity);
+            records.avoidance = avoidances.TryGet(entity);
+            _positions.values.push_back(OnGround(transform.position));
+            _velocities.values.push_back(OnGround(body.velocity));
+            _courses.values.push_back(body.isStopped ? Vec2(0)
+                                                     : Normalize(OnGround(body.destination - transform.position)));
+            _radii.values.push_back(shape.radius);
+            _layers.values.push_back(isSolid ? agent.layers : NavigationLayers::None);
+            _collidesWith.values.push_back(isSolid && collider ? collider->layers : NavigationLayers::None);
+            Weight& weight = _weights.values.emplace_back();
+            weight.mass = shape.mass;
+            weight.isStable = shape.isStableShape;
+            weight.forcesCollisionCheck = body.forceCollisionCheck;
         });
+    _moves.resize(_records.size());
 }
 
 void Crowd::SortByCell() {
-    _near.resize(_members.size());
-    _positions.clear();
-    for (const Member& member : _members) _positions.push_back(member.position);
-    _grid.Rebuild(_positions);
-    _members.swap(_unsorted);
-    _members.clear();
-    for (const uint32_t index : _grid.Order()) _members.push_back(_unsorted[index]);
+    _near.resize(_records.size());
+    _grid.Rebuild(_positions.values);
+    const std::span<const uint32_t> order = _grid.Order();
+    _agents.Reorder(order);
+    _positions.Reorder(order);
+    _velocities.Reorder(order);
+    _courses.Reorder(order);
+    _radii.Reorder(order);
+    _layers.Reorder(order);
+    _collidesWith.Reorder(order);
+    _weights.Reorder(order);
+    _memberOf.resize(_records.size());
+    for (uint32_t member = 0; member < _agents.values.size(); ++member) _memberOf[_agents[member]] = member;
 }
 
 template <class Test>
@@ -143,61 +163,71 @@ std::span<const uint32_t> Crowd::FindNear(Vec2 center, float reach, const Test& 
     _grid.EachStretch(center, reach, [&](uint32_t begin, uint32_t end) {
         for (uint32_t index = begin; index < end; ++index) {
             _near[count] = index;
-            count += accepts(_members[index]);
+            count += accepts(index);
         }
     });
     return {_near.data(), count};
 }
 
-void Crowd::Steer(const Member& member, float seconds) {
-    AgentBody& body = *member.body;
-    if (body.isStopped || !member.steering) return;
-    const AgentSteering& steering = *member.steering;
-    const Vec2 toGoal = OnGround(body.destination) - member.position;
+void Crowd::Steer(uint32_t member, float seconds) {
+    const Records& records = _records[_agents[member]];
+    AgentBody& body = *records.body;
+    _moves[member] = _velocities[member];
+    if (body.isStopped || !records.steering) return;
+    const AgentSteering& steering = *records.steering;
+    const Vec2 course = _courses[member];
+    const Vec2 toGoal = OnGround(body.destination) - _positions[member];
     body.remainingDistance = Length(toGoal);
-    if (!(body.remainingDistance > std::max(steering.stoppingDistance, 0.0f))) return Arrive(body);
+    if (!(body.remainingDistance > std::max(steering.stoppingDistance, 0.0f))) {
+        _moves[member] = Vec2(0);
+        return Arrive(body);
+    }
     TrackProgress(body, seconds);
 
     const float brakingSpeed = steering.autoBraking ? body.remainingDistance * steering.acceleration : steering.speed;
     const float speed = std::max(0.0f, std::min(steering.speed, brakingSpeed));
     const bool avoids =
-        body.useSonarAvoid && member.avoidance && member.radius > 0 && body.progress.stalledSeconds < SHOVE_AFTER;
-    const Vec2 wanted = avoids ? AvoidOthers(member, speed, seconds) : member.course * speed;
+        body.useSonarAvoid && records.avoidance && _radii[member] > 0 && body.progress.stalledSeconds < SHOVE_AFTER;
+    const Vec2 wanted = avoids ? AvoidOthers(member, speed, seconds) : course * speed;
 
-    Vec2 velocity = member.velocity + (wanted - member.velocity) * std::min(steering.acceleration * seconds, 1.0f);
-    const bool wouldOvershoot = glm::dot(velocity, member.course) * seconds > body.remainingDistance;
+    const Vec2 current = _velocities[member];
+    Vec2 velocity = current + (wanted - current) * std::min(steering.acceleration * seconds, 1.0f);
+    const bool wouldOvershoot = glm::dot(velocity, course) * seconds > body.remainingDistance;
     if (wouldOvershoot) velocity = toGoal / seconds;
     body.velocity = {velocity.x, 0, velocity.y};
+    _moves[member] = velocity;
 }
 
-Vec2 Crowd::AvoidOthers(const Member& member, float speed, float seconds) {
-    AgentSonarAvoid& avoidance = *member.avoidance;
+Vec2 Crowd::AvoidOthers(uint32_t member, float speed, float seconds) {
+    const Records& records = _records[_agents[member]];
+    AgentSonarAvoid& avoidance = *records.avoidance;
     avoidance.restSeconds = std::max(avoidance.restSeconds - seconds, 0.0f);
     if (avoidance.restSeconds > 0) return Vec2(0);
 
-    const Vec2 forward = member.course;
-    const float remaining = member.body->remainingDistance;
+    const Vec2 forward = _courses[member];
+    const Vec2 position = _positions[member];
+    const float radius = _radii[member];
+    const float remaining = records.body->remainingDistance;
     // The watched circle begins at the agent's back and reaches as far ahead as it looks.
-    const float lead = std::max(avoidance.radius - member.radius, 0.0f) / 2;
-    const Vec2 center = member.position + forward * lead;
-    const float watched = lead + member.radius;
+    const float lead = std::max(avoidance.radius - radius, 0.0f) / 2;
+    const Vec2 center = position + forward * lead;
+    const float watched = lead + radius;
 
     Sonar sonar(forward, avoidance.angle);
     bool meetsTraffic = false;
-    const auto isInTheWay = [&](const Member& other) {
-        const float reach = watched + other.radius;
-        return All(LengthSquared(other.position - center) <= reach * reach,
-                   glm::dot(other.position - member.position, forward) < remaining,
-                   glm::dot(other.velocity, forward) <= PACE_SHARE * speed, &other != &member,
-                   Overlap(avoidance.layers, other.layers));
+    const auto isInTheWay = [&](uint32_t other) {
+        const float reach = watched + _radii[other];
+        return All(LengthSquared(_positions[other] - center) <= reach * reach,
+                   glm::dot(_positions[other] - position, forward) < remaining,
+                   glm::dot(_velocities[other], forward) <= PACE_SHARE * speed, other != member,
+                   Overlap(avoidance.layers, _layers[other]));
     };
-    for (const uint32_t index : FindNear(center, watched + _largestRadius, isInTheWay)) {
-        const Member& other = _members[index];
-        sonar.AddObstacle(other.position - member.position, member.radius + other.radius);
-        meetsTraffic |= AreOpposed(forward, other.course);
+    for (const uint32_t other : FindNear(center, watched + _largestRadius, isInTheWay)) {
+        sonar.AddObstacle(_positions[other] - position, radius + _radii[other]);
+        meetsTraffic |= AreOpposed(forward, _courses[other]);
     }
 
-    const auto heading = sonar.BestHeading(member.velocity);
+    const auto heading = sonar.BestHeading(_velocities[member]);
     // Going round an oncoming crowd only makes two walls; pressing on lets lanes form.
     if (meetsTraffic && (!heading || heading->degreesOff > WIDEST_SIDESTEP)) return forward * speed;
     if (!heading) {
@@ -209,67 +239,106 @@ Vec2 Crowd::AvoidOthers(const Member& member, float speed, float seconds) {
 }
 
 void Crowd::Move(float seconds) {
-    for (Member& member : _members) member.position += OnGround(member.body->velocity) * seconds;
+    for (size_t member = 0; member < _moves.size(); ++member) _positions[member] += _moves[member] * seconds;
 }
 
 void Crowd::FindContacts() {
     _contacts.clear();
-    for (uint32_t first = 0; first < _members.size(); ++first) {
-        const Member& member = _members[first];
-        if (member.collidesWith == NavigationLayers::None) continue;
-        // The larger of two finds the pair, so one giant does not widen everybody's search.
-        const auto isSmallerAndTouches = [&](const Member& other) {
-            const float reach = member.radius + other.radius + CONTACT_GAP;
-            return All(other.radius <= member.radius, !All(other.radius == member.radius, &other <= &member),
-                       LengthSquared(other.position - member.position) < reach * reach,
-                       Overlap(member.collidesWith, other.layers), Overlap(other.collidesWith, member.layers));
-        };
-        for (const uint32_t second : FindNear(member.position, 2 * member.radius + CONTACT_GAP, isSmallerAndTouches)) {
-            const Member& other = _members[second];
-            _contacts.push_back({first, second, ShareOfPush(member, other), AreOpposed(member.course, other.course)});
-        }
+    const uint32_t count = static_cast<uint32_t>(_positions.values.size());
+    float smallestRadius = std::numeric_limits<float>::max();
+    for (uint32_t member = 0; member < count; ++member) {
+        if (_layers[member] != NavigationLayers::None) smallestRadius = std::min(smallestRadius, _radii[member]);
+    }
+    for (uint32_t first = 0; first < count; ++first) {
+        const NavigationLayers collidesWith = _collidesWith[first];
+        if (collidesWith == NavigationLayers::None) continue;
+        const Vec2 position = _positions[first];
+        const float radius = _radii[first];
+        const NavigationLayers layers = _layers[first];
+        // The larger of two finds the pair, so one giant does not widen everybody's search. Of two alike, the later
+        // one is found by the earlier, so the smallest need not look at those before them.
+        const uint32_t firstCandidate = radius <= smallestRadius ? first + 1 : 0;
+        _grid.EachStretch(position, 2 * radius + CONTACT_GAP, [&](uint32_t begin, uint32_t end) {
+            for (uint32_t other = std::max(begin, firstCandidate); other < end; ++other) {
+                const float otherRadius = _radii[other];
+                const float reach = radius + otherRadius + CONTACT_GAP;
+                const bool touches = All(otherRadius <= radius, !All(otherRadius == radius, other <= first),
+                                         LengthSquared(_positions[other] - position) < reach * reach,
+                                         Overlap(collidesWith, _layers[other]), Overlap(_collidesWith[other], layers));
+                if (!touches) continue;
+                // Filled in place: a contact built aside and copied in waits for its parts to be stored.
+                Contact& contact = _contacts.emplace_back();
+                contact.first = first;
+                contact.second = other;
+                contact.firstShare = ShareOfPush(_weights[first], _weights[other]);
+                contact.areOpposed = AreOpposed(_courses[first], _courses[other]);
+            }
+        });
     }
 }
 
-float Crowd::ShareOfPush(const Member& first, const Member& second) {
-    if (first.shape->isStableShape != second.shape->isStableShape) return first.shape->isStableShape ? 0 : 1;
-    if (first.shape->isStableShape && first.body->forceCollisionCheck != second.body->forceCollisionCheck) {
-        return first.body->forceCollisionCheck ? 1 : 0;
+float Crowd::ShareOfPush(const Weight& first, const Weight& second) {
+    if (first.isStable != second.isStable) return first.isStable ? 0 : 1;
+    if (first.isStable && first.forcesCollisionCheck != second.forcesCollisionCheck) {
+        return first.forcesCollisionCheck ? 1 : 0;
     }
-    const float firstMass = std::max(LIGHTEST_MASS, first.shape->mass);
-    const float secondMass = std::max(LIGHTEST_MASS, second.shape->mass);
+    const float firstMass = std::max(LIGHTEST_MASS, first.mass);
+    const float secondMass = std::max(LIGHTEST_MASS, second.mass);
     return secondMass / (firstMass + secondMass);
 }
 
 void Crowd::PushApart(float seconds) {
+    _hasCollided.assign(_positions.values.size(), 0);
+    _pushedAt.assign(_positions.values.size(), 0);
+    _lookedAt.assign(_contacts.size(), 0);
+    uint32_t now = 0;
     for (int round = 0; round < PUSH_ROUNDS; ++round) {
-        for (const Contact& contact : _contacts) PushApart(contact, FASTEST_PUSH * seconds);
+        for (size_t index = 0; index < _contacts.size(); ++index) {
+            const Contact& contact = _contacts[index];
+            const uint32_t lookedAt = std::exchange(_lookedAt[index], ++now);
+            // A pair that was too little apart to push, and has not been pushed since, is so still.
+            if (lookedAt > _pushedAt[contact.first] && lookedAt > _pushedAt[contact.second]) continue;
+            if (!PushApart(contact, FASTEST_PUSH * seconds)) continue;
+            _pushedAt[contact.first] = now;
+            _pushedAt[contact.second] = now;
+        }
     }
 }
 
-void Crowd::PushApart(const Contact& contact, float longestPush) {
-    Member& first = _members[contact.first];
-    Member& second = _members[contact.second];
-    const Vec2 offset = second.position - first.position;
+bool Crowd::PushApart(const Contact& contact, float longestPush) {
+    Vec2& first = _positions[contact.first];
+    Vec2& second = _positions[contact.second];
+    const Vec2 offset = second - first;
     const float distance = std::sqrt(LengthSquared(offset));
-    const float overlap = first.radius + second.radius - distance;
-    if (overlap < TOLERATED_OVERLAP) return;
+    const float overlap = _radii[contact.first] + _radii[contact.second] - distance;
+    if (overlap < TOLERATED_OVERLAP) return false;
 
     Vec2 away = distance > 0 ? offset / distance : ArbitraryDirection(contact.first + 2 * contact.second);
-    if (contact.areOpposed) away = Sideways(away, first.course - second.course);
+    if (contact.areOpposed) away = Sideways(away, _courses[contact.first] - _courses[contact.second]);
     const Vec2 push = away * std::min(overlap, longestPush);
-    first.position -= push * contact.firstShare;
-    second.position += push * (1 - contact.firstShare);
-    first.hasCollided = true;
-    second.hasCollided = true;
+    first -= push * contact.firstShare;
+    second += push * (1 - contact.firstShare);
+    _hasCollided[contact.first] = 1;
+    _hasCollided[contact.second] = 1;
+    return true;
 }
 
 void Crowd::SettleJams() const {
     for (const Contact& contact : _contacts) {
-        AgentBody& first = *_members[contact.first].body;
-        AgentBody& second = *_members[contact.second].body;
+        AgentBody& first = *_records[_agents[contact.first]].body;
+        AgentBody& second = *_records[_agents[contact.second]].body;
         SettleAgainst(first, second);
         SettleAgainst(second, first);
+    }
+}
+
+void Crowd::Finish() const {
+    for (uint32_t agent = 0; agent < _records.size(); ++agent) {
+        const uint32_t member = _memberOf[agent];
+        LocalTransform& transform = *_records[agent].transform;
+        transform.position.x = _positions[member].x;
+        transform.position.z = _positions[member].y;
+        if (_hasCollided[member]) _records[agent].body->justCollided = true;
     }
 }
 

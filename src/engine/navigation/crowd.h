@@ -16,27 +16,27 @@ struct LocalTransform;
 ///
 /// A walker that gets no nearer first waits, then shoves straight on, and at last settles where it is. That is what
 /// brings a crowd to rest when there is no room for everyone at the destination.
+///
+/// What neighbours read of one another lies in packed arrays, one for each field, in the order of the grid's cells, so
+/// that the searches and the rounds of pushes walk a few small arrays instead of every agent's records.
 class Crowd {
 public:
     void Step(const World& world, float seconds);
 
 private:
-    /// An agent's records, with what its neighbours read of it copied close together.
-    struct Member {
-        Vec2 position;
-        Vec2 velocity;
-        /// The straight way to its destination; zero while it stands.
-        Vec2 course;
-        float radius;
-        NavigationLayers layers;
-        NavigationLayers collidesWith;
+    /// An agent's own records, which only its own steering, and the step's end, reach.
+    struct Records {
         AgentBody* body;
         LocalTransform* transform;
-        const AgentShape* shape;
         const AgentSteering* steering;
         AgentSonarAvoid* avoidance;
-        /// Told to the body once the step is done.
-        bool hasCollided;
+    };
+
+    /// What decides which of two agents gives way in a push.
+    struct Weight {
+        float mass;
+        bool isStable;
+        bool forcesCollisionCheck;
     };
 
     /// Two agents that touch or nearly do.
@@ -50,25 +50,64 @@ private:
         bool areOpposed;
     };
 
+    /// One field of every member, in the members' order.
+    template <class T>
+    struct Column {
+        std::vector<T> values;
+        std::vector<T> spare;
+
+        T& operator[](size_t member) { return values[member]; }
+        const T& operator[](size_t member) const { return values[member]; }
+
+        /// Puts the values into the given order of their old places.
+        void Reorder(std::span<const uint32_t> order) {
+            spare.clear();
+            for (const uint32_t place : order) spare.push_back(values[place]);
+            values.swap(spare);
+        }
+    };
+
     void Gather(const World& world);
     void SortByCell();
-    void Steer(const Member& member, float seconds);
-    Vec2 AvoidOthers(const Member& member, float speed, float seconds);
+    void Steer(uint32_t member, float seconds);
+    Vec2 AvoidOthers(uint32_t member, float speed, float seconds);
     void Move(float seconds);
     void FindContacts();
     void PushApart(float seconds);
-    void PushApart(const Contact& contact, float longestPush);
+    /// False when the two overlap too little to be pushed.
+    bool PushApart(const Contact& contact, float longestPush);
     void SettleJams() const;
+    void Finish() const;
 
-    /// The accepted members of the cells within `reach`; good until the next call.
+    /// The members within `reach` of `center` that `accepts`, by index; good until the next call.
     template <class Test>
     std::span<const uint32_t> FindNear(Vec2 center, float reach, const Test& accepts);
 
-    static float ShareOfPush(const Member& first, const Member& second);
+    static float ShareOfPush(const Weight& first, const Weight& second);
 
-    std::vector<Member> _members;
-    std::vector<Member> _unsorted;
-    std::vector<Vec2> _positions;
+    /// By agent, in the order in which the world walks them.
+    std::vector<Records> _records;
+    /// The member that each agent is, after the last sort.
+    std::vector<uint32_t> _memberOf;
+
+    /// By member, in the grid's order.
+    Column<uint32_t> _agents;
+    Column<Vec2> _positions;
+    Column<Vec2> _velocities;
+    /// The straight way to its destination; zero while it stands.
+    Column<Vec2> _courses;
+    Column<float> _radii;
+    Column<NavigationLayers> _layers;
+    Column<NavigationLayers> _collidesWith;
+    Column<Weight> _weights;
+    /// The velocity with which each member moves in this step, once it has steered.
+    std::vector<Vec2> _moves;
+    /// Told to the bodies once the step is done.
+    std::vector<uint8_t> _hasCollided;
+    /// When each member was last pushed, and when each contact was last looked at, counted in contacts looked at.
+    std::vector<uint32_t> _pushedAt;
+    std::vector<uint32_t> _lookedAt;
+
     std::vector<Contact> _contacts;
     std::vector<uint32_t> _near;
     PointGrid _grid;

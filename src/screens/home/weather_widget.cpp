@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "battle/data/records/battle_phase.h"
 #include "battle/hud/battle_main.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "player/me.h"
@@ -41,8 +41,9 @@ void WeatherWidget::OnEnable() {
 
 void WeatherWidget::OnClickIcon() {
     // The description resumes the clock as it closes, which must not happen beneath a level-up.
-    if (ECSScene::IsPlayingBossComing || BattleMain::IsLockUpdateExp) return;
-    if (ECSScene::StateType == BattleStateType::Prepare || ECSScene::StateType == BattleStateType::Battling) {
+    const BattlePhase& phase = BattlePhase::Current();
+    if (phase.isPlayingBossComing || BattleMain::IsLockUpdateExp) return;
+    if (phase.stateType == BattleStateType::Prepare || phase.stateType == BattleStateType::Battling) {
         UIManager::Instance().CreateAndShowPanelAsync<WeatherDescView>();
     }
 }

@@ -4,12 +4,15 @@
 
 #include "app/events/battle_events.h"
 #include "battle/combat/weather_system.h"
+#include "battle/data/battle_define.h"
+#include "battle/data/battle_stage.h"
+#include "battle/data/character_init_data.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/settlement/settlement_system.h"
 #include "battle/hud/battle_info_view.h"
 #include "battle/presentation/spawning/spawn_system.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/scene/developer_stage.h"
 #include "config/battle/role_template.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
@@ -47,9 +50,9 @@ Vec2 RandomSpawnPoint() {
 }
 
 std::optional<Vec2> TakeSpawnSlot(int roleId) {
-    ECSScene& scene = *ECSScene::Instance();
-    if (scene.seats.formationGridPoses.empty()) return std::nullopt;
-    return scene.PopNextFormationGridPosOffset(RoleTemplateManager::Instance().Require(roleId).AttackTypeIsMelee());
+    if (!DeveloperStage::Current()->HasFreeFormationGrid()) return std::nullopt;
+    return BattleStage::Current()->PopNextFormationGridPosOffset(
+        RoleTemplateManager::Instance().Require(roleId).AttackTypeIsMelee());
 }
 
 Entity FindPupil(const World& world) {
@@ -119,7 +122,7 @@ void BattleDebugView::FillWeatherList() {
     dropDownWeather->SetValueWithoutNotify(static_cast<int>(WeatherSystem::weatherType.Get()));
     dropDownWeather->onValueChanged.Connect(*this, [](int index) {
         WeatherSystem::weatherType = static_cast<WeatherType>(index);
-        ECSScene::Instance()->Publish(BattleEventWeatherChangeTest{});
+        BattleStage::Current()->Publish(BattleEventWeatherChangeTest{});
     });
 }
 
@@ -149,7 +152,7 @@ void BattleDebugView::AddCharacter(int templateId, bool isEnemy, bool isPlayer, 
         CharacterInitData unit = NewCharacter(templateId, isEnemy);
         unit.isPlayer = isPlayer;
         unit.bornPosOffset = *slot;
-        ECSScene::Instance()->AddCharacter(unit);
+        BattleStage::Current()->AddCharacter(unit);
     }
     SaveLastAdd(templateId, isEnemy, count);
 }
@@ -165,10 +168,10 @@ void BattleDebugView::AddMainCharacter(int id) {
     hero.armorType = ArmorType::NoArmor;
     hero.position = {0, 0};
     hero.bornPosOffset = *slot;
-    ECSScene::Instance()->AddCharacter(hero);
+    BattleStage::Current()->AddCharacter(hero);
 }
 
-void BattleDebugView::AddMonsterCharacter(int id) { ECSScene::Instance()->AddCharacter(NewCharacter(id, true)); }
+void BattleDebugView::AddMonsterCharacter(int id) { BattleStage::Current()->AddCharacter(NewCharacter(id, true)); }
 
 void BattleDebugView::AddSkill(int skillUniqueId) {
     // The panel stands in the battle's HUD, and reads the fight that the HUD shows.
@@ -176,7 +179,7 @@ void BattleDebugView::AddSkill(int skillUniqueId) {
     if (!pupil) return;
     const int level = ParseInt(inputSkillLevel->GetText()).value_or(UNSPECIFIED_LEVEL);
     SpawnSystem::RefreshSkillLevelInBattle(skillUniqueId, level, pupil);
-    ECSScene::Instance()->Publish(DebugEventAddSkill{pupil});
+    BattleStage::Current()->Publish(DebugEventAddSkill{pupil});
     SaveLastAddSkill(skillUniqueId);
 }
 

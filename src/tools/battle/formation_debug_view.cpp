@@ -1,6 +1,6 @@
 #include "tools/battle/formation_debug_view.h"
 
-#include "battle/scene/ecs_scene.h"
+#include "battle/scene/developer_stage.h"
 #include "engine/ui/controls/dropdown.h"
 
 namespace hx {
@@ -25,7 +25,7 @@ void FormationDebugView::RefreshFormation(const StageData& stageData) const {
 
 void FormationDebugView::OnSelectFormation(int index) {
     const StageData& formation = *At(stageDatas, dropdownData->Value());
-    ECSScene::Instance()->LoadStageData(*At(formation.itemInfos, index));
+    DeveloperStage::Current()->LoadStageData(*At(formation.itemInfos, index));
 }
 
 }  // namespace hx

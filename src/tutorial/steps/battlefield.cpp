@@ -1,11 +1,12 @@
 #include "tutorial/steps/battlefield.h"
 
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/flow/power_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_skill_icon.h"
 #include "battle/presentation/battle_camera_controller.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/presentation/battle_stage_camera.h"
 #include "engine/navigation/spatial_partition.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -31,7 +32,7 @@ std::optional<Fighter> FighterOf(const World& world, Entity entity) {
 
 }  // namespace
 
-bool IsBattling() { return ECSScene::StateType == BattleStateType::Battling; }
+bool IsBattling() { return BattlePhase::Current().stateType == BattleStateType::Battling; }
 
 const CommandSystem::Singleton& Commands() { return ECSHelper::GetSingletonComponent<CommandSystem::Singleton>(); }
 
@@ -49,7 +50,7 @@ std::optional<Fighter> Hero(const World& world) { return FighterOf(world, Comman
 
 void BringIntoView(Vec3 position) {
     if (CENTRAL_BOX.Contains(Vec2(Camera::Main()->WorldToViewportPoint(position)))) return;
-    ECSScene::Instance()->mainCameraController->LookAtPosition(position);
+    BattleStageCamera::Current()->CameraRig()->LookAtPosition(position);
 }
 
 bool IsReadyToCast(const Fighter& hero) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/battle_info_view.h"
-#include "battle/scene/ecs_scene.h"
 #include "tutorial/steps/battlefield.h"
 #include "tutorial/steps/guidance.h"
 #include "ui/framework/ui_manager.h"
@@ -75,7 +75,7 @@ std::vector<TutorialStep> TutorialStepDragToSelectTarget::GetNextStepIds() const
 }
 
 void TutorialStepDragToSelectTarget::OnCheckStep() {
-    if (ECSScene::IsTestMode) return;
+    if (BattlePhase::Current().isTestMode) return;
     if (const Ref<BattleInfoView> hud = UIManager::Instance().TryGet<BattleInfoView>()) hud->HidePauseButton();
     TimeSystem::Pause();
 
@@ -103,7 +103,7 @@ void TutorialStepDragToSelectTarget::ShowDrag() {
 void TutorialStepDragToSelectTarget::OnStepEnd() { EndCommandLesson("Guide_Attack_Finish"); }
 
 void TutorialStepTriggerSkill::OnCheckStep() {
-    if (ECSScene::IsTestMode) return;
+    if (BattlePhase::Current().isTestMode) return;
     if (!isTriggedSkill) {
         const std::optional<Fighter> hero = battlefield::Hero(*battleWorld);
         if (!hero || !battlefield::IsReadyToCast(*hero)) return;
@@ -123,7 +123,7 @@ void TutorialStepTriggerSkill::OnStepEnd() {
 }
 
 void TutorialStepDragFarFromEnemy::OnCheckStep() {
-    if (ECSScene::IsTestMode) return;
+    if (BattlePhase::Current().isTestMode) return;
     if (!isFindHurtFriend) ShowDrag();
     if (isFindHurtFriend && HasReleasedCommand() && !IsCommandOnUnits()) isFinish = true;
 }

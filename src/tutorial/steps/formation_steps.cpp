@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "app/util/utils_screen.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/scene/lineup/actor_trigger.h"
+#include "battle/scene/lineup/battle_lineup.h"
 #include "battle/scene/views/card_cell.h"
 #include "battle/scene/views/formation_actor_info_view_model.h"
 #include "battle/scene/views/formation_view.h"
@@ -28,10 +29,13 @@ constexpr float OPEN_BACKPACK_ALPHA = 0.5f;
 constexpr float CHEST_HEIGHT = 0.75f;
 
 /// The hero's model counts too.
-bool HasPartnerInLineup() { return ECSScene::Instance() && ECSScene::Instance()->GetTeammatesCount() > 1; }
+bool HasPartnerInLineup() {
+    const Ref<BattleLineup> lineup = BattleLineup::Current();
+    return lineup && lineup->GetTeammatesCount() > 1;
+}
 
 Vec2 FirstPartnerOnScreen() {
-    for (const Ref<ActorTrigger>& model : ECSScene::Instance()->GetTeammatesList()) {
+    for (const Ref<ActorTrigger>& model : BattleLineup::Current()->GetTeammatesList()) {
         if (!model || !model->ActorInfo || model->ActorInfo->IsPlayerActor) continue;
         const Vec3 lift{0, 0, model->ActorInfo->Offset * CHEST_HEIGHT};
         return guidance::ScreenPointOf(model->GetTransform().Position() + lift);
@@ -76,15 +80,16 @@ void TutorialStepDragFriendIntoBattle::OnStepEnd() {
 void TutorialStepClickBattle::OnStepStart() { guidance::Overlay().Clear(); }
 
 void TutorialStepClickBattle::OnCheckStep() {
-    if (!ECSScene::Instance()) return;
-    if (ECSScene::StateType == BattleStateType::Battling) {
+    const Ref<BattleLineup> lineup = BattleLineup::Current();
+    if (!lineup) return;
+    if (BattlePhase::Current().stateType == BattleStateType::Battling) {
         isFinish = true;
         return;
     }
 
     TutorialView& overlay = guidance::Overlay();
     overlay.SetMaskInput(false);
-    if (ECSScene::Instance()->GetTeammatesCount() < MODELS_FOR_A_FIGHT) {
+    if (lineup->GetTeammatesCount() < MODELS_FOR_A_FIGHT) {
         overlay.HideClick();
         overlay.HideDialog();
     } else if (const Ref<RectTransform> button = guidance::Widget(TutorialStepWidget::FORMATION_BATTLE_START)) {

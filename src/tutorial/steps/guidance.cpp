@@ -4,8 +4,8 @@
 
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"
-#include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"
+#include "battle/scene/lineup/battle_lineup.h"
 #include "battle/scene/views/formation_view.h"
 #include "engine/render/camera.h"
 #include "screens/home/encounters/event_explore_view.h"
@@ -43,10 +43,10 @@ void AskForTap(const RectTransform& widget, std::string_view textKey, Vec2 textO
 void Report(const std::string& eventName) { SdkWrapper::Instance().ReportEvent(eventName); }
 
 bool IsLineupInView() {
-    const Ref<ECSScene>& scene = ECSScene::Instance();
+    const Ref<BattleLineup> lineup = BattleLineup::Current();
     const UIManager& ui = UIManager::Instance();
     const Ref<FormationView> formation = ui.TryGet<FormationView>();
-    if (!scene || !scene->isFormationReady || !formation || formation->IsInShopView()) return false;
+    if (!lineup || !lineup->IsFormationReady() || !formation || formation->IsInShopView()) return false;
     // The developer's tools open encounter screens straight over the lineup.
     if (ui.TryGet<EventShopView>(EventShopView::LocationOf("EventRecruit")) || ui.TryGet<EventRestView>() ||
         ui.TryGet<EventExploreView>())
@@ -54,7 +54,7 @@ bool IsLineupInView() {
 
     // The info bars load last. A lesson that does not need them would otherwise jump the queue.
     const auto hasInfoBar = [](const Ref<ActorTrigger>& model) { return model && model->ActorInfo; };
-    return std::ranges::all_of(scene->GetTeammatesList(), hasInfoBar) && !ui.TryGet<PopupReviveView>();
+    return std::ranges::all_of(lineup->GetTeammatesList(), hasInfoBar) && !ui.TryGet<PopupReviveView>();
 }
 
 }  // namespace hx::guidance

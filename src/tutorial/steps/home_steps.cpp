@@ -1,7 +1,7 @@
 #include "tutorial/steps/home_steps.h"
 
 #include "app/util/utils_screen.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/data/battle_stage.h"
 #include "player/me.h"
 #include "tutorial/steps/guidance.h"
 
@@ -28,7 +28,7 @@ void TutorialStepClickStartJourney::OnCheckStep() {
         guidance::Report("Guide_Click_Start_Journey_Start");
         isProcessing = true;
     }
-    if (ECSScene::Instance()) isFinish = true;
+    if (BattleStage::Current()) isFinish = true;
 }
 
 void TutorialStepClickStartJourney::OnStepEnd() {

@@ -6,8 +6,9 @@
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"
 #include "app/util/utils_screen.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/scene/lineup/actor_trigger.h"
+#include "battle/scene/lineup/battle_lineup.h"
 #include "battle/scene/views/formation_actor_info_view_model.h"
 #include "config/battle/role_template.h"
 #include "engine/scene/time.h"
@@ -48,7 +49,7 @@ bool EvolvesByNumbers(int roleId) {
 
 std::optional<int> FindTripleRole() {
     std::map<int, int> counts;
-    for (const Ref<ActorTrigger>& model : ECSScene::Instance()->GetTeammatesList()) {
+    for (const Ref<ActorTrigger>& model : BattleLineup::Current()->GetTeammatesList()) {
         const std::optional<int> role = PartnerRoleOf(model);
         if (role && ++counts[*role] == MODELS_TO_EVOLVE && EvolvesByNumbers(*role)) return role;
     }
@@ -58,7 +59,7 @@ std::optional<int> FindTripleRole() {
 Ref<ActorTrigger> FindCentralModel(int role) {
     Ref<ActorTrigger> nearest;
     float bound = SEARCH_RANGE_SQUARED;
-    for (const Ref<ActorTrigger>& model : ECSScene::Instance()->GetTeammatesList()) {
+    for (const Ref<ActorTrigger>& model : BattleLineup::Current()->GetTeammatesList()) {
         if (PartnerRoleOf(model) != role) continue;
         const float distance = DistanceSquared(model->GetTransform().Position(), LINEUP_CENTER);
         if (distance < bound) {
@@ -78,7 +79,7 @@ bool IsEvolutionPlaying() { return static_cast<bool>(UIManager::Instance().TryGe
 }  // namespace
 
 void TutorialStepFirstEvoPartner::OnCheckStep() {
-    if (ECSScene::StateType == BattleStateType::Battling || !guidance::IsLineupInView()) {
+    if (BattlePhase::Current().stateType == BattleStateType::Battling || !guidance::IsLineupInView()) {
         if (currentStep == Stage::step_click_evo_button) StartOver();
         return;
     }

@@ -3,9 +3,9 @@
 #include "app/language/language_tools.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
 #include "battle/flow/tutorial_fight.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/scene/time.h"
 #include "tutorial/steps/battlefield.h"
 #include "tutorial/steps/guidance.h"
@@ -21,7 +21,7 @@ constexpr float PRAISE_SECONDS = 2;
 }  // namespace
 
 void TutorialStepFirstStage::OnCheckStep() {
-    if (ECSScene::StateType == BattleStateType::End) isFinish = true;
+    if (BattlePhase::Current().stateType == BattleStateType::End) isFinish = true;
     if (!battlefield::IsBattling()) return;
     const std::optional<battlefield::Fighter> hero = battlefield::Hero(*battleWorld);
     if (!hero) return;

@@ -19,6 +19,7 @@ namespace hx {
 class Canvas;
 class DayLifeBehaviour;
 class DialogView;
+class FormationReadiness;
 class HpWarningBehaviour;
 enum class SceneState;
 
@@ -132,6 +133,9 @@ public:
     /// Completes when the covers have met.
     Task<> ShowCutScene();
     Task<> CloseCutScene();
+    /// The lineup that the cut scene keeps from taking drags while it covers the screen; empty outside a battle.
+    Ref<FormationReadiness> GetFormationReadiness() const { return _formationReadiness; }
+    void SetFormationReadiness(Ref<FormationReadiness> lineup) { _formationReadiness = std::move(lineup); }
 
     Task<Ref<DialogView>> ShowOneDialog(std::string message, Ref<RectTransform> parent, bool autoKill, bool isLeft);
     Task<Ref<DialogView>> ShowOneDialogByKey(std::string_view multiLanguageKey, Ref<RectTransform> parent,
@@ -230,6 +234,7 @@ private:
     Ref<UIElement> _loadingView;
     Ref<UIElement> _cutSceneView;
     Ref<DayLifeBehaviour> _dayLifeObj;
+    Ref<FormationReadiness> _formationReadiness;
 };
 
 }  // namespace hx

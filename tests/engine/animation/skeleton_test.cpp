@@ -175,6 +175,59 @@ TEST_F(SkeletonTest, APartThatOnlyAClipShowsAppearsOnceItsKeyPassesInEverySkinTh
     EXPECT_EQ(boundsAt(1.5f), (Rect{2.5f, 0, 2, 1}));
 }
 
+TEST_F(SkeletonTest, AFigureThatPlacesOnlySomeBonesShowsAndTellsWhatAWholePoseWould) {
+    constexpr int TIP = 5;
+    constexpr int SPARE = 6;
+    constexpr int LOOSE = 7;
+    SkeletonData data = Puppet();
+    data.bones.push_back({.name = "tail", .parent = 0, .position = {0, 3}, .rotation = 20});
+    data.bones.push_back({.name = "tip", .parent = 4, .position = {1, 1}});
+    data.bones.push_back({.name = "spare", .parent = ARM, .position = {2, 0}, .rotation = -30});
+    data.bones.push_back({.name = "loose", .parent = 4, .position = {0, 1}, .rotation = 45});
+    data.slots.push_back({"flag", SPARE, 1});
+    data.skins = {{"default", {NO_INDEX, NO_INDEX}}, {"armed", {0, NO_INDEX}}, {"flagged", {0, 0}}};
+    // The arm aims at a target that rises, so that the hand needs the target placed too.
+    data.clips[0].curves.push_back({1 * CHANNELS_PER_BONE + static_cast<int>(BoneChannel::Y), 1, 1});
+    data.clips[0].keys.push_back({0, 0, 4});
+    const auto decoded = SkeletonData::Decode({"Puppet", data.Encode()});
+    Skeleton whole(decoded);
+    Skeleton some(decoded);
+    const auto expectSame = [&](int bone) {
+        const Bone& mine = some.PlacedBone(bone);
+        const Bone& theirs = whole.Bones()[bone];
+        EXPECT_EQ(mine.worldPosition, theirs.worldPosition) << bone;
+        EXPECT_EQ(mine.axisX, theirs.axisX) << bone;
+        EXPECT_EQ(mine.axisY, theirs.axisY) << bone;
+        EXPECT_EQ(mine.alpha, theirs.alpha) << bone;
+    };
+    const auto poseBoth = [&](float time) {
+        for (Skeleton* skeleton : {&whole, &some}) skeleton->Pose(data.clips[0], time);
+    };
+
+    for (Skeleton* skeleton : {&whole, &some}) skeleton->SetSkin("armed");
+    EXPECT_THAT([&] { some.PlaceOnlyShownBonesAnd(std::array{99}); }, ThrowsError(""));
+    some.PlaceOnlyShownBonesAnd(std::array{TIP});
+    poseBoth(0.3f);
+    for (const int bone : {3, TIP}) expectSame(bone);
+    for (const int bone : {SPARE, LOOSE}) EXPECT_THAT([&] { some.PlacedBone(bone); }, ThrowsError("leave the bone"));
+    const Rect armed = whole.Bounds();
+    EXPECT_EQ(some.Bounds(), armed);
+
+    // A skin that shows more is drawn right at once, before the next pose.
+    poseBoth(0.6f);
+    for (Skeleton* skeleton : {&whole, &some}) skeleton->SetSkin("flagged");
+    EXPECT_NE(whole.Bounds(), armed);
+    EXPECT_EQ(some.Bounds(), whole.Bounds());
+    expectSame(SPARE);
+    EXPECT_THAT([&] { some.PlacedBone(LOOSE); }, ThrowsError("leave the bone"));
+
+    // Reading all the bones places all of them, now and in later poses.
+    some.Bones();
+    expectSame(LOOSE);
+    poseBoth(0.9f);
+    expectSame(LOOSE);
+}
+
 TEST_F(SkeletonTest, ACrowdOfFlashingFiguresSharesOneDrawCall) {
     constexpr int CROWD = 300;
     Build("{position: [0, 0, -10], Camera: {}}");

@@ -25,9 +25,21 @@ void BoneRefComponent::Load(SkeletonAnimation& animation, std::string_view skin)
     if (center != NO_BONE) centerPos = figure.Bones()[center].position;
 
     controlBone = figure.Data().BoneIndex(BoneNames::IKControl);
-    if (controlBone == NO_BONE) return;
-    controlBoneOriginPos = figure.Bones()[controlBone].position;
-    controlPosOffset = controlBoneOriginPos - centerPos;
+    if (controlBone != NO_BONE) {
+        controlBoneOriginPos = figure.Bones()[controlBone].position;
+        controlPosOffset = controlBoneOriginPos - centerPos;
+    }
+    KeepPlaced(animation.GetSkeleton());
+}
+
+void BoneRefComponent::KeepPlaced(Skeleton& figure) const {
+    std::array<int, BONE_TYPE_COUNT + 1> read{};
+    size_t count = 0;
+    for (const int bone : bones) {
+        if (bone != NO_BONE) read[count++] = bone;
+    }
+    if (controlBone != NO_BONE) read[count++] = controlBone;
+    figure.PlaceOnlyShownBonesAnd(std::span(read).first(count));
 }
 
 void BoneRefComponent::SetControlPosition(Vec2 dir, float radius) {
@@ -37,12 +49,12 @@ void BoneRefComponent::SetControlPosition(Vec2 dir, float radius) {
 
 void BoneRefComponent::SetControlPosition() {
     if (controlBone == NO_BONE || !skeleton) return;
-    At(skeleton->GetSkeleton().Bones(), controlBone).position = centerPos + controlPosOffset;
+    skeleton->GetSkeleton().PlacedBone(controlBone).position = centerPos + controlPosOffset;
 }
 
 void BoneRefComponent::ResetControlPosition() {
     if (controlBone == NO_BONE || !skeleton) return;
-    At(skeleton->GetSkeleton().Bones(), controlBone).position = controlBoneOriginPos;
+    skeleton->GetSkeleton().PlacedBone(controlBone).position = controlBoneOriginPos;
     controlPosOffset = controlBoneOriginPos - centerPos;
 }
 

@@ -8,6 +8,7 @@
 
 namespace hx {
 
+class Skeleton;
 class SkeletonAnimation;
 
 /// The named bones of one unit's skeleton, and the control bone at which its arms aim.
@@ -23,7 +24,8 @@ struct BoneRefComponent {
     Vec2 centerPos{0};
     Vec2 controlPosOffset{0};
 
-    /// A bone named for the skin wins over the one with the plain name.
+    /// A bone named for the skin wins over the one with the plain name. From then on the figure's poses place only
+    /// what it shows and these bones.
     void Load(SkeletonAnimation& animation, std::string_view skin);
 
     /// Aims at a point `radius` from the centre bone, until `ResetControlPosition`.
@@ -31,6 +33,9 @@ struct BoneRefComponent {
     /// Applies the last aim again.
     void SetControlPosition();
     void ResetControlPosition();
+
+private:
+    void KeepPlaced(Skeleton& figure) const;
 };
 
 }  // namespace hx

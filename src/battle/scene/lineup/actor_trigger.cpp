@@ -3,7 +3,7 @@
 #include "app/assets/asset_manager.h"
 #include "app/game_define.h"
 #include "app/util/extension_transform.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/scene/lineup/battle_lineup.h"
 #include "battle/scene/views/formation_actor_info_view_model.h"
 #include "engine/animation/skeleton/animator.h"
 #include "engine/animation/tween.h"
@@ -38,9 +38,11 @@ void ActorTrigger::Awake() {
 }
 
 void ActorTrigger::FixedUpdate() {
-    if (!EnableTrigger || !ECSScene::Instance()) return;
+    if (!EnableTrigger) return;
+    const Ref<BattleLineup> lineup = BattleLineup::Current();
+    if (!lineup) return;
     IsOverOther = false;
-    for (const Ref<ActorTrigger>& model : ECSScene::Instance()->GetTeammatesList()) {
+    for (const Ref<ActorTrigger>& model : lineup->GetTeammatesList()) {
         if (!model || model.Get() == this || !Overlap(*this, *model)) continue;
         IsOverOther = true;
         Other = model;

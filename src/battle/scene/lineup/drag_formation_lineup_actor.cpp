@@ -8,9 +8,10 @@
 #include "app/logging/log_manager.h"
 #include "app/util/extension_transform.h"
 #include "app/util/utils_screen.h"
+#include "battle/data/battle_stage.h"
 #include "battle/presentation/battle_camera_controller.h"
-#include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"
+#include "battle/scene/lineup/battle_lineup.h"
 #include "battle/scene/lineup/hex_formation.h"
 #include "battle/scene/lineup/hex_formation_cell.h"
 #include "battle/scene/lineup/lineup_layers.h"
@@ -55,9 +56,10 @@ bool IsBlockedByUI(Vec2 position) {
 }
 
 void OnCardGone() {
-    if (!ECSScene::Instance()) return;
-    ECSScene::Instance()->Publish(UINoticeEvent{UINoticeEventType::OnCardSort});
-    ECSScene::Instance()->Publish(UINoticeEvent{UINoticeEventType::OnReviveRefresh});
+    const Ref<BattleStage>& stage = BattleStage::Current();
+    if (!stage) return;
+    stage->Publish(UINoticeEvent{UINoticeEventType::OnCardSort});
+    stage->Publish(UINoticeEvent{UINoticeEventType::OnReviveRefresh});
 }
 
 void OpenDetails(int64_t cardId) {
@@ -97,7 +99,7 @@ Int2 SavedSeatOf(const ActorTrigger& model) {
     return entry ? entry->seatIndex : HexFormation::UNCHOSEN_SEAT;
 }
 
-Ref<HexFormationCell> CellAt(Int2 seat) { return ECSScene::Instance()->HexFormation()->GetHexCell(seat); }
+Ref<HexFormationCell> CellAt(Int2 seat) { return BattleLineup::Current()->HexFormation()->GetHexCell(seat); }
 
 void TakeSeat(ActorTrigger& model, Int2 seat) {
     if (const Ref<HexFormationCell> cell = CellAt(seat)) cell->OnOccupyCell(model);
@@ -123,7 +125,9 @@ std::optional<Vec3> DragFormationLineupActor::GetSkeletonBonePosition() const {
 }
 
 bool DragFormationLineupActor::TakesTouches() const {
-    if (!_mainCam || _isUIInteracting || !ECSScene::Instance() || !ECSScene::Instance()->isFormationReady) return false;
+    if (!_mainCam || _isUIInteracting) return false;
+    const Ref<BattleLineup> lineup = BattleLineup::Current();
+    if (!lineup || !lineup->IsFormationReady()) return false;
     return !TutorialManager::Instance().IsProcessingTutorial() || IsTeachingEvolution();
 }
 

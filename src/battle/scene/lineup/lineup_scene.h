@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "app/scenes/scene_base.h"
+#include "battle/scene/lineup/battle_lineup.h"
 #include "engine/assets/asset.h"
 #include "player/records/record_fwd.h"
+#include "ui/framework/dialogs/formation_readiness.h"
 
 namespace hx {
 
@@ -22,43 +24,39 @@ class TeamCountLabel;
 
 /// The half of the battle scene's controller that works before the fight: it lays out the grid of seats, frames it,
 /// and keeps one model on it for each card of the player's lineup.
-class LineupScene : public SceneBase {
+class LineupScene : public SceneBase, public BattleLineup, public FormationReadiness {
 public:
     void Describe(Fields& fields) override;
 
-    Ref<hx::HexFormation> HexFormation() const { return _hexFormation; }
-    Ref<hx::DragFormationLineupActor> DragFormationLineupActor() const { return _dragFormationLineupActor; }
+    bool IsFormationReady() const override { return isFormationReady; }
+    void SetFormationReady(bool isReady) override { isFormationReady = isReady; }
 
-    /// Frames the rings that the grid has or the stored seats need, and returns their number. With `calculateRing`
-    /// they also seat all partners and `addCount` more.
-    int RefreshCamaraViewSize(int addCount, bool calculateRing);
-    void SetLinerBgVisible(bool isVisible);
+    Ref<hx::HexFormation> HexFormation() const override { return _hexFormation; }
+    Ref<hx::DragFormationLineupActor> DragFormationLineupActor() const override { return _dragFormationLineupActor; }
+
+    int RefreshCamaraViewSize(int addCount, bool calculateRing) override;
+    void SetLinerBgVisible(bool isVisible) override;
 
     /// Lays a plain rectangle, with a title anchor and a team count, under the lineup. The day's scene has none, so
     /// there the anchor is empty and the two calls for the count do nothing.
     void GenerateLineupFormationArea(Rect defaultArea);
-    std::optional<Vec3> FormationTitleAnchor() const;
-    void SetFormationTeamCountText(std::string countText);
-    void SetFormationTeamCountTextEffect(bool isLight, bool isActionOpen);
+    std::optional<Vec3> FormationTitleAnchor() const override;
+    void SetFormationTeamCountText(std::string countText) override;
+    void SetFormationTeamCountTextEffect(bool isLight, bool isActionOpen) override;
 
-    /// The models, the hero's first.
-    const std::vector<Ref<ActorTrigger>>& GetTeammatesList() const { return _teammates; }
-    int GetTeammatesCount() const { return static_cast<int>(_teammates.size()); }
-    /// Empty for a card without a model.
-    Ref<ActorTrigger> GetActorTrigger(int64_t id) const;
+    const std::vector<Ref<ActorTrigger>>& GetTeammatesList() const override { return _teammates; }
+    int GetTeammatesCount() const override { return static_cast<int>(_teammates.size()); }
+    Ref<ActorTrigger> GetActorTrigger(int64_t id) const override;
     /// Lists a model unless its card has one, or takes that card's model off the list.
     void SetTeammatesList(const Ref<ActorTrigger>& trigger, bool isAdd);
 
-    /// Puts every info bar over its model again and restarts its markers.
-    void RefreshActorInfo();
-    void OnTeammatesRevive();
-    /// Replaces the model of a partner that has evolved. Its seat and its info bar stay.
-    Task<> ExchangeTeammateCharacter(int64_t uid);
-    /// Stops following the player's cards and lineup.
-    void ClearChangeEvent();
+    void RefreshActorInfo() override;
+    void OnTeammatesRevive() override;
+    Task<> ExchangeTeammateCharacter(int64_t uid) override;
+    void ClearChangeEvent() override;
 
     Ref<BattleCameraController> mainCameraController;
-    /// While false, the lineup takes no drags.
+    /// While false, the lineup takes no drags. The cut scene sets it as it covers the screen and as it opens again.
     bool isFormationReady = false;
 
 protected:

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/presentation/battle_camera_controller.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/presentation/battle_stage_camera.h"
 #include "battle/scene/lineup/formation_action_controller.h"
 #include "battle/scene/views/formation_view.h"
 #include "battle/scene/views/item_cell.h"
@@ -34,8 +34,8 @@ void CardCell::Describe(Fields& fields) {
 }
 
 void CardCell::Awake() {
-    if (const Ref<ECSScene>& battle = ECSScene::Instance()) {
-        _controller = std::make_shared<FormationActionController>(battle->mainCameraController->camera);
+    if (const Ref<BattleStageCamera> stage = BattleStageCamera::Current()) {
+        _controller = std::make_shared<FormationActionController>(stage->CameraRig()->camera);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/presentation/battle_camera_controller.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/presentation/battle_stage_camera.h"
 #include "config/battle/role_template.h"
 #include "config/collection/item_template.h"
 #include "engine/animation/tween_animation.h"
@@ -137,8 +137,9 @@ void FormationActorInfoView::OnVisibleChanged() {
 
 void FormationActorInfoView::OnUpdatePosition() {
     const ViewModel& viewModel = *GetViewModel();
-    if (!viewModel.IsVisible.Value() || !ECSScene::Instance()) return;
-    const Camera& camera = *ECSScene::Instance()->mainCameraController->camera;
+    const Ref<BattleStageCamera> stage = BattleStageCamera::Current();
+    if (!viewModel.IsVisible.Value() || !stage) return;
+    const Camera& camera = *stage->CameraRig()->camera;
     RectTransform& bar = *RectOf(GetObject());
 
     const float pixelsPerUnit = static_cast<float>(VirtualScreen::Size().y) / (2 * camera.orthographicSize);

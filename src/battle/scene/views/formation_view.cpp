@@ -11,11 +11,13 @@
 #include "app/logging/log_manager.h"
 #include "app/scenes/scene_loader.h"
 #include "app/util/utils_screen.h"
+#include "battle/data/battle_stage.h"
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/day_life_behaviour.h"
 #include "battle/hud/popups/suspend_view.h"
 #include "battle/presentation/battle_camera_controller.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/presentation/battle_stage_camera.h"
+#include "battle/scene/lineup/battle_lineup.h"
 #include "battle/scene/views/formation_actor_info_view.h"
 #include "config/collection/hero_level_template.h"
 #include "config/journey/event_type_template.h"
@@ -52,7 +54,7 @@ constexpr Vec2 LANDSCAPE_FIGHT_POSITION{-212, 124};
 
 bool IsDead(const CardPtr& card) { return card->currentHp <= 0; }
 
-Transform& BattleCamera() { return ECSScene::Instance()->mainCameraController->camera->GetTransform(); }
+Transform& BattleCamera() { return BattleStageCamera::Current()->CameraRig()->camera->GetTransform(); }
 
 void Ask(std::string_view titleKey, std::string_view messageKey, std::function<void()> onConfirm) {
     UIManager::Instance().ShowAlertDialog(
@@ -111,7 +113,7 @@ Task<> FormationView::InitView() {
     InitNextDay();
     propertyResourceCurrencyView->Init();
     InitPlayerInfo();
-    ECSScene::Instance()->SetLinerBgVisible(true);
+    BattleLineup::Current()->SetLinerBgVisible(true);
     SdkWrapper::Instance().EnterReportSceneViewType(ReportSceneViewType::Formation);
 }
 
@@ -222,13 +224,13 @@ Task<> FormationView::FightPassDay() {
 Task<> FormationView::Fight() {
     if (_dayEvent) Me::Instance().ResetShopEventsRandomItems(_dayEvent->ShopEventGroup);
     CloseComponents();
-    ECSScene::Instance()->OnFight();
+    BattleLineup::Current()->OnFight();
     co_await Close();
 }
 
 void FormationView::InitRevive() {
     RefreshReviveState();
-    ECSScene::Instance()->Subscribe<UINoticeEvent>(this, [this](UINoticeEvent notice) {
+    BattleStage::Current()->Subscribe<UINoticeEvent>(this, [this](UINoticeEvent notice) {
         if (notice.NoticeEventType == UINoticeEventType::OnReviveRefresh) RefreshReviveState();
     });
 }
@@ -259,7 +261,7 @@ void FormationView::OnRevivePopupReturn(bool isRevive) {
             if (IsDead(card)) Me::Instance().ReviveCard(card);
         }
     }
-    ECSScene::Instance()->OnTeammatesRevive();
+    BattleLineup::Current()->OnTeammatesRevive();
 }
 
 void FormationView::OnSuspend() {
@@ -307,7 +309,7 @@ void FormationView::OnShop() {
     _lastCamPos = BattleCamera().Position();
     BattleCamera().SetPosition(_lastCamPos + ENCOUNTER_CAMERA_SHIFT);
     pageContent->SetAnchoredPosition({-safeArea->Size().x, 0});
-    ECSScene::Instance()->RefreshActorInfo();  // the bars leave the picture with their models
+    BattleLineup::Current()->RefreshActorInfo();  // the bars leave the picture with their models
 
     const auto meeting = std::make_shared<EventMeetView::EventMeetData>();
     meeting->ConfigId = _dayEvent->ID;
@@ -328,8 +330,8 @@ void FormationView::OnLeaveMeetView(bool isFinish) {
     BattleCamera().SetPosition(_lastCamPos);
     _currentEventFinished = isFinish;
     btnShop->GetObject().SetActive(HasEncounter());
-    ECSScene::Instance()->RefreshCamaraViewSize(0, false);
-    ECSScene::Instance()->RefreshActorInfo();
+    BattleLineup::Current()->RefreshCamaraViewSize(0, false);
+    BattleLineup::Current()->RefreshActorInfo();
     RefreshReviveState();
 }
 
@@ -354,7 +356,7 @@ void FormationView::ShowDebugTools(bool isViewOpen) const {
 
 Task<> FormationView::FightTest() {
     co_await Close();
-    ECSScene::Instance()->OnFightTest();
+    BattleLineup::Current()->OnFightTest();
 }
 
 Task<> FormationView::JumpToChosenDay() {
@@ -362,7 +364,7 @@ Task<> FormationView::JumpToChosenDay() {
     co_await UIManager::Instance().CloseAsync<FormationView>();
     co_await UIManager::Instance().CloseAsync<BattleInfoView>();
     if (_dayEvent) Me::Instance().ResetShopEventsRandomItems(_dayEvent->ShopEventGroup);
-    ECSScene::Instance()->ClearChangeEvent();
+    BattleLineup::Current()->ClearChangeEvent();
     SceneLoader::Instance().LoadNewScene(GameDefine::SCENE_NAME_FOREST_ECS);
 }
 

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "battle/presentation/battle_camera_controller.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/presentation/battle_stage_camera.h"
 #include "battle/scene/lineup/actor_trigger.h"
+#include "battle/scene/lineup/battle_lineup.h"
 #include "battle/scene/lineup/drag_formation_lineup_actor.h"
 #include "battle/scene/lineup/lineup_layers.h"
 #include "battle/scene/views/formation_actor_info_view_model.h"
@@ -32,13 +33,14 @@ std::shared_ptr<ListItemView::ViewModel> ViewModelOf(const ItemCell& cell) {
 }
 
 void SuspendLineupTouches(bool isSuspended) {
-    const Ref<ECSScene>& battle = ECSScene::Instance();
-    if (battle && battle->DragFormationLineupActor()) battle->DragFormationLineupActor()->SetUIInteracting(isSuspended);
+    const Ref<BattleLineup> lineup = BattleLineup::Current();
+    if (lineup && lineup->DragFormationLineupActor()) lineup->DragFormationLineupActor()->SetUIInteracting(isSuspended);
 }
 
 Ref<ActorTrigger> ModelAt(Vec2 screenPoint) {
-    if (!ECSScene::Instance()) return nullptr;
-    const Ray ray = ECSScene::Instance()->mainCameraController->camera->ScreenPointToRay(screenPoint);
+    const Ref<BattleStageCamera> stage = BattleStageCamera::Current();
+    if (!stage) return nullptr;
+    const Ray ray = stage->CameraRig()->camera->ScreenPointToRay(screenPoint);
     const std::optional<RaycastHit> hit = Raycast(ray, LineupLayers::MODEL_MASK);
     return hit ? hit->collider->GetComponent<ActorTrigger>() : nullptr;
 }
@@ -158,7 +160,7 @@ void ItemCell::GiveTo(const ActorTrigger& target, const Ref<ItemCellHover>& reli
         relicSlot->ExchangeItemRelic(item, false);
     }
     me.AddItem2Card(target.ID, item);
-    ECSScene::Instance()->RefreshActorInfo();
+    BattleLineup::Current()->RefreshActorInfo();
 }
 
 }  // namespace hx

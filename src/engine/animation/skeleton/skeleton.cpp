@@ -27,6 +27,23 @@ Vec2 DirectionOf(float degrees) {
     return direction;
 }
 
+/// Places a bone from its rest, the pose's changes to it and the bones before it, which are placed already.
+[[gnu::always_inline]] inline void Place(const BoneData& rest, const float* channels, Bone* bones, size_t index) {
+    using enum BoneChannel;
+    const Bone& parent = rest.parent == NO_INDEX ? ORIGIN : bones[rest.parent];
+    const auto change = [channels](BoneChannel channel) { return channels[static_cast<int>(channel)]; };
+
+    Bone& bone = bones[index];
+    bone.worldPosition = parent.ToWorld(bone.position + Vec2(change(X), change(Y)));
+    bone.alpha = parent.alpha * Clamp01(1 + change(Alpha));
+
+    float rotation = rest.rotation + change(Rotation);
+    if (rest.aimAt != NO_INDEX) rotation += DegreesOf(bones[rest.aimAt].worldPosition - bone.worldPosition);
+    const Vec2 turn = DirectionOf(rotation);
+    bone.axisX = (parent.axisX * turn.x + parent.axisY * turn.y) * (rest.scale.x * (1 + change(ScaleX)));
+    bone.axisY = (parent.axisY * turn.x - parent.axisX * turn.y) * (rest.scale.y * (1 + change(ScaleY)));
+}
+
 }  // namespace
 
 float Bone::WorldRotation() const { return DegreesOf(axisX); }
@@ -44,6 +61,8 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
 void Skeleton::SetSkin(std::string_view name) {
     const SkinData* skin = name.empty() ? &_data->skins.front() : _data->FindSkin(name);
     if (!skin) throw Error("The skeleton has no skin '{0}'", name);
+    // Bones that the new skin shows may have been left out so far.
+    PlaceLeftOutBones();
     _skin = skin;
     FindShownSlots();
 }
@@ -61,6 +80,7 @@ void Skeleton::FindShownSlots() {
     for (size_t slot = 0; slot < shows.size(); ++slot) {
         if (shows[slot]) _shownSlots.push_back(static_cast<int>(slot));
     }
+    FindPlacedBones();
 }
 
 void Skeleton::SetToSetupPose() {
@@ -72,7 +92,9 @@ void Skeleton::SetToSetupPose() {
 
 Bone* Skeleton::FindBone(std::string_view name) {
     const int index = _data->BoneIndex(name);
-    return index == NO_INDEX ? nullptr : &_bones[index];
+    if (index == NO_INDEX) return nullptr;
+    PlaceEveryBone();
+    return &_bones[index];
 }
 
 Slot* Skeleton::FindSlot(std::string_view name) {
@@ -95,26 +117,52 @@ void Skeleton::AddClip(const SkeletonClip& clip, float time, float weight) {
 }
 
 void Skeleton::UpdateWorldTransform() {
-    using enum BoneChannel;
     // Held apart from the vectors, whose members the writes to bones could otherwise change for all the compiler knows.
     const BoneData* const rests = _data->bones.data();
     Bone* const bones = _bones.data();
-    const float* channels = _channels.data();
+    const uint8_t* const placed = _placed.empty() ? nullptr : _placed.data();
     const size_t count = _bones.size();
-    for (size_t index = 0; index < count; ++index, channels += CHANNELS_PER_BONE) {
-        const BoneData& rest = rests[index];
-        const Bone& parent = rest.parent == NO_INDEX ? ORIGIN : bones[rest.parent];
-        const auto change = [channels](BoneChannel channel) { return channels[static_cast<int>(channel)]; };
+    for (size_t index = 0; index < count; ++index) {
+        if (!placed || placed[index]) Place(rests[index], &_channels[index * CHANNELS_PER_BONE], bones, index);
+    }
+}
 
-        Bone& bone = bones[index];
-        bone.worldPosition = parent.ToWorld(bone.position + Vec2(change(X), change(Y)));
-        bone.alpha = parent.alpha * Clamp01(1 + change(Alpha));
+void Skeleton::PlaceLeftOutBones() const {
+    if (_placed.empty()) return;
+    for (size_t index = 0; index < _bones.size(); ++index) {
+        if (!_placed[index]) Place(_data->bones[index], &_channels[index * CHANNELS_PER_BONE], _bones.data(), index);
+    }
+}
 
-        float rotation = rest.rotation + change(Rotation);
-        if (rest.aimAt != NO_INDEX) rotation += DegreesOf(bones[rest.aimAt].worldPosition - bone.worldPosition);
-        const Vec2 turn = DirectionOf(rotation);
-        bone.axisX = (parent.axisX * turn.x + parent.axisY * turn.y) * (rest.scale.x * (1 + change(ScaleX)));
-        bone.axisY = (parent.axisY * turn.x - parent.axisX * turn.y) * (rest.scale.y * (1 + change(ScaleY)));
+void Skeleton::PlaceEveryBone() const {
+    PlaceLeftOutBones();
+    _placed.clear();
+}
+
+void Skeleton::PlaceOnlyShownBonesAnd(std::span<const int> bones) {
+    for (const int bone : bones) At(_bones, bone);
+    PlaceEveryBone();
+    _keptBones.assign(bones.begin(), bones.end());
+    _placed.assign(_bones.size(), false);
+    FindPlacedBones();
+}
+
+void Skeleton::RefuseBone(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= _bones.size()) throw Error("The skeleton has no bone {0}", index);
+    throw Error("Poses leave the bone {0} out", index);
+}
+
+void Skeleton::FindPlacedBones() {
+    if (_placed.empty()) return;
+    std::ranges::fill(_placed, false);
+    for (const int slot : _shownSlots) _placed[_data->slots[slot].bone] = true;
+    for (const int bone : _keptBones) _placed[bone] = true;
+    // Parents and aims come before the bones that need them.
+    for (size_t index = _placed.size(); index-- > 0;) {
+        if (!_placed[index]) continue;
+        const BoneData& rest = _data->bones[index];
+        if (rest.parent != NO_INDEX) _placed[rest.parent] = true;
+        if (rest.aimAt != NO_INDEX) _placed[rest.aimAt] = true;
     }
 }
 

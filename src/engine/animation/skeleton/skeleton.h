@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/skeleton/skeleton_data.h"
@@ -67,11 +68,29 @@ public:
     void SetToSetupPose();
 
     /// In the order of the data's bones, so an index from `SkeletonData::BoneIndex` spares a search.
-    std::span<Bone> Bones() { return _bones; }
-    std::span<const Bone> Bones() const { return _bones; }
+    std::span<Bone> Bones() {
+        PlaceEveryBone();
+        return _bones;
+    }
+    std::span<const Bone> Bones() const {
+        PlaceEveryBone();
+        return _bones;
+    }
     /// Null for an unknown name.
     Bone* FindBone(std::string_view name);
     Slot* FindSlot(std::string_view name);
+
+    /// From now on, poses place only the bones that show pictures, these bones, and what each of them hangs from or
+    /// aims at: the rest of a crowd's figures is then left alone. Reading any bone through `Bones` or `FindBone` makes
+    /// poses place every bone again. Throws for a bone that the data lacks.
+    void PlaceOnlyShownBonesAnd(std::span<const int> bones);
+    /// A bone that every pose places: one given to `PlaceOnlyShownBonesAnd`, or any while all are placed. Throws for
+    /// another.
+    const Bone& PlacedBone(int index) const {
+        if (static_cast<size_t>(index) >= _bones.size() || (!_placed.empty() && !_placed[index])) RefuseBone(index);
+        return _bones[index];
+    }
+    Bone& PlacedBone(int index) { return const_cast<Bone&>(std::as_const(*this).PlacedBone(index)); }
 
     void ClearPose();
     /// Clips add up, each by its weight. Parts cannot be blended: the clip's are shown if it has half the weight.
@@ -93,12 +112,23 @@ public:
     Color color;
 
 private:
-    /// Notes which slots can show a picture in the skin.
+    /// Notes which slots can show a picture in the skin, and which bones the poses place.
     void FindShownSlots();
+    void FindPlacedBones();
+    [[noreturn]] void RefuseBone(int index) const;
+    /// Places the bones that the last pose left out, as it would have.
+    void PlaceLeftOutBones() const;
+    /// The same, and from now on poses place every bone.
+    void PlaceEveryBone() const;
 
     std::shared_ptr<const SkeletonData> _data;
     const SkinData* _skin;
-    std::vector<Bone> _bones;
+    /// Placing what a pose left out changes no pose, so a reader of a skeleton that may not change it can do it.
+    mutable std::vector<Bone> _bones;
+    /// While poses place only some bones: for each bone, whether they place it. Empty while they place all.
+    mutable std::vector<uint8_t> _placed;
+    /// Given to `PlaceOnlyShownBonesAnd`.
+    std::vector<int> _keptBones;
     std::vector<Slot> _slots;
     std::vector<float> _channels;
     /// Back to front, the slots of which some part, at rest or in a clip, has a picture in the skin. The others never

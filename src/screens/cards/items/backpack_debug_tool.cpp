@@ -1,7 +1,7 @@
 #include "screens/cards/items/backpack_debug_tool.h"
 
 #include "app/gm_manager.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/scene/lineup/battle_lineup.h"
 #include "battle/scene/lineup/hex_formation.h"
 #include "config/battle/role_template.h"
 #include "config/collection/battle_item_template.h"
@@ -71,7 +71,7 @@ void BackpackDebugTool::BindButtons() {
     bind(btnAddAllPartner, [this] { AddPartners(_itemIdListPartner); });
     if (!tglShowFormationCellType) return;
     tglShowFormationCellType->onValueChanged.Connect(
-        *this, [](bool isOn) { ECSScene::Instance()->HexFormation()->SwitchCellTypeGizmosShow(isOn); });
+        *this, [](bool isOn) { BattleLineup::Current()->HexFormation()->SwitchCellTypeGizmosShow(isOn); });
 }
 
 void BackpackDebugTool::ListRelics() {

@@ -6,8 +6,10 @@
 #include "app/util/extension_math.h"
 #include "app/util/extension_text.h"
 #include "app/util/utils_screen.h"
+#include "battle/data/battle_stage.h"
 #include "battle/presentation/battle_camera_controller.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/presentation/battle_stage_camera.h"
+#include "battle/scene/lineup/battle_lineup.h"
 #include "config/constant_template.h"
 #include "engine/animation/tween_animation.h"
 #include "engine/render/camera.h"
@@ -46,8 +48,8 @@ void CardPackView::Awake() {
     _roster.cardChanged.Connect(*this, &CardPackView::StatisticsTeamLineup);
     _roster.detailsReturned.Connect(*this, &CardPackView::OnPopupReturn);
     listHeroCardsView->scrollPositionChanged.Connect(*this, &CardPackView::OnScrollPositionChanged);
-    if (const Ref<ECSScene>& scene = ECSScene::Instance()) {
-        scene->Subscribe<UINoticeEvent>(this, [this](UINoticeEvent notice) {
+    if (const Ref<BattleStage>& stage = BattleStage::Current()) {
+        stage->Subscribe<UINoticeEvent>(this, [this](UINoticeEvent notice) {
             if (notice.NoticeEventType == UINoticeEventType::OnCardSort) OnCardsSort();
         });
     }
@@ -56,7 +58,7 @@ void CardPackView::Awake() {
 void CardPackView::UnBindCardInfoChange() {
     _roster.Unbind();
     listHeroCardsView->scrollPositionChanged.Disconnect(*this);
-    if (const Ref<ECSScene>& scene = ECSScene::Instance()) scene->UnSubscript<UINoticeEvent>(this);
+    if (const Ref<BattleStage>& stage = BattleStage::Current()) stage->UnSubscript<UINoticeEvent>(this);
 }
 
 void CardPackView::OnSetData() {
@@ -76,18 +78,18 @@ void CardPackView::StatisticsTeamLineup() const {
     const int most = ConstantTemplateManager::Template().MaxBattlePartners;
     Extension::SetTextValue(txtTeamCount,
                             LanguageTools::GetText("ui_label_lineup_team_count", {ToText(count), ToText(most)}));
-    if (const Ref<ECSScene>& scene = ECSScene::Instance()) {
-        scene->SetFormationTeamCountText(Format("{0}/{1}", count, most));
-        scene->SetFormationTeamCountTextEffect(count < most, true);
+    if (const Ref<BattleLineup> lineup = BattleLineup::Current()) {
+        lineup->SetFormationTeamCountText(Format("{0}/{1}", count, most));
+        lineup->SetFormationTeamCountTextEffect(count < most, true);
     }
 }
 
 /// Keeps the count over the lineup, where the scene has an anchor for it.
 void CardPackView::OnSyncTitlePosition() const {
-    const Ref<ECSScene>& scene = ECSScene::Instance();
-    const std::optional<Vec3> anchor = scene ? scene->FormationTitleAnchor() : std::nullopt;
+    const Ref<BattleLineup> lineup = BattleLineup::Current();
+    const std::optional<Vec3> anchor = lineup ? lineup->FormationTitleAnchor() : std::nullopt;
     if (!anchor || !txtTeamCount) return;
-    const Camera& camera = *scene->mainCameraController->camera;
+    const Camera& camera = *BattleStageCamera::Current()->CameraRig()->camera;
     const Vec3 levelWithCamera = Extension::Y0(camera.GetTransform().InverseTransformPoint(*anchor));
     const Vec3 onScreen = camera.WorldToScreenPoint(camera.GetTransform().TransformPoint(levelWithCamera));
     const Ref<RectTransform> canvas = RectOf(GetComponentInParent<Canvas>()->GetObject());

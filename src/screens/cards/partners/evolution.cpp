@@ -1,7 +1,7 @@
 #include "screens/cards/partners/evolution.h"
 
 #include "app/audio/audio_player_manager.h"
-#include "battle/scene/ecs_scene.h"
+#include "battle/scene/lineup/battle_lineup.h"
 #include "player/me.h"
 
 namespace hx {
@@ -10,8 +10,8 @@ int EvolvePartner(int64_t cardId, int roleId, const std::function<void()>& onEvo
     const int status = Me::Instance().EvolutionCard(cardId, roleId);
     if (status == Me::EVOLUTION_REFUSED) return status;
     if (onEvolved) onEvolved();
-    const Ref<ECSScene>& scene = ECSScene::Instance();
-    if (scene && Me::Instance().IsCardInLineup(cardId)) scene->ExchangeTeammateCharacter(cardId);
+    const Ref<BattleLineup> lineup = BattleLineup::Current();
+    if (lineup && Me::Instance().IsCardInLineup(cardId)) lineup->ExchangeTeammateCharacter(cardId);
     return status;
 }
 
@@ -20,7 +20,7 @@ void PlayEvolutionSound() {
 }
 
 void RefreshLineupBars() {
-    if (const Ref<ECSScene>& scene = ECSScene::Instance()) scene->RefreshActorInfo();
+    if (const Ref<BattleLineup> lineup = BattleLineup::Current()) lineup->RefreshActorInfo();
 }
 
 }  // namespace hx

@@ -2,8 +2,8 @@
 
 #include "app/util/utils_screen.h"
 #include "battle/data/ecs_helper.h"
-#include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"
+#include "battle/scene/lineup/battle_lineup.h"
 #include "battle/scene/views/formation_view.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
@@ -55,7 +55,7 @@ Ref<ActorTrigger> PopupEvolutionView::ModelInView() const {
     // the lineup is then gone, and the evolution ends as it does out of view.
     const Ref<FormationView> formation = UIManager::Instance().TryGet<FormationView>();
     if (!formation || formation->IsInShopView()) return nullptr;
-    return ECSScene::Instance()->GetActorTrigger(_evolution.id);
+    return BattleLineup::Current()->GetActorTrigger(_evolution.id);
 }
 
 void PopupEvolutionView::Change() {

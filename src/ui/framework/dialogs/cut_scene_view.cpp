@@ -1,8 +1,9 @@
 #include "ui/framework/dialogs/cut_scene_view.h"
 
-#include "battle/scene/ecs_scene.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/waits.h"
+#include "ui/framework/dialogs/formation_readiness.h"
+#include "ui/framework/ui_manager.h"
 
 namespace hx {
 namespace {
@@ -11,7 +12,9 @@ constexpr float OPEN = 0;
 constexpr float SHUT = 0.5f;
 
 void AllowFormationDrags(bool isAllowed) {
-    if (const Ref<ECSScene>& battle = ECSScene::Instance()) battle->isFormationReady = isAllowed;
+    if (const Ref<FormationReadiness> lineup = UIManager::Instance().GetFormationReadiness()) {
+        lineup->SetFormationReady(isAllowed);
+    }
 }
 
 }  // namespace
