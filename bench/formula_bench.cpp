@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "battle/data/formula/expression_helper.h"
+#include "battle/base/formula/expression_helper.h"
 
 namespace hx {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/scenes/scene_loader.h"
 #include "app/screen_size.h"
 #include "app/util/time_utils.h"
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 #include "battle/flow/template_manager_system.h"
 #include "battle/scene/battle_systems.h"
 #include "battle/scene/ecs_scene.h"

@@ -5,12 +5,12 @@
 #include "app/util/guid.h"
 #include "app/util/random_x.h"
 #include "app/util/time_utils.h"
-#include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
 #include "config/journey/stage_template.h"
 #include "engine/core/log.h"
 #include "player/local_id_generate.h"
+#include "player/records/battle_statistics.h"
 #include "player/stage_manager.h"
 
 namespace hx {
@@ -129,7 +129,8 @@ void Me::InitData() {
     if (Player->lineups->empty()) ResetLineUp();
     FillPartnerGroups(*Player);
 
-    if (Player->lastBattleStatistics) ECSScene::battleStatistics = Player->lastBattleStatistics;
+    // The battle report shows the last fight: the scene's `battleStatistics` reads this ledger.
+    if (Player->lastBattleStatistics) HeldBattleStatistics{} = Player->lastBattleStatistics;
 }
 
 void Me::Save(bool saveRandomProgress) {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "battle/data/battle_define.h"
+#include "battle/base/battle_define.h"
 #include "config/battle/role_template.h"
 #include "config/collection/battle_item_template.h"
 #include "config/collection/item_template.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "battle/flow/waves/stage_data.h"
+#include "battle/base/stage_data.h"
 #include "config/journey/stage_affix_template.h"
 #include "engine/core/error.h"
 #include "player/me.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/assets/asset_manager.h"
-#include "battle/data/battle_define.h"
+#include "battle/base/battle_define.h"
 #include "battle/scene/battle_systems.h"
 #include "config/all_tables.h"
 #include "config/battle/bake.h"

@@ -1,6 +1,6 @@
 #include "config/journey/drop_template.h"
 
-#include "battle/data/fixed_random.h"
+#include "battle/base/fixed_random.h"
 #include "config/collection/battle_item_template.h"
 #include "config/collection/item_template.h"
 #include "config/config_loader.h"

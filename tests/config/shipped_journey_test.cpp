@@ -2,7 +2,7 @@
 #include <climits>
 
 #include "app/assets/asset_manager.h"
-#include "battle/data/fixed_random.h"
+#include "battle/base/fixed_random.h"
 #include "battle/scene/battle_systems.h"
 #include "config/config_loader.h"
 #include "config/constant_template.h"

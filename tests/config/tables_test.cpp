@@ -1,4 +1,4 @@
-#include "battle/data/attributes/battle_attribute_container.h"
+#include "battle/base/attributes/battle_attribute_container.h"
 #include "config/all_tables.h"
 #include "config/battle/bake.h"
 #include "config/config_loader.h"

@@ -15,12 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The folders of the battle, lowest first. A folder includes its own files and those of the folders before it.
-constexpr std::array<std::string_view, 6> BATTLE_ORDER = {"data", "combat", "flow", "presentation", "hud", "scene"};
-
-/// The game's layers, lowest first, with the same rule. The folders not named here (app, battle, tutorial, tools and
-/// the packer) stand beside this chain: only the battle's inner order is held for them.
-constexpr std::array<std::string_view, 5> GAME_ORDER = {"engine", "config", "player", "ui", "screens"};
+/// The places of the game, lowest first. A place includes its own files and those of the places before it. The
+/// battle's base (its world, formulas, attributes, definitions and seeded generator) is what the tables are built on;
+/// the rest of the battle stands on the player's record and the UI. The folders not named here (app, screens, tutorial,
+/// tools and the packer) stand beside this chain for now.
+constexpr std::array<std::string_view, 11> GAME_ORDER = {
+    "engine",      "battle/base",         "config",     "player",      "ui", "battle/data", "battle/combat",
+    "battle/flow", "battle/presentation", "battle/hud", "battle/scene"};
 
 /// Where a source file belongs: its top folder, or for the engine and the battle, the folder beneath that.
 std::string PlaceOf(std::string_view path) {
@@ -32,10 +33,10 @@ std::string PlaceOf(std::string_view path) {
     return std::string(sub == std::string_view::npos ? folder : path.substr(0, sub));
 }
 
-template <size_t N>
-int RankIn(const std::array<std::string_view, N>& order, std::string_view name) {
-    const auto found = std::find(order.begin(), order.end(), name);
-    return found == order.end() ? -1 : int(found - order.begin());
+int RankOf(std::string_view place) {
+    if (place.starts_with("engine")) return 0;
+    const auto found = std::find(GAME_ORDER.begin(), GAME_ORDER.end(), place);
+    return found == GAME_ORDER.end() ? -1 : int(found - GAME_ORDER.begin());
 }
 
 std::string_view Below(std::string_view place, std::string_view top) {
@@ -54,12 +55,8 @@ bool MayInclude(std::string_view from, std::string_view to) {
         if (inner == "scene") return target == "core" || target == "platform";
         return true;
     }
-    const int fromBattle = RankIn(BATTLE_ORDER, Below(from, "battle"));
-    const int toBattle = RankIn(BATTLE_ORDER, Below(to, "battle"));
-    if (fromBattle >= 0 && toBattle >= 0) return toBattle <= fromBattle;
-    const std::string_view fromTop = from.substr(0, from.find('/')), toTop = to.substr(0, to.find('/'));
-    const int fromGame = RankIn(GAME_ORDER, fromTop), toGame = RankIn(GAME_ORDER, toTop);
-    return fromGame < 0 || toGame < 0 || toGame <= fromGame;
+    const int fromRank = RankOf(from), toRank = RankOf(to);
+    return fromRank < 0 || toRank < 0 || toRank <= fromRank;
 }
 
 /// Every quoted include of the sources that runs outside the order, as "file -> included file". Includes of files
@@ -106,9 +103,17 @@ TEST(IncludeOrder, PlacesFollowTheMatrix) {
         {"screens", "player", true},
         {"player", "config", true},
         {"config", "player", false},
-        {"player", "screens", false},
         {"player", "ui", false},
-        {"config", "battle/data", true},
+        {"config", "battle/base", true},
+        {"config", "battle/data", false},
+        {"battle/base", "config", false},
+        {"battle/data", "battle/base", true},
+        {"battle/base", "battle/data", false},
+        {"player", "battle/base", true},
+        {"player", "battle/data", false},
+        {"battle/data", "player", true},
+        {"ui", "battle/hud", false},
+        {"battle/hud", "ui", true},
         {"app", "screens", true},
         {"engine/core", "engine/scene", false},
         {"engine/scene", "engine/core", true},
@@ -116,9 +121,11 @@ TEST(IncludeOrder, PlacesFollowTheMatrix) {
         {"engine/scene", "engine/render", false},
         {"engine/ui", "engine/render", true},
         {"engine/render", "app", false},
+        {"engine/render", "battle/base", false},
     };
     for (const Case& c : cases) EXPECT_EQ(MayInclude(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
     EXPECT_EQ(PlaceOf("battle/flow/settlement/settlement_system.h"), "battle/flow");
+    EXPECT_EQ(PlaceOf("battle/base/formula/expression.h"), "battle/base");
     EXPECT_EQ(PlaceOf("engine/core/ref.h"), "engine/core");
     EXPECT_EQ(PlaceOf("player/records/card_info.h"), "player");
 }

@@ -1,6 +1,6 @@
-#include "battle/data/attributes/battle_attribute_container.h"
-#include "battle/data/battle_result.h"
+#include "battle/base/attributes/battle_attribute_container.h"
 #include "config/battle/role_template.h"
+#include "player/records/battle_result.h"
 #include "support/player_test.h"
 
 namespace hx {

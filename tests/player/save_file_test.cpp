@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/data/battle_statistics.h"
 #include "battle/scene/ecs_scene.h"
 #include "build_settings.h"
 #include "engine/core/files.h"
 #include "engine/core/preferences.h"
 #include "engine/platform/process.h"
+#include "player/records/battle_statistics.h"
 #include "player/save/record_json.h"
 #include "support/player_test.h"
 #include "support/source_folder.h"

@@ -2,10 +2,10 @@
 
 #include <limits>
 
+#include "battle/base/fixed_random.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/entity_searcher.h"
-#include "battle/data/fixed_random.h"
 #include "battle/data/formula/expression_handler.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"

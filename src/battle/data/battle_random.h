@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/data/fixed_random.h"
+#include "battle/base/fixed_random.h"
 
 namespace hx {
 

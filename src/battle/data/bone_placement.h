@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/base/battle_enums.h"
 #include "battle/data/ecs_helper.h"
-#include "config/battle/battle_enums.h"
 
 namespace hx {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/data/attributes/battle_attribute_container.h"
+#include "battle/base/attributes/battle_attribute_container.h"
 #include "battle/data/records/unit.h"
 #include "config/battle/battle_skill_data.h"
 #include "engine/core/ref.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 #include "engine/core/math.h"
 #include "engine/ecs/world.h"
 

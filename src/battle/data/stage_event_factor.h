@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/weather/weather_type.h"
-#include "config/battle/attribute_type.h"
-#include "config/battle/battle_enums.h"
+#include "battle/base/attributes/attribute_type.h"
+#include "battle/base/battle_enums.h"
 #include "config/battle/battle_skill_data.h"
 #include "config/journey/journey_enums.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/data/held_field.h"
+#include "battle/base/held_field.h"
 #include "battle/data/records/battle_clock.h"
 #include "engine/ecs/system.h"
 

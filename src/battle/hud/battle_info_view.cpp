@@ -2,11 +2,10 @@
 
 #include "app/audio/audio_player_manager.h"
 #include "app/events/battle_events.h"
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/bars/hp_bar_view.h"
-#include "battle/hud/bars/hp_warning_behaviour.h"
 #include "battle/hud/battle_main.h"
 #include "battle/hud/battle_stage_hud.h"
 #include "battle/hud/popups/suspend_view.h"
@@ -22,6 +21,7 @@
 #include "player/stage_manager.h"
 #include "screens/home/day_life_widget.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/widgets/hp_warning_behaviour.h"
 
 namespace hx {
 

@@ -13,7 +13,6 @@
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_indicator.h"
 #include "battle/hud/battle_stage_hud.h"
-#include "battle/hud/day_life_behaviour.h"
 #include "battle/hud/widgets/battle_power_bar.h"
 #include "battle/hud/widgets/count_down_behaviour.h"
 #include "engine/animation/clip_player.h"
@@ -33,6 +32,7 @@
 #include "player/records/stage_info.h"
 #include "screens/home/day_life_widget.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/widgets/day_life_behaviour.h"
 
 namespace hx {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "battle/data/held_field.h"
+#include "battle/base/held_field.h"
 #include "battle/data/records/level_up_lock.h"
 #include "engine/assets/asset.h"
 #include "engine/ecs/world_ref.h"

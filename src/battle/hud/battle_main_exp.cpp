@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/base/battle_world.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"

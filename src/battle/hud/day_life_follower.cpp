@@ -1,7 +1,7 @@
 #include "battle/hud/day_life_follower.h"
 
-#include "battle/hud/day_life_behaviour.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/widgets/day_life_behaviour.h"
 
 namespace hx {
 

@@ -5,7 +5,7 @@
 #include "app/events/actor_spawn_event.h"
 #include "app/game_define.h"
 #include "app/logging/log_manager.h"
-#include "battle/data/battle_define.h"
+#include "battle/base/battle_define.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/animation_state_object.h"
 #include "battle/data/records/battle_phase.h"

@@ -1,5 +1,7 @@
 #include "battle/scene/battle_systems.h"
 
+#include "battle/base/armor_tables.h"
+#include "battle/base/battle_world.h"
 #include "battle/combat/abilities/ability_system.h"
 #include "battle/combat/actions/action_system.h"
 #include "battle/combat/alerts/alert_check_system.h"
@@ -17,9 +19,6 @@
 #include "battle/combat/skills/execution_system.h"
 #include "battle/combat/weather_system.h"
 #include "battle/data/battle_stage.h"
-#include "battle/data/battle_statistics.h"
-#include "battle/data/battle_world.h"
-#include "battle/data/records/armor_tables.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_outcome.h"
 #include "battle/data/records/battle_phase.h"
@@ -54,6 +53,7 @@
 #include "battle/presentation/upkeep/position_follow_system.h"
 #include "battle/presentation/upkeep/visible_update_system.h"
 #include "engine/navigation/navigation_system.h"
+#include "player/records/battle_statistics.h"
 
 namespace hx {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "battle/data/battle_result.h"
 #include "engine/scene/routine.h"
+#include "player/records/battle_result.h"
 
 namespace hx {
 

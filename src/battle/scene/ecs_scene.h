@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "app/events/event_center.h"
-#include "battle/data/battle_define.h"
-#include "battle/data/battle_result.h"
+#include "battle/base/battle_define.h"
+#include "battle/base/battle_world.h"
 #include "battle/data/battle_stage.h"
-#include "battle/data/battle_statistics.h"
-#include "battle/data/battle_world.h"
 #include "battle/data/character_init_data.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/stage_event_factor.h"
@@ -25,6 +23,7 @@
 #include "battle/scene/lineup/lineup_scene.h"
 #include "engine/assets/asset.h"
 #include "engine/ecs/world_ref.h"
+#include "player/records/battle_statistics.h"
 
 namespace hx {
 

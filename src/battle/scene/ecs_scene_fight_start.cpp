@@ -7,7 +7,6 @@
 #include "battle/combat/loot/drop_system.h"
 #include "battle/flow/waves/in_game_event_trigger_system.h"
 #include "battle/hud/battle_info_view.h"
-#include "battle/hud/day_life_behaviour.h"
 #include "battle/hud/day_life_follower.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/ecs_scene.h"
@@ -20,6 +19,7 @@
 #include "player/me.h"
 #include "player/stage_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/widgets/day_life_behaviour.h"
 
 namespace hx {
 namespace {

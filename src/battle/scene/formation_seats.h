@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/data/battle_define.h"
+#include "battle/base/battle_define.h"
 
 namespace hx {
 

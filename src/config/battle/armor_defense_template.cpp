@@ -1,6 +1,6 @@
 #include "config/battle/armor_defense_template.h"
 
-#include "battle/data/battle_define.h"
+#include "battle/base/battle_define.h"
 #include "config/language_template.h"
 #include "engine/core/fields.h"
 

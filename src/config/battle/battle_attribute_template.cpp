@@ -1,6 +1,6 @@
 #include "config/battle/battle_attribute_template.h"
 
-#include "battle/data/attributes/battle_attribute_container.h"
+#include "battle/base/attributes/battle_attribute_container.h"
 #include "config/language_template.h"
 #include "engine/core/error.h"
 #include "engine/core/fields.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/battle/attribute_type.h"
+#include "battle/base/attributes/attribute_type.h"
 #include "config/battle/template_asset.h"
 #include "config/config_single.h"
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/base/attributes/attribute_type.h"
+#include "battle/base/battle_enums.h"
 #include "config/battle/alert_template.h"
-#include "config/battle/attribute_type.h"
-#include "config/battle/battle_enums.h"
 #include "config/battle/buff_type_template.h"
 #include "config/battle/target_select_template.h"
 #include "config/battle/template_asset.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "battle/data/battle_define.h"
+#include "battle/base/battle_define.h"
 #include "config/language_template.h"
 #include "engine/core/fields.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/battle/battle_enums.h"
+#include "battle/base/battle_enums.h"
 #include "config/battle/template_asset.h"
 #include "config/config_single.h"
 

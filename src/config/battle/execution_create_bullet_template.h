@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/base/battle_enums.h"
 #include "config/battle/alert_template.h"
-#include "config/battle/battle_enums.h"
 #include "config/battle/bullet_bounce_split_template.h"
 #include "config/battle/template_asset.h"
 #include "config/battle/trigger_template.h"

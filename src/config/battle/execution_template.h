@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "config/battle/battle_enums.h"
+#include "battle/base/battle_enums.h"
 #include "config/battle/execution_animation_template.h"
 #include "config/battle/execution_create_bullet_template.h"
 #include "config/battle/template_asset.h"

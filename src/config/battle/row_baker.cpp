@@ -1,6 +1,6 @@
 #include "config/battle/row_baker.h"
 
-#include "battle/data/formula/expression_helper.h"
+#include "battle/base/formula/expression_helper.h"
 #include "engine/core/error.h"
 
 namespace hx {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/battle/battle_enums.h"
+#include "battle/base/battle_enums.h"
 #include "config/battle/template_asset.h"
 #include "config/config_single.h"
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "config/battle/battle_enums.h"
+#include "battle/base/battle_enums.h"
 #include "config/battle/execution_template.h"
 #include "config/battle/skill_effect_template.h"
 #include "config/battle/target_select_template.h"

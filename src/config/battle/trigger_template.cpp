@@ -1,9 +1,7 @@
 #include "config/battle/trigger_template.h"
 
-#include "battle/data/battle_random.h"
-#include "battle/data/formula/expression.h"
-#include "battle/data/formula/expression_helper.h"
-#include "battle/data/records/skills/action_flow.h"
+#include "battle/base/formula/expression.h"
+#include "battle/base/formula/expression_helper.h"
 #include "engine/core/error.h"
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
@@ -60,10 +58,6 @@ int TriggerTemplateData::RateAtLevel(int skillLevel) const {
         values.push_back(skillLevel);
     }
     return ToInt(TriggerRateExpression().GetValue(values));
-}
-
-bool TriggerTemplateData::CanTriggerByRate(const ActionFlow& actionFlow) const {
-    return BattleRandom().NextProb(RateAtLevel(actionFlow.skillLevel));
 }
 
 }  // namespace hx

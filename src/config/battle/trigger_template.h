@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/battle/battle_enums.h"
+#include "battle/base/battle_enums.h"
 #include "config/battle/template_asset.h"
 #include "config/config_single.h"
 
@@ -53,7 +53,7 @@ struct TriggerTemplateData {
     /// The chance of firing in ten-thousandths.
     int RateAtLevel(int skillLevel) const;
 
-    /// Rolls the chance on the player's battle generator. Main thread only.
+    /// Rolls the chance on the player's battle generator. Main thread only. Defined with the battle's records.
     bool CanTriggerByRate(const ActionFlow& actionFlow) const;
 
     /// Whether the delay runs out in the step from one age to the next.

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/battle/attribute_type.h"
+#include "battle/base/attributes/attribute_type.h"
 #include "config/config_single.h"
 
 namespace hx {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/data/attributes/battle_attribute.h"
+#include "battle/base/attributes/battle_attribute.h"
 #include "config/collection/item_enums.h"
 #include "config/config_single.h"
 

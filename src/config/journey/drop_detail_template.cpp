@@ -1,7 +1,7 @@
 #include "config/journey/drop_detail_template.h"
 
-#include "battle/data/formula/expression.h"
-#include "battle/data/formula/expression_helper.h"
+#include "battle/base/formula/expression.h"
+#include "battle/base/formula/expression_helper.h"
 #include "engine/core/error.h"
 #include "engine/core/fields.h"
 #include "engine/core/math.h"

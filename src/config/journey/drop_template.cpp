@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/data/fixed_random.h"
+#include "battle/base/fixed_random.h"
 #include "config/collection/battle_item_template.h"
 #include "config/collection/item_template.h"
 #include "config/journey/drop_detail_template.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/assets/asset_manager.h"
-#include "battle/data/records/animation_name.h"
+#include "battle/base/animation_name.h"
 #include "config/battle/role_template.h"
 #include "config/collection/equip_template.h"
 #include "engine/animation/skeleton/animator.h"

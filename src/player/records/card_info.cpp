@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "battle/data/attributes/battle_attribute_container.h"
-#include "battle/data/battle_define.h"
-#include "battle/data/battle_result.h"
+#include "battle/base/attributes/battle_attribute_container.h"
+#include "battle/base/battle_define.h"
 #include "config/battle/role_template.h"
 #include "config/battle/skill_template.h"
 #include "config/collection/group_template.h"
 #include "config/collection/relics_template.h"
 #include "engine/core/format.h"
 #include "player/me.h"
+#include "player/records/battle_result.h"
 
 namespace hx {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/data/attributes/battle_attribute.h"
+#include "battle/base/attributes/battle_attribute.h"
 #include "player/records/item_info.h"
 
 namespace hx {

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "app/util/time_utils.h"
-#include "battle/data/attributes/battle_attribute_container.h"
-#include "battle/data/battle_define.h"
-#include "battle/data/battle_statistics.h"
+#include "battle/base/attributes/battle_attribute_container.h"
+#include "battle/base/battle_define.h"
 #include "config/battle/battle_attribute_template.h"
 #include "config/battle/role_template.h"
 #include "config/battle/skill_template.h"
@@ -13,6 +12,7 @@
 #include "config/collection/equip_template.h"
 #include "engine/core/error.h"
 #include "engine/core/format.h"
+#include "player/records/battle_statistics.h"
 #include "player/save/saved_field_traits.h"
 
 namespace hx {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/weather/weather_type.h"
-#include "battle/data/fixed_random.h"
+#include "battle/base/fixed_random.h"
 #include "config/language_type.h"
 #include "engine/core/date_time.h"
 #include "player/records/backpack_info.h"

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "app/events/battle_events.h"
+#include "battle/base/battle_define.h"
+#include "battle/base/battle_world.h"
 #include "battle/combat/weather_system.h"
-#include "battle/data/battle_define.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/character_init_data.h"
 #include "battle/data/records/combat_component.h"

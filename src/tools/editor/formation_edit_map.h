@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/flow/waves/stage_data.h"
+#include "battle/base/stage_data.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/flow/waves/stage_data.h"
+#include "battle/base/stage_data.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/waves/stage_data.h"
+#include "battle/base/stage_data.h"
 
 namespace hx {
 

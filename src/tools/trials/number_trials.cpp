@@ -1,6 +1,6 @@
 #include "tools/trials/number_trials.h"
 
-#include "battle/data/formula/expression_helper.h"
+#include "battle/base/formula/expression_helper.h"
 #include "config/journey/drop_template.h"
 #include "engine/core/log.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "battle/data/fixed_random.h"
+#include "battle/base/fixed_random.h"
 #include "config/journey/journey_enums.h"
 #include "engine/scene/behaviour.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/base/battle_world.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/spawn_request.h"

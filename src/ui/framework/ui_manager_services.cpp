@@ -1,7 +1,5 @@
 #include "app/language/language_tools.h"
 #include "app/scenes/scene_loader.h"
-#include "battle/hud/bars/hp_warning_behaviour.h"
-#include "battle/hud/day_life_behaviour.h"
 #include "config/language_template.h"
 #include "engine/render/camera.h"
 #include "engine/scene/waits.h"
@@ -12,6 +10,8 @@
 #include "ui/framework/dialogs/loading_view.h"
 #include "ui/framework/dialogs/tip_toast_view.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/widgets/day_life_behaviour.h"
+#include "ui/framework/widgets/hp_warning_behaviour.h"
 
 namespace hx {
 namespace {

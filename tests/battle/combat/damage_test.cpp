@@ -1,6 +1,6 @@
+#include "battle/base/battle_define.h"
 #include "battle/combat/combat_test.h"
 #include "battle/combat/weather_system.h"
-#include "battle/data/battle_define.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/spawn_request.h"

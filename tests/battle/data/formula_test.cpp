@@ -1,7 +1,7 @@
 #include <map>
 
+#include "battle/base/formula/expression_helper.h"
 #include "battle/data/formula/expression_handler.h"
-#include "battle/data/formula/expression_helper.h"
 #include "support/fight_test.h"
 
 namespace hx {

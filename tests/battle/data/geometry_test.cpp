@@ -1,4 +1,4 @@
-#include "battle/data/battle_define.h"
+#include "battle/base/battle_define.h"
 #include "battle/data/ecs_helper.h"
 #include "support/engine_test.h"
 

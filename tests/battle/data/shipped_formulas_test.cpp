@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "battle/base/battle_define.h"
 #include "battle/combat/battle_context.h"
-#include "battle/data/battle_define.h"
 #include "config/battle/buff_template.h"
 #include "config/battle/skill_effect_template.h"
 #include "support/fight_test.h"

@@ -1,4 +1,5 @@
 #include "app/events/battle_events.h"
+#include "battle/base/stage_data.h"
 #include "battle/combat/loot/drop_component.h"
 #include "battle/combat/rescue/rescue_component.h"
 #include "battle/data/battle_random.h"
@@ -7,7 +8,6 @@
 #include "battle/flow/settlement/settlement_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/flow/waves/in_game_event_trigger_system.h"
-#include "battle/flow/waves/stage_data.h"
 #include "battle/presentation/recycling/recycle_system.h"
 #include "config/journey/stage_event_template.h"
 #include "player/me.h"

@@ -1,5 +1,4 @@
 #include "battle/data/attributes/attribute_component.h"
-#include "battle/hud/day_life_behaviour.h"
 #include "battle/hud/hud_test.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/markers/hp_bar_behaviour.h"
@@ -8,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/widgets/day_life_behaviour.h"
 
 namespace hx {
 namespace {

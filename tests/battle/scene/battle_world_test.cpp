@@ -1,11 +1,10 @@
 #include <atomic>
 
+#include "battle/base/battle_define.h"
+#include "battle/base/held_field.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/combat/weather_system.h"
-#include "battle/data/battle_define.h"
 #include "battle/data/battle_stage.h"
-#include "battle/data/battle_statistics.h"
-#include "battle/data/held_field.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/input_releases.h"
 #include "battle/data/records/spawn_inst_ids.h"
@@ -18,6 +17,7 @@
 #include "battle/scene/battle_systems.h"
 #include "engine/core/jobs.h"
 #include "engine/ecs/world.h"
+#include "player/records/battle_statistics.h"
 #include "support/engine_test.h"
 
 namespace hx {

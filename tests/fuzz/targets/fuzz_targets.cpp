@@ -4,8 +4,8 @@
 #include <map>
 #include <sstream>
 
-#include "battle/data/formula/expression.h"
-#include "battle/data/formula/expression_helper.h"
+#include "battle/base/formula/expression.h"
+#include "battle/base/formula/expression_helper.h"
 #include "config/battle/role_template.h"
 #include "config/battle/skill_template.h"
 #include "config/constant_template.h"

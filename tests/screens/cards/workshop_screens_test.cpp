@@ -1,4 +1,4 @@
-#include "battle/data/attributes/battle_attribute_container.h"
+#include "battle/base/attributes/battle_attribute_container.h"
 #include "config/battle/role_template.h"
 #include "config/collection/group_template.h"
 #include "config/collection/item_template.h"

@@ -1,5 +1,5 @@
 #include "app/language/language_tools.h"
-#include "battle/data/fixed_random.h"
+#include "battle/base/fixed_random.h"
 #include "config/collection/relics_template.h"
 #include "config/journey/bonfire_event_template.h"
 #include "config/journey/event_type_template.h"

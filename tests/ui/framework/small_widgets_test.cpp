@@ -1,6 +1,7 @@
 #include "app/behaviours/anti_safe_area.h"
 #include "app/behaviours/press_button.h"
 #include "app/util/time_utils.h"
+#include "battle/hud/timer_count_down_view.h"
 #include "battle/scene/battle_systems.h"
 #include "battle/scene/ecs_scene.h"
 #include "engine/ecs/world.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/text.h"
 #include "support/widget_test.h"
 #include "ui/framework/widgets/screen_adapters.h"
-#include "ui/framework/widgets/timer_count_down_view.h"
 
 namespace hx {
 namespace {

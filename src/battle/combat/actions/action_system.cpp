@@ -1,6 +1,7 @@
 #include "battle/combat/actions/action_system.h"
 
 #include "app/events/battle_events.h"
+#include "battle/base/battle_world.h"
 #include "battle/combat/actions/health.h"
 #include "battle/combat/effects/bullet_effects.h"
 #include "battle/combat/effects/effect_visuals.h"
@@ -10,14 +11,13 @@
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/battle_stage.h"
-#include "battle/data/battle_statistics.h"
-#include "battle/data/battle_world.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "engine/core/error.h"
 #include "engine/ecs/local_transform.h"
+#include "player/records/battle_statistics.h"
 
 namespace hx {
 namespace {

@@ -8,11 +8,11 @@
 #include "battle/combat/weather_system.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/battle_stage.h"
-#include "battle/data/battle_statistics.h"
 #include "battle/data/bullet_collision_checker.h"
 #include "battle/data/entity_searcher.h"
 #include "battle/data/records/combat_component.h"
 #include "engine/navigation/spatial_partition.h"
+#include "player/records/battle_statistics.h"
 
 namespace hx {
 namespace {

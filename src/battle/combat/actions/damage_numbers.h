@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/data/battle_define.h"
-#include "battle/data/fixed_random.h"
+#include "battle/base/battle_define.h"
+#include "battle/base/fixed_random.h"
 
 namespace hx {
 

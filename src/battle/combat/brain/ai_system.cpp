@@ -1,7 +1,7 @@
 #include "battle/combat/brain/ai_system.h"
 
+#include "battle/base/fixed_random.h"
 #include "battle/combat/battle_context.h"
-#include "battle/data/fixed_random.h"
 #include "battle/data/records/ai_component.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_phase.h"

@@ -1,10 +1,10 @@
 #include "battle/combat/brain/unit_brain_job.h"
 
+#include "battle/base/animation_name.h"
 #include "battle/combat/battle_context.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/entity_searcher.h"
 #include "battle/data/records/animation_component.h"
-#include "battle/data/records/animation_name.h"
 #include "battle/data/records/combat_component.h"
 #include "engine/core/error.h"
 

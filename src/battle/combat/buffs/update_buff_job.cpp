@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "battle/base/battle_define.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/weather_system.h"
 #include "battle/combat/xorshift32.h"
 #include "battle/data/attributes/attribute_component.h"
-#include "battle/data/battle_define.h"
 #include "battle/data/entity_searcher.h"
 #include "battle/data/records/buffs/buff_component.h"
 #include "battle/data/records/buffs/buff_manager_component.h"

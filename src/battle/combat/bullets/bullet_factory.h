@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "battle/base/battle_enums.h"
 #include "battle/data/component_lookup_container.h"
-#include "config/battle/battle_enums.h"
 #include "engine/core/math.h"
 
 namespace hx {

@@ -1,6 +1,6 @@
 #include "battle/combat/bullets/entity_cache_system.h"
 
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 #include "battle/data/records/battle_phase.h"
 #include "engine/core/error.h"
 

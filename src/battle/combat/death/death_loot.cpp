@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/base/fixed_random.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/loot/drop_component.h"
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/ecs_helper.h"
-#include "battle/data/fixed_random.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/stage_event_factor.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/base/animation_name.h"
 #include "battle/combat/abilities/ability_system.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/death/death_loot.h"
@@ -9,7 +10,6 @@
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/animation_component.h"
-#include "battle/data/records/animation_name.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"

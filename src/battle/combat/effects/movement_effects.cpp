@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "battle/base/fixed_random.h"
 #include "battle/combat/death/beat_back_system.h"
 #include "battle/data/ecs_helper.h"
-#include "battle/data/fixed_random.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/combat_component.h"

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "battle/base/fixed_random.h"
 #include "battle/combat/effects/effect_visuals.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/character_init_data.h"
-#include "battle/data/fixed_random.h"
 #include "battle/data/records/battle_party.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/stage_event_factor.h"

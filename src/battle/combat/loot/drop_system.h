@@ -2,8 +2,8 @@
 
 #include <span>
 
+#include "battle/base/held_field.h"
 #include "battle/combat/loot/loot_ledger.h"
-#include "battle/data/held_field.h"
 #include "battle/data/records/hero_experience.h"
 #include "config/journey/battle_event_template.h"
 #include "engine/ecs/system.h"

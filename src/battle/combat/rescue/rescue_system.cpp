@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/base/animation_name.h"
 #include "battle/combat/abilities/ability_system.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/effects/summon_effects.h"
@@ -11,7 +12,6 @@
 #include "battle/data/battle_stage.h"
 #include "battle/data/character_init_data.h"
 #include "battle/data/depth_order.h"
-#include "battle/data/records/animation_name.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_outcome.h"
 #include "battle/data/records/battle_party.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/base/animation_name.h"
 #include "battle/combat/abilities/ability_system.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/bullets/bullet_factory.h"
@@ -12,7 +13,6 @@
 #include "battle/data/bone_placement.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/animation_component.h"
-#include "battle/data/records/animation_name.h"
 #include "battle/data/records/bone_ref_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/render_data_component.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/data/attributes/battle_attribute_container.h"
-#include "config/battle/battle_enums.h"
+#include "battle/base/attributes/battle_attribute_container.h"
+#include "battle/base/battle_enums.h"
 #include "config/battle/template_asset.h"
 
 namespace hx {

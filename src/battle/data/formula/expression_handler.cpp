@@ -3,10 +3,10 @@
 #include <array>
 #include <functional>
 
+#include "battle/base/formula/expression.h"
+#include "battle/base/formula/expression_custom_params.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/component_lookup_container.h"
-#include "battle/data/formula/expression.h"
-#include "battle/data/formula/expression_custom_params.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/action_flow.h"
 #include "battle/data/records/spawn_request.h"

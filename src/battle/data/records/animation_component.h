@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/data/records/animation_name.h"
+#include "battle/base/animation_name.h"
 
 namespace hx {
 

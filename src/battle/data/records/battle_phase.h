@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/base/held_field.h"
 #include "battle/data/battle_state_type.h"
-#include "battle/data/held_field.h"
 
 namespace hx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/battle/battle_enums.h"
+#include "battle/base/battle_enums.h"
 
 /// Reads a unit's `BehaviourType` bits. A buff's ban clears bits, so what a ban switches on (invisibility, splitting
 /// shots) is true while its bit is clear, and what a ban forbids is true while its bit is set.

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "battle/base/battle_enums.h"
 #include "battle/data/ecs_helper.h"
-#include "config/battle/battle_enums.h"
 
 namespace hx {
 

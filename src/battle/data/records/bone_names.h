@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/battle/battle_enums.h"
+#include "battle/base/battle_enums.h"
 
 namespace hx {
 

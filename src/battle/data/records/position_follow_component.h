@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/battle/battle_enums.h"
+#include "battle/base/battle_enums.h"
 #include "engine/ecs/entity.h"
 
 namespace hx {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "config/battle/battle_enums.h"
+#include "battle/base/battle_enums.h"
 #include "config/journey/drop_item_data.h"
 #include "engine/core/math.h"
 #include "engine/ecs/entity.h"

@@ -1,6 +1,6 @@
 #include "battle/flow/commands/battle_controls.h"
 
-#include "battle/data/held_field.h"
+#include "battle/base/held_field.h"
 
 namespace hx {
 

@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
-#include "battle/data/held_field.h"
+#include "battle/base/battle_enums.h"
+#include "battle/base/held_field.h"
 #include "battle/data/records/input_releases.h"
-#include "config/battle/battle_enums.h"
 #include "engine/core/math.h"
 #include "engine/ecs/system.h"
 

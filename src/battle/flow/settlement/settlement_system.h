@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/data/held_field.h"
+#include "battle/base/held_field.h"
 #include "battle/data/records/battle_outcome.h"
 #include "engine/ecs/system.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/data/battle_result.h"
+#include "player/records/battle_result.h"
 
 namespace hx {
 

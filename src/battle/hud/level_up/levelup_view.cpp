@@ -5,7 +5,6 @@
 
 #include "app/events/battle_events.h"
 #include "app/logging/log_manager.h"
-#include "battle/data/battle_result.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/time_system.h"
@@ -27,6 +26,7 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "player/records/battle_result.h"
 #include "ui/framework/text/ui_text_tips.h"
 #include "ui/framework/ui_animator.h"
 #include "ui/framework/ui_manager.h"

@@ -4,11 +4,11 @@
 #include <map>
 #include <set>
 
-#include "battle/data/battle_result.h"
-#include "battle/data/fixed_random.h"
+#include "battle/base/fixed_random.h"
 #include "config/battle/skill_template.h"
 #include "config/constant_template.h"
 #include "player/me.h"
+#include "player/records/battle_result.h"
 #include "player/records/player_info.h"
 
 namespace hx {

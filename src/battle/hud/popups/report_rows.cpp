@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "battle/data/battle_statistics.h"
+#include "player/records/battle_statistics.h"
 
 namespace hx {
 

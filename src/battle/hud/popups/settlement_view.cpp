@@ -1,7 +1,6 @@
 #include "battle/hud/popups/settlement_view.h"
 
 #include "app/language/language_tools.h"
-#include "battle/hud/day_life_behaviour.h"
 #include "battle/hud/popups/battle_report_view.h"
 #include "battle/hud/popups/go_home.h"
 #include "config/journey/stage_template.h"
@@ -18,6 +17,7 @@
 #include "ui/framework/ui_animator.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_utils.h"
+#include "ui/framework/widgets/day_life_behaviour.h"
 
 namespace hx {
 

@@ -1,5 +1,6 @@
 #include "battle/presentation/effects/buff_special_effects.h"
 
+#include "battle/base/battle_world.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/presentation/bone_position_reader_system.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/base/battle_enums.h"
 #include "battle/presentation/markers/bar_motion.h"
-#include "config/battle/battle_enums.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {

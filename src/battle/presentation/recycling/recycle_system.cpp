@@ -1,6 +1,6 @@
 #include "battle/presentation/recycling/recycle_system.h"
 
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 #include "battle/data/records/battle_party.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/bullets/bullet_collision_data.h"

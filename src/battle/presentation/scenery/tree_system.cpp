@@ -1,7 +1,7 @@
 #include "battle/presentation/scenery/tree_system.h"
 
+#include "battle/base/fixed_random.h"
 #include "battle/data/ecs_helper.h"
-#include "battle/data/fixed_random.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/records/visibility_components.h"
 #include "battle/presentation/battle_camera_controller.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "battle/data/held_field.h"
+#include "battle/base/held_field.h"
 #include "battle/data/records/spawn_inst_ids.h"
 #include "battle/data/records/spawn_request.h"
 #include "engine/ecs/system.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_component.h"

@@ -2,9 +2,8 @@
 
 #include "app/assets/asset_loader.h"
 #include "app/events/actor_spawn_event.h"
-#include "battle/data/battle_define.h"
+#include "battle/base/battle_define.h"
 #include "battle/data/battle_stage.h"
-#include "battle/data/battle_statistics.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/entity_searcher.h"
 #include "battle/data/records/ai_component.h"
@@ -23,6 +22,7 @@
 #include "engine/animation/skeleton/animator.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/navigation/spatial_partition.h"
+#include "player/records/battle_statistics.h"
 
 namespace hx {
 namespace {

@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "battle/data/battle_define.h"
+#include "battle/base/battle_define.h"
 #include "config/hex_rings.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/behaviour.h"

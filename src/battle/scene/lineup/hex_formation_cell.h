@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/data/battle_define.h"
+#include "battle/base/battle_define.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {

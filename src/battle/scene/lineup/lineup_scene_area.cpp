@@ -6,7 +6,6 @@
 #include "app/screen_size.h"
 #include "app/shader_property_ids.h"
 #include "battle/data/ecs_helper.h"
-#include "battle/hud/day_life_behaviour.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/scene/lineup/drag_formation_lineup_actor.h"
 #include "battle/scene/lineup/hex_formation.h"
@@ -21,6 +20,7 @@
 #include "engine/scene/collider.h"
 #include "player/me.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/widgets/day_life_behaviour.h"
 #include "ui/framework/widgets/screen_adapters.h"
 
 namespace hx {

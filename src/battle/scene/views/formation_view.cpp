@@ -13,7 +13,6 @@
 #include "app/util/utils_screen.h"
 #include "battle/data/battle_stage.h"
 #include "battle/hud/battle_info_view.h"
-#include "battle/hud/day_life_behaviour.h"
 #include "battle/hud/popups/suspend_view.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/battle_stage_camera.h"
@@ -39,6 +38,7 @@
 #include "screens/home/popups/popup_revive_view.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/widgets/day_life_behaviour.h"
 #include "ui/framework/widgets/property_resource_view.h"
 #include "ui/framework/widgets/ui_icon_binder.h"
 

@@ -1,4 +1,4 @@
-#include "battle/data/battle_define.h"
+#include "battle/base/battle_define.h"
 #include "config/all_tables.h"
 #include "packer/importers/tables/table_rules.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/base/attributes/attribute_type.h"
+#include "battle/base/formula/expression_parser.h"
 #include "battle/data/formula/expression_handler.h"
-#include "battle/data/formula/expression_parser.h"
-#include "config/battle/attribute_type.h"
 #include "engine/assets/asset.h"
 #include "engine/core/bytes.h"
 #include "engine/core/field_reader.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/data/battle_statistics.h"
+#include "player/records/battle_statistics.h"
 #include "ui/framework/ui_element.h"
 
 namespace hx {

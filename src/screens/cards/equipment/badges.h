@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "config/battle/battle_enums.h"
+#include "battle/base/battle_enums.h"
 #include "ui/framework/ui_element.h"
 
 namespace hx {

@@ -3,7 +3,7 @@
 #include "app/events/message_manager.h"
 #include "app/game_define.h"
 #include "app/language/language_tools.h"
-#include "battle/data/attributes/battle_attribute_container.h"
+#include "battle/base/attributes/battle_attribute_container.h"
 #include "config/collection/equip_template.h"
 #include "config/collection/item_template.h"
 #include "config/constant_template.h"

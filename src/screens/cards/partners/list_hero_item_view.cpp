@@ -3,7 +3,7 @@
 #include "app/logging/log_manager.h"
 #include "app/util/extension_text.h"
 #include "app/util/utils.h"
-#include "battle/data/attributes/battle_attribute_container.h"
+#include "battle/base/attributes/battle_attribute_container.h"
 #include "battle/scene/views/evolution_counter_component.h"
 #include "config/battle/role_template.h"
 #include "config/battle/skill_template.h"

@@ -1,7 +1,7 @@
 #include "screens/home/encounters/event_explore_view.h"
 
 #include "app/language/language_tools.h"
-#include "battle/data/fixed_random.h"
+#include "battle/base/fixed_random.h"
 #include "config/journey/explore_event_template.h"
 #include "engine/core/random.h"
 #include "engine/scene/waits.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "battle/data/fixed_random.h"
+#include "battle/base/fixed_random.h"
 #include "config/journey/shop_event_template.h"
 #include "engine/core/text_utils.h"
 #include "player/me.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "battle/data/battle_define.h"
+#include "battle/base/battle_define.h"
+#include "battle/base/held_field.h"
 #include "battle/data/component_lookup_container.h"
 #include "battle/data/formula/expression_handler.h"
-#include "battle/data/held_field.h"
 #include "battle/data/records/battle_weather.h"
 #include "battle/data/records/effect_looks.h"
 #include "config/battle/battle_attribute_template.h"

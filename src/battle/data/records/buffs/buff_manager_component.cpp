@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "battle/data/battle_define.h"
+#include "battle/base/battle_define.h"
+#include "battle/base/formula/expression_functions.h"
+#include "battle/base/held_field.h"
 #include "battle/data/component_lookup_container.h"
 #include "battle/data/ecs_helper.h"
-#include "battle/data/held_field.h"
 #include "battle/data/records/alert_component.h"
 #include "battle/data/records/auto_destroy_component.h"
 #include "battle/data/records/battle_weather.h"
@@ -22,6 +23,7 @@
 #include "config/battle/buff_type_template.h"
 #include "config/battle/trigger_template.h"
 #include "engine/core/error.h"
+#include "engine/core/math.h"
 #include "engine/ecs/local_transform.h"
 
 namespace hx {
@@ -167,6 +169,13 @@ bool BuffManagerComponent::TryGetBuff(int buffUniqueId, Entity& buffEntity,
         allBuffs, [&](Entity held) { return lookup.buffLookup[held].buffTemplateData().BuffUniqueId == buffUniqueId; });
     buffEntity = found != allBuffs.end() ? *found : Entity{};
     return found != allBuffs.end();
+}
+
+double HolderHasBuff(const ExpressionCustomParams& context, Entity holder, double buffUniqueId) {
+    if (context.lookup == nullptr) return 0;
+    const BuffManagerComponent* buffs = context.lookup->buffManagerLookup.TryGet(holder);
+    Entity buff;
+    return buffs != nullptr && buffs->TryGetBuff(ToInt(buffUniqueId), buff, *context.lookup) ? 1 : 0;
 }
 
 void BuffManagerComponent::UpdateAttributeNeedUpdateEachFrame(AttributeType attributeType, bool isAdd) {

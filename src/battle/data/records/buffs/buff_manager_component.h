@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "config/battle/attribute_type.h"
-#include "config/battle/battle_enums.h"
+#include "battle/base/attributes/attribute_type.h"
+#include "battle/base/battle_enums.h"
 #include "engine/ecs/entity.h"
 
 namespace hx {

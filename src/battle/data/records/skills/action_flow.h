@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "battle/data/attributes/battle_attribute_container.h"
+#include "battle/base/attributes/battle_attribute_container.h"
 #include "battle/data/records/unit.h"
 #include "config/battle/template_asset.h"
 

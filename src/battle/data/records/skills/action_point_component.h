@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "config/battle/battle_enums.h"
+#include "battle/base/battle_enums.h"
 #include "engine/ecs/entity.h"
 
 namespace hx {

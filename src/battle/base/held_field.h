@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 #include "engine/ecs/world.h"
 
 namespace hx {

@@ -1,4 +1,4 @@
-#include "battle/data/formula/formula_program.h"
+#include "battle/base/formula/formula_program.h"
 
 #include <array>
 #include <cmath>

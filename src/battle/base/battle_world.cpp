@@ -1,4 +1,4 @@
-#include "battle/data/battle_world.h"
+#include "battle/base/battle_world.h"
 
 #include "engine/core/error.h"
 

@@ -1,4 +1,4 @@
-#include "battle/hud/bars/hp_warning_behaviour.h"
+#include "ui/framework/widgets/hp_warning_behaviour.h"
 
 #include "engine/animation/tween_animation.h"
 #include "engine/scene/component_registry.h"

@@ -1,4 +1,4 @@
-#include "battle/data/battle_define.h"
+#include "battle/base/battle_define.h"
 
 #include <algorithm>
 #include <cmath>

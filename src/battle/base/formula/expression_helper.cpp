@@ -1,8 +1,8 @@
-#include "battle/data/formula/expression_helper.h"
+#include "battle/base/formula/expression_helper.h"
 
 #include <string>
 
-#include "battle/data/formula/expression_parser.h"
+#include "battle/base/formula/expression_parser.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 

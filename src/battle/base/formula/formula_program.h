@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/data/formula/operation.h"
+#include "battle/base/formula/operation.h"
 
 namespace hx {
 

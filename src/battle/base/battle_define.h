@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/data/held_field.h"
-#include "battle/data/records/armor_tables.h"
-#include "config/battle/battle_enums.h"
+#include "battle/base/armor_tables.h"
+#include "battle/base/battle_enums.h"
+#include "battle/base/held_field.h"
 #include "engine/core/math.h"
 
 namespace hx {

@@ -1,4 +1,4 @@
-#include "battle/data/fixed_random.h"
+#include "battle/base/fixed_random.h"
 
 #include <limits>
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "battle/data/attributes/battle_attribute.h"
+#include "battle/base/attributes/battle_attribute.h"
 
 namespace hx {
 
@@ -15,7 +15,8 @@ class BattleAttributeContainer {
 public:
     static constexpr int Capacity = static_cast<int>(AttributeType::END);
 
-    /// The attribute table's starting values.
+    /// The attribute table's starting values. This and the next are defined with the tables, which stand on the
+    /// container.
     static BattleAttributeContainer DefaultValue();
 
     /// The starting values with a role's attack, maximum HP and move speed at a level.

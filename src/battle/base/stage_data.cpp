@@ -1,4 +1,4 @@
-#include "battle/flow/waves/stage_data.h"
+#include "battle/base/stage_data.h"
 
 #include <utility>
 

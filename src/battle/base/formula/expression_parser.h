@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/data/formula/expression.h"
+#include "battle/base/formula/expression.h"
 
 namespace hx {
 

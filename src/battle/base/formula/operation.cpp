@@ -1,4 +1,4 @@
-#include "battle/data/formula/operation.h"
+#include "battle/base/formula/operation.h"
 
 #include <utility>
 

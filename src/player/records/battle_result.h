@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "config/battle/battle_enums.h"
+#include "battle/base/battle_enums.h"
 #include "config/journey/drop_item_data.h"
 
 namespace hx {

@@ -1,24 +1,12 @@
-#include "battle/data/formula/expression_functions.h"
+#include "battle/base/formula/expression_functions.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "battle/data/component_lookup_container.h"
-#include "battle/data/formula/expression_custom_params.h"
-#include "battle/data/records/buffs/buff_manager_component.h"
-#include "engine/core/math.h"
 
 namespace hx {
 namespace {
 
 using Context = const ExpressionCustomParams&;
-
-double HasBuff(Context context, Entity holder, double buffUniqueId) {
-    if (context.lookup == nullptr) return 0;
-    const BuffManagerComponent* buffs = context.lookup->buffManagerLookup.TryGet(holder);
-    Entity buff;
-    return buffs != nullptr && buffs->TryGetBuff(ToInt(buffUniqueId), buff, *context.lookup) ? 1 : 0;
-}
 
 constexpr ExpressionFunction FUNCTIONS[] = {
     {"sqrt", 1, [](double x, double, Context) { return std::sqrt(x); }},
@@ -37,9 +25,9 @@ constexpr ExpressionFunction FUNCTIONS[] = {
     {"min", 2, [](double x, double y, Context) { return std::min(x, y); }},
     {"max", 2, [](double x, double y, Context) { return std::max(x, y); }},
     {"selfHasBuff", 1,
-     [](double x, double, Context context) { return HasBuff(context, context.selfBuffManagerEntity, x); }},
+     [](double x, double, Context context) { return HolderHasBuff(context, context.selfBuffManagerEntity, x); }},
     {"otherHasBuff", 1,
-     [](double x, double, Context context) { return HasBuff(context, context.otherBuffManagerEntity, x); }},
+     [](double x, double, Context context) { return HolderHasBuff(context, context.otherBuffManagerEntity, x); }},
 };
 
 }  // namespace

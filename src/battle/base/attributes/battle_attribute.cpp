@@ -1,20 +1,10 @@
-#include "battle/data/attributes/battle_attribute.h"
+#include "battle/base/attributes/battle_attribute.h"
 
 #include <cmath>
 
-#include "config/battle/battle_attribute_template.h"
 #include "engine/core/math.h"
 
 namespace hx {
-
-BattleAttribute BattleAttribute::GetAttribute(AttributeType attributeType) {
-    const auto& row = BattleAttributeTemplateManager::Instance().Require(static_cast<int>(attributeType));
-    return {.attributeType = attributeType, .overlayType = row.OverlayType};
-}
-
-BattleAttribute BattleAttribute::GetAttribute(std::string_view attributeString) {
-    return GetAttribute(BattleAttributeTemplateManager::Instance().GetAttributeType(attributeString));
-}
 
 int BattleAttribute::IntValue() const { return ToInt(currentValue); }
 

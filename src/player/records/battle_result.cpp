@@ -1,4 +1,4 @@
-#include "battle/data/battle_result.h"
+#include "player/records/battle_result.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "battle/data/formula/expression.h"
+#include "battle/base/formula/expression.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "battle/hud/day_life_behaviour.h"
+#include "ui/framework/widgets/day_life_behaviour.h"
 
 #include "engine/render/material.h"
 #include "engine/scene/component_registry.h"

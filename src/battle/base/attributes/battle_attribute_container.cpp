@@ -1,10 +1,7 @@
-#include "battle/data/attributes/battle_attribute_container.h"
+#include "battle/base/attributes/battle_attribute_container.h"
 
 #include <string>
 
-#include "config/battle/battle_attribute_template.h"
-#include "config/battle/role_template.h"
-#include "config/collection/group_template.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -21,23 +18,6 @@ bool IsInGroup(AttributeType type, AttributeType base) {
 }
 
 }  // namespace
-
-BattleAttributeContainer BattleAttributeContainer::DefaultValue() {
-    return BattleAttributeTemplateManager::Instance().DefaultAttributeContainer();
-}
-
-BattleAttributeContainer BattleAttributeContainer::GetDefaultAttributeContainer(int templateId, int level) {
-    const RoleTemplate& role = RoleTemplateManager::Instance().Require(templateId);
-    const GroupTemplate& group = GroupTemplateManager::Instance().Require(role.GroupId);
-    const int maxHp = ToInt(role.HpRate * (group.BaseHp + group.UpgradeMaxHP * level));
-    const int attack = ToInt(role.ApRate * (group.BaseAp + group.UpgradeAP * level));
-
-    BattleAttributeContainer container = DefaultValue();
-    container.SetValue(AttributeType::MaxHP, static_cast<float>(maxHp));
-    container.SetValue(AttributeType::AP, static_cast<float>(attack));
-    container.SetValue(AttributeType::MS, static_cast<float>(group.BaseMove));
-    return container;
-}
 
 void BattleAttributeContainer::Init() {
     for (const AttributeType base : {AttributeType::AP, AttributeType::MaxHP, AttributeType::AS, AttributeType::MS}) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "config/battle/battle_enums.h"
+#include "battle/base/battle_enums.h"
 
 namespace hx {
 

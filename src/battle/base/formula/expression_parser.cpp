@@ -1,11 +1,11 @@
-#include "battle/data/formula/expression_parser.h"
+#include "battle/base/formula/expression_parser.h"
 
 #include <algorithm>
 #include <charconv>
 #include <numbers>
 #include <utility>
 
-#include "battle/data/formula/expression_functions.h"
+#include "battle/base/formula/expression_functions.h"
 #include "engine/core/error.h"
 #include "engine/core/text_utils.h"
 

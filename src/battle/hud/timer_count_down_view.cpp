@@ -1,4 +1,4 @@
-#include "ui/framework/widgets/timer_count_down_view.h"
+#include "battle/hud/timer_count_down_view.h"
 
 #include "app/util/extension_text.h"
 #include "app/util/time_utils.h"

@@ -1,6 +1,6 @@
-#include "battle/data/battle_statistics.h"
+#include "player/records/battle_statistics.h"
 
-#include "battle/data/held_field.h"
+#include "battle/base/held_field.h"
 #include "engine/core/error.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "config/battle/attribute_type.h"
+#include "battle/base/attributes/attribute_type.h"
 #include "engine/core/fields.h"
 
 namespace hx {
@@ -18,7 +18,7 @@ struct BattleAttribute {
     float defaultValue = 0;
     float currentValue = 0;
 
-    /// A slot at 0 that stacks as the attribute table says.
+    /// A slot at 0 that stacks as the attribute table says. The tables, which stand on this record, define it.
     static BattleAttribute GetAttribute(AttributeType attributeType);
     static BattleAttribute GetAttribute(std::string_view attributeString);
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/data/formula/expression_custom_params.h"
-#include "battle/data/formula/formula_program.h"
+#include "battle/base/formula/expression_custom_params.h"
+#include "battle/base/formula/formula_program.h"
 
 namespace hx {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "battle/data/formula/expression.h"
+#include "battle/base/formula/expression.h"
 
 namespace hx {
 
