@@ -13,8 +13,11 @@ namespace {
 
 float ZeroIfNan(float value) { return std::isnan(value) ? 0 : value; }
 
-void Sample(const BoneRefComponent& refs, BoneComponent& sampled) {
+void Sample(BoneRefComponent& refs, BoneComponent& sampled) {
     const Skeleton& figure = refs.skeleton->GetSkeleton();
+    // A figure asleep out of view has not moved since, and would give the same numbers again.
+    if (figure.Placement() == refs.sampledPlacement) return;
+    refs.sampledPlacement = figure.Placement();
     for (size_t type = 0; type < BONE_TYPE_COUNT; ++type) {
         if (refs.bones[type] == BoneRefComponent::NO_BONE) continue;
         const Bone& bone = figure.PlacedBone(refs.bones[type]);
@@ -41,7 +44,7 @@ Quat BonePositionReaderSystem::GetTargetBoneWorldRotation(const ComponentLookupC
 }
 
 void BonePositionReaderSystem::OnUpdate() {
-    GetWorld().Each<BoneRefComponent, BoneComponent>([](Entity, const BoneRefComponent& refs, BoneComponent& sampled) {
+    GetWorld().Each<BoneRefComponent, BoneComponent>([](Entity, BoneRefComponent& refs, BoneComponent& sampled) {
         if (refs.skeleton) Sample(refs, sampled);
     });
 }

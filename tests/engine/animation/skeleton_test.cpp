@@ -1,5 +1,6 @@
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "engine/animation/skeleton/animator.h"
@@ -226,6 +227,30 @@ TEST_F(SkeletonTest, AFigureThatPlacesOnlySomeBonesShowsAndTellsWhatAWholePoseWo
     expectSame(LOOSE);
     poseBoth(0.9f);
     expectSame(LOOSE);
+}
+
+TEST_F(SkeletonTest, ThePlacementChangesWheneverBonesMayHaveMovedAndOnlyThen) {
+    const auto decoded = SkeletonData::Decode({"Puppet", Puppet().Encode()});
+    Skeleton figure(decoded);
+    const Skeleton other(decoded);
+    EXPECT_NE(figure.Placement(), other.Placement());
+
+    const std::vector<std::pair<std::string, std::function<void()>>> moves{
+        {"pose", [&] { figure.Pose(decoded->clips[0], 0.5f); }},
+        {"bones", [&] { figure.Bones(); }},
+        {"find", [&] { figure.FindBone("hand"); }},
+        {"placed", [&] { figure.PlacedBone(ARM); }},
+        {"setup", [&] { figure.SetToSetupPose(); }},
+    };
+    for (const auto& [name, move] : moves) {
+        const uint64_t before = figure.Placement();
+        move();
+        EXPECT_NE(figure.Placement(), before) << name;
+    }
+    const uint64_t before = figure.Placement();
+    std::as_const(figure).PlacedBone(ARM);
+    figure.Bounds();
+    EXPECT_EQ(figure.Placement(), before);
 }
 
 TEST_F(SkeletonTest, ACrowdOfFlashingFiguresSharesOneDrawCall) {

@@ -17,6 +17,7 @@ int GetBone(std::string_view skin, BoneType type, const SkeletonData& skeleton) 
 void BoneRefComponent::Load(SkeletonAnimation& animation, std::string_view skin) {
     static_assert(NO_BONE == NO_INDEX);
     skeleton = animation;
+    sampledPlacement = 0;
     const Skeleton& figure = animation.GetSkeleton();
     for (size_t type = 0; type < bones.size(); ++type) {
         bones[type] = GetBone(skin, static_cast<BoneType>(type), figure.Data());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "battle/data/records/bone_component.h"
@@ -23,6 +24,8 @@ struct BoneRefComponent {
     Vec2 controlBoneOriginPos{0};
     Vec2 centerPos{0};
     Vec2 controlPosOffset{0};
+    /// The figure's `Skeleton::Placement` when its bones were last sampled; 0 before.
+    uint64_t sampledPlacement = 0;
 
     /// A bone named for the skin wins over the one with the plain name. From then on the figure's poses place only
     /// what it shows and these bones.

@@ -1,6 +1,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -54,6 +55,14 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
       _bones(_data->bones.size()),
       _slots(_data->slots.size()),
       _channels(_bones.size() * CHANNELS_PER_BONE) {
+    std::vector<bool> isKeyed(_slots.size());
+    for (const SkeletonClip& clip : _data->clips) {
+        for (const PartKey& key : clip.partKeys) isKeyed[key.slot] = true;
+    }
+    for (size_t slot = 0; slot < _slots.size(); ++slot) {
+        _slots[slot]._part = _data->slots[slot].part;
+        if (isKeyed[slot]) _keyedSlots.push_back(static_cast<int>(slot));
+    }
     FindShownSlots();
     SetToSetupPose();
 }
@@ -94,6 +103,7 @@ Bone* Skeleton::FindBone(std::string_view name) {
     const int index = _data->BoneIndex(name);
     if (index == NO_INDEX) return nullptr;
     PlaceEveryBone();
+    _placement = NewPlacement();
     return &_bones[index];
 }
 
@@ -104,7 +114,8 @@ Slot* Skeleton::FindSlot(std::string_view name) {
 
 void Skeleton::ClearPose() {
     std::ranges::fill(_channels, 0.f);
-    for (size_t i = 0; i < _slots.size(); ++i) _slots[i]._part = _data->slots[i].part;
+    // Only clips change parts.
+    for (const int slot : _keyedSlots) _slots[slot]._part = _data->slots[slot].part;
 }
 
 void Skeleton::AddClip(const SkeletonClip& clip, float time, float weight) {
@@ -116,7 +127,14 @@ void Skeleton::AddClip(const SkeletonClip& clip, float time, float weight) {
     }
 }
 
+uint64_t Skeleton::NewPlacement() {
+    // Skeletons are posed on the main thread, but any thread may read a placement.
+    static std::atomic<uint64_t> last = 0;
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void Skeleton::UpdateWorldTransform() {
+    _placement = NewPlacement();
     // Held apart from the vectors, whose members the writes to bones could otherwise change for all the compiler knows.
     const BoneData* const rests = _data->bones.data();
     Bone* const bones = _bones.data();
@@ -129,6 +147,7 @@ void Skeleton::UpdateWorldTransform() {
 
 void Skeleton::PlaceLeftOutBones() const {
     if (_placed.empty()) return;
+    _placement = NewPlacement();
     for (size_t index = 0; index < _bones.size(); ++index) {
         if (!_placed[index]) Place(_data->bones[index], &_channels[index * CHANNELS_PER_BONE], _bones.data(), index);
     }

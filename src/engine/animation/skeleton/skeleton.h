@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -70,6 +71,7 @@ public:
     /// In the order of the data's bones, so an index from `SkeletonData::BoneIndex` spares a search.
     std::span<Bone> Bones() {
         PlaceEveryBone();
+        _placement = NewPlacement();  // the caller may move them
         return _bones;
     }
     std::span<const Bone> Bones() const {
@@ -90,7 +92,15 @@ public:
         if (static_cast<size_t>(index) >= _bones.size() || (!_placed.empty() && !_placed[index])) RefuseBone(index);
         return _bones[index];
     }
-    Bone& PlacedBone(int index) { return const_cast<Bone&>(std::as_const(*this).PlacedBone(index)); }
+    Bone& PlacedBone(int index) {
+        Bone& bone = const_cast<Bone&>(std::as_const(*this).PlacedBone(index));
+        _placement = NewPlacement();
+        return bone;
+    }
+
+    /// Changes whenever bones may move: as they are placed, and as they are handed out to be written. Equal readings,
+    /// even of two skeletons, mean that no bone moved in between.
+    uint64_t Placement() const { return _placement; }
 
     void ClearPose();
     /// Clips add up, each by its weight. Parts cannot be blended: the clip's are shown if it has half the weight.
@@ -116,6 +126,7 @@ private:
     void FindShownSlots();
     void FindPlacedBones();
     [[noreturn]] void RefuseBone(int index) const;
+    static uint64_t NewPlacement();
     /// Places the bones that the last pose left out, as it would have.
     void PlaceLeftOutBones() const;
     /// The same, and from now on poses place every bone.
@@ -129,8 +140,11 @@ private:
     mutable std::vector<uint8_t> _placed;
     /// Given to `PlaceOnlyShownBonesAnd`.
     std::vector<int> _keptBones;
+    mutable uint64_t _placement = 0;
     std::vector<Slot> _slots;
     std::vector<float> _channels;
+    /// The slots whose part some clip changes.
+    std::vector<int> _keyedSlots;
     /// Back to front, the slots of which some part, at rest or in a clip, has a picture in the skin. The others never
     /// show anything, so drawing passes them by.
     std::vector<int> _shownSlots;

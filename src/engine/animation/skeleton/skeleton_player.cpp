@@ -23,7 +23,7 @@ void SkeletonPlayer::Initialize(bool overwrite) {
     if (!_initialClip.empty()) _tracks.Play(0, _initialClip, _loopInitialClip);
 }
 
-Skeleton& SkeletonPlayer::GetSkeleton() {
+Skeleton& SkeletonPlayer::MakeSkeleton() {
     Initialize(false);
     if (!_skeleton) throw Error("No skeleton data is set");
     _tracks.Apply(*_skeleton);

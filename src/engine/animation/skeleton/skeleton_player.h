@@ -27,7 +27,11 @@ public:
     void Initialize(bool overwrite);
 
     /// In its present pose. Throws without data. The reference lasts until the skeleton is replaced.
-    Skeleton& GetSkeleton();
+    Skeleton& GetSkeleton() {
+        if (!_skeleton) return MakeSkeleton();
+        _tracks.Apply(*_skeleton);
+        return *_skeleton;
+    }
     SkeletonTracks& Tracks();
 
     /// Whether an `Animator` keeps the clock. Then `timeScale` and `frozen` have no effect.
@@ -47,6 +51,9 @@ protected:
     void Tick();
 
 private:
+    /// `GetSkeleton` for a skeleton not made yet.
+    Skeleton& MakeSkeleton();
+
     AssetPtr<SkeletonData> _data;
     std::string _initialSkin{SkeletonData::DEFAULT_SKIN};
     std::string _initialClip;

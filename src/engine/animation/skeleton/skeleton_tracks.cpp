@@ -72,8 +72,8 @@ void SkeletonTracks::Advance(float seconds) {
     if (!_notices.empty()) SendNotices();
 }
 
-void SkeletonTracks::Apply(Skeleton& skeleton) {
-    if (!std::exchange(_isPoseStale, false)) return;
+void SkeletonTracks::Pose(Skeleton& skeleton) {
+    _isPoseStale = false;
     skeleton.ClearPose();
     for (const Track& track : _tracks) {
         if (!track.current.clip) continue;

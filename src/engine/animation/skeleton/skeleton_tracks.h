@@ -50,7 +50,9 @@ public:
     /// Tells of every start, end and event passed, however long the step, once all tracks have moved.
     void Advance(float seconds);
     /// Poses the skeleton, unless nothing has happened since the last time.
-    void Apply(Skeleton& skeleton);
+    void Apply(Skeleton& skeleton) {
+        if (_isPoseStale) Pose(skeleton);
+    }
 
     /// With the track and the clip. A looping clip completes at the end of each loop.
     Signal<int, const SkeletonClip&> started;
@@ -83,6 +85,7 @@ private:
         const ClipEvent* event = nullptr;
     };
 
+    void Pose(Skeleton& skeleton);
     const SkeletonClip& RequireClip(std::string_view name) const;
     void AdvanceTrack(int index, double seconds);
     void MoveTo(int index, double time);
