@@ -103,7 +103,7 @@ void BattleSpectacles::PlayLevelUpAttribute(int toLevel) {
     LevelUpAttributeMaxHP->PlayAnimation(false, static_cast<float>(At(gains, 1).Num1), HP_POPUP_DELAY);
 }
 
-Routine BattleSpectacles::PlayBossComing(ActorSpawnEvent event) {
+Routine BattleSpectacles::PlayBossComing(ActorSpawnEvent evt) {
     BattlePhase::Current().isPlayingBossComing = true;
     co_await Wait(ENTRANCE_DELAY);
     // Pausing is a flag, not a count: the entrance's end would resume the fight under a menu or another entrance.
@@ -113,19 +113,19 @@ Routine BattleSpectacles::PlayBossComing(ActorSpawnEvent event) {
     if (!phase.isPlayingBossComing) co_return;
     TimeSystem::Pause();
 
-    event.actorObject->SetActive(true);
+    evt.actorObject->SetActive(true);
     const Ref<Transform> rig = _stage->CameraRig()->GetTransform();
     const Vec3 origin = rig->Position();
-    const Vec3 target = event.actorObject->GetTransform().Position() + ECSHelper::GetCameraOffset();
+    const Vec3 target = evt.actorObject->GetTransform().Position() + ECSHelper::GetCameraOffset();
     const float flySeconds = Distance(origin, target) * FLIGHT_SECONDS_PER_UNIT;
     tween::Move(rig, target, flySeconds);
 
-    const Ref<HPBarBehaviour> hpBar = event.actorObject->GetComponentInChildren<HPBarBehaviour>();
+    const Ref<HPBarBehaviour> hpBar = evt.actorObject->GetComponentInChildren<HPBarBehaviour>();
     if (hpBar) hpBar->GetObject().SetActive(false);
-    const Ref<Animator> boss = event.actorObject->GetComponentInChildren<Animator>();
+    const Ref<Animator> boss = evt.actorObject->GetComponentInChildren<Animator>();
     std::vector<Ref<Animator>> cast{boss};
     Ref<GameObject> supportingActor;
-    if (event.roleTemplate->RoleId == BattleDefine::ROLEID_SHIRENHUA_BOSS) {
+    if (evt.roleTemplate->RoleId == BattleDefine::ROLEID_SHIRENHUA_BOSS) {
         supportingActor = AddSupportingActor(_stage->Loader(), *boss);
         cast.push_back(supportingActor->GetComponentInChildren<Animator>());
     }
@@ -141,7 +141,7 @@ Routine BattleSpectacles::PlayBossComing(ActorSpawnEvent event) {
     // The cast plays its entrance while the fight stands still.
     boss->SetPace(nullptr);
     for (const auto& animator : cast) animator->SetSpeed(1);
-    co_await Wait(EntranceSeconds(event));
+    co_await Wait(EntranceSeconds(evt));
 
     tween::Move(rig, origin, flySeconds);
     co_await Wait(flySeconds);

@@ -38,7 +38,7 @@ public:
     /// Shows, over the hero, the attack and HP that the level brings.
     void PlayLevelUpAttribute(int toLevel);
     /// The fight's clock stops while it plays, and goes on at full speed after it.
-    Routine PlayBossComing(ActorSpawnEvent event);
+    Routine PlayBossComing(ActorSpawnEvent evt);
 
 private:
     Ref<SpectacleStage> _stage;

@@ -132,7 +132,7 @@ private:
     void AddLineupUnits();
     void CleanActorForBattle(GameObject& model) const;
 
-    void OnActorSpawned(const ActorSpawnEvent& event);
+    void OnActorSpawned(const ActorSpawnEvent& evt);
 
     Ref<FormationView> _formationView;
     std::deque<std::function<void()>> actions;

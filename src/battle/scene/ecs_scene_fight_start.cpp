@@ -162,19 +162,19 @@ void ECSScene::CleanActorForBattle(GameObject& model) const {
     model.GetTransform().SetParent(GetTransform().Parent());
 }
 
-void ECSScene::OnActorSpawned(const ActorSpawnEvent& event) {
-    if (event.isPlayer) {
-        mainPlayer = event.actorObject;
+void ECSScene::OnActorSpawned(const ActorSpawnEvent& evt) {
+    if (evt.isPlayer) {
+        mainPlayer = evt.actorObject;
         mainCameraController->SetFollowMode(mainPlayer->GetTransform());
         // The night keeps its clear circle on the hero, also while the camera visits a boss.
         if (!mainPlayer->GetComponent<DayLifeFollower>()) mainPlayer->AddComponent<DayLifeFollower>();
         spectacles->CreateLevelUpEffect();
-        Publish(ActorSpawnPlayerEvent{.entity = event.entity,
-                                      .actorObject = event.actorObject,
-                                      .combat = event.combat,
-                                      .roleTemplate = event.roleTemplate});
-    } else if (event.isBoss() && !IsTestMode) {
-        spectacles->PlayBossComing(event);
+        Publish(ActorSpawnPlayerEvent{.entity = evt.entity,
+                                      .actorObject = evt.actorObject,
+                                      .combat = evt.combat,
+                                      .roleTemplate = evt.roleTemplate});
+    } else if (evt.isBoss() && !IsTestMode) {
+        spectacles->PlayBossComing(evt);
     }
 }
 
