@@ -17,7 +17,7 @@ public:
     /// The steps that guide a fight read the battle's world, which the flow hands to each step as it begins.
     explicit TutorialFlow(WorldRef battleWorld = {}) : _battleWorld(battleWorld) {}
 
-    /// Makes a step. Throws for an id that names none.
+    /// Makes a step. Throws for an id that names none. Defined beside the steps that it makes.
     static StepPtr GetNextStep(TutorialStep stepId);
 
     /// Begins the steps, in that order. Does not save.

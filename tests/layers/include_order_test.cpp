@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -15,22 +16,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The places of the game, lowest first. A place includes its own files and those of the places before it. The
-/// battle's base (its world, formulas, attributes, definitions and seeded generator) is what the tables are built on;
-/// the rest of the battle stands on the player's record and the UI. The folders not named here (app, screens, tutorial,
-/// tools and the packer) stand beside this chain for now.
-constexpr std::array<std::string_view, 11> GAME_ORDER = {
-    "engine",      "battle/base",         "config",     "player",      "ui", "battle/data", "battle/combat",
-    "battle/flow", "battle/presentation", "battle/hud", "battle/scene"};
+/// The places of the game, lowest first. A place includes its own files and those of the places before it.
+/// - The battle's base (its world, formula compiler, attributes, definitions and seeded generator) is what the tables
+///   are built on; the rest of the battle stands on the player's record, the UI and the tutorial's guide.
+/// - The screens stand on the battle, and the tutorial's lessons and the developer's tools on the screens.
+constexpr std::array<std::string_view, 15> GAME_ORDER = {
+    "engine",     "battle/base",  "config",        "player",         "ui",
+    "tutorial",   "battle/data",  "battle/combat", "battle/flow",    "battle/presentation",
+    "battle/hud", "battle/scene", "screens",       "tutorial/steps", "tools"};
 
-/// Where a source file belongs: its top folder, or for the engine and the battle, the folder beneath that.
+/// The one pair that still leans the other way: the day's scene shows screens' views (the formation screen opens the
+/// backpack, the card pack, the encounter and the revival offer; the lineup opens a card's details; the day's end
+/// shows the rewards), while the screens stand on the scene's lineup.
+constexpr std::pair<std::string_view, std::string_view> TIE = {"battle/scene", "screens"};
+
+/// The packer checks the content with the game's own loaders: it stands on the tables and the battle's records, and
+/// nothing of the game includes it.
+constexpr std::array<std::string_view, 5> PACKER_STANDS_ON = {"engine", "app", "battle/base", "config", "battle/data"};
+
+/// Where a source file belongs: for the engine, the folder beneath it; otherwise the longest place of the order that
+/// holds it, or else its top folder.
 std::string PlaceOf(std::string_view path) {
     const size_t top = path.find('/');
     if (top == std::string_view::npos) return "";
     const std::string_view folder = path.substr(0, top);
-    if (folder != "engine" && folder != "battle") return std::string(folder);
-    const size_t sub = path.find('/', top + 1);
-    return std::string(sub == std::string_view::npos ? folder : path.substr(0, sub));
+    if (folder == "engine") {
+        const size_t sub = path.find('/', top + 1);
+        return std::string(sub == std::string_view::npos ? folder : path.substr(0, sub));
+    }
+    std::string_view place = folder;
+    for (const std::string_view named : GAME_ORDER) {
+        const bool holds = path.size() > named.size() && path.starts_with(named) && path[named.size()] == '/';
+        if (holds && named.size() > place.size()) place = named;
+    }
+    return std::string(place);
 }
 
 int RankOf(std::string_view place) {
@@ -55,8 +74,15 @@ bool MayInclude(std::string_view from, std::string_view to) {
         if (inner == "scene") return target == "core" || target == "platform";
         return true;
     }
+    if (to == "packer") return false;
+    if (from == "packer")
+        return to.starts_with("engine") || std::ranges::find(PACKER_STANDS_ON, to) != PACKER_STANDS_ON.end();
+    // The app's services (singletons, assets, logging, sounds, texts, the host) serve every place, and its start-up
+    // composes them all.
+    if (from == "app" || to == "app") return true;
     const int fromRank = RankOf(from), toRank = RankOf(to);
-    return fromRank < 0 || toRank < 0 || toRank <= fromRank;
+    if (fromRank < 0 || toRank < 0) return false;  // a folder that has no place yet
+    return toRank <= fromRank || (from == TIE.first && to == TIE.second);
 }
 
 /// Every quoted include of the sources that runs outside the order, as "file -> included file". Includes of files
@@ -114,7 +140,23 @@ TEST(IncludeOrder, PlacesFollowTheMatrix) {
         {"battle/data", "player", true},
         {"ui", "battle/hud", false},
         {"battle/hud", "ui", true},
+        {"ui", "tutorial", false},
+        {"tutorial", "battle/data", false},
+        {"battle/scene", "tutorial", true},
+        {"battle/hud", "screens", false},
+        {"battle/scene", "screens", true},
+        {"screens", "battle/scene", true},
+        {"screens", "tutorial/steps", false},
+        {"tutorial/steps", "screens", true},
+        {"battle/scene", "tutorial/steps", false},
+        {"battle/hud", "tools", false},
+        {"tools", "tutorial/steps", true},
+        {"packer", "battle/data", true},
+        {"packer", "player", false},
+        {"config", "packer", false},
         {"app", "screens", true},
+        {"battle/data", "app", true},
+        {"widgets", "ui", false},
         {"engine/core", "engine/scene", false},
         {"engine/scene", "engine/core", true},
         {"engine/scene", "engine/platform", true},
@@ -128,6 +170,9 @@ TEST(IncludeOrder, PlacesFollowTheMatrix) {
     EXPECT_EQ(PlaceOf("battle/base/formula/expression.h"), "battle/base");
     EXPECT_EQ(PlaceOf("engine/core/ref.h"), "engine/core");
     EXPECT_EQ(PlaceOf("player/records/card_info.h"), "player");
+    EXPECT_EQ(PlaceOf("tutorial/steps/guidance.cpp"), "tutorial/steps");
+    EXPECT_EQ(PlaceOf("tutorial/tutorial_flow.h"), "tutorial");
+    EXPECT_EQ(PlaceOf("packer/pipeline/packing.cpp"), "packer");
 }
 
 TEST(IncludeOrder, NoIncludeRunsOutsideTheOrder) {

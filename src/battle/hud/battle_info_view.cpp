@@ -8,6 +8,7 @@
 #include "battle/hud/bars/hp_bar_view.h"
 #include "battle/hud/battle_main.h"
 #include "battle/hud/battle_stage_hud.h"
+#include "battle/hud/day_life_widget.h"
 #include "battle/hud/popups/suspend_view.h"
 #include "battle/hud/widgets/count_down_behaviour.h"
 #include "config/journey/event_type_template.h"
@@ -19,7 +20,6 @@
 #include "player/me.h"
 #include "player/records/stage_info.h"
 #include "player/stage_manager.h"
-#include "screens/home/day_life_widget.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/widgets/hp_warning_behaviour.h"
 

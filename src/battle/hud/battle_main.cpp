@@ -13,6 +13,7 @@
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_indicator.h"
 #include "battle/hud/battle_stage_hud.h"
+#include "battle/hud/day_life_widget.h"
 #include "battle/hud/widgets/battle_power_bar.h"
 #include "battle/hud/widgets/count_down_behaviour.h"
 #include "engine/animation/clip_player.h"
@@ -30,7 +31,6 @@
 #include "player/me.h"
 #include "player/records/player_info.h"
 #include "player/records/stage_info.h"
-#include "screens/home/day_life_widget.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/widgets/day_life_behaviour.h"
 

@@ -61,6 +61,7 @@ void SuspendDebugAddSkill::Describe(Fields& fields) {
 }
 
 void SuspendDebugAddSkill::Awake() {
+    if (!suspendView) suspendView = GetComponentInParent<SuspendView>();
     std::vector<RowOption> skills = SkillOptions();
     std::erase_if(skills, std::not_fn(SuitsWornWeapon));
     skillUniqueIdList = FillRowDropdown(*dropDownSkill, skills, "", GetLastClickSkillUniqueId());

@@ -3,18 +3,18 @@
 #include <optional>
 #include <vector>
 
+#include "battle/hud/popups/suspend_view.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {
 
 class Dropdown;
 class InputField;
-class SuspendView;
 
 /// A developer's widget on the pause menu, which changes the skills of the hero's card before a fight.
 class SuspendDebugAddSkill final : public Behaviour {
 public:
-    static constexpr std::string_view LOCATION = "Assets/Package/UI/Battle/Debug/SuspendDebugAddSkill.prefab";
+    static constexpr std::string_view LOCATION = SuspendView::DEBUG_ADD_SKILL_LOCATION;
 
     static std::optional<int> GetLastClickSkill();
     static int GetLastClickSkillUniqueId() { return GetLastClickSkill().value_or(0); }
@@ -26,6 +26,7 @@ public:
     /// Does not save.
     void AddSkill(int skillUniqueId);
 
+    /// The pause menu that carries the panel, found above it as it wakes.
     Ref<SuspendView> suspendView;
 
 private:

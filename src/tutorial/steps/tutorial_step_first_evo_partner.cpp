@@ -78,6 +78,10 @@ bool IsEvolutionPlaying() { return static_cast<bool>(UIManager::Instance().TryGe
 
 }  // namespace
 
+bool TutorialStepFirstEvoPartner::LetsTouch(const Ref<ActorTrigger>& model) const {
+    return targetActorTrigger == model;
+}
+
 void TutorialStepFirstEvoPartner::OnCheckStep() {
     if (BattlePhase::Current().stateType == BattleStateType::Battling || !guidance::IsLineupInView()) {
         if (currentStep == Stage::step_click_evo_button) StartOver();

@@ -13,6 +13,8 @@ class TutorialStepFirstEvoPartner final : public TutorialStepBase {
 public:
     void OnStepEnd() override;
     void OnCheckStep() override;
+    /// Only the partner that the step points at.
+    bool LetsTouch(const Ref<ActorTrigger>& model) const override;
 
     /// The one model that the lineup lets the player touch meanwhile.
     Ref<ActorTrigger> targetActorTrigger;

@@ -3,11 +3,11 @@
 #include "config/journey/shop_event_template.h"
 #include "player/me.h"
 #include "player/stage_manager.h"
-#include "screens/cards/cells/list_report_item_view.h"
-#include "screens/cards/cells/list_stage_day_item_view.h"
 #include "screens/cards/items/backpack_view.h"
 #include "screens/cards/items/item_goods_details_view.h"
 #include "support/game_test.h"
+#include "ui/cells/list_report_item_view.h"
+#include "ui/cells/list_stage_day_item_view.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {

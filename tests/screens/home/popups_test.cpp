@@ -1,14 +1,14 @@
 #include "app/assets/asset_manager.h"
+#include "battle/hud/day_life_widget.h"
+#include "battle/hud/popups/popup_volume_setting_view.h"
 #include "config/collection/relics_template.h"
 #include "engine/ui/controls/scroll_rect.h"
-#include "screens/home/day_life_widget.h"
 #include "screens/home/event_stage_view.h"
 #include "screens/home/home_test.h"
 #include "screens/home/popups/popup_energy_supply_view.h"
 #include "screens/home/popups/popup_revive_view.h"
 #include "screens/home/popups/popup_reward_view.h"
 #include "screens/home/settings/popup_set_language_view.h"
-#include "screens/home/settings/popup_volume_setting_view.h"
 
 namespace hx {
 namespace {

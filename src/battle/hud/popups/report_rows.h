@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/hud/popups/battle_report_view.h"
-#include "screens/cards/cells/list_report_item_view.h"
+#include "ui/cells/list_report_item_view.h"
 
 namespace hx {
 

@@ -11,6 +11,7 @@
 #include "battle/hud/battle_stage_hud.h"
 #include "battle/hud/popups/battle_report_view.h"
 #include "battle/hud/popups/go_home.h"
+#include "battle/hud/popups/popup_volume_setting_view.h"
 #include "config/battle/skill_template.h"
 #include "engine/animation/tween_animation.h"
 #include "engine/core/fields.h"
@@ -22,9 +23,7 @@
 #include "player/records/battle_result.h"
 #include "player/records/card_info.h"
 #include "player/records/player_info.h"
-#include "screens/cards/cells/list_hero_skill_item_view.h"
-#include "screens/home/settings/popup_volume_setting_view.h"
-#include "tools/battle/suspend_debug_add_skill.h"
+#include "ui/cells/list_hero_skill_item_view.h"
 #include "ui/framework/text/ui_text_tips.h"
 #include "ui/framework/ui_manager.h"
 
@@ -65,8 +64,7 @@ void SuspendView::Awake() {
     animContainer->GetTransform().SetLocalScale(VEC_ZERO);
     animCloseButton->GetTransform().SetLocalScale(VEC_ZERO);
     if (GMManager::Instance().IsEnable() && BattlePhase::Current().stateType == BattleStateType::Prepare) {
-        const Ref<GameObject> tool = Loader().LoadTemplateSync(SuspendDebugAddSkill::LOCATION, debugAddSkillParent);
-        tool->GetComponent<SuspendDebugAddSkill>()->suspendView = this;
+        Loader().LoadTemplateSync(DEBUG_ADD_SKILL_LOCATION, debugAddSkillParent);
     }
 }
 

@@ -19,6 +19,10 @@ class UITextTips;
 class SuspendView final : public UIPanel {
 public:
     static constexpr std::string_view LOCATION = "Assets/Package/UI/Battle/Suspend.prefab";
+    /// The developer's panel that the menu carries before a fight, under `debugAddSkillParent`. It finds the menu
+    /// above it.
+    static constexpr std::string_view DEBUG_ADD_SKILL_LOCATION =
+        "Assets/Package/UI/Battle/Debug/SuspendDebugAddSkill.prefab";
 
     struct ViewModel {
         explicit ViewModel(std::function<void(int)> action = {}) : CmdCallBack(std::move(action)) {}

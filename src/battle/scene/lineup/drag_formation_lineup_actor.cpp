@@ -26,7 +26,6 @@
 #include "engine/ui/pointer/physics_raycaster.h"
 #include "player/me.h"
 #include "screens/cards/partners/popup_hero_card_details_view.h"
-#include "tutorial/steps/tutorial_step_first_evo_partner.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/framework/ui_manager.h"
 
@@ -42,9 +41,8 @@ bool IsTeachingEvolution() {
 
 bool MayTouch(const Ref<ActorTrigger>& model) {
     if (!IsTeachingEvolution()) return true;
-    const auto step = std::dynamic_pointer_cast<TutorialStepFirstEvoPartner>(
-        TutorialManager::Instance().tutorialFlow->processingStep);
-    return !step || step->targetActorTrigger == model;
+    const auto& step = TutorialManager::Instance().tutorialFlow->processingStep;
+    return !step || step->LetsTouch(model);
 }
 
 /// Popups and the tutorial keep touches from the lineup by the names of their catchers.

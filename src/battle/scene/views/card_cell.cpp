@@ -8,13 +8,13 @@
 #include "battle/scene/views/formation_view.h"
 #include "battle/scene/views/item_cell.h"
 #include "battle/scene/views/list_drag.h"
+#include "battle/scene/views/list_hero_view_formation.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "player/me.h"
-#include "screens/cards/partners/list_hero_view_formation.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {

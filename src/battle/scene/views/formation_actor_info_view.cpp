@@ -4,6 +4,7 @@
 
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/battle_stage_camera.h"
+#include "battle/scene/views/list_item_view.h"
 #include "config/battle/role_template.h"
 #include "config/collection/item_template.h"
 #include "engine/animation/tween_animation.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/rect_transform.h"
 #include "player/me.h"
-#include "screens/cards/items/list_item_view.h"
 #include "ui/framework/widgets/ui_icon_binder.h"
 
 namespace hx {

@@ -12,13 +12,13 @@
 #include "battle/scene/views/formation_actor_info_view_model.h"
 #include "battle/scene/views/item_cell_hover.h"
 #include "battle/scene/views/list_drag.h"
+#include "battle/scene/views/list_item_view.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/collider.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer/event_system.h"
 #include "player/me.h"
-#include "screens/cards/items/list_item_view.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {

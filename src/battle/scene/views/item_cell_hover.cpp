@@ -2,8 +2,8 @@
 
 #include "battle/scene/views/formation_actor_info_view.h"
 #include "battle/scene/views/item_cell.h"
+#include "battle/scene/views/list_item_view.h"
 #include "player/me.h"
-#include "screens/cards/items/list_item_view.h"
 
 namespace hx {
 

@@ -8,7 +8,7 @@
 #include "config/collection/equip_template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "screens/cards/cells/optional_widgets.h"
+#include "ui/cells/optional_widgets.h"
 #include "ui/framework/widgets/ui_icon_binder.h"
 
 namespace hx {

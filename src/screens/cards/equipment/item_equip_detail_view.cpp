@@ -11,10 +11,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "player/records/equipment_info.h"
-#include "screens/cards/cells/optional_widgets.h"
 #include "screens/cards/equipment/badges.h"
 #include "screens/cards/equipment/equipment_topics.h"
 #include "screens/cards/equipment/item_equip_view.h"
+#include "ui/cells/optional_widgets.h"
 #include "ui/framework/widgets/ui_icon_binder.h"
 
 namespace hx {

@@ -6,8 +6,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "player/records/equipment_info.h"
-#include "screens/cards/cells/optional_widgets.h"
 #include "screens/cards/equipment/equipment_topics.h"
+#include "ui/cells/optional_widgets.h"
 #include "ui/framework/widgets/ui_icon_binder.h"
 
 namespace hx {

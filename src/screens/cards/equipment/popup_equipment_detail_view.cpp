@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/ui/controls/button.h"
 #include "player/records/equipment_info.h"
-#include "screens/cards/cells/optional_widgets.h"
 #include "screens/cards/equipment/item_equip_detail_view.h"
+#include "ui/cells/optional_widgets.h"
 
 namespace hx {
 

@@ -5,9 +5,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "player/me.h"
-#include "screens/cards/cells/optional_widgets.h"
 #include "screens/cards/equipment/badges.h"
 #include "screens/cards/groups/group_values.h"
+#include "ui/cells/optional_widgets.h"
 
 namespace hx {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "player/me.h"
-#include "screens/cards/cells/optional_widgets.h"
 #include "screens/cards/items/item_details_view.h"
+#include "ui/cells/optional_widgets.h"
 #include "ui/framework/binding/binding_adapter.h"
 
 namespace hx {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "screens/cards/items/list_item_view.h"
+#include "battle/scene/views/list_item_view.h"
 #include "ui/framework/ui_panel.h"
 
 namespace hx {

@@ -13,7 +13,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "player/me.h"
-#include "screens/cards/cells/optional_widgets.h"
+#include "ui/cells/optional_widgets.h"
 #include "ui/framework/widgets/ui_icon_binder.h"
 #include "ui/framework/widgets/ui_skeleton_avatar.h"
 

@@ -5,7 +5,7 @@
 #include "config/collection/item_template.h"
 #include "config/collection/relics_template.h"
 #include "engine/ui/controls/button.h"
-#include "screens/cards/cells/optional_widgets.h"
+#include "ui/cells/optional_widgets.h"
 
 namespace hx {
 

@@ -13,8 +13,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "player/me.h"
-#include "screens/cards/cells/list_star_item_view.h"
-#include "screens/cards/cells/optional_widgets.h"
+#include "ui/cells/list_star_item_view.h"
+#include "ui/cells/optional_widgets.h"
 #include "ui/framework/widgets/ui_icon_binder.h"
 #include "ui/framework/widgets/ui_skeleton_avatar.h"
 

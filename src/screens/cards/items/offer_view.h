@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "screens/cards/items/list_item_view.h"
+#include "battle/scene/views/list_item_view.h"
 
 namespace hx {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "screens/cards/partners/list_hero_view_formation.h"
+#include "battle/scene/views/list_hero_view_formation.h"
 
 namespace hx {
 

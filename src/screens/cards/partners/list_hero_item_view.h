@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/scene/views/hero_card_cell.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/routine.h"
-#include "screens/cards/cells/list_hero_skill_item_view.h"
-#include "screens/cards/partners/hero_card_cell.h"
 #include "screens/cards/partners/relic_cost.h"
+#include "ui/cells/list_hero_skill_item_view.h"
 
 namespace hx {
 

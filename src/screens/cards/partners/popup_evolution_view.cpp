@@ -14,8 +14,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "screens/cards/cells/optional_widgets.h"
 #include "screens/cards/partners/evolution.h"
+#include "ui/cells/optional_widgets.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/widgets/ui_skeleton_avatar.h"
 

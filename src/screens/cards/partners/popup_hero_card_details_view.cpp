@@ -7,11 +7,11 @@
 #include "config/collection/item_template.h"
 #include "engine/ui/controls/button.h"
 #include "player/me.h"
-#include "screens/cards/cells/optional_widgets.h"
 #include "screens/cards/partners/evolution.h"
 #include "screens/cards/partners/list_hero_item_view.h"
 #include "screens/cards/partners/popup_hero_card_evolution_view.h"
 #include "screens/cards/partners/popup_super_evolution_view.h"
+#include "ui/cells/optional_widgets.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "screens/cards/partners/list_hero_view_formation.h"
+#include "battle/scene/views/list_hero_view_formation.h"
 #include "screens/cards/partners/relic_cost.h"
 #include "ui/framework/window_popup.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/language/language_tools.h"
 #include "battle/base/fixed_random.h"
+#include "battle/scene/views/list_item_view.h"
 #include "config/journey/explore_event_template.h"
 #include "engine/core/random.h"
 #include "engine/scene/waits.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/text.h"
 #include "player/me.h"
 #include "player/stage_manager.h"
-#include "screens/cards/items/list_item_view.h"
 #include "screens/home/encounters/event_explore_answer_item.h"
 #include "screens/home/encounters/host_line.h"
 #include "screens/home/popups/gift_cells.h"

@@ -1,9 +1,9 @@
 #include "screens/home/popups/gift_cells.h"
 
+#include "battle/scene/views/list_item_view.h"
 #include "config/journey/drop_item_data.h"
 #include "engine/animation/clip_player.h"
 #include "player/records/item_info.h"
-#include "screens/cards/items/list_item_view.h"
 
 namespace hx {
 

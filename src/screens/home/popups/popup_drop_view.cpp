@@ -3,10 +3,10 @@
 #include "app/audio/audio_player_manager.h"
 #include "app/game_define.h"
 #include "battle/hud/popups/battle_report_view.h"
+#include "battle/scene/views/list_item_view.h"
 #include "config/constant_template.h"
 #include "engine/scene/waits.h"
 #include "engine/ui/controls/button.h"
-#include "screens/cards/items/list_item_view.h"
 #include "screens/home/popups/gift_cells.h"
 #include "ui/framework/ui_manager.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/language_type.h"
-#include "screens/home/settings/sound_switches_popup.h"
+#include "ui/framework/dialogs/sound_switches_popup.h"
 
 namespace hx {
 

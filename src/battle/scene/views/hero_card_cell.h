@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/scene/views/card_status_enum.h"
-#include "screens/cards/items/list_item_view.h"
+#include "battle/scene/views/list_item_view.h"
 
 namespace hx {
 

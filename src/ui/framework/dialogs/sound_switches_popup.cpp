@@ -1,4 +1,4 @@
-#include "screens/home/settings/sound_switches_popup.h"
+#include "ui/framework/dialogs/sound_switches_popup.h"
 
 #include "app/audio/audio_player_manager.h"
 #include "engine/ui/controls/button.h"

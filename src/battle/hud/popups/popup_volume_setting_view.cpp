@@ -1,4 +1,4 @@
-#include "screens/home/settings/popup_volume_setting_view.h"
+#include "battle/hud/popups/popup_volume_setting_view.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "screens/cards/cells/list_hero_skill_item_view.h"
+#include "ui/cells/list_hero_skill_item_view.h"
 
 #include "app/util/extension_text.h"
 #include "config/battle/skill_template.h"
@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "player/records/card_info.h"
-#include "screens/cards/cells/list_star_item_view.h"
-#include "screens/cards/cells/optional_widgets.h"
+#include "ui/cells/list_star_item_view.h"
+#include "ui/cells/optional_widgets.h"
 #include "ui/framework/widgets/ui_icon_binder.h"
 
 namespace hx {

@@ -1,4 +1,4 @@
-#include "screens/home/day_life_widget.h"
+#include "battle/hud/day_life_widget.h"
 
 #include <algorithm>
 #include <cmath>

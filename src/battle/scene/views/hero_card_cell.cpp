@@ -1,4 +1,4 @@
-#include "screens/cards/partners/hero_card_cell.h"
+#include "battle/scene/views/hero_card_cell.h"
 
 #include "app/util/extension_text.h"
 #include "app/util/utils.h"
@@ -8,8 +8,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "player/records/card_info.h"
-#include "screens/cards/cells/list_star_item_view.h"
-#include "screens/cards/cells/optional_widgets.h"
+#include "ui/cells/list_star_item_view.h"
+#include "ui/cells/optional_widgets.h"
 #include "ui/framework/widgets/ui_icon_binder.h"
 #include "ui/framework/widgets/ui_skeleton_avatar.h"
 

@@ -1,4 +1,4 @@
-#include "battle/scene/main_scene.h"
+#include "screens/home/main_scene.h"
 
 #include "app/logging/log_manager.h"
 #include "app/scenes/scene_loader.h"

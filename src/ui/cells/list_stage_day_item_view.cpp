@@ -1,4 +1,4 @@
-#include "screens/cards/cells/list_stage_day_item_view.h"
+#include "ui/cells/list_stage_day_item_view.h"
 
 #include "app/language/language_tools.h"
 #include "engine/animation/timeline.h"

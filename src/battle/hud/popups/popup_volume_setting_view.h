@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/home/settings/sound_switches_popup.h"
+#include "ui/framework/dialogs/sound_switches_popup.h"
 
 namespace hx {
 

@@ -1,11 +1,11 @@
-#include "screens/cards/cells/list_report_item_view.h"
+#include "ui/cells/list_report_item_view.h"
 
 #include "app/util/extension_text.h"
 #include "config/battle/role_template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
-#include "screens/cards/cells/optional_widgets.h"
+#include "ui/cells/optional_widgets.h"
 #include "ui/framework/widgets/ui_icon_binder.h"
 
 namespace hx {

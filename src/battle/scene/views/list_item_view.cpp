@@ -1,4 +1,4 @@
-#include "screens/cards/items/list_item_view.h"
+#include "battle/scene/views/list_item_view.h"
 
 #include "app/language/language_tools.h"
 #include "app/util/extension_text.h"
@@ -14,7 +14,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "player/me.h"
-#include "screens/cards/cells/optional_widgets.h"
+#include "ui/cells/optional_widgets.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/widgets/ui_icon_binder.h"
 

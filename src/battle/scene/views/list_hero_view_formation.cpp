@@ -1,4 +1,4 @@
-#include "screens/cards/partners/list_hero_view_formation.h"
+#include "battle/scene/views/list_hero_view_formation.h"
 
 #include "config/battle/role_template.h"
 #include "config/collection/item_template.h"
@@ -7,9 +7,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "player/me.h"
-#include "screens/cards/cells/optional_widgets.h"
 #include "tutorial/tutorial_flow.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/cells/optional_widgets.h"
 #include "ui/framework/widgets/ui_icon_binder.h"
 
 namespace hx {

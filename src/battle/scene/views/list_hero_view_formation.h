@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "screens/cards/partners/hero_card_cell.h"
+#include "battle/scene/views/hero_card_cell.h"
 
 namespace hx {
 

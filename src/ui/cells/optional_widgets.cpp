@@ -1,4 +1,4 @@
-#include "screens/cards/cells/optional_widgets.h"
+#include "ui/cells/optional_widgets.h"
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"

@@ -1,7 +1,7 @@
-#include "screens/cards/cells/list_star_item_view.h"
+#include "ui/cells/list_star_item_view.h"
 
 #include "engine/ui/canvas_group.h"
-#include "screens/cards/cells/optional_widgets.h"
+#include "ui/cells/optional_widgets.h"
 
 namespace hx {
 
