@@ -7,7 +7,9 @@
 #include "app/host/stand_in_host.h"
 #include "app/launcher.h"
 #include "app/singleton.h"
+#include "battle/scene/battle_systems.h"
 #include "engine/assets/scene_asset.h"
+#include "engine/ecs/world.h"
 
 namespace hx {
 namespace {
@@ -26,6 +28,7 @@ AssetPtr<SceneAsset> RequireScene(std::string_view location) {
 }  // namespace
 
 void BootGame(GameOptions options) {
+    LinkBattleWorld(World::Default());
     Launcher::RunOnStart();
     Engine::Service<SingletonScope>();
     AssetManager::OpenShippedPackage();

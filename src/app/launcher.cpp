@@ -9,6 +9,7 @@
 #include "app/scenes/scene_loader.h"
 #include "app/screen_size.h"
 #include "app/util/time_utils.h"
+#include "battle/base/battle_world.h"
 #include "battle/flow/template_manager_system.h"
 #include "battle/scene/battle_systems.h"
 #include "battle/scene/ecs_scene.h"
@@ -39,7 +40,8 @@ Task<> SetClock() {
     LOG.DebugFormat("Server Time: {0}", TimeUtils::CurDateTime());
 }
 
-void LoadPlayer() {
+void LoadPlayer(World& battleWorld) {
+    TutorialManager::Instance().SetBattleWorld(battleWorld);
     TutorialManager::Instance().Init();  // goes on, with the player's steps, once its view has loaded
     Me::Instance().InitMe();
     GMManager::Instance();
@@ -56,10 +58,9 @@ void RecordScreenSize() {
     ScreenSize::Init(ScreenSize::DEISGN_WIDTH, RoundToInt(height));
 }
 
-void PrepareBattles() {
-    World& world = World::Default();
-    AddBattleSystems(world);
-    world.GetSystem<TemplateManagerSystem>().Init();
+void PrepareBattles(World& battleWorld) {
+    AddBattleSystems(battleWorld);
+    battleWorld.GetSystem<TemplateManagerSystem>().Init();
 }
 
 }  // namespace
@@ -102,8 +103,9 @@ Task<> Launcher::StartServices() {
         firstScene.empty() ? AssetManager::Instance().LoadAssetSync(GameLogin::LOCATION) : AssetHandle();
     co_await ConfigLoader::Load();
     co_await UIManager::Instance().Init();
-    LoadPlayer();
-    PrepareBattles();
+    World& battleWorld = BattleWorldLink::Linked();
+    LoadPlayer(battleWorld);
+    PrepareBattles(battleWorld);
     RecordScreenSize();
     co_await ShowFirstScreen();
 

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <fontconfig/fontconfig.h>
 
+#include "battle/base/battle_world.h"
+#include "engine/ecs/world.h"
 #include "engine/platform/simulated_platform.h"
 #include "engine/scene/engine.h"
 #include "packer/pipeline/packing.h"
@@ -41,6 +43,9 @@ int Pack(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
     SimulatedPlatform platform;
     const Engine engine(platform);
+    // The tables are checked by the game's own loaders, which fill the armour tables of the battle's world. Nothing
+    // else of the fight runs here, so its other records are not made.
+    BattleWorldLink::Link(World::Default());
     PackContext context(options.content, options.cache);
 
     fmt::print("Packing:");

@@ -57,6 +57,7 @@ TutorialFlow::StepPtr TutorialFlow::Find(TutorialStep stepId) const {
 bool TutorialFlow::Begin(TutorialStep stepId, size_t place) {
     if (IsDoingStep(stepId)) return false;
     const StepPtr step = GetNextStep(stepId);
+    step->battleWorld = _battleWorld;
     currentSteps.insert(currentSteps.begin() + static_cast<std::ptrdiff_t>(place), step);
     step->OnStepStart();
     return true;

@@ -14,6 +14,9 @@ class TutorialFlow {
 public:
     using StepPtr = std::shared_ptr<TutorialStepBase>;
 
+    /// The steps that guide a fight read the battle's world, which the flow hands to each step as it begins.
+    explicit TutorialFlow(WorldRef battleWorld = {}) : _battleWorld(battleWorld) {}
+
     /// Makes a step. Throws for an id that names none. Defined beside the steps that it makes.
     static StepPtr GetNextStep(TutorialStep stepId);
 
@@ -40,6 +43,7 @@ private:
     void SaveProgress() const;
 
     std::vector<StepPtr> currentSteps;
+    WorldRef _battleWorld;
 };
 
 }  // namespace hx

@@ -22,7 +22,7 @@ Task<> TutorialManager::Init() {
     tutorialView->GetObject().SetActive(false);
     const PlayerInfo* player = Me::TryGetPlayer();  // none when a damaged save has ended start-up
     if (_isTutorialEnable && player) {
-        tutorialFlow = std::make_shared<TutorialFlow>();
+        tutorialFlow = std::make_shared<TutorialFlow>(_battleWorld);
         tutorialFlow->InitTutorial(player->tutorialToCompleteIds.value());
     }
     _isBlockDragMap = false;
@@ -50,7 +50,7 @@ void TutorialManager::TryFinishTutorial(TutorialStep step) const {
 }
 
 void TutorialManager::TestStartBattleFlow() {
-    tutorialFlow = std::make_shared<TutorialFlow>();
+    tutorialFlow = std::make_shared<TutorialFlow>(_battleWorld);
     tutorialFlow->TestStartTutorial();
 }
 

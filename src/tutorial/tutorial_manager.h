@@ -22,6 +22,8 @@ public:
 
     /// Completes on a later frame, by which time start-up has loaded the player's record.
     Task<> Init();
+    /// The world of the fights that the steps guide. Start-up hands it in before `Init`.
+    void SetBattleWorld(World& world) { _battleWorld = WorldRef(world); }
     /// Lets go of the flow and the view.
     void Release();
 
@@ -66,6 +68,7 @@ private:
     static inline bool _isTutorialEnable = true;
     std::map<std::string, Ref<RectTransform>, std::less<>> tutorialTargets;
     bool _isBlockDragMap = false;
+    WorldRef _battleWorld;
 };
 
 }  // namespace hx

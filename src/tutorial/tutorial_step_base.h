@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/ecs/world_ref.h"
 #include "tutorial/tutorial_step.h"
 
 namespace hx {
@@ -27,6 +28,8 @@ public:
     virtual bool LetsTouch(const Ref<ActorTrigger>&) const { return true; }
 
     TutorialStep stepId = TutorialStep::None;
+    /// The world of the fights that it guides, which the flow hands in as the step begins.
+    WorldRef battleWorld;
     bool isFinish = false;
     /// It holds the screen and waits for the player.
     bool isProcessing = false;

@@ -4,11 +4,13 @@
 
 #include "app/assets/asset_manager.h"
 #include "battle/base/battle_define.h"
+#include "battle/scene/battle_systems.h"
 #include "config/all_tables.h"
 #include "config/battle/bake.h"
 #include "config/generator_config.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/text_utils.h"
+#include "engine/ecs/world.h"
 #include "support/engine_test.h"
 
 namespace hx {
@@ -18,6 +20,7 @@ namespace {
 class ConfigLoaderTest : public EngineTest {
 protected:
     ConfigLoaderTest() {
+        LinkBattleWorld(World::Default());  // the armour tables go there as they load
         Package::SetDefault(nullptr);
         Finish(AssetManager::Instance().Init());
     }

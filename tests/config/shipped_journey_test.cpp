@@ -3,12 +3,14 @@
 
 #include "app/assets/asset_manager.h"
 #include "battle/base/fixed_random.h"
+#include "battle/scene/battle_systems.h"
 #include "config/config_loader.h"
 #include "config/constant_template.h"
 #include "config/journey/drop_template.h"
 #include "config/journey/shop_event_template.h"
 #include "config/journey/stage_event_template.h"
 #include "config/journey/stage_template.h"
+#include "engine/ecs/world.h"
 #include "support/engine_test.h"
 
 namespace hx {
@@ -20,6 +22,7 @@ protected:
     static constexpr int FIRST_STAGE = 101;
 
     ShippedJourneyTest() {
+        LinkBattleWorld(World::Default());  // the armour tables go there as they load
         Package::SetDefault(nullptr);
         Finish(AssetManager::Instance().Init());
         Finish(ConfigLoader::Load());

@@ -146,15 +146,15 @@ void MeasureLabels(const Seen& seen, Clutter& clutter) {
 }
 
 void MeasureParty(const Camera& camera, Clutter& clutter) {
-    const Entity hero = party::Hero();
+    const Entity hero = party::Hero(World::Default());
     if (!hero) return;
-    const Vec3 heroPosition = party::PositionOf(hero);
+    const Vec3 heroPosition = party::PositionOf(World::Default(), hero);
     const Vec2 onScreen(camera.WorldToScreenPoint(heroPosition));
     clutter.heroFromCentre = glm::abs(onScreen - Screen().Center()) / Screen().Size();
     float distances = 0;
-    for (const Entity unit : party::Living()) {
+    for (const Entity unit : party::Living(World::Default())) {
         if (unit == hero) continue;
-        const Vec3 offset = party::PositionOf(unit) - heroPosition;
+        const Vec3 offset = party::PositionOf(World::Default(), unit) - heroPosition;
         distances += std::hypot(offset.x, offset.z);
         ++clutter.partners;
     }
@@ -205,7 +205,7 @@ std::string Clutter::Describe() const {
 Clutter MeasureClutter() {
     Clutter clutter;
     const Ref<Camera> camera = Camera::Main();
-    if (!camera || !party::Hero()) return clutter;
+    if (!camera || !party::Hero(World::Default())) return clutter;
     Seen seen;
     for (const auto& scene : SceneManager::Instance().Scenes()) Collect(scene->Root().GetObject(), *camera, seen);
     MeasureLabels(seen, clutter);
@@ -245,7 +245,7 @@ void ClutterWatch::OnFrame() {
     if (!isFighting || --_framesToSample > 0) return;
     _framesToSample = _everyFrames;
     const Clutter clutter = MeasureClutter();
-    if (!party::Hero()) return;
+    if (!party::Hero(World::Default())) return;
     ++_samples;
     if (_isLogged) std::puts(Format("clutter: {0}", clutter.Describe()).c_str());
     try {

@@ -1,9 +1,11 @@
 #include "packer/importers/tables/table_compiler.h"
 
+#include "battle/scene/battle_systems.h"
 #include "config/all_tables.h"
 #include "config/config_loader.h"
 #include "engine/core/files.h"
 #include "engine/core/text_utils.h"
+#include "engine/ecs/world.h"
 #include "packer/importers/tables/text_catalog.h"
 #include "packer/pipeline/pack_step.h"
 #include "packer/yaml/yaml_reader.h"
@@ -122,6 +124,7 @@ TEST(TableCompiler, AMistakeNamesItsPlace) {
 /// Runs the packer's table check on a copy of the shipped sources with one piece of text replaced.
 class TableCheckTest : public EngineTest {
 protected:
+    TableCheckTest() { LinkBattleWorld(World::Default()); }  // the armour tables go there as they load
     ~TableCheckTest() override { ConfigLoader::ResetConfigManagers(); }
 
     std::vector<std::string> MistakesAfter(const std::string& file, const std::string& from, const std::string& to) {

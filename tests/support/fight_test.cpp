@@ -161,6 +161,8 @@ void MakePlayer() {
 
 }  // namespace
 
+FightTest::FightTest() { LinkBattleWorld(world); }
+
 FightTest::~FightTest() {
     engine.reset();
     SingletonBase::ReleaseAll();

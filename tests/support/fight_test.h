@@ -40,6 +40,7 @@ protected:
     /// The third is an attack that never fires.
     enum Skill { SWING = 1, SHOOT, HOLD_BACK };
 
+    FightTest();
     ~FightTest() override;
 
     /// Loads the tables, with `moreRows` laid out as their part of fight_test.yaml, and enters the Battling phase.

@@ -3,6 +3,7 @@
 #include "app/assets/asset_manager.h"
 #include "app/host/interface_sdk.h"
 #include "app/util/time_utils.h"
+#include "battle/scene/battle_systems.h"
 #include "config/battle/battle_attribute_template.h"
 #include "config/battle/role_template.h"
 #include "config/battle/skill_template.h"
@@ -21,6 +22,7 @@
 #include "config/journey/stage_template.h"
 #include "config/language_template.h"
 #include "engine/core/field_reader.h"
+#include "engine/ecs/world.h"
 #include "engine/ui/text.h"
 #include "packer/yaml/yaml_reader.h"
 #include "ui/framework/ui_manager.h"
@@ -137,6 +139,7 @@ void PlayerTest::Restart(std::chrono::seconds closedFor) {
 
 void PlayerTest::StartServices() {
     constexpr int TIME_ZONE = 8;
+    LinkBattleWorld(World::Default());
     LoadTables();
     InterfaceSDK::Connect(host);
     TimeUtils::SetServerTimeInfo(TimeUtils::GetTimeStampAsync(false).Result(), TIME_ZONE);

@@ -53,7 +53,7 @@ class NewPlayer : public GameTest {
 protected:
     /// Does what the tutorial asks: casts when prompted, takes scissors to a captive, and otherwise stands and fights.
     void Obey() {
-        const battlefield::Fighter hero = battlefield::Hero().value();
+        const battlefield::Fighter hero = battlefield::Hero(World::Default()).value();
         if (Says("trigger_skill")) return Cast(hero);
         if (!Says("first_stage_rescue_friend")) return;
 
@@ -74,7 +74,8 @@ protected:
 
     void Cast(const battlefield::Fighter& hero) {
         EXPECT_TRUE(TimeSystem::IsPause());
-        const Vec3 way = battlefield::FindSkillTarget(hero, 10, true).value().position - hero.position;
+        const Vec3 way =
+            battlefield::FindSkillTarget(World::Default(), hero, 10, true).value().position - hero.position;
         const Vec2 icon = TutorialView::CenterOf(*FindWidgets("listParent/imageIcon").at(0));
         game.Drag(icon, icon + Normalize(Vec2(way.x, way.z)) * 100.0f);
         game.RunFrames(3);
@@ -262,8 +263,9 @@ TEST_F(LaterLessons, TheDevelopersStartAsksForACardInTheLineup) {
 
 TEST_F(LaterLessons, ACommandLessonHoldsTheFightUntilItEnds) {
     StartFight();
-    game.WaitUntil("an enemy",
-                   [] { return std::ranges::any_of(battlefield::Fighters(), &battlefield::Fighter::IsLivingEnemy); });
+    game.WaitUntil("an enemy", [] {
+        return std::ranges::any_of(battlefield::Fighters(World::Default()), &battlefield::Fighter::IsLivingEnemy);
+    });
     Begin({5});
     WaitForText(game, "drag_to_select_target");
     EXPECT_TRUE(TimeSystem::IsPause() && Tutorial().IsBlockDragMap());

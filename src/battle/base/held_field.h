@@ -3,13 +3,14 @@
 #include <cstddef>
 
 #include "battle/base/battle_world.h"
+#include "engine/ecs/world.h"
 
 namespace hx {
 
 /// The record of its type that the battle's world holds, for code outside the systems. Systems ask their own world.
 template <class Record>
 Record& HeldRecord() {
-    return BattleWorld().Held<Record>();
+    return BattleWorldLink::Linked().Held<Record>();
 }
 
 /// A name for one field of a record that the battle's world holds, read and assigned like the field itself. It keeps

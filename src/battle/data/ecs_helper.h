@@ -72,12 +72,12 @@ public:
     /// The live record that a system keeps on its own entity, for code outside the systems.
     template <class Record>
     static Record& GetSingletonComponent() {
-        return BattleWorld().Singleton<Record>();
+        return BattleWorldLink::Linked().Singleton<Record>();
     }
     /// Writes the record on the system's own entity, and adds it there when it is missing.
     template <class SystemType, class Record>
     static void SetSingletonComponent(const Record& record) {
-        World& world = BattleWorld();
+        World& world = BattleWorldLink::Linked();
         const Entity owner = world.GetSystem<SystemType>().SystemEntity();
         if (Record* held = world.TryGet<Record>(owner)) {
             *held = record;

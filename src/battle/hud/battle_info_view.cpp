@@ -2,8 +2,10 @@
 
 #include "app/audio/audio_player_manager.h"
 #include "app/events/battle_events.h"
+#include "battle/base/battle_world.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
+#include "battle/hud/bars/hp_bar_view.h"
 #include "battle/hud/battle_main.h"
 #include "battle/hud/battle_stage_hud.h"
 #include "battle/hud/day_life_widget.h"
@@ -31,8 +33,10 @@ void BattleInfoView::Describe(Fields& fields) {
 }
 
 void BattleInfoView::OnInitStart() {
+    _world = WorldRef(BattleWorldLink::Linked());
     battleMain = battleMainTemplate->Instantiate(battleMainParent)->GetComponent<BattleMain>();
-    hpBarViewTemplate->Instantiate(hpBarViewParent);
+    battleMain->SetWorld(*_world);
+    hpBarViewTemplate->Instantiate(hpBarViewParent)->GetComponent<HPBarView>()->SetWorld(*_world);
     btnPause->onClick.Connect(*this, &BattleInfoView::OnClickPause);
     if (const Ref<BattleStageHud> scene = BattleStageHud::Current()) {
         scene->Subscribe<BattleEventStateHideBattleUI>(this, [this](auto) { OnHideBattleUI(); });

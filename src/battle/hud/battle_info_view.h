@@ -4,6 +4,7 @@
 
 #include "battle/data/battle_hud.h"
 #include "engine/assets/asset.h"
+#include "engine/ecs/world_ref.h"
 #include "ui/framework/ui_panel.h"
 
 namespace hx {
@@ -21,6 +22,10 @@ public:
     void Describe(Fields& fields) override;
 
     void HidePauseButton();
+
+    /// The world of the fight that the HUD shows. The view takes the battle's world as it sets the HUD up, and hands
+    /// it to the parts that it builds; what is placed in the HUD later finds it here. Throws before the setup.
+    World& GetWorld() const { return *_world; }
 
     void PlayTreasureBoxAnimation() override;
     bool HasExpAnimationToPlay() const override;
@@ -48,6 +53,7 @@ private:
     Ref<Transform> battleMainParent;
     AssetPtr<Prefab> battleMainTemplate;
     Ref<HpWarningBehaviour> hpWarning;
+    WorldRef _world;
 
     bool _isOpeningPause = false;
 };

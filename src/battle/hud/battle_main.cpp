@@ -72,6 +72,7 @@ void BattleMain::Describe(Fields& fields) {
 void BattleMain::Awake() {
     indicator = indicatorTemplate->Instantiate(indicatorParent)->GetComponent<BattleIndicator>();
     indicator->main = this;
+    if (_world) indicator->SetWorld(*_world);
     powerBar = powerBarTemplate->Instantiate(powerBarParent)->GetComponent<BattlePowerBar>();
     sliderSpeed->SetValue(TimeSystem::defaultSlowSpeed);
     sliderSpeed->GetObject().SetActive(GMManager::Instance().IsEnable());
@@ -80,6 +81,11 @@ void BattleMain::Awake() {
     SubscribeToBattle();
     UnlockUpdateExp();
     HideAllBag();
+}
+
+void BattleMain::SetWorld(World& world) {
+    _world = WorldRef(world);
+    if (indicator) indicator->SetWorld(world);  // else it wakes later, and takes the world then
 }
 
 void BattleMain::SubscribeToBattle() {

@@ -5,6 +5,7 @@
 #include "battle/base/held_field.h"
 #include "battle/data/records/level_up_lock.h"
 #include "engine/assets/asset.h"
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/routine.h"
 
@@ -34,6 +35,9 @@ public:
     static void UnlockUpdateExp() { IsLockUpdateExp = false; }
 
     void Describe(Fields& fields) override;
+
+    /// The world of the fight that the HUD shows, which the HUD's setup hands in. The controls below take it too.
+    void SetWorld(World& world);
 
     /// Whether the experience bar is still behind the hero's experience.
     bool HasExpAnimationToPlay() const;
@@ -81,6 +85,7 @@ private:
     void StepExpBar();
     void JumpExpBar(int exp);
     void CrossLevel(const HeroLevelTemplateExt& reached);
+    bool CanHeroChoose() const;
 
     Ref<Text> textLevel;
     Ref<Image> imageExpProgress;
@@ -100,6 +105,7 @@ private:
     Ref<GameObject> boxIconTemplate;
     Ref<Transform> ItemFlyObj;
 
+    WorldRef _world;
     Color expProgressInitColor;
     int targetCoin = 0;
     /// The experience last drawn. While a choice is open it stands at the end of the old level, behind `_nowExp`.

@@ -29,12 +29,12 @@ constexpr float CHOICE_DELAY_SECONDS = 0.4f;
 
 const HeroLevelTemplateExt& LevelAt(int exp) { return *HeroLevelTemplateManager::Instance().GetConfigByExp(exp); }
 
-bool CanHeroChoose() {
-    const auto* hero = BattleWorld().TryGet<CombatComponent>(party::Hero());
+}  // namespace
+
+bool BattleMain::CanHeroChoose() const {
+    const auto* hero = _world->TryGet<CombatComponent>(party::Hero(*_world));
     return !BattlePhase::Current().isTestMode && hero && !hero->isHollyDead();
 }
-
-}  // namespace
 
 bool BattleMain::HasExpAnimationToPlay() const { return currentExp < DropSystem::playerExp->exp; }
 

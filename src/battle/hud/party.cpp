@@ -1,6 +1,5 @@
 #include "battle/hud/party.h"
 
-#include "battle/base/battle_world.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/commands/command_system.h"
 #include "engine/ecs/local_transform.h"
@@ -8,14 +7,12 @@
 
 namespace hx {
 
-Entity party::Hero() {
-    const World& world = BattleWorld();
+Entity party::Hero(const World& world) {
     const Entity hero = world.Singleton<CommandSystem::Singleton>().player;
     return world.Has<LocalTransform>(hero) ? hero : Entity();
 }
 
-std::vector<Entity> party::Living() {
-    const World& world = BattleWorld();
+std::vector<Entity> party::Living(const World& world) {
     std::vector<Entity> living;
     for (const Entity unit : world.Singleton<CommandSystem::Singleton>().friendEntities) {
         const auto* combat = world.TryGet<CombatComponent>(unit);
@@ -24,6 +21,6 @@ std::vector<Entity> party::Living() {
     return living;
 }
 
-Vec3 party::PositionOf(Entity unit) { return BattleWorld().Get<LocalTransform>(unit).position; }
+Vec3 party::PositionOf(const World& world, Entity unit) { return world.Get<LocalTransform>(unit).position; }
 
 }  // namespace hx

@@ -7,15 +7,17 @@
 
 namespace hx {
 
-/// What the HUD's controls ask about the player's units.
+class World;
+
+/// What the HUD's controls ask about the player's units, in the world that the HUD was built for.
 namespace party {
 
 /// Null when no hero is on the field.
-Entity Hero();
+Entity Hero(const World& world);
 /// The hero included.
-std::vector<Entity> Living();
+std::vector<Entity> Living(const World& world);
 /// Throws for a unit that is gone.
-Vec3 PositionOf(Entity unit);
+Vec3 PositionOf(const World& world, Entity unit);
 
 }  // namespace party
 

@@ -1,5 +1,7 @@
 #include "battle/scene/battle_systems.h"
 
+#include "battle/base/armor_tables.h"
+#include "battle/base/battle_world.h"
 #include "battle/combat/abilities/ability_system.h"
 #include "battle/combat/actions/action_system.h"
 #include "battle/combat/alerts/alert_check_system.h"
@@ -16,7 +18,18 @@
 #include "battle/combat/rescue/rescue_system.h"
 #include "battle/combat/skills/execution_system.h"
 #include "battle/combat/weather_system.h"
+#include "battle/data/battle_stage.h"
+#include "battle/data/records/battle_clock.h"
+#include "battle/data/records/battle_outcome.h"
+#include "battle/data/records/battle_phase.h"
+#include "battle/data/records/battle_weather.h"
+#include "battle/data/records/hero_experience.h"
+#include "battle/data/records/input_releases.h"
+#include "battle/data/records/level_up_lock.h"
+#include "battle/data/records/power_bar.h"
 #include "battle/data/records/skills/global_action_point_system.h"
+#include "battle/data/records/spawn_inst_ids.h"
+#include "battle/flow/commands/battle_controls.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/commands/input_system.h"
 #include "battle/flow/power_system.h"
@@ -40,6 +53,7 @@
 #include "battle/presentation/upkeep/position_follow_system.h"
 #include "battle/presentation/upkeep/visible_update_system.h"
 #include "engine/navigation/navigation_system.h"
+#include "player/records/battle_statistics.h"
 
 namespace hx {
 namespace {
@@ -92,9 +106,21 @@ void AddClearSystems(SystemGroup& group) {
     group.Add<RecycleSystem>();
 }
 
+template <class... Records>
+void Hold(World& world) {
+    (world.Held<Records>(), ...);
+}
+
 }  // namespace
 
+void LinkBattleWorld(World& world) {
+    BattleWorldLink::Link(world);
+    Hold<BattlePhase, BattleClockRequests, PowerBarStatus, BattleOutcome, InputReleases, BattleWeather, HeroExperience,
+         ArmorTables, SpawnInstIds, LevelUpLock, BattleStageLink, BattleStatisticsLink, BattleControls>(world);
+}
+
 void AddBattleSystems(World& world) {
+    LinkBattleWorld(world);
     SystemGroup& frame = world.Simulation();
     frame.Add<TemplateManagerSystem>();
     frame.Add<NavigationSystem>();

@@ -9,6 +9,7 @@
 
 #include "app/events/event_center.h"
 #include "battle/base/battle_define.h"
+#include "battle/base/battle_world.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/character_init_data.h"
 #include "battle/data/records/battle_phase.h"
@@ -21,6 +22,7 @@
 #include "battle/scene/formation_seats.h"
 #include "battle/scene/lineup/lineup_scene.h"
 #include "engine/assets/asset.h"
+#include "engine/ecs/world_ref.h"
 #include "player/records/battle_statistics.h"
 
 namespace hx {
@@ -142,6 +144,8 @@ private:
     Ref<FormationView> _formationView;
     std::deque<std::function<void()>> actions;
     BattleAudio audio;
+    /// The battle's world, into which the scene brings the day's units; it is made with the scene.
+    WorldRef _world{BattleWorldLink::Linked()};
 };
 
 }  // namespace hx

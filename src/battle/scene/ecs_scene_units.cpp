@@ -64,7 +64,7 @@ void ECSScene::ResetSystems() {
 }
 
 Entity ECSScene::AddCharacter(const CharacterInitData& initData) {
-    World& world = BattleWorld();
+    World& world = *_world;
     const RoleTemplate& role = RoleTemplateManager::Instance().Require(initData.templateId);
     const Entity unit = world.Create(
         TemplateComponent{.id = initData.templateId, .type = TemplateType::Actor, .returnToPool = true},

@@ -9,6 +9,7 @@
 #include "engine/ecs/command_buffer.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/system.h"
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/time.h"
 
@@ -124,6 +125,15 @@ Entity World::Holder() {
 
 void World::RequireExists(Entity entity) const {
     if (!Exists(entity)) throw Error("Entity {0}:{1} does not exist", entity.index, entity.version);
+}
+
+World& WorldRef::operator*() const {
+    if (!_world) throw Error("No world has been handed in");
+    return *_world;
+}
+
+void World::RequireMayAdd(const std::type_info& type) {
+    if (IsSharingBatches()) throw Error("{0} cannot be added while workers share a walk", TypeName(type));
 }
 
 System& World::FindSystem(const std::type_info& type) const {

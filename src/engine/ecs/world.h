@@ -116,10 +116,12 @@ public:
     }
 
     /// The one record of its type that the world itself holds, for state that belongs to no system. It is made with
-    /// its default values at its first use, on an entity of the world's own, and lasts as long as the world.
+    /// its default values at its first use, on an entity of the world's own, and lasts as long as the world. A walk
+    /// shared among workers cannot make it, and throws instead: whoever composes the world makes its records first.
     template <class T>
     T& Held() {
         if (T* held = TryGet<T>(_holder)) return *held;
+        RequireMayAdd(typeid(T));
         return Add<T>(Holder());
     }
 
@@ -328,6 +330,8 @@ private:
     Entity Enlist(System& system);
     Entity Holder();
     void RequireExists(Entity entity) const;
+    /// Throws inside a walk that is shared among workers, where adding would race.
+    static void RequireMayAdd(const std::type_info& type);
     System& FindSystem(const std::type_info& type) const;
 
     std::vector<RecordPool> _pools;

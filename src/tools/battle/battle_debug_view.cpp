@@ -11,6 +11,7 @@
 #include "battle/data/records/combat_component.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/settlement/settlement_system.h"
+#include "battle/hud/battle_info_view.h"
 #include "battle/presentation/spawning/spawn_system.h"
 #include "battle/scene/developer_stage.h"
 #include "config/battle/role_template.h"
@@ -55,8 +56,7 @@ std::optional<Vec2> TakeSpawnSlot(int roleId) {
         RoleTemplateManager::Instance().Require(roleId).AttackTypeIsMelee());
 }
 
-Entity FindPupil() {
-    const World& world = BattleWorld();
+Entity FindPupil(const World& world) {
     const auto& party = world.Singleton<CommandSystem::Singleton>();
     if (world.Exists(party.player)) return party.player;
     for (const Entity unit : party.friendEntities) {
@@ -175,7 +175,8 @@ void BattleDebugView::AddMainCharacter(int id) {
 void BattleDebugView::AddMonsterCharacter(int id) { BattleStage::Current()->AddCharacter(NewCharacter(id, true)); }
 
 void BattleDebugView::AddSkill(int skillUniqueId) {
-    const Entity pupil = FindPupil();
+    // The panel stands in the battle's HUD, and reads the fight that the HUD shows.
+    const Entity pupil = FindPupil(GetComponentInParent<BattleInfoView>()->GetWorld());
     if (!pupil) return;
     const int level = ParseInt(inputSkillLevel->GetText()).value_or(UNSPECIFIED_LEVEL);
     SpawnSystem::RefreshSkillLevelInBattle(skillUniqueId, level, pupil);

@@ -1,6 +1,5 @@
 #include "tools/trials/shape_trials.h"
 
-#include "battle/base/battle_world.h"
 #include "battle/data/bullet_collision_checker.h"
 #include "engine/core/log.h"
 #include "engine/ecs/local_transform.h"
@@ -86,12 +85,13 @@ bool TestCollision::CheckCollision() {
 }
 
 void BulletCollisionDrawer::LateUpdate() {
-    const auto* bullet = BattleWorld().TryGet<BulletComponent>(entity);
+    const auto* bullet = world ? world->TryGet<BulletComponent>(entity) : nullptr;
     if (bullet) TestBullet::Draw(bullet->bulletCollision, GetTransform());
 }
 
 void TestFollowDestination::Update() {
-    if (const auto* body = BattleWorld().TryGet<AgentBody>(target)) GetTransform().SetPosition(body->destination);
+    const auto* body = world ? world->TryGet<AgentBody>(target) : nullptr;
+    if (body) GetTransform().SetPosition(body->destination);
 }
 
 }  // namespace hx

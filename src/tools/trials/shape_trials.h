@@ -2,6 +2,7 @@
 
 #include "battle/data/records/bullets/bullet_component.h"
 #include "engine/ecs/entity.h"
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 
 // Components that draw the battle's hit shapes, and try them against each other.
@@ -53,6 +54,8 @@ public:
 /// Draws the shape of a bullet in flight at its object.
 class BulletCollisionDrawer final : public Behaviour {
 public:
+    /// Whoever places the drawer hands in the bullet, with the world that holds it.
+    WorldRef world;
     Entity entity;
 
 private:
@@ -62,6 +65,8 @@ private:
 /// Keeps its object where an agent is heading.
 class TestFollowDestination final : public Behaviour {
 public:
+    /// Whoever places it hands in the agent, with the world that holds it.
+    WorldRef world;
     Entity target;
 
 private:

@@ -1,6 +1,5 @@
 #include "tutorial/steps/battlefield.h"
 
-#include "battle/base/battle_world.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/power_system.h"
@@ -22,8 +21,7 @@ constexpr int POWER_TO_EXCEED = 4;
 constexpr float SKILL_DRAG_PIXELS = 100;
 constexpr Vec2 SKILL_TEXT_OFFSET{0, 200};
 
-std::optional<Fighter> FighterOf(Entity entity) {
-    const World& world = BattleWorld();
+std::optional<Fighter> FighterOf(const World& world, Entity entity) {
     const auto* transform = world.TryGet<LocalTransform>(entity);
     const auto* camp = world.TryGet<UnitCamp>(entity);
     const auto* brain = world.TryGet<UnitBrain>(entity);
@@ -40,15 +38,15 @@ const CommandSystem::Singleton& Commands() { return ECSHelper::GetSingletonCompo
 
 const InputSystem::InputData& PlayerInput() { return ECSHelper::GetSingletonComponent<InputSystem::InputData>(); }
 
-std::vector<Fighter> Fighters() {
+std::vector<Fighter> Fighters(const World& world) {
     std::vector<Fighter> fighters;
-    for (const Entity agent : BattleWorld().Entities<AgentShape>()) {
-        if (const std::optional<Fighter> fighter = FighterOf(agent)) fighters.push_back(*fighter);
+    for (const Entity agent : world.Entities<AgentShape>()) {
+        if (const std::optional<Fighter> fighter = FighterOf(world, agent)) fighters.push_back(*fighter);
     }
     return fighters;
 }
 
-std::optional<Fighter> Hero() { return FighterOf(Commands().player); }
+std::optional<Fighter> Hero(const World& world) { return FighterOf(world, Commands().player); }
 
 void BringIntoView(Vec3 position) {
     if (CENTRAL_BOX.Contains(Vec2(Camera::Main()->WorldToViewportPoint(position)))) return;
@@ -60,10 +58,10 @@ bool IsReadyToCast(const Fighter& hero) {
            PowerSystem::coolDown <= 0 && hero.state != UnitBrainState::Rescue;
 }
 
-std::optional<Fighter> FindSkillTarget(const Fighter& hero, float range, bool mustBeAlive) {
+std::optional<Fighter> FindSkillTarget(const World& world, const Fighter& hero, float range, bool mustBeAlive) {
     std::optional<Fighter> target;
     float bound = range * range;
-    for (const Fighter& fighter : Fighters()) {
+    for (const Fighter& fighter : Fighters(world)) {
         const bool isCandidate = mustBeAlive ? fighter.IsLivingEnemy() : fighter.IsEnemy();
         const float distance = DistanceSquared(fighter.position, hero.position);
         if (!isCandidate || distance >= bound) continue;

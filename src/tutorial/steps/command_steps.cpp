@@ -26,27 +26,27 @@ constexpr Vec2 RETREAT_TEXT_OFFSET{0, 150};
 constexpr Vec2 ATTACK_TEXT_OFFSET{-100, 130};
 
 /// The hero stands in when no unit has the preferred role.
-std::optional<Fighter> FindUnitToCommand() {
+std::optional<Fighter> FindUnitToCommand(const World& world) {
     std::optional<Fighter> hero;
-    for (const Fighter& fighter : battlefield::Fighters()) {
-        const auto* role = BattleWorld().TryGet<TemplateComponent>(fighter.entity);
+    for (const Fighter& fighter : battlefield::Fighters(world)) {
+        const auto* role = world.TryGet<TemplateComponent>(fighter.entity);
         if (role && role->id == PREFERRED_ROLE) return fighter;
         if (fighter.combat->isPlayer) hero = fighter;
     }
     return hero;
 }
 
-std::optional<Fighter> FindNearestEnemy(Vec3 position) {
-    std::vector<Fighter> enemies = battlefield::Fighters();
+std::optional<Fighter> FindNearestEnemy(const World& world, Vec3 position) {
+    std::vector<Fighter> enemies = battlefield::Fighters(world);
     std::erase_if(enemies, std::not_fn(&Fighter::IsLivingEnemy));
     const auto nearest = std::ranges::min_element(
         enemies, {}, [position](const Fighter& enemy) { return DistanceSquared(enemy.position, position); });
     return nearest == enemies.end() ? std::nullopt : std::optional(*nearest);
 }
 
-bool IsHurtRangedFriend(const Fighter& fighter) {
+bool IsHurtRangedFriend(const World& world, const Fighter& fighter) {
     return !fighter.IsEnemy() && !fighter.combat->attackTypeIsMelee() &&
-           BattleWorld().Get<AttributeComponent>(fighter.entity).HPPercent() < 1;
+           world.Get<AttributeComponent>(fighter.entity).HPPercent() < 1;
 }
 
 void AskToDragUnit(Vec2 from, Vec2 to) {
@@ -87,8 +87,8 @@ void TutorialStepDragToSelectTarget::OnCheckStep() {
 }
 
 void TutorialStepDragToSelectTarget::ShowDrag() {
-    const std::optional<Fighter> unit = FindUnitToCommand();
-    const std::optional<Fighter> enemy = unit ? FindNearestEnemy(unit->position) : std::nullopt;
+    const std::optional<Fighter> unit = FindUnitToCommand(*battleWorld);
+    const std::optional<Fighter> enemy = unit ? FindNearestEnemy(*battleWorld, unit->position) : std::nullopt;
     if (!enemy) return;
 
     battlefield::BringIntoView((unit->position + enemy->position) / 2.0f);
@@ -106,9 +106,10 @@ void TutorialStepDragToSelectTarget::OnStepEnd() { EndCommandLesson("Guide_Attac
 void TutorialStepTriggerSkill::OnCheckStep() {
     if (BattlePhase::Current().isTestMode) return;
     if (!isTriggedSkill) {
-        const std::optional<Fighter> hero = battlefield::Hero();
+        const std::optional<Fighter> hero = battlefield::Hero(*battleWorld);
         if (!hero || !battlefield::IsReadyToCast(*hero)) return;
-        const std::optional<Fighter> target = battlefield::FindSkillTarget(*hero, SKILL_TARGET_RANGE, false);
+        const std::optional<Fighter> target =
+            battlefield::FindSkillTarget(*battleWorld, *hero, SKILL_TARGET_RANGE, false);
         if (!target || !battlefield::ShowSkillPrompt(*hero, *target)) return;
         isTriggedSkill = true;
         guidance::Report("Guide_Use_Skill_Start");
@@ -129,8 +130,9 @@ void TutorialStepDragFarFromEnemy::OnCheckStep() {
 }
 
 void TutorialStepDragFarFromEnemy::ShowDrag() {
-    const std::vector<Fighter> fighters = battlefield::Fighters();
-    const auto hurt = std::ranges::find_if(fighters, IsHurtRangedFriend);
+    const std::vector<Fighter> fighters = battlefield::Fighters(*battleWorld);
+    const auto hurt = std::ranges::find_if(
+        fighters, [this](const Fighter& fighter) { return IsHurtRangedFriend(*battleWorld, fighter); });
     if (hurt == fighters.end()) return;
 
     battlefield::BringIntoView(hurt->position);
@@ -152,7 +154,7 @@ void TutorialStepClickAttackButton::OnCheckStep() {
     }
     if (isProcessing) return;
 
-    const std::vector<Fighter> fighters = battlefield::Fighters();
+    const std::vector<Fighter> fighters = battlefield::Fighters(*battleWorld);
     const auto enemy = std::ranges::find_if(fighters, &Fighter::IsLivingEnemy);
     if (enemy == fighters.end()) return;
 

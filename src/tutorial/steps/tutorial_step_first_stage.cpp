@@ -23,7 +23,7 @@ constexpr float PRAISE_SECONDS = 2;
 void TutorialStepFirstStage::OnCheckStep() {
     if (BattlePhase::Current().stateType == BattleStateType::End) isFinish = true;
     if (!battlefield::IsBattling()) return;
-    const std::optional<battlefield::Fighter> hero = battlefield::Hero();
+    const std::optional<battlefield::Fighter> hero = battlefield::Hero(*battleWorld);
     if (!hero) return;
 
     if (const Ref<RectTransform> dayLife = guidance::Widget(TutorialStepWidget::BATTLE_DAYLIFE_CONTENT)) {
@@ -73,7 +73,7 @@ void TutorialStepFirstStage::ShowMovePrompt() {
 }
 
 void TutorialStepFirstStage::TeachStandingStill(const battlefield::Fighter& hero) {
-    for (const battlefield::Fighter& fighter : battlefield::Fighters()) {
+    for (const battlefield::Fighter& fighter : battlefield::Fighters(*battleWorld)) {
         if (!fighter.IsEnemy()) continue;
         if (fighter.combat->isDead()) firstEnemyIsDead = true;
         if (Distance(fighter.position, hero.position) < NEAR_ENEMY_RANGE) {
@@ -119,7 +119,7 @@ void TutorialStepFirstStage::TeachSkill(const battlefield::Fighter& hero) {
     if (!isTriggedSkill) {
         const bool isAboutToCast = hero.combat->IsWantTriggerSkill() && !hero.combat->WantTriggerSkillIsAttack();
         if (isAboutToCast || !battlefield::IsReadyToCast(hero)) return;
-        const auto target = battlefield::FindSkillTarget(hero, SKILL_TARGET_RANGE, true);
+        const auto target = battlefield::FindSkillTarget(*battleWorld, hero, SKILL_TARGET_RANGE, true);
         isTriggedSkill = target && battlefield::ShowSkillPrompt(hero, *target);
     }
     if (!isTriggedSkill || !battlefield::HasCastAtUnit()) return;

@@ -4,6 +4,7 @@
 #include "battle/flow/settlement/settlement_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/battle_main.h"
+#include "battle/scene/battle_systems.h"
 #include "engine/animation/skeleton/animator.h"
 #include "support/fight_test.h"
 
@@ -97,6 +98,7 @@ TEST_F(Clock, TheFightsStateEndsWithItsWorld) {
     ASSERT_EQ(TimeSystem::PresentationPace()->speed, 0);
 
     RestartEngine();
+    LinkBattleWorld(World::Default());
     EXPECT_EQ(WeatherSystem::weatherType, WeatherType::Sunny);
     EXPECT_FALSE(TimeSystem::IsPause());
     EXPECT_EQ(TimeSystem::GameSpeed(), 1);

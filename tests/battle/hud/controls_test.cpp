@@ -24,7 +24,9 @@ protected:
 
     static float& Power() { return Single<PowerBar>().power; }
     static bool IsAiming() { return Commands().searchInfo.indicatorEnable; }
-    static Vec2 HeroOnScreen() { return {Camera::Main()->WorldToScreenPoint(party::PositionOf(party::Hero()))}; }
+    static Vec2 HeroOnScreen() {
+        return {Camera::Main()->WorldToScreenPoint(party::PositionOf(World::Default(), party::Hero(World::Default())))};
+    }
 
     /// Presses, and moves by `way` once the drag has begun.
     void Hold(Vec2 from, Vec2 way, int finger = 0) {
@@ -96,7 +98,7 @@ TEST_F(ControlsTest, AnIconRefusesWhileThePowerIsShort) {
 TEST_F(ControlsTest, AHeldAimOutlastsARebuildAndTheFightsPhasesUntilTheBattleUIHides) {
     Hold(icon, {-40, 0});
     ASSERT_TRUE(IsAiming());
-    BattleIndicator::Instance()->RefreshAll(party::Hero());
+    BattleIndicator::Instance()->RefreshAll(party::Hero(World::Default()));
     EXPECT_TRUE(IsAiming());
     ECSScene::StateType = BattleStateType::WaitDeathAnim;
     game.RunFrames(3);
@@ -129,7 +131,7 @@ TEST_F(ControlsTest, EveryAimedSkillOfTheTablesHasAShape) {
 }
 
 TEST_F(ControlsTest, OneFingerSteersWhileAnotherAims) {
-    const Vec3 start = party::PositionOf(party::Hero());
+    const Vec3 start = party::PositionOf(World::Default(), party::Hero(World::Default()));
     Hold(PAD, {0, 300});
     EXPECT_LT(Distance(FindWidgets("moveBG").at(0)->ScreenRect().Center(), PAD), 1);
     EXPECT_EQ(FindWidgets("moveIndicator").at(0)->AnchoredPosition(), Vec2(0, 175));
@@ -140,7 +142,7 @@ TEST_F(ControlsTest, OneFingerSteersWhileAnotherAims) {
     LetGo(1);
     game.Wait(1);
     LetGo();
-    const Vec3 stop = party::PositionOf(party::Hero());
+    const Vec3 stop = party::PositionOf(World::Default(), party::Hero(World::Default()));
     EXPECT_GT(stop.z, start.z + 2);
     EXPECT_FALSE(Commands().moveAttackInfo.indicatorEnable);
 }
@@ -152,18 +154,20 @@ TEST_F(ControlsTest, TheKeysSteerUntilTheyAreLetGoAndThenReleaseOnlyOnce) {
     };
     for (const Case& step : {Case{Key::A, -VEC_RIGHT}, Case{Key::Right, VEC_RIGHT}, Case{Key::W, VEC_FORWARD},
                              Case{Key::Down, -VEC_FORWARD}}) {
-        const Vec3 start = party::PositionOf(party::Hero());
+        const Vec3 start = party::PositionOf(World::Default(), party::Hero(World::Default()));
         game.SetKey(step.key, true);
         for (int frame = 0; frame < 40; ++frame) {
             game.RunFrames();
             // The command is written afresh each frame, so it stays ahead of the walking hero.
-            const Vec3 ahead = Commands().moveAttackInfo.indicatorPosition - party::PositionOf(party::Hero());
+            const Vec3 ahead = Commands().moveAttackInfo.indicatorPosition -
+                               party::PositionOf(World::Default(), party::Hero(World::Default()));
             ASSERT_TRUE(Commands().moveAttackInfo.indicatorEnable) << frame;
             EXPECT_GT(glm::dot(ahead, step.way), 0.5f * Length(ahead)) << frame;
         }
         game.SetKey(step.key, false);
         game.RunFrames(3);
-        EXPECT_GT(glm::dot(party::PositionOf(party::Hero()) - start, step.way), 1) << static_cast<int>(step.key);
+        EXPECT_GT(glm::dot(party::PositionOf(World::Default(), party::Hero(World::Default())) - start, step.way), 1)
+            << static_cast<int>(step.key);
         EXPECT_FALSE(Commands().moveAttackInfo.indicatorEnable);
 
         // A release repeated on every idle frame would take away the command that a finger holds.

@@ -15,7 +15,7 @@ namespace {
 class GaugesTest : public HudTest {
 protected:
     static SpriteRenderer& HeroBar(std::string_view part) {
-        const Transform& bar = World::Default().Attached<HPBarBehaviour>(party::Hero())->GetTransform();
+        const Transform& bar = World::Default().Attached<HPBarBehaviour>(party::Hero(World::Default()))->GetTransform();
         return *bar.FindDescendant(part)->GetObject().GetComponent<SpriteRenderer>();
     }
     static float Life(ShaderProperty end) { return HeroBar("spriteLife").Overrides().GetFloat(end); }
@@ -96,7 +96,8 @@ TEST_F(GaugesTest, TheLastSecondsAreCountedWhileNightFalls) {
     camera.GetTransform().SetPosition(camera.GetTransform().Position() + Vec3(6, 0, 4));
     game.RunFrames();
     const Vec4 circle = night->GetMaterial()->GetVector(ShaderProperty::Circle1);
-    const Vec2 hero{Camera::Main()->WorldToViewportPoint(party::PositionOf(party::Hero()))};
+    const Vec2 hero{
+        Camera::Main()->WorldToViewportPoint(party::PositionOf(World::Default(), party::Hero(World::Default())))};
     EXPECT_LT(Distance(Vec2(circle), hero), 0.01f);
     EXPECT_GT(Distance(hero, Vec2(0.5f)), 0.1f);
 }

@@ -24,7 +24,7 @@ protected:
     }
     template <class Record>
     static Record& Hero() {
-        return World::Default().Get<Record>(party::Hero());
+        return World::Default().Get<Record>(party::Hero(World::Default()));
     }
     static InputSystem::InputData& Commands() { return Single<InputSystem::InputData>(); }
 

@@ -28,7 +28,7 @@ TEST_F(PopupsTest, AbandoningAsksAndThenGoesHomeWithoutTheJourney) {
     game.Tap("btnPause");
     game.Tap("btnReport");
     game.Tap("btnSortWithHealOutput");
-    EXPECT_EQ(FindWidgets("ListReportItemView").size(), party::Living().size());
+    EXPECT_EQ(FindWidgets("ListReportItemView").size(), party::Living(World::Default()).size());
     game.Tap("BattleReportView/Close");
 
     game.Tap("btnHome");

@@ -40,7 +40,7 @@ constexpr float LOW_HP_SHARE = 0.3f;
 
 /// The living enemies, nearest first.
 std::vector<Fighter> EnemiesAround(const Fighter& hero) {
-    std::vector<Fighter> enemies = battlefield::Fighters();
+    std::vector<Fighter> enemies = battlefield::Fighters(World::Default());
     std::erase_if(enemies, std::not_fn(&Fighter::IsLivingEnemy));
     std::ranges::stable_sort(enemies, {},
                              [&](const Fighter& enemy) { return DistanceSquared(enemy.position, hero.position); });
@@ -84,7 +84,7 @@ std::optional<Vec3> WayToCaptive(const Fighter& hero) {
 /// chase without end, for the hero is the fastest on the field.
 std::optional<Vec3> WayToCover(const Fighter& hero) {
     std::optional<Vec3> way;
-    for (const Fighter& other : battlefield::Fighters()) {
+    for (const Fighter& other : battlefield::Fighters(World::Default())) {
         if (other.entity == hero.entity || other.IsEnemy() || !other.combat->isAlive) continue;
         const Vec3 offset = other.position - hero.position;
         if (!way || Length(offset) < Length(*way)) way = offset;
@@ -129,7 +129,7 @@ std::optional<Vec3> ChooseAim(const Fighter& hero, const std::vector<Fighter>& e
 }  // namespace
 
 void FightPilot::Step() {
-    const std::optional<Fighter> hero = battlefield::Hero();
+    const std::optional<Fighter> hero = battlefield::Hero(World::Default());
     if (hero && _skill == Skill::Sensible) {
         const std::vector<Fighter> enemies = EnemiesAround(*hero);
         // A fight that stands still here waits for the tutorial's player: first to steer, later to cast.

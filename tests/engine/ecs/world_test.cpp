@@ -1,6 +1,7 @@
 #include "engine/ecs/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ struct Number {
 
 struct Label {
     std::string text;
+};
+
+struct Tally {
+    int count = 0;
 };
 
 std::vector<int> Numbers(const World& world) {
@@ -63,6 +68,20 @@ TEST_F(WorldTest, AHeldRecordIsMadeOnceAndStaysOutOfTheEntities) {
     EXPECT_EQ(world.AllEntities(), std::vector<Entity>{unit});
     for (const Entity entity : world.AllEntities()) world.Destroy(entity);
     EXPECT_EQ(world.Held<Number>().value, 5);
+}
+
+TEST_F(WorldTest, AWalkSharedAmongWorkersReadsHeldRecordsButCannotMakeThem) {
+    SetJobThreadCount(4);
+    for (int value = 0; value < 5000; ++value) world.Create(Number{value});
+    world.Held<Label>().text = "phase";
+    std::atomic<int> seen = 0;
+    world.ParallelEach<Number>([&](Entity, const Number&) { seen += world.Held<Label>().text == "phase" ? 1 : 0; });
+    EXPECT_EQ(seen, 5000);
+
+    EXPECT_THAT([&] { world.ParallelEach<Number>([&](Entity, const Number&) { world.Held<Tally>(); }); },
+                ThrowsError("Tally cannot be added while workers share a walk"));
+    SetJobThreadCount(0);
+    EXPECT_EQ(world.Held<Tally>().count, 0);
 }
 
 TEST_F(WorldTest, AWalkKeepsItsOrderAndItsReferencesWhileTheWorldChanges) {

@@ -2,7 +2,9 @@
 #include "app/behaviours/press_button.h"
 #include "app/util/time_utils.h"
 #include "battle/hud/timer_count_down_view.h"
+#include "battle/scene/battle_systems.h"
 #include "battle/scene/ecs_scene.h"
+#include "engine/ecs/world.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -64,6 +66,7 @@ children:
 }
 
 TEST_F(SmallWidgetsTest, TheFightsCountDownLeavesOutTheTimeSpentOnTheLineup) {
+    LinkBattleWorld(World::Default());  // for the phase
     TimeUtils::SetServerTimeInfo(0, 0);
     auto& timer = *Show(R"(
 rect: {}

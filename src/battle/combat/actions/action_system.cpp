@@ -49,7 +49,7 @@ void ActionSystem::OnCreate() {
     _numbers.emplace(GetWorld());
 }
 
-void ActionSystem::Reset() { BattleWorld().GetSystem<ActionSystem>()._numbers->Reset(); }
+void ActionSystem::Reset() { BattleWorldLink::Linked().GetSystem<ActionSystem>()._numbers->Reset(); }
 
 void ActionSystem::OnUpdate() {
     if (BattlePhase::Current().stateType != BattleStateType::Battling) return;

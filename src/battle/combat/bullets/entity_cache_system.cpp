@@ -24,7 +24,7 @@ void EntityCachePool::FillPool(World& world) {
     while (std::ssize(EntityQueue) < initSize) EntityQueue.push_back(world.Create());
 }
 
-void EntityCacheSystem::Reset() { BattleWorld().GetSystem<EntityCacheSystem>()._pool.Clear(); }
+void EntityCacheSystem::Reset() { BattleWorldLink::Linked().GetSystem<EntityCacheSystem>()._pool.Clear(); }
 
 void EntityCacheSystem::OnCreate() { _pool = EntityCachePool(RESERVE_SIZE, GetWorld()); }
 

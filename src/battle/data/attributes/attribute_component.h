@@ -39,6 +39,9 @@ struct AttributeComponent {
     bool GetBoolValue(AttributeType type) const { return attributeContainer.GetBoolValue(type); }
     void SetValue(AttributeType type, float value) { attributeContainer.SetValue(type, value); }
     void SaveAsDefaultValue() { attributeContainer.SaveAsDefaultValue(); }
+    BattleAttributeContainer& GetContainerRef() { return attributeContainer; }
+    /// A copy, whose finals a reader may refresh without writing to the unit.
+    BattleAttributeContainer GetAttributeContainer() const { return attributeContainer; }
 
     /// Stacks a value. HP grows with the maximum, but does not fall with it.
     void Overlay(AttributeType attributeType, float value);

@@ -66,7 +66,7 @@ void SettlementSystem::ForceWinLose(bool isWin) {
         SetBattleProgress(BattleProgress::Win);
         return;
     }
-    const World& world = BattleWorld();
+    const World& world = BattleWorldLink::Linked();
     const UnitCampType losers = isWin ? UnitCampType::Red : UnitCampType::Blue;
     world.Each<AttributeComponent, UnitCamp>([losers](Entity, AttributeComponent& attribute, UnitCamp side) {
         if (side.camp != losers || attribute.HP < 1) return;

@@ -97,7 +97,7 @@ void PlayRefreshMonsterHint(float angle, Vec2 targetPosition) {
 
 void InGameEventTriggerSystem::SetInGameEventRefreshData(int battleEventId, BattleEventType battleEventType) {
     BattleEventTemplateExt& row = BattleEventTemplateManager::Instance().Require(battleEventId);
-    World& world = BattleWorld();
+    World& world = BattleWorldLink::Linked();
     Singleton& schedule = world.Singleton<Singleton>();
     const std::vector<double>& distances = row.RecueRefreshDistances;
     const bool hasDistances = distances.size() >= 2;

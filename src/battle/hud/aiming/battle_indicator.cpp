@@ -19,6 +19,7 @@
 #include "battle/hud/battle_stage_hud.h"
 #include "battle/hud/controls/battle_indicator_commander.h"
 #include "battle/hud/controls/battle_indicator_item_move.h"
+#include "battle/hud/controls/battle_move_indicator.h"
 #include "battle/hud/party.h"
 #include "battle/hud/widgets/battle_power_bar.h"
 #include "config/battle/skill_template.h"
@@ -40,29 +41,27 @@ constexpr float RANGE_SELECT_SECONDS = 0.2f;
 constexpr float IDLE_SECONDS = 0.1f;
 
 /// Where a finger that has not moved aims: the way the hero walks, or else at its target.
-Vec3 DefaultAimOffset(Entity hero) {
-    const World& world = BattleWorld();
+Vec3 DefaultAimOffset(const World& world, Entity hero) {
     const auto* body = world.TryGet<AgentBody>(hero);
     if (body && !body->isStopped) return Normalize(body->velocity);
     const auto* target = world.TryGet<LocalTransform>(world.Get<CombatComponent>(hero).targetEntity);
-    return target ? Normalize(target->position - party::PositionOf(hero)) : VEC_ZERO;
+    return target ? Normalize(target->position - party::PositionOf(world, hero)) : VEC_ZERO;
 }
 
-float AttackReach(Entity unit) {
-    const World& world = BattleWorld();
+float AttackReach(const World& world, Entity unit) {
     const auto* shape = world.TryGet<AgentShape>(unit);
     return world.Get<CombatComponent>(unit).AttackRange() + (shape ? shape->radius : 0);
 }
 
 /// Null unless the unit is in the Idle state.
-UnitBrain* IdleBrainOf(Entity unit) {
-    auto* brain = BattleWorld().TryGet<UnitBrain>(unit);
+UnitBrain* IdleBrainOf(const World& world, Entity unit) {
+    auto* brain = world.TryGet<UnitBrain>(unit);
     return brain && brain->State() == UnitBrainState::Idle ? brain : nullptr;
 }
 
-bool StandsIdle(Entity unit) {
-    const UnitBrain* brain = IdleBrainOf(unit);
-    return brain && brain->stateTime > IDLE_SECONDS && !BattleWorld().Has<SpawnComponent>(unit);
+bool StandsIdle(const World& world, Entity unit) {
+    const UnitBrain* brain = IdleBrainOf(world, unit);
+    return brain && brain->stateTime > IDLE_SECONDS && !world.Has<SpawnComponent>(unit);
 }
 
 }  // namespace
@@ -96,6 +95,12 @@ void BattleIndicator::Awake() {
     scene->Subscribe<DebugEventAddSkill>(this, refresh);
 }
 
+void BattleIndicator::SetWorld(World& world) {
+    _world = WorldRef(world);
+    commanderIndicator->SetWorld(world);
+    if (const auto joystick = GetComponentInChildren<BattleMoveIndicator>(true)) joystick->SetWorld(world);
+}
+
 void BattleIndicator::OnDestroy() {
     for (const Ref<GameObject>& object : _groundObjects) {
         if (object) object->Destroy();
@@ -116,7 +121,7 @@ void BattleIndicator::RefreshAll(Entity entity) {
 void BattleIndicator::RefreshSkillIcons(Entity entity) {
     Extension::DestroyChildren(*listParent);
     const auto refuse = [bar = main->powerBar] { bar->OnSkillClickFail(); };
-    for (const auto& ability : BattleWorld().Get<AbilityManagerComponent>(entity).abilities) {
+    for (const auto& ability : _world->Get<AbilityManagerComponent>(entity).abilities) {
         SkillTemplateExt& skill = SkillTemplateManager::Instance().Require(ability.skillUniqueId);
         if (skill.SkillSpellType != SkillSpellType::Initiative || skill.SkillType != SkillType::Skill) continue;
         const auto icon = skillItem->Instantiate(listParent)->GetComponent<BattleSkillIcon>();
@@ -138,7 +143,7 @@ Ref<BattleIndicatorItem> BattleIndicator::GetItem(const IndicatorInfo& info) {
 }
 
 void BattleIndicator::OnBeginDragSkillIcon(const BattleSkillIcon& iconItem, Vec2 inputPosition) {
-    const Entity hero = party::Hero();
+    const Entity hero = party::Hero(*_world);
     if (!hero) return;
     const IndicatorInfo& info = GetIndicatorInfo(iconItem.templateData->SkillUniqueId);
 
@@ -149,7 +154,7 @@ void BattleIndicator::OnBeginDragSkillIcon(const BattleSkillIcon& iconItem, Vec2
 
     if (currentItem) currentItem->GetObject().SetActive(false);
     currentItem = GetItem(info);
-    const auto& attributes = BattleWorld().Get<AttributeComponent>(hero);
+    const auto& attributes = _world->Get<AttributeComponent>(hero);
     currentItem->Refresh(info, attributes.GetFloatValue(AttributeType::SkillRadiusIncreased));
     currentItem->GetObject().SetActive(true);
 
@@ -158,15 +163,15 @@ void BattleIndicator::OnBeginDragSkillIcon(const BattleSkillIcon& iconItem, Vec2
 }
 
 void BattleIndicator::RefreshPlayerItemPosition(Vec2 inputPosition) {
-    const Entity hero = party::Hero();
+    const Entity hero = party::Hero(*_world);
     if (!currentItem || !hero) return;
     const Vec2 drag = (inputPosition - beginDragPos) * DragPosScale;
-    const Vec3 offset = drag == Vec2(0) ? DefaultAimOffset(hero) : Vec3(drag.x, 0, drag.y);
+    const Vec3 offset = drag == Vec2(0) ? DefaultAimOffset(*_world, hero) : Vec3(drag.x, 0, drag.y);
     isWantRelease = !IsInCancelRange(inputPosition);
 
     HideAllMoveItems();
-    currentItem->SetPosition(hero, party::PositionOf(hero) + offset, isWantRelease);
-    rangeItem->UpdatePosition(hero, isWantRelease);
+    currentItem->SetPosition(*_world, hero, party::PositionOf(*_world, hero) + offset, isWantRelease);
+    rangeItem->UpdatePosition(*_world, hero, isWantRelease);
     rangeItem->GetObject().SetActive(currentItem->info.requireTriggerDistance);
 }
 
@@ -198,27 +203,28 @@ void BattleIndicator::RefreshAttackInfo(Entity entity) {
     attackItem->info = {.indicatorType = SkillIndicatorType::Entity,
                         .filterType = CollisionFilterType::Enemy,
                         .requireTriggerDistance = true,
-                        .triggerDistance = AttackReach(entity)};
+                        .triggerDistance = AttackReach(*_world, entity)};
 }
 
 void BattleIndicator::RefreshAttackItemPosition(Vec3 diff) {
-    const Entity hero = party::Hero();
+    const Entity hero = party::Hero(*_world);
     if (!hero) return;
-    attackItem->SetAttackPosition(hero, party::PositionOf(hero) + diff * DragPosScale, AttackReach(hero));
+    attackItem->SetAttackPosition(*_world, hero, party::PositionOf(*_world, hero) + diff * DragPosScale,
+                                  AttackReach(*_world, hero));
     attackItem->GetObject().SetActive(true);
     ShowAttackRing(hero);
 }
 
 void BattleIndicator::ShowAttackRange() {
-    const Entity hero = party::Hero();
+    const Entity hero = party::Hero(*_world);
     if (!hero) return;
     ShowAttackRing(hero);
     InputSystem::ReleaseIndicator(false);
 }
 
 void BattleIndicator::ShowAttackRing(Entity hero) {
-    attackRangeItem->RefreshWithTriggerDistance(AttackReach(hero));
-    attackRangeItem->UpdatePosition(hero, true);
+    attackRangeItem->RefreshWithTriggerDistance(AttackReach(*_world, hero));
+    attackRangeItem->UpdatePosition(*_world, hero, true);
     attackRangeItem->GetObject().SetActive(true);
 }
 
@@ -230,12 +236,14 @@ void BattleIndicator::HideAttackItems() {
 
 void BattleIndicator::UpdateAttack() {
     const bool isBattling = BattlePhase::Current().stateType == BattleStateType::Battling;
-    attackButton->SetActive(isBattling && std::ranges::any_of(party::Living(), StandsIdle));
+    attackButton->SetActive(isBattling && std::ranges::any_of(party::Living(*_world), [this](Entity unit) {
+                                return StandsIdle(*_world, unit);
+                            }));
 }
 
 void BattleIndicator::OnClickAttack() {
-    for (const Entity unit : party::Living()) {
-        UnitBrain* brain = IdleBrainOf(unit);
+    for (const Entity unit : party::Living(*_world)) {
+        UnitBrain* brain = IdleBrainOf(*_world, unit);
         if (!brain) continue;
         brain->SetState(UnitBrainState::Follow);
         brain->SetState(UnitBrainState::Idle);

@@ -9,6 +9,7 @@
 #include "engine/animation/tween.h"
 #include "engine/assets/asset.h"
 #include "engine/ecs/entity.h"
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {
@@ -35,6 +36,10 @@ public:
     static Ref<BattleIndicator> Instance() { return BattleControls::Current().moveTargetMarks.As<BattleIndicator>(); }
 
     void Describe(Fields& fields) override;
+
+    /// The world of the fight that these controls steer, which the HUD's setup hands in. The commander and the joystick
+    /// below take it too.
+    void SetWorld(World& world);
 
     /// Rebuilds the icons and the attack aim from the unit's skills. An aim in progress is cancelled.
     void RefreshAll(Entity entity);
@@ -111,6 +116,7 @@ private:
     std::map<Entity, Ref<BattleIndicatorItemMove>> moveItems;
     std::vector<Ref<GameObject>> _groundObjects;
 
+    WorldRef _world;
     Rect cancelAreaBoundingBox;
     Vec2 beginDragPos{0};
     bool isWantRelease = false;

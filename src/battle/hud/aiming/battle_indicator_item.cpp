@@ -44,8 +44,8 @@ void BattleIndicatorItem::OpenSector(float degrees) {
     }
 }
 
-void BattleIndicatorItem::SetPosition(Entity hero, Vec3 position, bool isWantRelease) {
-    const Vec3 origin = party::PositionOf(hero);
+void BattleIndicatorItem::SetPosition(const World& world, Entity hero, Vec3 position, bool isWantRelease) {
+    const Vec3 origin = party::PositionOf(world, hero);
     const Vec3 dir = Normalize(position - origin) == VEC_ZERO ? VEC_RIGHT : Normalize(position - origin);
     float distance = Distance(origin, position);
     if (info.requireTriggerDistance) distance = std::min(distance, info.triggerDistance);
@@ -63,8 +63,8 @@ void BattleIndicatorItem::SetPosition(Entity hero, Vec3 position, bool isWantRel
     InputSystem::SetIndicatorInfo({&hero, 1}, info, aimPoint, dir);
 }
 
-void BattleIndicatorItem::SetAttackPosition(Entity hero, Vec3 position, float maxDistance) {
-    const Vec3 origin = party::PositionOf(hero);
+void BattleIndicatorItem::SetAttackPosition(const World& world, Entity hero, Vec3 position, float maxDistance) {
+    const Vec3 origin = party::PositionOf(world, hero);
     const Vec3 dir = Normalize(position - origin);
     const float distance = std::fmin(maxDistance, Distance(origin, position));
     const Vec3 aimPoint = origin + dir * distance;
@@ -98,8 +98,8 @@ void BattleIndicatorItemRange::RefreshWithTriggerDistance(float triggerDistance)
     GetTransform().SetLocalScale(Vec3(triggerDistance));
 }
 
-void BattleIndicatorItemRange::UpdatePosition(Entity hero, bool isWantRelease) {
-    GetTransform().SetPosition(party::PositionOf(hero));
+void BattleIndicatorItemRange::UpdatePosition(const World& world, Entity hero, bool isWantRelease) {
+    GetTransform().SetPosition(party::PositionOf(world, hero));
     blueNode->SetActive(isWantRelease);
     redNode->SetActive(!isWantRelease);
 }

@@ -5,6 +5,8 @@
 
 namespace hx {
 
+class World;
+
 /// One of the shapes on the ground with which a skill or the attack is aimed. Placing it also writes the aim into the
 /// player's input.
 class BattleIndicatorItem final : public Behaviour {
@@ -14,8 +16,8 @@ public:
     /// Takes on a skill, and the size that it has with the hero's bonus.
     void Refresh(const IndicatorInfo& newInfo, float skillRadiusIncreased);
     /// Aims from the hero at the point, or as near to it as the skill reaches.
-    void SetPosition(Entity hero, Vec3 position, bool isWantRelease);
-    void SetAttackPosition(Entity hero, Vec3 position, float maxDistance);
+    void SetPosition(const World& world, Entity hero, Vec3 position, bool isWantRelease);
+    void SetAttackPosition(const World& world, Entity hero, Vec3 position, float maxDistance);
     /// The plain look while letting go would cast, and the red one while it would cancel.
     void SetPrepareCancel(bool isInRange);
 
@@ -47,7 +49,7 @@ public:
     /// Changes nothing for a skill without a reach.
     void Refresh(const IndicatorInfo& info);
     void RefreshWithTriggerDistance(float triggerDistance);
-    void UpdatePosition(Entity hero, bool isWantRelease);
+    void UpdatePosition(const World& world, Entity hero, bool isWantRelease);
 
 private:
     Ref<GameObject> blueNode;

@@ -3,7 +3,6 @@
 #include "app/assets/asset_loader.h"
 #include "app/events/actor_spawn_event.h"
 #include "app/util/utils.h"
-#include "battle/base/battle_world.h"
 #include "battle/hud/battle_stage_hud.h"
 #include "battle/presentation/markers/hp_bar_behaviour.h"
 #include "config/battle/role_template.h"
@@ -29,11 +28,12 @@ std::string_view HPBarView::GetHpBarAsset(const CombatComponent& combat, UnitCam
 }
 
 void HPBarView::Awake() {
-    if (const Ref<BattleStageHud> scene = BattleStageHud::Current())
-        scene->Subscribe<ActorSpawnEvent>(this, OnActorSpawn);
+    if (const Ref<BattleStageHud> scene = BattleStageHud::Current()) {
+        scene->Subscribe<ActorSpawnEvent>(this, [this](const ActorSpawnEvent& event) { OnActorSpawn(event); });
+    }
 }
 
-void HPBarView::OnActorSpawn(const ActorSpawnEvent& event) {
+void HPBarView::OnActorSpawn(const ActorSpawnEvent& event) const {
     Log::Info("OnActorSpawn Create HpBar");
     const std::string_view name = GetHpBarAsset(event.combat, event.campType, *event.roleTemplate);
     const std::string location = Utils::ConcatBundlePath("Vfx/Battle/Hp", name, "prefab");
@@ -41,7 +41,7 @@ void HPBarView::OnActorSpawn(const ActorSpawnEvent& event) {
     const auto bar =
         loader.LoadTemplateSync(location, event.actorObject->GetTransform())->GetComponent<HPBarBehaviour>();
     bar->Init(*event.roleTemplate, event.abilityManager, event.combat.roleType, event.renderData.hpBarOffset);
-    BattleWorld().Attach(event.entity, bar);
+    _world->Attach(event.entity, bar);
 }
 
 }  // namespace hx

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {
@@ -18,10 +19,15 @@ public:
     static std::string_view GetHpBarAsset(const CombatComponent& combat, UnitCampType campType,
                                           const RoleTemplate& role);
 
+    /// The world whose units get the bars, which the HUD's setup hands in.
+    void SetWorld(World& world) { _world = WorldRef(world); }
+
 private:
     void Awake() override;
 
-    static void OnActorSpawn(const ActorSpawnEvent& event);
+    void OnActorSpawn(const ActorSpawnEvent& event) const;
+
+    WorldRef _world;
 };
 
 }  // namespace hx

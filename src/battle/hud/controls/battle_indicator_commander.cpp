@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/base/battle_world.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/flow/commands/input_system.h"
@@ -43,13 +42,13 @@ bool IsMapHeldByTutorial() {
 }
 
 /// The nearest living friend within reach of the point, or null.
-Entity FriendAt(Vec3 ground) {
+Entity FriendAt(const World& world, Vec3 ground) {
     Entity nearest;
     float nearestDistance = std::numeric_limits<float>::infinity();
-    for (const Entity unit : party::Living()) {
-        const auto* shape = BattleWorld().TryGet<AgentShape>(unit);
+    for (const Entity unit : party::Living(world)) {
+        const auto* shape = world.TryGet<AgentShape>(unit);
         const float reach = std::fmax(shape ? shape->radius : 0, 1.f) * BattleIndicatorCommander::SELECT_RADIUS_SCALE;
-        const Vec3 way = party::PositionOf(unit) - ground;
+        const Vec3 way = party::PositionOf(world, unit) - ground;
         const float distance = Length(Vec2(way.x, way.z));
         if (distance >= reach || distance >= nearestDistance) continue;
         nearest = unit;
@@ -58,9 +57,9 @@ Entity FriendAt(Vec3 ground) {
     return nearest;
 }
 
-void SetBrightness(const std::vector<Entity>& units, float brightness) {
+void SetBrightness(const World& world, const std::vector<Entity>& units, float brightness) {
     for (const Entity unit : units) {
-        const Ref<Renderer> renderer = BattleWorld().Attached<Renderer>(unit);
+        const Ref<Renderer> renderer = world.Attached<Renderer>(unit);
         if (renderer) renderer->Overrides().SetFloat(ShaderProperty::MainColorIntensity, brightness);
     }
 }
@@ -89,7 +88,7 @@ void BattleIndicatorCommander::OnTouchBegan(Vec2 position) {
 }
 
 void BattleIndicatorCommander::BeginSingleTap(Vec3 ground) {
-    const Entity touched = FriendAt(ground);
+    const Entity touched = FriendAt(*_world, ground);
     if (touched) {
         Select(touched);
     } else {
@@ -101,7 +100,7 @@ void BattleIndicatorCommander::BeginSingleTap(Vec3 ground) {
 
     if (touched) {
         isTouchOnFriend = true;
-        touchedFriendPosition = party::PositionOf(touched);
+        touchedFriendPosition = party::PositionOf(*_world, touched);
         ShowSelectionCircle(selectedFriendEntities.front(), touched);
     } else {
         BeginCameraDrag(ground);
@@ -123,9 +122,9 @@ void BattleIndicatorCommander::BeginDoubleTap(Vec3 ground) {
     isDoubleClick = true;
     ReleaseSelectedFriendEntity();
     battleIndicator->ShowRangeSelect(ground, SelectRange);
-    for (const Entity unit : party::Living()) {
+    for (const Entity unit : party::Living(*_world)) {
         if (selectedFriendEntities.size() == MAX_SELECTED) break;
-        if (DistanceSquared(party::PositionOf(unit), ground) >= SelectRangeSQ) continue;
+        if (DistanceSquared(party::PositionOf(*_world, unit), ground) >= SelectRangeSQ) continue;
         selectedFriendEntities.push_back(unit);
         ShowSelectionCircle(unit, unit);
     }
@@ -133,7 +132,7 @@ void BattleIndicatorCommander::BeginDoubleTap(Vec3 ground) {
 
     isTouchOnFriend = true;
     touchStartPos = ground;
-    touchedFriendPosition = party::PositionOf(selectedFriendEntities.front());
+    touchedFriendPosition = party::PositionOf(*_world, selectedFriendEntities.front());
     UpdateSelectedOffset();
     UpdateSelectFriendEffect();
     InputSystem::PrepareMoveMultiTarget();
@@ -167,7 +166,7 @@ bool BattleIndicatorCommander::IsOrderGiven() const {
     if (!isTouchOnFriend || isSelectNoneEntity()) return false;
     if (isTouchMoved) return true;
     return isSelectSingleEntity() &&
-           Distance(party::PositionOf(selectedFriendEntities.front()), touchedFriendPosition) > STRAY_DISTANCE;
+           Distance(party::PositionOf(*_world, selectedFriendEntities.front()), touchedFriendPosition) > STRAY_DISTANCE;
 }
 
 void BattleIndicatorCommander::ReleaseCommand(Vec2 position, bool isOrder) {
@@ -176,31 +175,31 @@ void BattleIndicatorCommander::ReleaseCommand(Vec2 position, bool isOrder) {
 }
 
 void BattleIndicatorCommander::ShowSelectionCircle(Entity owner, Entity unit) const {
-    const auto* body = BattleWorld().TryGet<RenderDataComponent>(unit);
+    const auto* body = _world->TryGet<RenderDataComponent>(unit);
     if (!body) return;
-    const Vec3 feet = party::PositionOf(unit) - VEC_FORWARD * body->orderOffset;
+    const Vec3 feet = party::PositionOf(*_world, unit) - VEC_FORWARD * body->orderOffset;
     battleIndicator->GetItem(owner)->SetMovePrepare(feet, body->scaleInWorld);
 }
 
 void BattleIndicatorCommander::DropGoneUnits() {
-    std::erase_if(selectedFriendEntities, [](Entity unit) { return !BattleWorld().Exists(unit); });
+    std::erase_if(selectedFriendEntities, [this](Entity unit) { return !_world->Exists(unit); });
 }
 
 void BattleIndicatorCommander::UpdateSelectedOffset() const {
     std::vector<Vec3> selectedFriendOffsets;
     for (const Entity unit : selectedFriendEntities) {
-        const Vec3 offset = party::PositionOf(unit) - touchStartPos;
+        const Vec3 offset = party::PositionOf(*_world, unit) - touchStartPos;
         selectedFriendOffsets.push_back(Normalize(offset) * std::min(Length(offset), MAX_GROUP_OFFSET));
     }
     InputSystem::UpdateMoveAttackOffset(selectedFriendEntities, selectedFriendOffsets);
 }
 
 void BattleIndicatorCommander::UpdateSelectFriendEffect() const {
-    SetBrightness(selectedFriendEntities, SELECTED_BRIGHTNESS);
+    SetBrightness(*_world, selectedFriendEntities, SELECTED_BRIGHTNESS);
 }
 
 void BattleIndicatorCommander::ReleaseSelectedFriendEntity() {
-    SetBrightness(selectedFriendEntities, 1);
+    SetBrightness(*_world, selectedFriendEntities, 1);
     selectedFriendEntities.clear();
 }
 
@@ -237,13 +236,13 @@ void BattleIndicatorCommander::ZoomCamera(float scaleHeight, float speed, float 
     camera.SetPosition(camera.Position() + forward * (rise * forward.y));
 }
 
-void BattleIndicatorCommander::OnClickFocusPlayer() {
-    const Entity hero = party::Hero();
+void BattleIndicatorCommander::OnClickFocusPlayer() const {
+    const Entity hero = party::Hero(*_world);
     if (!hero) return;
     Transform& camera = Camera::Main()->GetTransform();
     const float height = camera.Position().y;
     const Vec3 back = ECSHelper::GetCameraOffsetNormalized();
-    const Vec3 focus = party::PositionOf(hero);
+    const Vec3 focus = party::PositionOf(*_world, hero);
     camera.SetPosition({focus.x, height, focus.z + back.z * height / back.y});
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ecs/entity.h"
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/pointer/pointer_event.h"
 
@@ -29,7 +30,7 @@ public:
 
     /// Throws when the camera does not look at the ground there.
     static Vec3 GetTouchPosOnY0(Vec2 screenPosition);
-    static void OnClickFocusPlayer();
+    void OnClickFocusPlayer() const;
     /// Moves the camera along its line of view, towards the ground for a positive `scaleHeight`, within its limits.
     static void ZoomCamera(float scaleHeight, float speed, float deltaTime);
 
@@ -40,6 +41,9 @@ public:
     void OnPointerDown(const PointerEventData& event) override { OnTouchBegan(event.position); }
     void OnDrag(const PointerEventData& event) override { OnTouchMove(event.position); }
     void OnPointerUp(const PointerEventData& event) override { OnTouchEnd(event.position); }
+
+    /// The world of the fight whose units it orders. The aiming controller hands it in.
+    void SetWorld(World& world) { _world = WorldRef(world); }
 
     Ref<BattleIndicator> battleIndicator;
 
@@ -66,6 +70,7 @@ private:
 
     static inline Ref<BattleIndicatorCommander> _instance;
 
+    WorldRef _world;
     std::vector<Entity> selectedFriendEntities;
     /// These three lie on the ground.
     Vec3 touchStartPos{0};

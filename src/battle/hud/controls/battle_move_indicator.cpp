@@ -18,16 +18,18 @@ namespace hx {
 namespace {
 
 /// Sends the party a little way ahead of the hero. `dir` is a direction on the screen.
-void Steer(Vec2 dir) {
-    const Entity hero = party::Hero();
+void Steer(const World& world, Vec2 dir) {
+    const Entity hero = party::Hero(world);
     if (!hero) return;
     const Vec3 step = Vec3(dir.x, 0, dir.y) * CommandSystem::MoveCommandDirLength;
     const Quat facing = AngleAxis(std::atan2(-dir.y, dir.x) * RAD_TO_DEG, VEC_UP);
-    InputSystem::SetCommand({}, party::PositionOf(hero) + step, facing);
+    InputSystem::SetCommand({}, party::PositionOf(world, hero) + step, facing);
 }
 
-void Halt() {
-    if (const Entity hero = party::Hero()) InputSystem::ReleaseMoveAttackIndicator(party::PositionOf(hero), true);
+void Halt(const World& world) {
+    if (const Entity hero = party::Hero(world)) {
+        InputSystem::ReleaseMoveAttackIndicator(party::PositionOf(world, hero), true);
+    }
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ void BattleMoveIndicator::FollowFinger() {
     const Vec2 delta = inputPos - beginDragPos;
     inputDir = Normalize(delta);
     moveIndicator->SetAnchoredPosition(inputDir * std::min(Length(delta), dragRadius));
-    if (delta != Vec2(0)) Steer(inputDir);
+    if (delta != Vec2(0)) Steer(*_world, inputDir);
 }
 
 void BattleMoveIndicator::FollowKeys() {
@@ -66,9 +68,9 @@ void BattleMoveIndicator::FollowKeys() {
     const bool isSteering = BattlePhase::Current().stateType == BattleStateType::Battling && InputSystem::InputDir(dir);
     const bool wasSteering = std::exchange(_isSteeredByKeys, isSteering);
     if (isSteering) {
-        Steer({dir.x, dir.z});
+        Steer(*_world, {dir.x, dir.z});
     } else if (wasSteering) {
-        Halt();
+        Halt(*_world);
     }
 }
 
@@ -92,7 +94,7 @@ void BattleMoveIndicator::OnTouchEnd(const PointerEventData& event) {
     isTouching = false;
     moveBG->SetAnchoredPosition(originPosition);
     moveIndicator->SetAnchoredPosition(Vec2(0));
-    Halt();
+    Halt(*_world);
 }
 
 }  // namespace hx

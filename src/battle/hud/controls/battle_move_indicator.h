@@ -2,6 +2,7 @@
 
 #include "battle/flow/commands/battle_controls.h"
 #include "engine/core/math.h"
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/pointer/pointer_event.h"
 
@@ -27,6 +28,9 @@ public:
 
     bool HasInputDir(Vec3& dir) const override;
 
+    /// The world of the fight whose hero it steers. The aiming controller hands it in.
+    void SetWorld(World& world) { _world = WorldRef(world); }
+
     void OnPointerDown(const PointerEventData& event) override { OnTouchBegin(event); }
     void OnBeginDrag(const PointerEventData& event) override { OnTouchBegin(event); }
     void OnDrag(const PointerEventData& event) override { OnTouchMove(event); }
@@ -49,6 +53,7 @@ private:
     Ref<RectTransform> moveBG;
     Ref<RectTransform> moveIndicator;
 
+    WorldRef _world;
     Vec2 beginDragPos{0};
     Vec2 inputPos{0};
     Vec2 inputDir{0};

@@ -5,6 +5,8 @@
 
 #include "app/events/battle_events.h"
 #include "app/logging/log_manager.h"
+#include "battle/data/ecs_helper.h"
+#include "battle/flow/commands/command_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_skill_icon.h"
 #include "battle/hud/battle_info_view.h"
@@ -13,7 +15,6 @@
 #include "battle/hud/level_up/battle_passive_skill_icon.h"
 #include "battle/hud/level_up/levelup_select_skill_item.h"
 #include "battle/hud/level_up/skill_offer.h"
-#include "battle/hud/party.h"
 #include "battle/presentation/spawning/spawn_system.h"
 #include "config/battle/skill_template.h"
 #include "engine/animation/timeline.h"
@@ -140,7 +141,7 @@ void LevelupView::OnRandomItemClick(int index, int skillUniqueId) {
     FlyACard(index, skill);
 
     constexpr int ONE_LEVEL_UP = -1;
-    const Entity hero = party::Hero();
+    const Entity hero = ECSHelper::GetSingletonComponent<CommandSystem::Singleton>().player;
     SpawnSystem::RefreshSkillLevelInBattle(skillUniqueId, ONE_LEVEL_UP, hero);
     BattleStageHud::Current()->Publish(LearnNewSkillEvent{hero});
 }

@@ -1,6 +1,5 @@
 #include "battle/hud/markers/battle_marker.h"
 
-#include "battle/base/battle_world.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/render_data_component.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
@@ -9,12 +8,6 @@
 #include "engine/scene/component_registry.h"
 
 namespace hx {
-
-namespace {
-
-Vec3 FeetOffset(Entity unit) { return {0, 0, -BattleWorld().Get<RenderDataComponent>(unit).orderOffset}; }
-
-}  // namespace
 
 REGISTER_COMPONENT(BattleMarker);
 
@@ -35,7 +28,7 @@ void BattleMarker::SetTargetMode(Entity entity) {
     skeletonAnimation->GetObject().SetActive(isTargetFollowMode);
     if (!entity) return;
     offset = FeetOffset(entity);
-    GetTransform().SetLocalScale(Vec3(BattleWorld().Get<RenderDataComponent>(entity).scaleInWorld));
+    GetTransform().SetLocalScale(Vec3(_world->Get<RenderDataComponent>(entity).scaleInWorld));
 }
 
 void BattleMarker::SetPositionMode(Vec3 position) {
@@ -48,6 +41,8 @@ void BattleMarker::SetPositionMode(Vec3 position) {
 }
 
 void BattleMarker::SetPlayer(Entity entity) { playerOffset = FeetOffset(entity); }
+
+Vec3 BattleMarker::FeetOffset(Entity unit) const { return {0, 0, -_world->Get<RenderDataComponent>(unit).orderOffset}; }
 
 void BattleMarker::Play(std::string_view clip, bool loop) {
     skeletonAnimation->Tracks().Play(0, clip, loop);

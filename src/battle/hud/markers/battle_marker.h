@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/ecs/entity.h"
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {
@@ -12,6 +13,9 @@ class SkeletonAnimation;
 /// An animated mark on the ground, for a unit or for a point. It starts hidden, and shows only during a fight.
 class BattleMarker final : public Behaviour {
 public:
+    /// The world of the units that it marks, handed in by whoever places the mark.
+    void SetWorld(World& world) { _world = WorldRef(world); }
+
     /// Takes the unit's size and loops; the null entity hides the mark. It does not move to the unit.
     void SetTargetMode(Entity entity);
     /// Goes to the point and plays once.
@@ -30,6 +34,9 @@ private:
 
     void Play(std::string_view clip, bool loop);
 
+    Vec3 FeetOffset(Entity unit) const;
+
+    WorldRef _world;
     Ref<SkeletonAnimation> skeletonAnimation;
     Vec3 playerOffset{0};
 };

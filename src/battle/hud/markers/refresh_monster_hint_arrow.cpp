@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "battle/base/battle_world.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/unit.h"
+#include "battle/hud/battle_info_view.h"
 #include "battle/presentation/markers/hint_placement.h"
 #include "battle/presentation/markers/keep_clear.h"
 #include "engine/ecs/local_transform.h"
@@ -19,10 +19,10 @@ namespace hx {
 
 namespace {
 
-bool IsEnemyInView() {
+bool IsEnemyInView(const World& world) {
     const Vec4 view = ECSHelper::GetLBRTBounds(*Camera::Main());
     bool isSeen = false;
-    BattleWorld().Each<CombatComponent, UnitCamp, LocalTransform>(
+    world.Each<CombatComponent, UnitCamp, LocalTransform>(
         [&](Entity, const CombatComponent&, const UnitCamp& side, const LocalTransform& transform) {
             if (isSeen || side.camp != UnitCampType::Red) return;
             float distance = 0;
@@ -36,6 +36,7 @@ bool IsEnemyInView() {
 REGISTER_COMPONENT(RefreshMonsterHintArrow);
 
 void RefreshMonsterHintArrow::Start() {
+    _world = WorldRef(GetComponentInParent<BattleInfoView>()->GetWorld());
     // The wave lies far beyond the screen's edge, on the line from the middle through the arrow.
     constexpr float FAR_BEYOND = 20;
     const Vec2 middle = Vec2(VirtualScreen::Size()) / 2.f;
@@ -44,7 +45,7 @@ void RefreshMonsterHintArrow::Start() {
 }
 
 void RefreshMonsterHintArrow::LateUpdate() {
-    if (BattlePhase::Current().stateType != BattleStateType::Battling || IsEnemyInView()) GetObject().Destroy();
+    if (BattlePhase::Current().stateType != BattleStateType::Battling || IsEnemyInView(*_world)) GetObject().Destroy();
 }
 
 }  // namespace hx

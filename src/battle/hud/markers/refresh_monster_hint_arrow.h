@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {
@@ -10,6 +11,9 @@ class RefreshMonsterHintArrow final : public Behaviour {
 private:
     void Start() override;
     void LateUpdate() override;
+
+    /// The world of the HUD that the arrow stands in.
+    WorldRef _world;
 };
 
 }  // namespace hx

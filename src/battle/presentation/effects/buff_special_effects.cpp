@@ -13,8 +13,7 @@ namespace hx {
 
 namespace {
 
-std::optional<Vec3> FindBonePosition(Entity unit, BoneType bone) {
-    const World& world = BattleWorld();
+std::optional<Vec3> FindBonePosition(const World& world, Entity unit, BoneType bone) {
     if (!world.Has<LocalTransform>(unit)) return std::nullopt;
     return BonePositionReaderSystem::GetTargetBoneWorldPosition(world, unit, bone);
 }
@@ -39,7 +38,7 @@ void BuffSpecialEffectKuangBao::OnInit() {
 
 void BuffSpecialEffectKuangBao::LateUpdate() {
     if (!isInited) return;
-    if (const auto* carrier = BattleWorld().TryGet<AttributeComponent>(initBuffComponent.actionFlow.targetEntity)) {
+    if (const auto* carrier = GetWorld().TryGet<AttributeComponent>(initBuffComponent.actionFlow.targetEntity)) {
         _effectAnimationManager->SetShaderFloat(ShaderProperty::ColorLerp, Clamp01(1 - carrier->HPPercent()));
     }
 }
@@ -57,23 +56,25 @@ void BuffSpecialEffectStealHealth::LateUpdate() {
     GetTransform().SetLocalScale(VEC_ONE);  // the chain's length must not grow with its carrier
 
     const ActionFlow& flow = initBuffComponent.actionFlow;
-    const std::optional<Vec3> target = FindBonePosition(flow.targetEntity, BoneType::Chest);
-    const std::optional<Vec3> owner = FindBonePosition(flow.ownerEntity, BoneType::Chest);
+    const std::optional<Vec3> target = FindBonePosition(GetWorld(), flow.targetEntity, BoneType::Chest);
+    const std::optional<Vec3> owner = FindBonePosition(GetWorld(), flow.ownerEntity, BoneType::Chest);
     if (!target || !owner) return;
 
     const float length = Distance(*target, *owner);
     _effect->SetRotation(ECSHelper::GetRotationByDir(*owner - *target));
     _effect->SetLocalScale({length, 1, 1});
     _chainEffect->Overrides().SetFloat(ShaderProperty::ScaleX, length);
-    const auto* ownerBody = BattleWorld().TryGet<RenderDataComponent>(flow.ownerEntity);
+    const auto* ownerBody = GetWorld().TryGet<RenderDataComponent>(flow.ownerEntity);
     if (ownerBody && _selfFootCircle) _selfFootCircle->GetTransform().SetLocalScale(Vec3(ownerBody->scaleInWorld));
 }
 
 void BonePositionFollowBehaviour::Describe(Fields& fields) { fields("target", _target)("boneType", _boneType); }
 
 void BonePositionFollowBehaviour::LateUpdate() {
+    if (!_buff->isInited) return;
     const Entity carrier = _buff->initBuffComponent.actionFlow.targetEntity;
-    if (const std::optional<Vec3> position = FindBonePosition(carrier, _boneType)) _target->SetPosition(*position);
+    if (const std::optional<Vec3> position = FindBonePosition(_buff->GetWorld(), carrier, _boneType))
+        _target->SetPosition(*position);
 }
 
 }  // namespace hx

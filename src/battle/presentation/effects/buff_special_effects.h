@@ -2,6 +2,7 @@
 
 #include "battle/data/records/buffs/buff_component.h"
 #include "engine/assets/asset.h"
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {
@@ -15,6 +16,10 @@ class BuffSpecialEffectBase : public Behaviour {
 public:
     /// Called again whenever the pooled object serves another buff.
     void Init(const BuffComponent& buffComponent, Entity entity);
+    /// The world of the buff's units, which the spawn system hands in before `Init`.
+    void SetWorld(World& world) { _world = WorldRef(world); }
+    /// Throws before the world has been handed in.
+    const World& GetWorld() const { return *_world; }
 
     bool isInited = false;
     /// The buff as it was when it began.
@@ -23,6 +28,9 @@ public:
 
 protected:
     virtual void OnInit() {}
+
+private:
+    WorldRef _world;
 };
 
 /// A glow of rage that grows as its carrier's HP falls.

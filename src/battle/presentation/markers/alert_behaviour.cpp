@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "battle/base/battle_world.h"
 #include "battle/data/records/alert_component.h"
 #include "config/battle/alert_template.h"
 #include "engine/ecs/world.h"
@@ -53,7 +52,7 @@ void AlertBehaviour::SetProgress(float progress) {
 }
 
 void AlertBehaviour::Update() {
-    const AlertComponent* alert = BattleWorld().TryGet<AlertComponent>(_entity);
+    const AlertComponent* alert = _world ? _world->TryGet<AlertComponent>(_entity) : nullptr;
     if (alert) SetProgress(std::isnan(alert->progress) ? 1 : Clamp01(alert->progress));
 }
 

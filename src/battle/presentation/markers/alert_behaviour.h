@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ecs/entity.h"
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {
@@ -14,7 +15,11 @@ class AlertBehaviour final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
 
-    void SetEntity(Entity entity) { _entity = entity; }
+    /// The alert whose progress it shows, and the world that holds it.
+    void SetEntity(World& world, Entity entity) {
+        _world = WorldRef(world);
+        _entity = entity;
+    }
 
     /// A bar that starts at the unit and points forward.
     void SetAlertDir(const AlertTemplateData& row, float scale);
@@ -32,6 +37,7 @@ private:
     Ref<Transform> _progressTransform;
     bool _progressWithX = true;
     bool _progressWithY = true;
+    WorldRef _world;
     Entity _entity;
     /// The fills of a ring's further bars.
     std::vector<Ref<Transform>> _progressTransforms;

@@ -65,11 +65,12 @@ void DropGoneListeners(const World& world) {
 }  // namespace
 
 void RecycleSystem::OnUpdate() {
-    if (BattlePhase::Current().stateType != BattleStateType::None) UpdateRecycle();
+    if (BattlePhase::Current().stateType != BattleStateType::None) Recycle(GetWorld());
 }
 
-void RecycleSystem::UpdateRecycle() {
-    World& world = BattleWorld();
+void RecycleSystem::UpdateRecycle() { Recycle(BattleWorldLink::Linked()); }
+
+void RecycleSystem::Recycle(World& world) {
     if (world.Count<UnitRecycleEntity>() == 0) return;
     world.Each<UnitRecycleEntity>([&world](Entity entity, UnitRecycleEntity) { TearDown(world, entity); });
     DropGoneListeners(world);
@@ -78,7 +79,7 @@ void RecycleSystem::UpdateRecycle() {
 void RecycleSystem::CleanECS() { MarkRecycleAll(); }
 
 void RecycleSystem::MarkRecycleAll() {
-    World& world = BattleWorld();
+    World& world = BattleWorldLink::Linked();
     for (const Entity entity : world.AllEntities()) world.Add<UnitRecycleEntity>(entity);
 }
 

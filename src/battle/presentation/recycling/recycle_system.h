@@ -10,11 +10,15 @@ class RecycleSystem final : public System {
 public:
     void OnUpdate() override;
 
+    /// Tears down what is tagged, in the battle's world.
     static void UpdateRecycle();
 
     /// Wipes the battle: the next pass removes every entity.
     static void CleanECS();
     static void MarkRecycleAll();
+
+private:
+    static void Recycle(World& world);
 };
 
 }  // namespace hx

@@ -88,7 +88,7 @@ void SpawnSystem::AddAbility(int skillUniqueId, int skillLevel, World& world, En
 }
 
 void SpawnSystem::RefreshSkillLevelInBattle(int skillUniqueId, int level, Entity actorEntity) {
-    World& world = BattleWorld();
+    World& world = BattleWorldLink::Linked();
     auto& manager = world.Get<AbilityManagerComponent>(actorEntity);
     const SkillTemplateExt& row = SkillTemplateManager::Instance().Require(skillUniqueId);
     const SkillTemplateExt* lowerRow = SkillTemplateManager::Instance().GetSkillByIdLevel(row.SkillId, row.Level - 1);

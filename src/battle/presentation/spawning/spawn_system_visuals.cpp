@@ -95,7 +95,7 @@ void BindAlert(World& world, Entity entity, AlertBehaviour& view, const AlertTem
         const auto* steering = world.TryGet<AgentSteering>(ability->ownerEntity);
         if (row.Param1MultSpeed && steering != nullptr) lengthScale = steering->speed;
     }
-    view.SetEntity(entity);
+    view.SetEntity(world, entity);
     ShapeAlert(view, row, lengthScale, requestedScale);
 }
 
@@ -104,7 +104,10 @@ void BindBuff(World& world, Entity entity, const GameObject& object, EffectAnima
     if (buff.buffTemplateData().BuffTypeTemplateData().RefreshSkinWithStack) effect.SetSkin(buff.StackSkinName());
     AttachIfPresent<Animator>(world, entity, object);
     AttachIfPresent<RendererOrderPendant>(world, entity, object);
-    if (const auto special = object.GetComponentInChildren<BuffSpecialEffectBase>()) special->Init(buff, entity);
+    if (const auto special = object.GetComponentInChildren<BuffSpecialEffectBase>()) {
+        special->SetWorld(world);
+        special->Init(buff, entity);
+    }
 }
 
 }  // namespace
