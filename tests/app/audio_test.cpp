@@ -1,23 +1,10 @@
 #include "app/audio/audio_player_manager.h"
 #include "engine/assets/package.h"
 #include "support/engine_test.h"
+#include "support/listening_platform.h"
 
 namespace hx {
 namespace {
-
-/// A machine whose sound output only keeps count.
-class ListeningPlatform final : public SimulatedPlatform, public AudioDevice {
-public:
-    AudioDevice* Audio() override { return this; }
-    Voice Play(const AssetPtr<AudioClip>& /*clip*/, bool /*loop*/, float /*volume*/) override {
-        voices.insert(++starts);
-        return starts;
-    }
-    void Stop(Voice voice) override { voices.erase(voice); }
-
-    Voice starts = 0;
-    std::set<Voice> voices;
-};
 
 class AudioTest : public EngineTest {
 protected:

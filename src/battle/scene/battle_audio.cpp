@@ -17,13 +17,13 @@ const ILog& LOG = LogManager::GetLogger<BattleAudio>();
 }  // namespace
 
 void BattleAudio::PlayAudio(AssetLoader& loader, std::string_view audioPath) {
-    if (audioPath.empty()) return;
+    if (audioPath.empty() || !audioPlayerManager) return;
     if (std::exchange(_audioFrame, Time::Frame()) != Time::Frame()) audioPlayhThisFrame.clear();
     const AssetPtr<AudioClip> clip = loader.LoadAssetSync<AudioClip>(audioPath);
     if (!clip && LOG.IsWarnEnabled()) LOG.WarnFormat("There is no sound at {0}", audioPath);
     if (!clip || std::ranges::find(audioPlayhThisFrame, clip) != audioPlayhThisFrame.end()) return;
     audioPlayhThisFrame.push_back(clip);
-    AudioPlayerManager::Instance().PlayAudio(clip);
+    audioPlayerManager->PlayAudio(clip);
 }
 
 }  // namespace hx

@@ -5,18 +5,23 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/core/ref.h"
 
 namespace hx {
 
 class AssetLoader;
 class AudioClip;
+class AudioPlayerManager;
 
 /// Plays the fight's sounds through the day's loader, each at most once a frame, so that a blow that hurts many units
 /// sounds once.
 class BattleAudio {
 public:
-    /// An empty path is ignored, and one without a sound is logged.
+    /// An empty path is ignored, and one without a sound is logged. Nothing plays until the service is taken.
     void PlayAudio(AssetLoader& loader, std::string_view audioPath);
+
+    /// The game's sound service, which the scene takes once it has loaded.
+    Ref<AudioPlayerManager> audioPlayerManager;
 
 private:
     std::vector<AssetPtr<AudioClip>> audioPlayhThisFrame;

@@ -1,6 +1,7 @@
 #include "battle/scene/ecs_scene.h"
 
 #include "app/assets/asset_manager.h"
+#include "app/audio/audio_player_manager.h"
 #include "app/events/actor_spawn_event.h"
 #include "app/gm_manager.h"
 #include "app/logging/log_manager.h"
@@ -51,8 +52,7 @@ Task<> ECSScene::OnStart() {
     co_await LoadSceneObjects();
     if (IsDestroyed()) co_return;
 
-    InitListener();
-    LoadSceneEnd();
+    Init();
     Log::Info("EcsScene OnStart Finish");
     Log::Info("获得过剪刀总数: {0}", Me::Instance().Player->scissorTotalDropped->Value());
 }
@@ -99,6 +99,14 @@ Task<> ECSScene::LoadUI() {
         debugView = loader->LoadTemplateSync(DEBUG_VIEW_LOCATION, battleInfoView->GetTransform());
     }
 }
+
+void ECSScene::Init() {
+    OnScenePrepared();
+    InitListener();
+    audio.audioPlayerManager = AudioPlayerManager::Instance();
+}
+
+Routine ECSScene::PlayBossComing(ActorSpawnEvent evt) { return spectacles->PlayBossComing(std::move(evt)); }
 
 void ECSScene::InitListener() {
     Subscribe<ActorSpawnEvent>(this, [this](const ActorSpawnEvent& event) { OnActorSpawned(event); });

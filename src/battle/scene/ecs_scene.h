@@ -81,8 +81,15 @@ public:
     Int2 PopNextFormationGrid(bool isMeleeAttack);
     void ConsumeFormationGrid(Int2 gridIndex);
 
+    /// Ends the load: closes the cut scene, listens for units that spawn, and takes the sound service.
+    void Init();
+    /// Closes the cut scene and reports the scene loaded, without waiting for either.
+    void OnScenePrepared() { LoadSceneEnd(); }
+
     void PlayAudio(std::string_view audioPath) override;
+    void CreateLevelUpEffect() { spectacles->CreateLevelUpEffect(); }
     void PlayLevelUpAttribute(int toLevel) override { spectacles->PlayLevelUpAttribute(toLevel); }
+    Routine PlayBossComing(ActorSpawnEvent evt);
 
     void OnFightWantEnd(BattleResult result) override { turnover->OnFightWantEnd(std::move(result)); }
     void OnCheckReward(bool isWin) override { turnover->OnCheckReward(isWin); }

@@ -168,13 +168,13 @@ void ECSScene::OnActorSpawned(const ActorSpawnEvent& evt) {
         mainCameraController->SetFollowMode(mainPlayer->GetTransform());
         // The night keeps its clear circle on the hero, also while the camera visits a boss.
         if (!mainPlayer->GetComponent<DayLifeFollower>()) mainPlayer->AddComponent<DayLifeFollower>();
-        spectacles->CreateLevelUpEffect();
+        CreateLevelUpEffect();
         Publish(ActorSpawnPlayerEvent{.entity = evt.entity,
                                       .actorObject = evt.actorObject,
                                       .combat = evt.combat,
                                       .roleTemplate = evt.roleTemplate});
     } else if (evt.isBoss() && !IsTestMode) {
-        spectacles->PlayBossComing(evt);
+        PlayBossComing(evt);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "battle/hud/popups/popup_volume_setting_view.h"
 #include "config/collection/relics_template.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "player/player_prompts.h"
 #include "screens/home/event_stage_view.h"
 #include "screens/home/home_test.h"
 #include "screens/home/popups/popup_energy_supply_view.h"
@@ -18,6 +19,29 @@ using HomePopupsTest = HomeTest;
 std::vector<int> Relics(int count) {
     return std::vector(count, RelicsTemplateManager::Instance().Rows().front().RelicsId);
 }
+
+/// The notices of the lineup's last moves, such as a full lineup's, can still be showing over the day's treasure.
+class RewardNoticeTest : public HomeTest, public testing::WithParamInterface<Int2> {
+protected:
+    RewardNoticeTest() : HomeTest({.size = GetParam()}) {}
+};
+
+TEST_P(RewardNoticeTest, ANoticeLeavesEveryRelicInSight) {
+    Open<PopupRewardView>(PopupRewardView::ViewModel{nullptr, Relics(5), 0});
+    game.Tap("btnClick");
+    game.Reach("PopupRewardView/btnClose");
+    PlayerPrompts::Toast("ui_toast_lineup_max_range", 2, 5);
+    game.Wait(0.5f);
+
+    const Rect notice = FindWidgets("TipToastView").at(0)->ScreenRect();
+    for (int slot = 0; slot < 5; ++slot) {
+        const Rect relic = FindWidgets(Format("Slot{0}/ListItemView", slot)).at(0)->ScreenRect();
+        EXPECT_FALSE(relic.Overlaps(notice)) << "slot " << slot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RewardNoticeTest, testing::Values(Int2{540, 1080}, Int2{1200, 1600}, Int2{1080, 2400}),
+                         [](const auto& shape) { return Format("{0}x{1}", shape.param.x, shape.param.y); });
 
 TEST_F(HomePopupsTest, RefillsNeedARewardAndStopAtTheDailyLimit) {
     const auto watch = [&] {
