@@ -5,8 +5,11 @@
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_party.h"
 #include "battle/data/records/battle_phase.h"
+#include "battle/data/records/combat_component.h"
+#include "battle/data/records/unit.h"
 #include "battle/data/stage_event_factor.h"
 #include "config/constant_template.h"
+#include "engine/ecs/local_transform.h"
 #include "engine/navigation/agent.h"
 
 namespace hx {
@@ -36,8 +39,12 @@ void UnitBrainSystem::OnUpdate() {
     // All that one brain reads of another is whether it walks to a commanded point. Those who do think last, so the
     // rest see them as they were when the pass began.
     for (const bool walkers : {false, true}) {
-        world.Each<UnitBrain, AgentCollider>([&](Entity unit, const UnitBrain& brain, const AgentCollider&) {
-            if ((brain.State() == UnitBrainState::Move) == walkers) UnitBrainJob(frame, unit).Execute();
+        world.Each<UnitBrain, const AgentCollider, CombatComponent, AgentBody, const UnitCamp, const LocalTransform,
+                   const AgentShape>([&](Entity unit, UnitBrain& brain, const AgentCollider&, CombatComponent& combat,
+                                         AgentBody& body, const UnitCamp& side, const LocalTransform& transform,
+                                         const AgentShape& shape) {
+            if ((brain.State() == UnitBrainState::Move) != walkers) return;
+            UnitBrainJob(frame, unit, brain, combat, body, side, transform, shape).Execute();
         });
     }
 }
