@@ -56,6 +56,16 @@ void SpriteRenderer::Draw(const DrawContext& context) {
         DrawBar(context, toWorld);
         return;
     }
+    const bool isWarped = context.look.shading == Shading::Fan || context.look.shading == Shading::Chain;
+    if (drawMode == SpriteDrawMode::Simple && !isWarped) {
+        // The one quad that `AddShape` would make, straight into the list without a mesh between.
+        const Rect rect = UnflippedRect();
+        const Vec2 min = rect.Min();
+        const Vec2 max = rect.Max();
+        QuadPen(context.list, toWorld, context.look)
+            .AddPicture(sprite->Region(), {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)}, color);
+        return;
+    }
     Mesh& mesh = ScratchMesh();
     AddShape(mesh, context.look);
     context.list.Draw(mesh, toWorld, context.look);
