@@ -92,11 +92,14 @@ void SpriteRenderer::AddShape(Mesh& mesh, const Look& look) const {
 }
 
 void SpriteRenderer::DrawBar(const DrawContext& context, const Mat4& toWorld) const {
+    // Each part as `Mesh::AddSpritePart` would make it, straight into the list.
     const auto drawPart = [&](float from, float to, const Look& look) {
         if (from >= to) return;
-        Mesh& mesh = ScratchMesh();
-        mesh.AddSpritePart(*sprite, UnflippedRect(), {from, 0, to - from, 1}, color);
-        context.list.Draw(mesh, toWorld, look);
+        const TextureRegion& whole = sprite->Region();
+        const std::optional<PicturePart> shown = PartOfPicture(whole, UnflippedRect(), {from, 0, to - from, 1});
+        if (!shown) return;
+        QuadPen(context.list, toWorld, look)
+            .AddPicture(*whole.texture, shown->uvBottomLeft, shown->uvTopRight, shown->corners, color);
     };
 
     const float trailEnd = Clamp01(context.look.Value(ShaderProperty::Clip, Vec4(1)).x);
