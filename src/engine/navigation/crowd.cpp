@@ -273,6 +273,7 @@ void Crowd::FindContacts() {
                 Contact& contact = _contacts.emplace_back();
                 contact.first = first;
                 contact.second = other;
+                contact.reach = radius + otherRadius;
                 contact.firstShare = ShareOfPush(_weights[first], _weights[other]);
                 contact.areOpposed = AreOpposed(_courses[first], _courses[other]);
             }
@@ -291,39 +292,40 @@ float Crowd::ShareOfPush(const Weight& first, const Weight& second) {
 }
 
 void Crowd::PushApart(float seconds) {
-    _hasCollided.assign(_positions.values.size(), 0);
     _pushedAt.assign(_positions.values.size(), 0);
     _lookedAt.assign(_contacts.size(), 0);
+    // In locals, as the stores to positions would otherwise make the compiler load every array afresh for each pair.
+    Vec2* const positions = _positions.values.data();
+    uint32_t* const pushedAt = _pushedAt.data();
+    uint32_t* const lookedAt = _lookedAt.data();
+    const std::span<const Contact> contacts = _contacts;
+    const float longestPush = FASTEST_PUSH * seconds;
     uint32_t now = 0;
     for (int round = 0; round < PUSH_ROUNDS; ++round) {
-        for (size_t index = 0; index < _contacts.size(); ++index) {
-            const Contact& contact = _contacts[index];
-            const uint32_t lookedAt = std::exchange(_lookedAt[index], ++now);
+        for (size_t index = 0; index < contacts.size(); ++index) {
+            const Contact& contact = contacts[index];
+            const uint32_t last = std::exchange(lookedAt[index], ++now);
             // A pair that was too little apart to push, and has not been pushed since, is so still.
-            if (lookedAt > _pushedAt[contact.first] && lookedAt > _pushedAt[contact.second]) continue;
-            if (!PushApart(contact, FASTEST_PUSH * seconds)) continue;
-            _pushedAt[contact.first] = now;
-            _pushedAt[contact.second] = now;
+            if (last > pushedAt[contact.first] && last > pushedAt[contact.second]) continue;
+            Vec2& first = positions[contact.first];
+            Vec2& second = positions[contact.second];
+            const Vec2 offset = second - first;
+            const float distance = std::sqrt(LengthSquared(offset));
+            const float overlap = contact.reach - distance;
+            if (overlap < TOLERATED_OVERLAP) continue;
+
+            const Vec2 push = AwayFrom(contact, offset, distance) * std::min(overlap, longestPush);
+            first -= push * contact.firstShare;
+            second += push * (1 - contact.firstShare);
+            pushedAt[contact.first] = now;
+            pushedAt[contact.second] = now;
         }
     }
 }
 
-bool Crowd::PushApart(const Contact& contact, float longestPush) {
-    Vec2& first = _positions[contact.first];
-    Vec2& second = _positions[contact.second];
-    const Vec2 offset = second - first;
-    const float distance = std::sqrt(LengthSquared(offset));
-    const float overlap = _radii[contact.first] + _radii[contact.second] - distance;
-    if (overlap < TOLERATED_OVERLAP) return false;
-
-    Vec2 away = distance > 0 ? offset / distance : ArbitraryDirection(contact.first + 2 * contact.second);
-    if (contact.areOpposed) away = Sideways(away, _courses[contact.first] - _courses[contact.second]);
-    const Vec2 push = away * std::min(overlap, longestPush);
-    first -= push * contact.firstShare;
-    second += push * (1 - contact.firstShare);
-    _hasCollided[contact.first] = 1;
-    _hasCollided[contact.second] = 1;
-    return true;
+Vec2 Crowd::AwayFrom(const Contact& contact, Vec2 offset, float distance) const {
+    const Vec2 away = distance > 0 ? offset / distance : ArbitraryDirection(contact.first + 2 * contact.second);
+    return contact.areOpposed ? Sideways(away, _courses[contact.first] - _courses[contact.second]) : away;
 }
 
 void Crowd::SettleJams() const {
@@ -341,7 +343,7 @@ void Crowd::Finish() const {
         LocalTransform& transform = *_records[agent].transform;
         transform.position.x = _positions[member].x;
         transform.position.z = _positions[member].y;
-        if (_hasCollided[member]) _records[agent].body->justCollided = true;
+        if (_pushedAt[member] != 0) _records[agent].body->justCollided = true;
     }
 }
 

@@ -43,6 +43,8 @@ private:
     struct Contact {
         uint32_t first;
         uint32_t second;
+        /// Their radii together.
+        float reach;
 
         /// The part of an overlap that the first one gives way by.
         float firstShare;
@@ -75,8 +77,8 @@ private:
     void Move(float seconds);
     void FindContacts();
     void PushApart(float seconds);
-    /// False when the two overlap too little to be pushed.
-    bool PushApart(const Contact& contact, float longestPush);
+    /// The way in which the second of a pair is pushed from the first, which lies `offset` and `distance` from it.
+    Vec2 AwayFrom(const Contact& contact, Vec2 offset, float distance) const;
     void SettleJams() const;
     void Finish() const;
 
@@ -103,9 +105,8 @@ private:
     Column<Weight> _weights;
     /// The velocity with which each member moves in this step, once it has steered.
     std::vector<Vec2> _moves;
-    /// Told to the bodies once the step is done.
-    std::vector<uint8_t> _hasCollided;
-    /// When each member was last pushed, and when each contact was last looked at, counted in contacts looked at.
+    /// When each member was last pushed, and when each contact was last looked at, counted in contacts looked at. A
+    /// member that has been pushed at all is told so once the step is done.
     std::vector<uint32_t> _pushedAt;
     std::vector<uint32_t> _lookedAt;
 
