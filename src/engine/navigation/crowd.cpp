@@ -126,6 +126,7 @@ void Crowd::Gather(const World& world) {
             _collidesWith[count] = isSolid && collider ? collider->layers : NavigationLayers::None;
             _weights[count] = {
                 .mass = shape.mass, .isStable = shape.isStableShape, .forcesCollisionCheck = body.forceCollisionCheck};
+            _isWalking[count] = !body.isStopped;
             ++count;
         });
     ResizeColumns(count);
@@ -141,6 +142,7 @@ void Crowd::ResizeColumns(size_t count) {
     _layers.values.resize(count);
     _collidesWith.values.resize(count);
     _weights.values.resize(count);
+    _isWalking.values.resize(count);
     _moves.resize(count);
 }
 
@@ -156,6 +158,7 @@ void Crowd::SortByCell() {
     _layers.Reorder(order);
     _collidesWith.Reorder(order);
     _weights.Reorder(order);
+    _isWalking.Reorder(order);
     _memberOf.resize(_records.size());
     for (uint32_t member = 0; member < _agents.values.size(); ++member) _memberOf[_agents[member]] = member;
 }
@@ -183,6 +186,7 @@ void Crowd::Steer(uint32_t member, float seconds) {
     body.remainingDistance = Length(toGoal);
     if (!(body.remainingDistance > std::max(steering.stoppingDistance, 0.0f))) {
         _moves[member] = Vec2(0);
+        _isWalking[member] = false;
         return Arrive(body);
     }
     TrackProgress(body, seconds);
@@ -328,12 +332,16 @@ Vec2 Crowd::AwayFrom(const Contact& contact, Vec2 offset, float distance) const 
     return contact.areOpposed ? Sideways(away, _courses[contact.first] - _courses[contact.second]) : away;
 }
 
-void Crowd::SettleJams() const {
+void Crowd::SettleJams() {
     for (const Contact& contact : _contacts) {
+        // Only a walker against one who stands can settle, and in a crowd most pairs walk, or stand, alike.
+        if (_isWalking[contact.first] == _isWalking[contact.second]) continue;
         AgentBody& first = *_records[_agents[contact.first]].body;
         AgentBody& second = *_records[_agents[contact.second]].body;
         SettleAgainst(first, second);
         SettleAgainst(second, first);
+        _isWalking[contact.first] = !first.isStopped;
+        _isWalking[contact.second] = !second.isStopped;
     }
 }
 

@@ -79,7 +79,7 @@ private:
     void PushApart(float seconds);
     /// The way in which the second of a pair is pushed from the first, which lies `offset` and `distance` from it.
     Vec2 AwayFrom(const Contact& contact, Vec2 offset, float distance) const;
-    void SettleJams() const;
+    void SettleJams();
     void Finish() const;
 
     /// The members within `reach` of `center` that `accepts`, by index; good until the next call.
@@ -103,6 +103,8 @@ private:
     Column<NavigationLayers> _layers;
     Column<NavigationLayers> _collidesWith;
     Column<Weight> _weights;
+    /// The bodies' own flag, read once: a member walks until it arrives or settles.
+    Column<uint8_t> _isWalking;
     /// The velocity with which each member moves in this step, once it has steered.
     std::vector<Vec2> _moves;
     /// When each member was last pushed, and when each contact was last looked at, counted in contacts looked at. A
