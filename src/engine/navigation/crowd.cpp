@@ -113,6 +113,7 @@ void Crowd::Gather(const World& world) {
             body.justCollided = false;
             if (body.isStopped) body.velocity = Vec3(0);
             _largestRadius = std::max(_largestRadius, shape.radius);
+            _entities[count] = entity;
             _agents[count] = count;
             _records[count] = {.body = &body,
                                .transform = &transform,
@@ -133,6 +134,7 @@ void Crowd::Gather(const World& world) {
 }
 
 void Crowd::ResizeColumns(size_t count) {
+    _entities.resize(count);
     _records.resize(count);
     _agents.values.resize(count);
     _positions.values.resize(count);
@@ -345,12 +347,14 @@ void Crowd::SettleJams() {
     }
 }
 
-void Crowd::Finish() const {
+void Crowd::Finish() {
+    _places.resize(_records.size());
     for (uint32_t agent = 0; agent < _records.size(); ++agent) {
         const uint32_t member = _memberOf[agent];
         LocalTransform& transform = *_records[agent].transform;
         transform.position.x = _positions[member].x;
         transform.position.z = _positions[member].y;
+        _places[agent] = _positions[member];
         if (_pushedAt[member] != 0) _records[agent].body->justCollided = true;
     }
 }
