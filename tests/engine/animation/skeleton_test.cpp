@@ -264,8 +264,20 @@ TEST_F(SkeletonTest, FiguresAtRestShareTheirPosesAndEachShowsWhatItsOwnPoseWould
         EXPECT_EQ(mine.Bounds(), theirs.Bounds()) << what;
     };
 
-    std::vector<Skeleton> figures(4, Skeleton(shared));
-    std::vector<Skeleton> expected(4, Skeleton(alone));
+    const auto expectDrawnAlike = [](const Skeleton& mine, const Skeleton& theirs, const std::string& what) {
+        std::array<DrawList, 2> lists;
+        for (DrawList& list : lists) list.SetView(glm::ortho(-20.f, 20.f, -20.f, 20.f));
+        mine.Draw(lists[0], Mat4(1), {});
+        theirs.Draw(lists[1], Mat4(1), {});
+        ASSERT_EQ(lists[0].Vertices().size(), lists[1].Vertices().size()) << what;
+        if (lists[0].Vertices().empty()) return;
+        EXPECT_EQ(0,
+                  std::memcmp(lists[0].Vertices().data(), lists[1].Vertices().data(), lists[0].Vertices().size_bytes()))
+            << what;
+    };
+
+    std::vector<Skeleton> figures(7, Skeleton(shared));
+    std::vector<Skeleton> expected(7, Skeleton(alone));
     Skeleton& whole = figures[1];
     Skeleton& moved = figures[2];
     Skeleton& writer = figures[3];
@@ -273,6 +285,10 @@ TEST_F(SkeletonTest, FiguresAtRestShareTheirPosesAndEachShowsWhatItsOwnPoseWould
         for (Skeleton& figure : *crowd) figure.SetSkin("armed");
         (*crowd)[0].PlaceOnlyShownBonesAnd(std::array{ARM});
         (*crowd)[2].FindBone("target")->position = {0, 10};
+        // These share the bones, but show them otherwise.
+        (*crowd)[4].FindSlot("held")->color = {1, 0, 0, 0.5f};
+        (*crowd)[5].color = {0.5f, 0.5f, 1, 1};
+        (*crowd)[6].SetSkin("default");
     }
     // The first to take the pose places only some bones, yet the others read all of theirs.
     for (Skeleton& figure : figures) figure.Pose(samplesOf(*shared, 0.5f));
@@ -281,6 +297,7 @@ TEST_F(SkeletonTest, FiguresAtRestShareTheirPosesAndEachShowsWhatItsOwnPoseWould
     const Skeleton& seen = whole;
     EXPECT_NE(std::as_const(moved).Bones()[ARM].axisX, seen.Bones()[ARM].axisX) << "a moved bone's figure poses alone";
     for (size_t i = 0; i < figures.size(); ++i) expectSame(figures[i], expected[i], Format("figure {0}", i));
+    for (size_t i = 0; i < figures.size(); ++i) expectDrawnAlike(figures[i], expected[i], Format("figure {0}", i));
 
     // A figure that moves a bone leaves the others' poses as they were, even after many other poses were taken.
     for (Skeleton* figure : {&writer, &expected[3]}) {
@@ -288,15 +305,23 @@ TEST_F(SkeletonTest, FiguresAtRestShareTheirPosesAndEachShowsWhatItsOwnPoseWould
         figure->UpdateWorldTransform();
     }
     EXPECT_NE(std::as_const(writer).Bones()[3].worldPosition, seen.Bones()[3].worldPosition);
+    // What a shared pose shows is drawn once, and must not outlive the pose when its place is filled again.
     Skeleton passer(shared);
-    for (int step = 0; step < 200; ++step) passer.Pose(samplesOf(*shared, static_cast<float>(step) / 200));
+    Skeleton follower(shared);
+    Skeleton passerAlone(alone);
+    for (Skeleton* figure : {&passer, &follower, &passerAlone}) figure->SetSkin("armed");
+    for (int step = 0; step < 200; ++step) {
+        const float time = static_cast<float>(step % 100) / 100 + (step < 100 ? 0.f : 1e-3f);
+        for (Skeleton* figure : {&passer, &follower}) figure->Pose(samplesOf(*shared, time));
+        poseAlone(passerAlone, time);
+        expectDrawnAlike(follower, passerAlone, Format("step {0}", step));
+    }
     for (size_t i = 0; i < figures.size(); ++i)
         expectSame(figures[i], expected[i], Format("afterwards, figure {0}", i));
 
     // The setup pose brings a figure back to rest, and to sharing.
     moved.SetToSetupPose();
     moved.Pose(samplesOf(*shared, 0.1f));
-    passer.SetSkin("armed");
     passer.Pose(samplesOf(*shared, 0.1f));
     expectSame(moved, passer, "back at rest");
     EXPECT_EQ(moved.Bounds(), Rect{}) << "before its key, the clip shows no part";

@@ -31,6 +31,7 @@ void SharedPoses::Keep(std::span<const ClipSample> samples, std::span<const Bone
     if (!kept.pose || kept.pose.use_count() > 1) kept.pose = std::make_shared<SharedPose>();
     kept.pose->bones.assign(bones.begin(), bones.end());
     kept.pose->channels.assign(channels.begin(), channels.end());
+    kept.pose->shown.clear();
     std::ranges::copy(samples, kept.samples.begin());
     kept.sampleCount = samples.size();
 }

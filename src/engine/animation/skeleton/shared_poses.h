@@ -10,10 +10,32 @@
 
 namespace hx {
 
+struct SkeletonPicture;
+struct SkinData;
+
+/// A picture where the pose has put it.
+struct PosedPicture {
+    const SkeletonPicture* picture = nullptr;
+    /// Bottom left, top left, top right, bottom right.
+    std::array<Vec2, 4> corners;
+    Color color;
+};
+
 /// A pose of a figure from its bones' rest, with every bone placed.
 struct SharedPose {
+    /// What the pose shows, back to front, in one skin, with the slots' colours of the data and a colour for the whole.
+    struct Shown {
+        const SkinData* skin = nullptr;
+        Color color;
+        std::vector<PosedPicture> pictures;
+    };
+    /// A figure takes its colour from the battle's tints on its renderer, so a few will do.
+    static constexpr size_t MOST_SHOWN = 4;
+
     std::vector<Bone> bones;
     std::vector<float> channels;
+    /// Filled as instances are drawn.
+    mutable std::vector<Shown> shown;
 };
 
 /// Poses that instances of one figure worked out lately from their bones' rest. The same clips at the same times and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -97,6 +98,7 @@ void Skeleton::SetToSetupPose() {
     for (size_t i = 0; i < _bones.size(); ++i) _bones[i].position = _data->bones[i].position;
     _isAtRest = true;
     for (size_t i = 0; i < _slots.size(); ++i) _slots[i].color = _data->slots[i].color;
+    _slotColorsAreSet = true;
     ClearPose();
     UpdateWorldTransform();
 }
@@ -111,7 +113,9 @@ Bone* Skeleton::FindBone(std::string_view name) {
 
 Slot* Skeleton::FindSlot(std::string_view name) {
     const int index = _data->SlotIndex(name);
-    return index == NO_INDEX ? nullptr : &_slots[index];
+    if (index == NO_INDEX) return nullptr;
+    _slotColorsAreSet = false;
+    return &_slots[index];
 }
 
 void Skeleton::ClearPose() {
@@ -283,11 +287,32 @@ void Skeleton::AddToMesh(Mesh& mesh, float scale, const Color& tint) const {
 
 void Skeleton::Draw(DrawList& list, const Mat4& toWorld, const Look& look) const {
     QuadPen pen(list, toWorld, look);
-    for (const int slot : _shownSlots) {
-        if (const std::optional<PosedPicture> posed = PictureAt(slot)) {
-            pen.AddPicture(posed->picture->sprite->Region(), posed->corners, posed->color * COLOR_WHITE);
-        }
+    const auto add = [&pen](const PosedPicture& posed) {
+        pen.AddPicture(posed.picture->sprite->Region(), posed.corners, posed.color * COLOR_WHITE);
+    };
+    if (const std::vector<PosedPicture>* shared = SharedPictures()) {
+        for (const PosedPicture& posed : *shared) add(posed);
+        return;
     }
+    for (const int slot : _shownSlots) {
+        if (const std::optional<PosedPicture> posed = PictureAt(slot)) add(*posed);
+    }
+}
+
+const std::vector<PosedPicture>* Skeleton::SharedPictures() const {
+    if (!_sharedPose || !_slotColorsAreSet) return nullptr;
+    // By the bits, as a colour that is not a number equals none.
+    const auto bits = std::bit_cast<std::array<uint32_t, 4>>(color);
+    for (const SharedPose::Shown& shown : _sharedPose->shown) {
+        if (shown.skin == _skin && std::bit_cast<std::array<uint32_t, 4>>(shown.color) == bits) return &shown.pictures;
+    }
+    if (_sharedPose->shown.size() == SharedPose::MOST_SHOWN) return nullptr;
+
+    SharedPose::Shown& shown = _sharedPose->shown.emplace_back(SharedPose::Shown{_skin, color, {}});
+    for (const int slot : _shownSlots) {
+        if (const std::optional<PosedPicture> posed = PictureAt(slot)) shown.pictures.push_back(*posed);
+    }
+    return &shown.pictures;
 }
 
 }  // namespace hx

@@ -30,14 +30,6 @@ private:
     int _part = NO_INDEX;
 };
 
-/// A picture where the pose has put it.
-struct PosedPicture {
-    const SkeletonPicture* picture = nullptr;
-    /// Bottom left, top left, top right, bottom right.
-    std::array<Vec2, 4> corners;
-    Color color;
-};
-
 /// One instance of a cut-out figure: its skin and its pose. A pose is made by `ClearPose`, any number of `AddClip`s
 /// and `UpdateWorldTransform`, none of which allocates.
 class Skeleton {
@@ -126,6 +118,9 @@ private:
     void Unshare() {
         if (_sharedPose) CopySharedPose();
     }
+    /// What the shared pose shows in this skin and colour, worked out by the first to ask; null when the instance
+    /// shares no pose, or its slots' colours may have been written.
+    const std::vector<PosedPicture>* SharedPictures() const;
     void CopySharedPose();
     void ResetParts();
     void ShowParts(const SkeletonClip& clip, float time, float weight);
@@ -147,6 +142,8 @@ private:
     mutable uint64_t _placement = 0;
     /// Whether each bone's position is still its rest's, as none has been handed out since the setup pose.
     bool _isAtRest = false;
+    /// Whether each slot's colour is still the data's, as none has been handed out since the setup pose.
+    bool _slotColorsAreSet = false;
     /// Whether the last placement left bones out, which the channels would place.
     mutable bool _leftOut = false;
     /// While set, the bones and channels of a pose that this instance shares with others stand for its own.
