@@ -113,6 +113,7 @@ void Crowd::Gather(const World& world) {
             body.justCollided = false;
             if (body.isStopped) body.velocity = Vec3(0);
             _largestRadius = std::max(_largestRadius, shape.radius);
+            _entities[count] = entity;
             _agents[count] = count;
             _records[count] = {.body = &body,
                                .transform = &transform,
@@ -126,12 +127,14 @@ void Crowd::Gather(const World& world) {
             _collidesWith[count] = isSolid && collider ? collider->layers : NavigationLayers::None;
             _weights[count] = {
                 .mass = shape.mass, .isStable = shape.isStableShape, .forcesCollisionCheck = body.forceCollisionCheck};
+            _isWalking[count] = !body.isStopped;
             ++count;
         });
     ResizeColumns(count);
 }
 
 void Crowd::ResizeColumns(size_t count) {
+    _entities.resize(count);
     _records.resize(count);
     _agents.values.resize(count);
     _positions.values.resize(count);
@@ -141,6 +144,7 @@ void Crowd::ResizeColumns(size_t count) {
     _layers.values.resize(count);
     _collidesWith.values.resize(count);
     _weights.values.resize(count);
+    _isWalking.values.resize(count);
     _moves.resize(count);
 }
 
@@ -156,6 +160,7 @@ void Crowd::SortByCell() {
     _layers.Reorder(order);
     _collidesWith.Reorder(order);
     _weights.Reorder(order);
+    _isWalking.Reorder(order);
     _memberOf.resize(_records.size());
     for (uint32_t member = 0; member < _agents.values.size(); ++member) _memberOf[_agents[member]] = member;
 }
@@ -183,6 +188,7 @@ void Crowd::Steer(uint32_t member, float seconds) {
     body.remainingDistance = Length(toGoal);
     if (!(body.remainingDistance > std::max(steering.stoppingDistance, 0.0f))) {
         _moves[member] = Vec2(0);
+        _isWalking[member] = false;
         return Arrive(body);
     }
     TrackProgress(body, seconds);
@@ -328,21 +334,27 @@ Vec2 Crowd::AwayFrom(const Contact& contact, Vec2 offset, float distance) const 
     return contact.areOpposed ? Sideways(away, _courses[contact.first] - _courses[contact.second]) : away;
 }
 
-void Crowd::SettleJams() const {
+void Crowd::SettleJams() {
     for (const Contact& contact : _contacts) {
+        // Only a walker against one who stands can settle, and in a crowd most pairs walk, or stand, alike.
+        if (_isWalking[contact.first] == _isWalking[contact.second]) continue;
         AgentBody& first = *_records[_agents[contact.first]].body;
         AgentBody& second = *_records[_agents[contact.second]].body;
         SettleAgainst(first, second);
         SettleAgainst(second, first);
+        _isWalking[contact.first] = !first.isStopped;
+        _isWalking[contact.second] = !second.isStopped;
     }
 }
 
-void Crowd::Finish() const {
+void Crowd::Finish() {
+    _places.resize(_records.size());
     for (uint32_t agent = 0; agent < _records.size(); ++agent) {
         const uint32_t member = _memberOf[agent];
         LocalTransform& transform = *_records[agent].transform;
         transform.position.x = _positions[member].x;
         transform.position.z = _positions[member].y;
+        _places[agent] = _positions[member];
         if (_pushedAt[member] != 0) _records[agent].body->justCollided = true;
     }
 }

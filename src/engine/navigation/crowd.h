@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/ecs/entity.h"
 #include "engine/navigation/agent.h"
 #include "engine/navigation/point_grid.h"
 
@@ -22,6 +23,12 @@ struct LocalTransform;
 class Crowd {
 public:
     void Step(const World& world, float seconds);
+
+    /// The agents of the last step, in the order in which the world walks them, where it left them, and the largest
+    /// of their radii.
+    std::span<const Entity> Agents() const { return _entities; }
+    std::span<const Vec2> Places() const { return _places; }
+    float LargestRadius() const { return _largestRadius; }
 
 private:
     /// An agent's own records, which only its own steering, and the step's end, reach.
@@ -79,8 +86,8 @@ private:
     void PushApart(float seconds);
     /// The way in which the second of a pair is pushed from the first, which lies `offset` and `distance` from it.
     Vec2 AwayFrom(const Contact& contact, Vec2 offset, float distance) const;
-    void SettleJams() const;
-    void Finish() const;
+    void SettleJams();
+    void Finish();
 
     /// The members within `reach` of `center` that `accepts`, by index; good until the next call.
     template <class Test>
@@ -89,7 +96,9 @@ private:
     static float ShareOfPush(const Weight& first, const Weight& second);
 
     /// By agent, in the order in which the world walks them.
+    std::vector<Entity> _entities;
     std::vector<Records> _records;
+    std::vector<Vec2> _places;
     /// The member that each agent is, after the last sort.
     std::vector<uint32_t> _memberOf;
 
@@ -103,6 +112,8 @@ private:
     Column<NavigationLayers> _layers;
     Column<NavigationLayers> _collidesWith;
     Column<Weight> _weights;
+    /// The bodies' own flag, read once: a member walks until it arrives or settles.
+    Column<uint8_t> _isWalking;
     /// The velocity with which each member moves in this step, once it has steered.
     std::vector<Vec2> _moves;
     /// When each member was last pushed, and when each contact was last looked at, counted in contacts looked at. A
