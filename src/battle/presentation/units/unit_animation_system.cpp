@@ -51,11 +51,11 @@ void UnitAnimationSystem::OnUpdate() {
     GetWorld()
         .Each<Ref<Animator>, AnimationComponent, const CombatComponent, const VisibleUpdateComponent,
               const Ref<EffectAnimationManager>, const Ref<Renderer>, const AttributeComponent, const UnitBrain,
-              const RenderDataComponent, const LocalTransform, const AgentSteering>(
+              RenderDataComponent, const LocalTransform, const AgentSteering>(
             [this](Entity unit, const Ref<Animator>& animator, AnimationComponent& animation,
                    const CombatComponent& combat, const VisibleUpdateComponent& visibility,
                    const Ref<EffectAnimationManager>& effects, const Ref<Renderer>& renderer,
-                   const AttributeComponent& attributes, const UnitBrain& brain, const RenderDataComponent& renderData,
+                   const AttributeComponent& attributes, const UnitBrain& brain, RenderDataComponent& renderData,
                    const LocalTransform& transform, const AgentSteering& steering) {
                 if (!animator) return;
                 UpdateUnit({.entity = unit,
@@ -81,9 +81,13 @@ void UnitAnimationSystem::UpdateUnit(const UnitRecords& unit) const {
     RequestClip(unit);
     UpdateAttachments(unit);
 
-    Renderer& renderer = *unit.renderer;
-    renderer.Overrides().SetFloat(ShaderProperty::OverlayIntensity, unit.renderData.hurtEffectIntensity);
-    renderer.Overrides().SetVector(ShaderProperty::OverlayColor, unit.renderData.hurtEffectColor);
+    // Values that still hold the flash as it was last written would take it again unchanged.
+    ShaderValues& values = unit.renderer->Overrides();
+    if (values.Version() != unit.renderData.shownFlashVersion) {
+        values.SetFloat(ShaderProperty::OverlayIntensity, unit.renderData.hurtEffectIntensity);
+        values.SetVector(ShaderProperty::OverlayColor, unit.renderData.hurtEffectColor);
+        unit.renderData.shownFlashVersion = values.Version();
+    }
     SetLayer(unit);
 }
 

@@ -40,7 +40,7 @@ private:
         const CombatComponent& combat;
         const AttributeComponent& attributes;
         const UnitBrain& brain;
-        const RenderDataComponent& renderData;
+        RenderDataComponent& renderData;
         const LocalTransform& transform;
         const VisibleUpdateComponent& visibility;
         const AgentSteering& steering;

@@ -23,10 +23,9 @@ constexpr std::array HurtEffectColors{Vec4(0.95f, 0.95f, 0.95f, 1), Vec4(1, 1, 0
 void UpdateFlash(CombatComponent& combat, RenderDataComponent& renderData, float fade) {
     if (std::exchange(combat.beAttackThisFrame, false)) {
         const auto type = static_cast<int>(combat.beAttackHurtDamageCounterType);
-        renderData.hurtEffectIntensity = At(HurtEffectIntensities, type);
-        renderData.hurtEffectColor = At(HurtEffectColors, type);
+        renderData.SetHurtEffect(At(HurtEffectIntensities, type), At(HurtEffectColors, type));
     } else {
-        renderData.hurtEffectIntensity = std::max(0.f, renderData.hurtEffectIntensity - fade);
+        renderData.SetHurtEffect(std::max(0.f, renderData.hurtEffectIntensity - fade), renderData.hurtEffectColor);
         combat.beAttackHurtDamageCounterType = HurtDamageCounterType::Normal;
     }
 }
