@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/ecs/entity.h"
 #include "engine/navigation/agent.h"
 #include "engine/navigation/point_grid.h"
 
@@ -22,6 +23,12 @@ struct LocalTransform;
 class Crowd {
 public:
     void Step(const World& world, float seconds);
+
+    /// The agents of the last step, in the order in which the world walks them, where it left them, and the largest
+    /// of their radii.
+    std::span<const Entity> Agents() const { return _entities; }
+    std::span<const Vec2> Places() const { return _places; }
+    float LargestRadius() const { return _largestRadius; }
 
 private:
     /// An agent's own records, which only its own steering, and the step's end, reach.
@@ -43,7 +50,12 @@ private:
     struct Contact {
         uint32_t first;
         uint32_t second;
+    };
 
+    /// How a contact is pushed apart. Kept beside the contacts, as the later rounds pass over most of them.
+    struct PushTerms {
+        /// Their radii together.
+        float reach;
         /// The part of an overlap that the first one gives way by.
         float firstShare;
         /// Their courses, which hold through the step, make them slip past each other.
@@ -69,16 +81,21 @@ private:
 
     void Gather(const World& world);
     void ResizeColumns(size_t count);
+    /// Puts the members in the order of the grid's cells, by where they stand now.
     void SortByCell();
+    void SortForSteering();
+    void SortForPushes();
     void Steer(uint32_t member, float seconds);
     Vec2 AvoidOthers(uint32_t member, float speed, float seconds);
     void Move(float seconds);
     void FindContacts();
+    void MakeRoomForContacts();
+    std::span<const Contact> Contacts() const { return {_contacts.data(), _contactCount}; }
     void PushApart(float seconds);
-    /// False when the two overlap too little to be pushed.
-    bool PushApart(const Contact& contact, float longestPush);
-    void SettleJams() const;
-    void Finish() const;
+    /// The way in which the second of a pair is pushed from the first, which lies `offset` and `distance` from it.
+    Vec2 AwayFrom(const Contact& contact, const PushTerms& terms, Vec2 offset, float distance) const;
+    void SettleJams();
+    void Finish();
 
     /// The members within `reach` of `center` that `accepts`, by index; good until the next call.
     template <class Test>
@@ -87,11 +104,14 @@ private:
     static float ShareOfPush(const Weight& first, const Weight& second);
 
     /// By agent, in the order in which the world walks them.
+    std::vector<Entity> _entities;
     std::vector<Records> _records;
+    std::vector<Vec2> _places;
     /// The member that each agent is, after the last sort.
     std::vector<uint32_t> _memberOf;
 
-    /// By member, in the grid's order.
+    /// By member, in the grid's order. But the velocities, which only steering reads, are sorted for it alone, and
+    /// the layers that a member collides with and its weight, which only the contacts read, for them alone.
     Column<uint32_t> _agents;
     Column<Vec2> _positions;
     Column<Vec2> _velocities;
@@ -101,15 +121,19 @@ private:
     Column<NavigationLayers> _layers;
     Column<NavigationLayers> _collidesWith;
     Column<Weight> _weights;
+    /// The bodies' own flag, read once: a member walks until it arrives or settles.
+    Column<uint8_t> _isWalking;
     /// The velocity with which each member moves in this step, once it has steered.
     std::vector<Vec2> _moves;
-    /// Told to the bodies once the step is done.
-    std::vector<uint8_t> _hasCollided;
-    /// When each member was last pushed, and when each contact was last looked at, counted in contacts looked at.
+    /// When each member was last pushed, and when each contact was last looked at, counted in contacts looked at. A
+    /// member that has been pushed at all is told so once the step is done.
     std::vector<uint32_t> _pushedAt;
     std::vector<uint32_t> _lookedAt;
 
+    /// Those of this step are the first `_contactCount`; the arrays only grow.
     std::vector<Contact> _contacts;
+    std::vector<PushTerms> _pushTerms;
+    size_t _contactCount = 0;
     std::vector<uint32_t> _near;
     PointGrid _grid;
     float _largestRadius = 0;

@@ -13,8 +13,10 @@ void NavigationSystem::OnCreate() { GetWorld().Add(SystemEntity(), SpatialPartit
 
 void NavigationSystem::OnUpdate() {
     const float seconds = GetWorld().DeltaTime() * _timeFactor;
-    if (seconds > 0) _crowd->Step(GetWorld(), seconds);
-    GetWorld().Get<SpatialPartition>(SystemEntity()).Rebuild();
+    auto& partition = GetWorld().Get<SpatialPartition>(SystemEntity());
+    if (!(seconds > 0)) return partition.Rebuild();
+    _crowd->Step(GetWorld(), seconds);
+    partition.Rebuild(_crowd->Agents(), _crowd->Places(), _crowd->LargestRadius());
 }
 
 }  // namespace hx

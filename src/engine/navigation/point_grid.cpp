@@ -26,8 +26,8 @@ void PointGrid::Rebuild(std::span<const Vec2> points) {
     _cellStarts.assign(static_cast<size_t>(_columns) * _rows + 1, 0);
     for (size_t index = 0; index < points.size(); ++index) {
         _cellOfPoint[index] = Row(points[index].y) * _columns + Column(points[index].x);
-        ++_cellStarts[_cellOfPoint[index]];
     }
+    for (const uint32_t cell : _cellOfPoint) ++_cellStarts[cell];
     // The sums are the cells' ends; filling each cell from the back turns them into its start.
     std::partial_sum(_cellStarts.begin(), _cellStarts.end(), _cellStarts.begin());
     for (auto index = static_cast<uint32_t>(points.size()); index-- > 0;) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -33,11 +34,12 @@ private:
     int Column(float x) const { return CellAt(x - _origin.x, _columns); }
     int Row(float y) const { return CellAt(y - _origin.y, _rows); }
 
-    /// Whatever lies outside the grid, or is no number, falls into a border cell.
+    /// Whatever lies outside the grid, or is no number, falls into a border cell. Without branches, so that a loop over
+    /// many points can work out several at once.
     int CellAt(float offset, int cellCount) const {
         const float cell = offset * _cellsPerUnit;
-        if (!(cell > 0)) return 0;
-        return cell < static_cast<float>(cellCount) ? static_cast<int>(cell) : cellCount - 1;
+        const float inside = cell > 0 ? cell : 0;
+        return static_cast<int>(std::min(inside, static_cast<float>(cellCount - 1)));
     }
 
     Vec2 _origin{0, 0};

@@ -12,6 +12,10 @@ namespace {
 constexpr int HEADINGS = 32;
 constexpr float DEGREES_PER_HEADING = 360.0f / HEADINGS;
 
+/// Headings are tested side by side in groups of this many.
+constexpr int GROUP_SIZE = 4;
+constexpr uint32_t GROUP_BITS = (1U << GROUP_SIZE) - 1;
+
 /// How many headings further off the side already taken may lie and still win.
 constexpr int SIDE_LOYALTY = 4;
 
@@ -52,10 +56,16 @@ void Sonar::AddObstacle(Vec2 offset, float clearance) {
     const float along = glm::dot(offset, _forward);
     const float right = glm::dot(offset, _right);
     const float tangentLength = std::sqrt(std::max(LengthSquared(offset) - clearance * clearance, 0.0f));
+    // Only the headings still open can be struck out, and the straight one tells how far it is free, so the others
+    // are passed over a group at a time.
+    const uint32_t tested = _open | 1U;
     uint32_t blocked = 0;
-    for (int heading = 0; heading < HEADINGS; ++heading) {
-        const bool runsInto = along * TABLE.along[heading] + right * TABLE.right[heading] > tangentLength;
-        blocked |= TABLE.bit[heading] & (0U - runsInto);
+    for (int group = 0; group < HEADINGS; group += GROUP_SIZE) {
+        if ((tested >> group & GROUP_BITS) == 0) continue;
+        for (int heading = group; heading < group + GROUP_SIZE; ++heading) {
+            const bool runsInto = along * TABLE.along[heading] + right * TABLE.right[heading] > tangentLength;
+            blocked |= TABLE.bit[heading] & (0U - runsInto);
+        }
     }
     _open &= ~blocked;
     const float gap = std::max(std::sqrt(LengthSquared(offset)) - clearance, 0.0f);

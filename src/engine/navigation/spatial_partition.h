@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/ecs/local_transform.h"
@@ -46,6 +47,9 @@ public:
 
     /// Files every agent under the cell where it stands. Each navigation step ends with this.
     void Rebuild();
+    /// The same, from the places of a crowd's agents, in the order in which the world walks them, once they have
+    /// stepped. When the agents to file are not those, it files them as Rebuild does.
+    void Rebuild(std::span<const Entity> agents, std::span<const Vec2> places, float largestRadius);
 
 private:
     const World* _world;

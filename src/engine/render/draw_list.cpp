@@ -52,27 +52,36 @@ VertexEncoder::VertexEncoder(const Mat4& worldToClip, const Mat4& toWorld, const
 
 void VertexEncoder::Encode(std::span<const Vertex> vertices, int page, AppendBuffer<DeviceVertex>& target) {
     _last.addAndPage[3] = static_cast<int16_t>(page);
+    // Copied, so that the compiler need not read them again after each store into the list.
+    DeviceVertex shared = _last;
+    const std::array<Vec2, 4> toClip = _toClip;
     DeviceVertex* encoded = target.Extend(vertices.size());
     for (const Vertex& vertex : vertices) {
-        if (vertex.color != _color) SetColor(vertex.color);
-        *encoded = _last;
-        encoded->clipPosition = Project(vertex.position);
-        encoded->uv = vertex.uv;
-        ++encoded;
+        if (vertex.color != _color) {
+            SetColor(vertex.color);
+            shared = _last;
+        }
+        const Vec3& at = vertex.position;
+        *encoded++ = {toClip[0] * at.x + toClip[1] * at.y + toClip[2] * at.z + toClip[3], vertex.uv, shared.multiply,
+                      shared.addAndPage, shared.tone};
     }
 }
 
-void VertexEncoder::EncodePicture(const TextureRegion& region, const std::array<Vec2, 4>& corners, const Color& color,
-                                  int page, AppendBuffer<DeviceVertex>& target) {
-    const std::array<Vec2, 4> uvs{region.bottomLeft, Vec2(region.bottomLeft.x, region.topRight.y), region.topRight,
-                                  Vec2(region.topRight.x, region.bottomLeft.y)};
-    _last.addAndPage[3] = static_cast<int16_t>(page);
+void VertexEncoder::EncodePicture(Vec2 uvBottomLeft, Vec2 uvTopRight, const std::array<Vec2, 4>& corners,
+                                  const Color& color, int page, AppendBuffer<DeviceVertex>& target) {
     if (color != _color) SetColor(color);
+    _last.addAndPage[3] = static_cast<int16_t>(page);
+    // Copied, so that the compiler need not read them again after each store into the list.
+    const DeviceVertex shared = _last;
+    const std::array<Vec2, 4> toClip = _toClip;
+    const Vec2 flat = toClip[2] * 0.0f;  // what the plane's depth of 0 adds, as in `Project`
+
+    const std::array<Vec2, 4> uvs{uvBottomLeft, Vec2(uvBottomLeft.x, uvTopRight.y), uvTopRight,
+                                  Vec2(uvTopRight.x, uvBottomLeft.y)};
     DeviceVertex* encoded = target.Extend(corners.size());
     for (size_t i = 0; i < corners.size(); ++i) {
-        encoded[i] = _last;
-        encoded[i].clipPosition = Project(Vec3(corners[i], 0));
-        encoded[i].uv = uvs[i];
+        const Vec2 clipPosition = toClip[0] * corners[i].x + toClip[1] * corners[i].y + flat + toClip[3];
+        encoded[i] = {clipPosition, uvs[i], shared.multiply, shared.addAndPage, shared.tone};
     }
 }
 
@@ -91,18 +100,9 @@ void VertexEncoder::SetColor(const Color& color) {
 QuadPen::QuadPen(DrawList& list, const Mat4& toWorld, const Look& look)
     : _list(list), _look(look), _encoder(list._worldToClip, toWorld, look) {}
 
-void QuadPen::AddPicture(const TextureRegion& region, const std::array<Vec2, 4>& corners, const Color& color) {
-    const int page = Prepare(*region.texture);
-    _list.AddIndices(QUAD_INDICES);
-    _encoder.EncodePicture(region, corners, color, page, _list._vertices);
-}
-
-int QuadPen::Prepare(const Texture& texture) {
-    if (&texture != _texture) {
-        _texture = &texture;
-        _page = _list.PrepareBatch(texture, _look);
-    }
-    return _page;
+void QuadPen::Begin(const Texture& texture) {
+    _texture = &texture;
+    _page = _list.PrepareBatch(texture, _look);
 }
 
 void DrawList::Clear() {

@@ -68,9 +68,10 @@ public:
     }
 
     void Encode(std::span<const Vertex> vertices, int page, AppendBuffer<DeviceVertex>& target);
-    /// As `Encode` would a quad of `MakeQuad(rect, region, color)` whose corners were then put at `corners`.
-    void EncodePicture(const TextureRegion& region, const std::array<Vec2, 4>& corners, const Color& color, int page,
-                       AppendBuffer<DeviceVertex>& target);
+    /// As `Encode` would a quad of `MakeQuad(rect, region, color)` whose corners were then put at `corners`, for a
+    /// region that spans these uvs.
+    void EncodePicture(Vec2 uvBottomLeft, Vec2 uvTopRight, const std::array<Vec2, 4>& corners, const Color& color,
+                       int page, AppendBuffer<DeviceVertex>& target);
 
 private:
     void SetColor(const Color& color);
@@ -89,11 +90,17 @@ public:
     QuadPen(DrawList& list, const Mat4& toWorld, const Look& look);
 
     /// Adds the quad of `MakeQuad(rect, region, color)` with its corners put at `corners`, without making it.
-    void AddPicture(const TextureRegion& region, const std::array<Vec2, 4>& corners, const Color& color);
+    [[gnu::always_inline]] void AddPicture(const TextureRegion& region, const std::array<Vec2, 4>& corners,
+                                           const Color& color) {
+        AddPicture(*region.texture, region.bottomLeft, region.topRight, corners, color);
+    }
+    /// The same for the region of the texture between two uvs.
+    [[gnu::always_inline]] void AddPicture(const Texture& texture, Vec2 uvBottomLeft, Vec2 uvTopRight,
+                                           const std::array<Vec2, 4>& corners, const Color& color);
 
 private:
-    /// Returns the page of the texture, and begins a batch for it when a mesh would begin a section.
-    int Prepare(const Texture& texture);
+    /// Begins a batch for the texture where a mesh would begin a section, and notes its page.
+    void Begin(const Texture& texture);
 
     DrawList& _list;
     const Look& _look;
@@ -163,5 +170,17 @@ private:
     std::vector<Batch> _batches;
     std::vector<std::shared_ptr<const Texture>> _pages;
 };
+
+// Inline, and always so, as each of hundreds of figures adds several pictures to the list in every frame.
+
+inline void QuadPen::AddPicture(const Texture& texture, Vec2 uvBottomLeft, Vec2 uvTopRight,
+                                const std::array<Vec2, 4>& corners, const Color& color) {
+    if (&texture != _texture) Begin(texture);
+    const auto firstVertex = static_cast<uint32_t>(_list._vertices.Size());
+    uint32_t* indices = _list._indices.Extend(QUAD_INDICES.size());
+    for (size_t i = 0; i < QUAD_INDICES.size(); ++i) indices[i] = firstVertex + QUAD_INDICES[i];
+    _list._batches.back().indexCount += QUAD_INDICES.size();
+    _encoder.EncodePicture(uvBottomLeft, uvTopRight, corners, color, _page, _list._vertices);
+}
 
 }  // namespace hx

@@ -101,11 +101,21 @@ void Mesh::AddSprite(const Sprite& sprite, const Rect& rect, const Color& color)
     AddQuad(*region.texture, MakeQuad(rect, region, color));
 }
 
-void Mesh::AddSpritePart(const Sprite& sprite, const Rect& rect, const Rect& part, const Color& color) {
+std::optional<PicturePart> PartOfPicture(const TextureRegion& whole, const Rect& rect, const Rect& part) {
     const Vec2 from = rect.Min() + rect.Size() * part.Min();
     const Vec2 to = rect.Min() + rect.Size() * part.Max();
-    AddCell(*this, sprite.Region(), {from.x, to.x, part.Min().x, part.Max().x},
-            {from.y, to.y, part.Min().y, part.Max().y}, color);
+    if (from.x == to.x || from.y == to.y) return std::nullopt;
+    return PicturePart{{from, Vec2(from.x, to.y), to, Vec2(to.x, from.y)}, whole.At(part.Min()), whole.At(part.Max())};
+}
+
+void Mesh::AddSpritePart(const Sprite& sprite, const Rect& rect, const Rect& part, const Color& color) {
+    const TextureRegion& region = sprite.Region();
+    const std::optional<PicturePart> shown = PartOfPicture(region, rect, part);
+    if (!shown) return;
+    const auto [corners, uvMin, uvMax] = *shown;
+    AddQuad(*region.texture,
+            {Vertex{Vec3(corners[0], 0), uvMin, color}, Vertex{Vec3(corners[1], 0), {uvMin.x, uvMax.y}, color},
+             Vertex{Vec3(corners[2], 0), uvMax, color}, Vertex{Vec3(corners[3], 0), {uvMax.x, uvMin.y}, color}});
 }
 
 void Mesh::AddSliced(const Sprite& sprite, const Rect& rect, float unitsPerPixel, const Color& color) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,18 @@ inline constexpr std::array<uint32_t, 6> QUAD_INDICES{0, 1, 2, 2, 3, 0};
 
 /// The quad that shows `region` over `rect` of the plane z = 0.
 Quad MakeQuad(const Rect& rect, const TextureRegion& region, const Color& color);
+
+/// Where a part of a picture lies, and which of its texture's uvs it shows.
+struct PicturePart {
+    /// Bottom left, top left, top right, bottom right.
+    std::array<Vec2, 4> corners;
+    Vec2 uvBottomLeft;
+    Vec2 uvTopRight;
+};
+
+/// The part of the picture of `whole` that fills `rect`, given in fractions from its bottom left; none when it
+/// covers nothing.
+std::optional<PicturePart> PartOfPicture(const TextureRegion& whole, const Rect& rect, const Rect& part);
 
 /// Textured triangles in drawing order. Both faces of a triangle show, so mirroring needs no care.
 class Mesh {

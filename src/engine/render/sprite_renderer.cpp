@@ -56,6 +56,16 @@ void SpriteRenderer::Draw(const DrawContext& context) {
         DrawBar(context, toWorld);
         return;
     }
+    const bool isWarped = context.look.shading == Shading::Fan || context.look.shading == Shading::Chain;
+    if (drawMode == SpriteDrawMode::Simple && !isWarped) {
+        // The one quad that `AddShape` would make, straight into the list without a mesh between.
+        const Rect rect = UnflippedRect();
+        const Vec2 min = rect.Min();
+        const Vec2 max = rect.Max();
+        QuadPen(context.list, toWorld, context.look)
+            .AddPicture(sprite->Region(), {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)}, color);
+        return;
+    }
     Mesh& mesh = ScratchMesh();
     AddShape(mesh, context.look);
     context.list.Draw(mesh, toWorld, context.look);
@@ -82,11 +92,14 @@ void SpriteRenderer::AddShape(Mesh& mesh, const Look& look) const {
 }
 
 void SpriteRenderer::DrawBar(const DrawContext& context, const Mat4& toWorld) const {
+    // Each part as `Mesh::AddSpritePart` would make it, straight into the list.
     const auto drawPart = [&](float from, float to, const Look& look) {
         if (from >= to) return;
-        Mesh& mesh = ScratchMesh();
-        mesh.AddSpritePart(*sprite, UnflippedRect(), {from, 0, to - from, 1}, color);
-        context.list.Draw(mesh, toWorld, look);
+        const TextureRegion& whole = sprite->Region();
+        const std::optional<PicturePart> shown = PartOfPicture(whole, UnflippedRect(), {from, 0, to - from, 1});
+        if (!shown) return;
+        QuadPen(context.list, toWorld, look)
+            .AddPicture(*whole.texture, shown->uvBottomLeft, shown->uvTopRight, shown->corners, color);
     };
 
     const float trailEnd = Clamp01(context.look.Value(ShaderProperty::Clip, Vec4(1)).x);

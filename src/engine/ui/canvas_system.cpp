@@ -26,7 +26,7 @@ std::vector<const CanvasGroup*> GroupsAbove(const Canvas& canvas) {
 
 void AppendWidgets(const GameObject& object, std::vector<UIBehaviour*>& widgets) {
     for (const auto& component : object.Components()) {
-        auto* widget = dynamic_cast<UIBehaviour*>(component.get());
+        auto* widget = ComponentAs<UIBehaviour>(*component);
         if (widget && widget->IsEnabled()) widgets.push_back(widget);
     }
 }

@@ -3,7 +3,7 @@
 namespace hx {
 
 RectTransform& UIBehaviour::GetRectTransform() const {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = ComponentAs<RectTransform>(GetTransform());
     if (!rect) throw Error("{0} is a widget, but has no rect", GetTransform().Path());
     return *rect;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/behaviour.h"
+#include "engine/ui/component_as.h"
 #include "engine/ui/rect_transform.h"
 
 namespace hx {
@@ -46,7 +47,7 @@ public:
 template <class T>
 T* FindEnabled(const Component& sibling) {
     for (const auto& component : sibling.GetObject().Components()) {
-        T* found = dynamic_cast<T*>(component.get());
+        T* found = ComponentAs<T>(*component);
         if (found && found->IsEnabled()) return found;
     }
     return nullptr;

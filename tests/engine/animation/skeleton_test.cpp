@@ -229,6 +229,104 @@ TEST_F(SkeletonTest, AFigureThatPlacesOnlySomeBonesShowsAndTellsWhatAWholePoseWo
     expectSame(LOOSE);
 }
 
+TEST_F(SkeletonTest, FiguresAtRestShareTheirPosesAndEachShowsWhatItsOwnPoseWould) {
+    constexpr int TAIL = 4;
+    SkeletonData data = Puppet();
+    data.bones.push_back({.name = "tail", .parent = ARM, .position = {0, 3}, .rotation = 20});
+    data.slots[0].part = NO_INDEX;
+    data.clips[0].partKeys = {{0.25f, 0, 0}};
+    data.clips[1].curves.push_back({TAIL * CHANNELS_PER_BONE + static_cast<int>(BoneChannel::Rotation), 1, 1});
+    data.clips[1].keys.push_back({0, 10, 30});
+    const std::string bytes = data.Encode();
+    const auto shared = SkeletonData::Decode({"Puppet", bytes});
+    // Posed step by step on data of their own, which no other figure shares.
+    const auto alone = SkeletonData::Decode({"Puppet", bytes});
+
+    const auto samplesOf = [](const SkeletonData& of, float time) {
+        return std::vector<ClipSample>{{&of.clips[0], time, 0.75f}, {&of.clips[1], time * 2, 0.25f}};
+    };
+    const auto poseAlone = [&](Skeleton& figure, float time) {
+        figure.ClearPose();
+        for (const ClipSample& sample : samplesOf(*alone, time))
+            figure.AddClip(*sample.clip, sample.time, sample.weight);
+        figure.UpdateWorldTransform();
+    };
+    const auto expectSame = [](const Skeleton& mine, const Skeleton& theirs, const std::string& what) {
+        for (size_t bone = 0; bone < mine.Bones().size(); ++bone) {
+            const Bone& one = mine.Bones()[bone];
+            const Bone& other = theirs.Bones()[bone];
+            EXPECT_EQ(one.position, other.position) << what << " " << bone;
+            EXPECT_EQ(one.worldPosition, other.worldPosition) << what << " " << bone;
+            EXPECT_EQ(one.axisX, other.axisX) << what << " " << bone;
+            EXPECT_EQ(one.axisY, other.axisY) << what << " " << bone;
+            EXPECT_EQ(one.alpha, other.alpha) << what << " " << bone;
+        }
+        EXPECT_EQ(mine.Bounds(), theirs.Bounds()) << what;
+    };
+
+    const auto expectDrawnAlike = [](const Skeleton& mine, const Skeleton& theirs, const std::string& what) {
+        std::array<DrawList, 2> lists;
+        for (DrawList& list : lists) list.SetView(glm::ortho(-20.f, 20.f, -20.f, 20.f));
+        mine.Draw(lists[0], Mat4(1), {});
+        theirs.Draw(lists[1], Mat4(1), {});
+        ASSERT_EQ(lists[0].Vertices().size(), lists[1].Vertices().size()) << what;
+        if (lists[0].Vertices().empty()) return;
+        EXPECT_EQ(0,
+                  std::memcmp(lists[0].Vertices().data(), lists[1].Vertices().data(), lists[0].Vertices().size_bytes()))
+            << what;
+    };
+
+    std::vector<Skeleton> figures(7, Skeleton(shared));
+    std::vector<Skeleton> expected(7, Skeleton(alone));
+    Skeleton& whole = figures[1];
+    Skeleton& moved = figures[2];
+    Skeleton& writer = figures[3];
+    for (std::vector<Skeleton>* crowd : {&figures, &expected}) {
+        for (Skeleton& figure : *crowd) figure.SetSkin("armed");
+        (*crowd)[0].PlaceOnlyShownBonesAnd(std::array{ARM});
+        (*crowd)[2].FindBone("target")->position = {0, 10};
+        // These share the bones, but show them otherwise.
+        (*crowd)[4].FindSlot("held")->color = {1, 0, 0, 0.5f};
+        (*crowd)[5].color = {0.5f, 0.5f, 1, 1};
+        (*crowd)[6].SetSkin("default");
+    }
+    // The first to take the pose places only some bones, yet the others read all of theirs.
+    for (Skeleton& figure : figures) figure.Pose(samplesOf(*shared, 0.5f));
+    for (Skeleton& figure : expected) poseAlone(figure, 0.5f);
+    // Reading bones through a const figure hands none out, which would end its share.
+    const Skeleton& seen = whole;
+    EXPECT_NE(std::as_const(moved).Bones()[ARM].axisX, seen.Bones()[ARM].axisX) << "a moved bone's figure poses alone";
+    for (size_t i = 0; i < figures.size(); ++i) expectSame(figures[i], expected[i], Format("figure {0}", i));
+    for (size_t i = 0; i < figures.size(); ++i) expectDrawnAlike(figures[i], expected[i], Format("figure {0}", i));
+
+    // A figure that moves a bone leaves the others' poses as they were, even after many other poses were taken.
+    for (Skeleton* figure : {&writer, &expected[3]}) {
+        figure->FindBone("hand")->position = {2, 2};
+        figure->UpdateWorldTransform();
+    }
+    EXPECT_NE(std::as_const(writer).Bones()[3].worldPosition, seen.Bones()[3].worldPosition);
+    // What a shared pose shows is drawn once, and must not outlive the pose when its place is filled again.
+    Skeleton passer(shared);
+    Skeleton follower(shared);
+    Skeleton passerAlone(alone);
+    for (Skeleton* figure : {&passer, &follower, &passerAlone}) figure->SetSkin("armed");
+    for (int step = 0; step < 200; ++step) {
+        const float time = static_cast<float>(step % 100) / 100 + (step < 100 ? 0.f : 1e-3f);
+        for (Skeleton* figure : {&passer, &follower}) figure->Pose(samplesOf(*shared, time));
+        poseAlone(passerAlone, time);
+        expectDrawnAlike(follower, passerAlone, Format("step {0}", step));
+    }
+    for (size_t i = 0; i < figures.size(); ++i)
+        expectSame(figures[i], expected[i], Format("afterwards, figure {0}", i));
+
+    // The setup pose brings a figure back to rest, and to sharing.
+    moved.SetToSetupPose();
+    moved.Pose(samplesOf(*shared, 0.1f));
+    passer.Pose(samplesOf(*shared, 0.1f));
+    expectSame(moved, passer, "back at rest");
+    EXPECT_EQ(moved.Bounds(), Rect{}) << "before its key, the clip shows no part";
+}
+
 TEST_F(SkeletonTest, ThePlacementChangesWheneverBonesMayHaveMovedAndOnlyThen) {
     const auto decoded = SkeletonData::Decode({"Puppet", Puppet().Encode()});
     Skeleton figure(decoded);

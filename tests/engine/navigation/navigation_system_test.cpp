@@ -151,6 +151,8 @@ TEST(NavigationTest, ThePartitionFindsEveryLivingAgentWhoseCircleIsNear) {
     const Entity gone = field.Stand({-1, 0, 0});
     field.Stand({90, 0, 90});
     field.Stand(Vec3(std::nanf("")));
+    // A body that does not walk with the crowd is filed all the same.
+    const Entity post = field.world.Create(LocalTransform{{0, 0, 0.5f}}, AgentBody{}, AgentShape{});
     field.world.Get<Agent>(ghost).layers = NavigationLayers::None;
     field.Run(FRAME);
     field.world.Destroy(gone);
@@ -158,7 +160,7 @@ TEST(NavigationTest, ThePartitionFindsEveryLivingAgentWhoseCircleIsNear) {
     Collect near;
     field.world.Singleton<SpatialPartition>().QuerySphere(Vec3(0), 1, near);
     std::erase_if(near.found, [&](Entity entity) { return std::isnan(field.Position(entity).x); });
-    EXPECT_TRUE(std::ranges::is_permutation(near.found, std::vector{giant, ghost}));
+    EXPECT_TRUE(std::ranges::is_permutation(near.found, std::vector{giant, ghost, post}));
 
     Collect scan{.last = ghost};
     field.world.Singleton<SpatialPartition>().Scan(scan);

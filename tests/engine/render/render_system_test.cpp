@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <tuple>
 
@@ -83,6 +84,43 @@ TEST_F(RenderSystemTest, DrawsByLayerThenByOrderThenByAge) {
     lower->SetActive(true);
     DrawFrame();
     EXPECT_THAT(At(0, 0), LooksLike(1, 1, 0));
+}
+
+/// A plain sprite goes into the list without a mesh between: the same vertices, indices and batches as its mesh gives.
+TEST_F(RenderSystemTest, APlainSpriteDrawsAsItsMeshWould) {
+    const Ref<SpriteRenderer> renderer = Build(
+                                             "{position: [1, 2, 0], rotation: [0, 0, 20], scale: [1.5, -1, 1], "
+                                             "SpriteRenderer: {sprite: Flag, color: [1, 0.5, 0.25, 0.75]}}")
+                                             ->GetComponent<SpriteRenderer>();
+    for (const bool flipped : {false, true}) {
+        for (const Shading shading : {Shading::Sprite, Shading::Night}) {
+            renderer->flipX = flipped;
+            renderer->flipY = !flipped;
+            Look look;
+            look.alpha = 0.8f;
+            look.add = Vec3(0.1f, 0, 0.2f);
+            look.shading = shading;
+            std::array<DrawList, 2> lists;
+            for (DrawList& list : lists) list.SetView(glm::ortho(-20.f, 20.f, -20.f, 20.f));
+
+            Mat4 toWorld = renderer->GetTransform().LocalToWorld();
+            toWorld[flipped ? 0 : 1] = -toWorld[flipped ? 0 : 1];
+            Mesh mesh;
+            mesh.AddSprite(*renderer->sprite, renderer->sprite->LocalRect(), renderer->color);
+            lists[0].Draw(mesh, toWorld, look);
+            renderer->Draw({lists[1], *Camera::Main(), look});
+
+            ASSERT_EQ(lists[1].Vertices().size(), 4u);
+            EXPECT_EQ(0, std::memcmp(lists[0].Vertices().data(), lists[1].Vertices().data(),
+                                     lists[0].Vertices().size_bytes()));
+            EXPECT_THAT(lists[1].Indices(), testing::ElementsAreArray(lists[0].Indices()));
+            ASSERT_EQ(lists[1].DrawCalls(), 1);
+            EXPECT_EQ(lists[1].Batches()[0].texture, lists[0].Batches()[0].texture);
+            EXPECT_EQ(lists[1].Batches()[0].shading, lists[0].Batches()[0].shading);
+            EXPECT_EQ(lists[1].Batches()[0].indexCount, lists[0].Batches()[0].indexCount);
+            EXPECT_THAT(lists[1].Pages(), testing::ElementsAreArray(lists[0].Pages()));
+        }
+    }
 }
 
 TEST_F(RenderSystemTest, ColourEffects) {

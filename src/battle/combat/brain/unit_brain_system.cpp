@@ -34,12 +34,14 @@ void UnitBrainSystem::OnUpdate() {
                      .hasFriendInBattleMode = world.Get<Singleton>(SystemEntity()).hasFriendInBattleMode};
 
     // All that one brain reads of another is whether it walks to a commanded point. Those who do think last, so the
-    // rest see them as they were when the pass began.
-    for (const bool walkers : {false, true}) {
-        world.Each<UnitBrain, AgentCollider>([&](Entity unit, const UnitBrain& brain, const AgentCollider&) {
-            if ((brain.State() == UnitBrainState::Move) == walkers) UnitBrainJob(frame, unit).Execute();
-        });
-    }
+    // rest see them as they were when the pass began. Only a command starts such a walk, so they are the ones that
+    // walked when the pass came to them.
+    _walkers.clear();
+    world.Each<UnitBrain, AgentCollider>([&](Entity unit, const UnitBrain& brain, const AgentCollider&) {
+        if (brain.State() == UnitBrainState::Move) return _walkers.push_back(unit);
+        UnitBrainJob(frame, unit).Execute();
+    });
+    for (const Entity walker : _walkers) UnitBrainJob(frame, walker).Execute();
 }
 
 }  // namespace hx

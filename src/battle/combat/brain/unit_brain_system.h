@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/combat/xorshift32.h"
 #include "battle/data/entity_searcher.h"
 #include "engine/ecs/system.h"
@@ -22,6 +24,8 @@ private:
 
     Xorshift32 _random;
     EntitySearcher::CampRoster _roster;
+    /// Those who walk to a commanded point, in the order of the world's walk; made anew every frame.
+    std::vector<Entity> _walkers;
 };
 
 }  // namespace hx

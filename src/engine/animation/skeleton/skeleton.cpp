@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -93,8 +94,11 @@ void Skeleton::FindShownSlots() {
 }
 
 void Skeleton::SetToSetupPose() {
+    _sharedPose.reset();  // all that it stood for is worked out afresh
     for (size_t i = 0; i < _bones.size(); ++i) _bones[i].position = _data->bones[i].position;
+    _isAtRest = true;
     for (size_t i = 0; i < _slots.size(); ++i) _slots[i].color = _data->slots[i].color;
+    _slotColorsAreSet = true;
     ClearPose();
     UpdateWorldTransform();
 }
@@ -103,23 +107,35 @@ Bone* Skeleton::FindBone(std::string_view name) {
     const int index = _data->BoneIndex(name);
     if (index == NO_INDEX) return nullptr;
     PlaceEveryBone();
-    _placement = NewPlacement();
+    HandOutBones();
     return &_bones[index];
 }
 
 Slot* Skeleton::FindSlot(std::string_view name) {
     const int index = _data->SlotIndex(name);
-    return index == NO_INDEX ? nullptr : &_slots[index];
+    if (index == NO_INDEX) return nullptr;
+    _slotColorsAreSet = false;
+    return &_slots[index];
 }
 
 void Skeleton::ClearPose() {
+    Unshare();
     std::ranges::fill(_channels, 0.f);
+    ResetParts();
+}
+
+void Skeleton::ResetParts() {
     // Only clips change parts.
     for (const int slot : _keyedSlots) _slots[slot]._part = _data->slots[slot].part;
 }
 
 void Skeleton::AddClip(const SkeletonClip& clip, float time, float weight) {
+    Unshare();
     clip.AddPose(time, weight, _channels);
+    ShowParts(clip, time, weight);
+}
+
+void Skeleton::ShowParts(const SkeletonClip& clip, float time, float weight) {
     if (weight < WEIGHT_THAT_SHOWS_PARTS) return;
     for (const PartKey& key : clip.partKeys) {
         if (key.time > time) break;
@@ -134,11 +150,16 @@ uint64_t Skeleton::NewPlacement() {
 }
 
 void Skeleton::UpdateWorldTransform() {
+    Unshare();
+    PlaceBones(_placed.empty() ? nullptr : _placed.data());
+}
+
+void Skeleton::PlaceBones(const uint8_t* const placed) {
     _placement = NewPlacement();
+    _leftOut = placed != nullptr;
     // Held apart from the vectors, whose members the writes to bones could otherwise change for all the compiler knows.
     const BoneData* const rests = _data->bones.data();
     Bone* const bones = _bones.data();
-    const uint8_t* const placed = _placed.empty() ? nullptr : _placed.data();
     const size_t count = _bones.size();
     for (size_t index = 0; index < count; ++index) {
         if (!placed || placed[index]) Place(rests[index], &_channels[index * CHANNELS_PER_BONE], bones, index);
@@ -146,7 +167,8 @@ void Skeleton::UpdateWorldTransform() {
 }
 
 void Skeleton::PlaceLeftOutBones() const {
-    if (_placed.empty()) return;
+    if (!_leftOut) return;
+    _leftOut = false;
     _placement = NewPlacement();
     for (size_t index = 0; index < _bones.size(); ++index) {
         if (!_placed[index]) Place(_data->bones[index], &_channels[index * CHANNELS_PER_BONE], _bones.data(), index);
@@ -191,10 +213,43 @@ void Skeleton::Pose(const SkeletonClip& clip, float time) {
     UpdateWorldTransform();
 }
 
+void Skeleton::Pose(std::span<const ClipSample> samples) {
+    const bool shares = _isAtRest && SharedPoses::CanShare(samples);
+    if (shares) {
+        if (std::shared_ptr<const SharedPose> pose = _data->_sharedPoses.Find(samples)) {
+            _sharedPose = std::move(pose);
+            _placement = NewPlacement();
+            _leftOut = false;
+            ResetParts();
+            for (const ClipSample& sample : samples) ShowParts(*sample.clip, sample.time, sample.weight);
+            return;
+        }
+    }
+    // Channels and bones are all worked out afresh, so nothing of a shared pose need be copied.
+    _sharedPose.reset();
+    std::ranges::fill(_channels, 0.f);
+    ResetParts();
+    for (const ClipSample& sample : samples) {
+        sample.clip->AddPose(sample.time, sample.weight, _channels);
+        ShowParts(*sample.clip, sample.time, sample.weight);
+    }
+    if (!shares) return PlaceBones(_placed.empty() ? nullptr : _placed.data());
+
+    // Others may read bones that this one leaves out.
+    PlaceBones(nullptr);
+    _data->_sharedPoses.Keep(samples, _bones, _channels);
+}
+
+void Skeleton::CopySharedPose() {
+    const std::shared_ptr<const SharedPose> pose = std::move(_sharedPose);
+    std::ranges::copy(pose->bones, _bones.begin());
+    std::ranges::copy(pose->channels, _channels.begin());
+}
+
 std::optional<PosedPicture> Skeleton::PictureAt(int slot) const {
     const Slot& shown = _slots[slot];
     if (shown._part == NO_INDEX || _skin->pictures[shown._part] == NO_INDEX) return std::nullopt;
-    const Bone& bone = _bones[_data->slots[slot].bone];
+    const Bone& bone = PosedBones()[_data->slots[slot].bone];
     const Color tint = color * shown.color.WithAlpha(shown.color.a * bone.alpha);
     if (tint.a <= 0) return std::nullopt;
 
@@ -232,11 +287,32 @@ void Skeleton::AddToMesh(Mesh& mesh, float scale, const Color& tint) const {
 
 void Skeleton::Draw(DrawList& list, const Mat4& toWorld, const Look& look) const {
     QuadPen pen(list, toWorld, look);
-    for (const int slot : _shownSlots) {
-        if (const std::optional<PosedPicture> posed = PictureAt(slot)) {
-            pen.AddPicture(posed->picture->sprite->Region(), posed->corners, posed->color * COLOR_WHITE);
-        }
+    const auto add = [&pen](const PosedPicture& posed) {
+        pen.AddPicture(posed.picture->sprite->Region(), posed.corners, posed.color * COLOR_WHITE);
+    };
+    if (const std::vector<PosedPicture>* shared = SharedPictures()) {
+        for (const PosedPicture& posed : *shared) add(posed);
+        return;
     }
+    for (const int slot : _shownSlots) {
+        if (const std::optional<PosedPicture> posed = PictureAt(slot)) add(*posed);
+    }
+}
+
+const std::vector<PosedPicture>* Skeleton::SharedPictures() const {
+    if (!_sharedPose || !_slotColorsAreSet) return nullptr;
+    // By the bits, as a colour that is not a number equals none.
+    const auto bits = std::bit_cast<std::array<uint32_t, 4>>(color);
+    for (const SharedPose::Shown& shown : _sharedPose->shown) {
+        if (shown.skin == _skin && std::bit_cast<std::array<uint32_t, 4>>(shown.color) == bits) return &shown.pictures;
+    }
+    if (_sharedPose->shown.size() == SharedPose::MOST_SHOWN) return nullptr;
+
+    SharedPose::Shown& shown = _sharedPose->shown.emplace_back(SharedPose::Shown{_skin, color, {}});
+    for (const int slot : _shownSlots) {
+        if (const std::optional<PosedPicture> posed = PictureAt(slot)) shown.pictures.push_back(*posed);
+    }
+    return &shown.pictures;
 }
 
 }  // namespace hx

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/skeleton/bone.h"
 #include "engine/animation/skeleton/skeleton_data.h"
 
 namespace hx {
@@ -16,22 +17,6 @@ namespace hx {
 class DrawList;
 class Mesh;
 struct Look;
-
-/// A joint of one skeleton. "World" means the skeleton's own space, in which its object is the origin.
-struct Bone {
-    Vec2 ToWorld(Vec2 point) const { return worldPosition + axisX * point.x + axisY * point.y; }
-    /// The angle of the bone's x axis.
-    float WorldRotation() const;
-
-    /// In the parent's space. Clips move the bone from here and never change it, so what is written stays.
-    Vec2 position{0};
-
-    Vec2 worldPosition{0};
-    Vec2 axisX{1, 0};
-    Vec2 axisY{0, 1};
-    /// Its own times that of all its ancestors.
-    float alpha = 1;
-};
 
 /// What one skeleton shows at a place in its drawing order. Its colour may be written; its part follows the clips.
 class Slot {
@@ -43,14 +28,6 @@ public:
 private:
     friend class Skeleton;
     int _part = NO_INDEX;
-};
-
-/// A picture where the pose has put it.
-struct PosedPicture {
-    const SkeletonPicture* picture = nullptr;
-    /// Bottom left, top left, top right, bottom right.
-    std::array<Vec2, 4> corners;
-    Color color;
 };
 
 /// One instance of a cut-out figure: its skin and its pose. A pose is made by `ClearPose`, any number of `AddClip`s
@@ -71,12 +48,12 @@ public:
     /// In the order of the data's bones, so an index from `SkeletonData::BoneIndex` spares a search.
     std::span<Bone> Bones() {
         PlaceEveryBone();
-        _placement = NewPlacement();  // the caller may move them
+        HandOutBones();
         return _bones;
     }
     std::span<const Bone> Bones() const {
         PlaceEveryBone();
-        return _bones;
+        return {PosedBones(), _bones.size()};
     }
     /// Null for an unknown name.
     Bone* FindBone(std::string_view name);
@@ -90,12 +67,12 @@ public:
     /// another.
     const Bone& PlacedBone(int index) const {
         if (static_cast<size_t>(index) >= _bones.size() || (!_placed.empty() && !_placed[index])) RefuseBone(index);
-        return _bones[index];
+        return PosedBones()[index];
     }
     Bone& PlacedBone(int index) {
-        Bone& bone = const_cast<Bone&>(std::as_const(*this).PlacedBone(index));
-        _placement = NewPlacement();
-        return bone;
+        std::as_const(*this).PlacedBone(index);
+        HandOutBones();
+        return _bones[index];
     }
 
     /// Changes whenever bones may move: as they are placed, and as they are handed out to be written. Equal readings,
@@ -108,6 +85,9 @@ public:
     void UpdateWorldTransform();
     /// All three steps, for a single clip.
     void Pose(const SkeletonClip& clip, float time);
+    /// All three steps, with `AddClip` for each sample in turn. While no bone has been handed out to be written since
+    /// the setup pose, the figure's instances share what they pose this way, so they must be posed on one thread.
+    void Pose(std::span<const ClipSample> samples);
 
     /// None when the slot is empty or fully transparent.
     std::optional<PosedPicture> PictureAt(int slot) const;
@@ -127,6 +107,25 @@ private:
     void FindPlacedBones();
     [[noreturn]] void RefuseBone(int index) const;
     static uint64_t NewPlacement();
+    /// The caller may move bones, which then need not be at rest.
+    void HandOutBones() {
+        Unshare();
+        _placement = NewPlacement();
+        _isAtRest = false;
+    }
+    const Bone* PosedBones() const { return _sharedPose ? _sharedPose->bones.data() : _bones.data(); }
+    /// Makes the shared pose the instance's own, to be changed.
+    void Unshare() {
+        if (_sharedPose) CopySharedPose();
+    }
+    /// What the shared pose shows in this skin and colour, worked out by the first to ask; null when the instance
+    /// shares no pose, or its slots' colours may have been written.
+    const std::vector<PosedPicture>* SharedPictures() const;
+    void CopySharedPose();
+    void ResetParts();
+    void ShowParts(const SkeletonClip& clip, float time, float weight);
+    /// Every bone when `placed` is null, else those that it marks.
+    void PlaceBones(const uint8_t* placed);
     /// Places the bones that the last pose left out, as it would have.
     void PlaceLeftOutBones() const;
     /// The same, and from now on poses place every bone.
@@ -141,6 +140,14 @@ private:
     /// Given to `PlaceOnlyShownBonesAnd`.
     std::vector<int> _keptBones;
     mutable uint64_t _placement = 0;
+    /// Whether each bone's position is still its rest's, as none has been handed out since the setup pose.
+    bool _isAtRest = false;
+    /// Whether each slot's colour is still the data's, as none has been handed out since the setup pose.
+    bool _slotColorsAreSet = false;
+    /// Whether the last placement left bones out, which the channels would place.
+    mutable bool _leftOut = false;
+    /// While set, the bones and channels of a pose that this instance shares with others stand for its own.
+    std::shared_ptr<const SharedPose> _sharedPose;
     std::vector<Slot> _slots;
     std::vector<float> _channels;
     /// The slots whose part some clip changes.

@@ -60,4 +60,11 @@ struct SkeletonClip {
     std::vector<ClipEvent> events;
 };
 
+/// A clip's share of a pose, as `Skeleton::AddClip` takes it.
+struct ClipSample {
+    const SkeletonClip* clip = nullptr;
+    float time = 0;
+    float weight = 0;
+};
+
 }  // namespace hx

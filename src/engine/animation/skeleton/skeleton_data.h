@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/skeleton/shared_poses.h"
 #include "engine/animation/skeleton/skeleton_clip.h"
 #include "engine/assets/asset.h"
 #include "engine/core/math.h"
@@ -79,7 +80,12 @@ public:
     Rect reach;
 
 private:
+    friend class Skeleton;
+
     void CheckIndices() const;
+
+    /// The instances' poses belong to no one of them.
+    mutable SharedPoses _sharedPoses;
 };
 
 }  // namespace hx

@@ -74,15 +74,17 @@ void SkeletonTracks::Advance(float seconds) {
 
 void SkeletonTracks::Pose(Skeleton& skeleton) {
     _isPoseStale = false;
-    skeleton.ClearPose();
+    static_assert(2 * TRACK_COUNT <= SharedPoses::MOST_SAMPLES);
+    std::array<ClipSample, 2 * TRACK_COUNT> samples;
+    size_t count = 0;
     for (const Track& track : _tracks) {
         if (!track.current.clip) continue;
         const bool isFading = track.fadeTime < track.fadeSeconds;
         const float weight = isFading ? track.fadeTime / track.fadeSeconds : 1;
-        if (isFading) skeleton.AddClip(*track.fadingOut.clip, track.fadingOut.ClipTime(), 1 - weight);
-        skeleton.AddClip(*track.current.clip, track.current.ClipTime(), weight);
+        if (isFading) samples[count++] = {track.fadingOut.clip, track.fadingOut.ClipTime(), 1 - weight};
+        samples[count++] = {track.current.clip, track.current.ClipTime(), weight};
     }
-    skeleton.UpdateWorldTransform();
+    skeleton.Pose(std::span(samples).first(count));
 }
 
 const SkeletonClip& SkeletonTracks::RequireClip(std::string_view name) const {

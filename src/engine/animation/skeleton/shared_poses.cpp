@@ -1,0 +1,50 @@
+#include "engine/animation/skeleton/shared_poses.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace hx {
+namespace {
+
+/// By their bits: two times that compare equal but differ in the sign of a zero need not pose alike.
+bool Same(const ClipSample& one, const ClipSample& other) {
+    return one.clip == other.clip && std::bit_cast<uint32_t>(one.time) == std::bit_cast<uint32_t>(other.time) &&
+           std::bit_cast<uint32_t>(one.weight) == std::bit_cast<uint32_t>(other.weight);
+}
+
+}  // namespace
+
+std::shared_ptr<const SharedPose> SharedPoses::Find(std::span<const ClipSample> samples) const {
+    if (_kept.empty()) return nullptr;
+    const Kept& kept = _kept[PlaceOf(samples)];
+    if (!kept.pose || kept.sampleCount != samples.size()) return nullptr;
+    const bool isSame = std::ranges::equal(std::span(kept.samples).first(kept.sampleCount), samples, Same);
+    return isSame ? kept.pose : nullptr;
+}
+
+void SharedPoses::Keep(std::span<const ClipSample> samples, std::span<const Bone> bones,
+                       std::span<const float> channels) {
+    if (_kept.empty()) _kept.resize(CAPACITY);
+    Kept& kept = _kept[PlaceOf(samples)];
+    // A pose that no instance holds any more is filled again in place.
+    if (!kept.pose || kept.pose.use_count() > 1) kept.pose = std::make_shared<SharedPose>();
+    kept.pose->bones.assign(bones.begin(), bones.end());
+    kept.pose->channels.assign(channels.begin(), channels.end());
+    kept.pose->shown.clear();
+    std::ranges::copy(samples, kept.samples.begin());
+    kept.sampleCount = samples.size();
+}
+
+size_t SharedPoses::PlaceOf(std::span<const ClipSample> samples) {
+    constexpr uint64_t SPREAD = 0x9e3779b97f4a7c15;
+    uint64_t mixed = samples.size();
+    for (const ClipSample& sample : samples) {
+        mixed = (mixed ^ reinterpret_cast<uintptr_t>(sample.clip)) * SPREAD;
+        mixed = (mixed ^ std::bit_cast<uint32_t>(sample.time)) * SPREAD;
+        mixed = (mixed ^ std::bit_cast<uint32_t>(sample.weight)) * SPREAD;
+    }
+    return static_cast<size_t>(mixed >> 32) % CAPACITY;
+}
+
+}  // namespace hx

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/animation/skeleton/bone.h"
+#include "engine/animation/skeleton/skeleton_clip.h"
+
+namespace hx {
+
+struct SkeletonPicture;
+struct SkinData;
+
+/// A picture where the pose has put it.
+struct PosedPicture {
+    const SkeletonPicture* picture = nullptr;
+    /// Bottom left, top left, top right, bottom right.
+    std::array<Vec2, 4> corners;
+    Color color;
+};
+
+/// A pose of a figure from its bones' rest, with every bone placed.
+struct SharedPose {
+    /// What the pose shows, back to front, in one skin, with the slots' colours of the data and a colour for the whole.
+    struct Shown {
+        const SkinData* skin = nullptr;
+        Color color;
+        std::vector<PosedPicture> pictures;
+    };
+    /// A figure takes its colour from the battle's tints on its renderer, so a few will do.
+    static constexpr size_t MOST_SHOWN = 4;
+
+    std::vector<Bone> bones;
+    std::vector<float> channels;
+    /// Filled as instances are drawn.
+    mutable std::vector<Shown> shown;
+};
+
+/// Poses that instances of one figure worked out lately from their bones' rest. The same clips at the same times and
+/// weights place the same bones to the bit, so another instance at rest can take such a pose instead of working it
+/// out: in a crowd, many figures of a kind walk in step. Not for two threads at once.
+class SharedPoses {
+public:
+    /// Two tracks, each fading from one clip into another.
+    static constexpr size_t MOST_SAMPLES = 4;
+
+    SharedPoses() = default;
+    /// A copy of the figure begins without poses: the original's are made of its own clips.
+    SharedPoses(const SharedPoses&) {}
+    SharedPoses& operator=(const SharedPoses&) { return *this; }
+    ~SharedPoses() = default;
+
+    static bool CanShare(std::span<const ClipSample> samples) { return samples.size() <= MOST_SAMPLES; }
+
+    /// Null when no instance worked it out lately.
+    std::shared_ptr<const SharedPose> Find(std::span<const ClipSample> samples) const;
+    /// May push out another pose. Those who hold that one keep it.
+    void Keep(std::span<const ClipSample> samples, std::span<const Bone> bones, std::span<const float> channels);
+
+private:
+    struct Kept {
+        std::array<ClipSample, MOST_SAMPLES> samples{};
+        size_t sampleCount = 0;
+        /// Null while the place is empty.
+        std::shared_ptr<SharedPose> pose;
+    };
+
+    /// Poses of a walk come round in a few dozen steps of a frame each.
+    static constexpr size_t CAPACITY = 64;
+
+    static size_t PlaceOf(std::span<const ClipSample> samples);
+
+    /// Made on the first `Keep`, so that figures that are never shared hold none.
+    std::vector<Kept> _kept;
+};
+
+}  // namespace hx
