@@ -19,6 +19,9 @@ constexpr float CONTACT_GAP = 0.1f;
 constexpr float TOLERATED_OVERLAP = 0.002f;
 constexpr int PUSH_ROUNDS = 4;
 
+/// The contacts' arrays grow by doubling, from this.
+constexpr size_t FIRST_ROOM_FOR_CONTACTS = 256;
+
 /// Keeps agents that were placed on top of each other from jumping apart in a single frame.
 constexpr float FASTEST_PUSH = 8;
 constexpr float LIGHTEST_MASS = 0.001f;
@@ -86,12 +89,12 @@ void SettleAgainst(AgentBody& walker, const AgentBody& other) {
 
 void Crowd::Step(const World& world, float seconds) {
     Gather(world);
-    SortByCell();
+    SortForSteering();
     // A walker reads only how the others stood before anyone steered, so the order of the walkers does not matter:
     // the world's order reaches their records one after another.
     for (const uint32_t member : _memberOf) Steer(member, seconds);
     Move(seconds);
-    SortByCell();
+    SortForPushes();
     FindContacts();
     PushApart(seconds);
     SettleJams();
@@ -148,18 +151,27 @@ void Crowd::ResizeColumns(size_t count) {
     _moves.resize(count);
 }
 
-void Crowd::SortByCell() {
+void Crowd::SortForSteering() {
     _near.resize(_records.size());
+    SortByCell();
+    _velocities.Reorder(_grid.Order());
+}
+
+void Crowd::SortForPushes() {
+    SortByCell();
+    // Only the contacts read these, so they are put in order once, from the world's.
+    _collidesWith.Reorder(_agents.values);
+    _weights.Reorder(_agents.values);
+}
+
+void Crowd::SortByCell() {
     _grid.Rebuild(_positions.values);
     const std::span<const uint32_t> order = _grid.Order();
     _agents.Reorder(order);
     _positions.Reorder(order);
-    _velocities.Reorder(order);
     _courses.Reorder(order);
     _radii.Reorder(order);
     _layers.Reorder(order);
-    _collidesWith.Reorder(order);
-    _weights.Reorder(order);
     _isWalking.Reorder(order);
     _memberOf.resize(_records.size());
     for (uint32_t member = 0; member < _agents.values.size(); ++member) _memberOf[_agents[member]] = member;
@@ -252,7 +264,7 @@ void Crowd::Move(float seconds) {
 }
 
 void Crowd::FindContacts() {
-    _contacts.clear();
+    _contactCount = 0;
     const uint32_t count = static_cast<uint32_t>(_positions.values.size());
     float smallestRadius = std::numeric_limits<float>::max();
     for (uint32_t member = 0; member < count; ++member) {
@@ -275,16 +287,24 @@ void Crowd::FindContacts() {
                                          LengthSquared(_positions[other] - position) < reach * reach,
                                          Overlap(collidesWith, _layers[other]), Overlap(_collidesWith[other], layers));
                 if (!touches) continue;
+                if (_contactCount == _contacts.size()) MakeRoomForContacts();
                 // Filled in place: a contact built aside and copied in waits for its parts to be stored.
-                Contact& contact = _contacts.emplace_back();
+                Contact& contact = _contacts[_contactCount];
                 contact.first = first;
                 contact.second = other;
-                contact.reach = radius + otherRadius;
-                contact.firstShare = ShareOfPush(_weights[first], _weights[other]);
-                contact.areOpposed = AreOpposed(_courses[first], _courses[other]);
+                PushTerms& terms = _pushTerms[_contactCount++];
+                terms.reach = radius + otherRadius;
+                terms.firstShare = ShareOfPush(_weights[first], _weights[other]);
+                terms.areOpposed = AreOpposed(_courses[first], _courses[other]);
             }
         });
     }
+}
+
+void Crowd::MakeRoomForContacts() {
+    const size_t room = std::max<size_t>(2 * _contacts.size(), FIRST_ROOM_FOR_CONTACTS);
+    _contacts.resize(room);
+    _pushTerms.resize(room);
 }
 
 float Crowd::ShareOfPush(const Weight& first, const Weight& second) {
@@ -299,12 +319,13 @@ float Crowd::ShareOfPush(const Weight& first, const Weight& second) {
 
 void Crowd::PushApart(float seconds) {
     _pushedAt.assign(_positions.values.size(), 0);
-    _lookedAt.assign(_contacts.size(), 0);
+    _lookedAt.assign(_contactCount, 0);
     // In locals, as the stores to positions would otherwise make the compiler load every array afresh for each pair.
     Vec2* const positions = _positions.values.data();
     uint32_t* const pushedAt = _pushedAt.data();
     uint32_t* const lookedAt = _lookedAt.data();
-    const std::span<const Contact> contacts = _contacts;
+    const std::span<const Contact> contacts = Contacts();
+    const PushTerms* const pushTerms = _pushTerms.data();
     const float longestPush = FASTEST_PUSH * seconds;
     uint32_t now = 0;
     for (int round = 0; round < PUSH_ROUNDS; ++round) {
@@ -317,25 +338,26 @@ void Crowd::PushApart(float seconds) {
             Vec2& second = positions[contact.second];
             const Vec2 offset = second - first;
             const float distance = std::sqrt(LengthSquared(offset));
-            const float overlap = contact.reach - distance;
+            const PushTerms& terms = pushTerms[index];
+            const float overlap = terms.reach - distance;
             if (overlap < TOLERATED_OVERLAP) continue;
 
-            const Vec2 push = AwayFrom(contact, offset, distance) * std::min(overlap, longestPush);
-            first -= push * contact.firstShare;
-            second += push * (1 - contact.firstShare);
+            const Vec2 push = AwayFrom(contact, terms, offset, distance) * std::min(overlap, longestPush);
+            first -= push * terms.firstShare;
+            second += push * (1 - terms.firstShare);
             pushedAt[contact.first] = now;
             pushedAt[contact.second] = now;
         }
     }
 }
 
-Vec2 Crowd::AwayFrom(const Contact& contact, Vec2 offset, float distance) const {
+Vec2 Crowd::AwayFrom(const Contact& contact, const PushTerms& terms, Vec2 offset, float distance) const {
     const Vec2 away = distance > 0 ? offset / distance : ArbitraryDirection(contact.first + 2 * contact.second);
-    return contact.areOpposed ? Sideways(away, _courses[contact.first] - _courses[contact.second]) : away;
+    return terms.areOpposed ? Sideways(away, _courses[contact.first] - _courses[contact.second]) : away;
 }
 
 void Crowd::SettleJams() {
-    for (const Contact& contact : _contacts) {
+    for (const Contact& contact : Contacts()) {
         // Only a walker against one who stands can settle, and in a crowd most pairs walk, or stand, alike.
         if (_isWalking[contact.first] == _isWalking[contact.second]) continue;
         AgentBody& first = *_records[_agents[contact.first]].body;

@@ -50,9 +50,12 @@ private:
     struct Contact {
         uint32_t first;
         uint32_t second;
+    };
+
+    /// How a contact is pushed apart. Kept beside the contacts, as the later rounds pass over most of them.
+    struct PushTerms {
         /// Their radii together.
         float reach;
-
         /// The part of an overlap that the first one gives way by.
         float firstShare;
         /// Their courses, which hold through the step, make them slip past each other.
@@ -78,14 +81,19 @@ private:
 
     void Gather(const World& world);
     void ResizeColumns(size_t count);
+    /// Puts the members in the order of the grid's cells, by where they stand now.
     void SortByCell();
+    void SortForSteering();
+    void SortForPushes();
     void Steer(uint32_t member, float seconds);
     Vec2 AvoidOthers(uint32_t member, float speed, float seconds);
     void Move(float seconds);
     void FindContacts();
+    void MakeRoomForContacts();
+    std::span<const Contact> Contacts() const { return {_contacts.data(), _contactCount}; }
     void PushApart(float seconds);
     /// The way in which the second of a pair is pushed from the first, which lies `offset` and `distance` from it.
-    Vec2 AwayFrom(const Contact& contact, Vec2 offset, float distance) const;
+    Vec2 AwayFrom(const Contact& contact, const PushTerms& terms, Vec2 offset, float distance) const;
     void SettleJams();
     void Finish();
 
@@ -102,7 +110,8 @@ private:
     /// The member that each agent is, after the last sort.
     std::vector<uint32_t> _memberOf;
 
-    /// By member, in the grid's order.
+    /// By member, in the grid's order. But the velocities, which only steering reads, are sorted for it alone, and
+    /// the layers that a member collides with and its weight, which only the contacts read, for them alone.
     Column<uint32_t> _agents;
     Column<Vec2> _positions;
     Column<Vec2> _velocities;
@@ -121,7 +130,10 @@ private:
     std::vector<uint32_t> _pushedAt;
     std::vector<uint32_t> _lookedAt;
 
+    /// Those of this step are the first `_contactCount`; the arrays only grow.
     std::vector<Contact> _contacts;
+    std::vector<PushTerms> _pushTerms;
+    size_t _contactCount = 0;
     std::vector<uint32_t> _near;
     PointGrid _grid;
     float _largestRadius = 0;
