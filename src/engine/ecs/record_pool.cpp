@@ -36,6 +36,7 @@ void* RecordPool::Insert(Entity entity) {
     void* record = _vacant.back();
     _vacant.pop_back();
     ASAN_UNPOISON_MEMORY_REGION(record, _type.size);
+    ++_changes;
     if (entity.index >= _slots.size()) _slots.resize(entity.index + 1);
     _slots[entity.index] = {record, entity.version, static_cast<uint32_t>(_members.size())};
     _members.push_back({entity, record});
@@ -48,11 +49,13 @@ bool RecordPool::Remove(Entity entity) {
     _members[_slots[entity.index].position].record = nullptr;
     _slots[entity.index] = {};
     _removed.push_back(record);
+    ++_changes;
     return true;
 }
 
 void RecordPool::Sweep() {
     if (_removed.empty()) return;
+    ++_changes;
     std::erase_if(_members, [](const Member& member) { return member.record == nullptr; });
     for (uint32_t position = 0; position < _members.size(); ++position) {
         _slots[_members[position].entity.index].position = position;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -61,6 +62,8 @@ public:
 
     const std::vector<Member>& Members() const { return _members; }
     size_t Count() const { return _members.size() - _removed.size(); }
+    /// Counts the records added and removed here, and the sweeps that closed gaps: while it stands, so do Members.
+    uint64_t Changes() const { return _changes; }
     /// Those removed since the last sweep.
     size_t RemovedCount() const { return _removed.size(); }
 
@@ -83,6 +86,7 @@ private:
     void AddPage();
 
     RecordType _type;
+    uint64_t _changes = 0;
     std::vector<Slot> _slots;
     std::vector<Member> _members;
     std::vector<void*> _removed;

@@ -128,7 +128,12 @@ public:
     /// Calls `visit(entity, first, others...)` for each entity that has all the records. Name the rarest type first.
     template <class First, class... Others, class Visit>
     void Each(Visit&& visit) const {
-        if (const auto* runs = SettledRuns<First, Others...>()) return WalkRuns(*runs, 0, WalkLength<First>(), visit);
+        Runs<First, Others...>* runs = RunsOf<First, Others...>();
+        if (runs && runs->isComplete) {
+            runs->isWalked = true;
+            return WalkRuns(*runs, 0, WalkLength<First>(), visit);
+        }
+        if (runs && !std::exchange(runs->skipsMaking, false)) return WalkMakingRuns(*runs, visit);
         EachBetween<First, Others...>(0, WalkLength<First>(), visit);
     }
 
@@ -136,9 +141,12 @@ public:
     /// ParallelCommands serves for anything else.
     template <class First, class... Others, class Visit>
     void ParallelEach(Visit&& visit) const {
-        const auto* runs = SettledRuns<First, Others...>();
-        InBatches(WalkLength<First>(), [this, runs, &visit](size_t begin, size_t end) {
-            if (runs) return WalkRuns(*runs, begin, end, visit);
+        Runs<First, Others...>* runs = RunsOf<First, Others...>();
+        if (runs && !runs->isComplete && runs->walks == WALKS_BEFORE_RUNS) MakeRuns(*runs);
+        const Runs<First, Others...>* settled = runs && runs->isComplete ? runs : nullptr;
+        if (settled && !IsSharingBatches()) runs->isWalked = true;
+        InBatches(WalkLength<First>(), [this, settled, &visit](size_t begin, size_t end) {
+            if (settled) return WalkRuns(*settled, begin, end, visit);
             EachBetween<First, Others...>(begin, end, visit);
         });
     }
@@ -181,7 +189,7 @@ private:
 
     /// The entities that one worker takes at a time. A walk of no more than this runs inline.
     static constexpr size_t BATCH_SIZE = 512;
-    /// Which walk in an unchanged layout makes the runs.
+    /// Which walk shared among workers in an unchanged layout makes the runs beforehand.
     static constexpr int WALKS_BEFORE_RUNS = 3;
 
     struct EntityState {
@@ -219,14 +227,21 @@ private:
         if ((others && ...)) visit(entity, first, *others...);
     }
 
-    /// A walk's memory of where the records lie. While the world keeps its layout, a walk steps through these runs as
-    /// through plain arrays, instead of following each member's pointer and looking up each of the other records.
+    /// A walk's memory of where the records lie. While the pools of its types keep their layout, a walk steps through
+    /// these runs as through plain arrays, instead of following each member's pointer and looking up each of the other
+    /// records.
     struct RunsBase {
         virtual ~RunsBase() = default;
-        /// The layout that the last walk of these types saw, and how many walks in a row have seen it.
+        /// The layout of the walked types that the last walk saw, and how many walks in a row have seen it.
         uint64_t layout = 0;
         int walks = 0;
         bool isComplete = false;
+        /// A plain walk is noting them; a walk of the same types within it walks plainly too.
+        bool isMaking = false;
+        bool isWalked = false;
+        /// The last runs made were undone before any walk stepped through them, so the next plain walk makes none:
+        /// the pools of some walks change every frame.
+        bool skipsMaking = false;
     };
 
     /// Members `begin` to `begin + count` of First's pool, whose records of each type lie one after another.
@@ -240,30 +255,61 @@ private:
         std::vector<Run> list;
     };
 
-    /// The runs of a walk of these types, once they have been made in the present layout. The first two walks in a
-    /// layout only count, and the third makes the runs, so a world that changes every frame, in which a system walks
-    /// the same types twice at most, pays for none.
+    /// The layout of these types' pools: it changes with any of them, and only with them, so that the bullets and
+    /// sparks that come and go every frame leave the runs of the units' walks standing.
+    template <class... Types>
+    uint64_t LayoutOf() const {
+        return (Pool<Types>().Changes() + ...);
+    }
+
+    /// The runs of a walk of these types, to walk when complete or to make on the way. Null for a walk within the
+    /// walk that makes them, and, on a worker, unless they are complete: workers only read what the main thread made.
     template <class First, class... Others>
-    const Runs<First, Others...>* SettledRuns() const {
+    Runs<First, Others...>* RunsOf() const {
         static const size_t id = NewRunsId();
-        // Workers only read what the main thread made.
         if (IsSharingBatches()) {
-            const RunsBase* found = id < _runs.size() ? _runs[id].get() : nullptr;
-            const bool isSettled = found && found->isComplete && found->layout == _layout;
-            return isSettled ? static_cast<const Runs<First, Others...>*>(found) : nullptr;
+            RunsBase* found = id < _runs.size() ? _runs[id].get() : nullptr;
+            const bool isSettled = found && found->isComplete && found->layout == LayoutOf<First, Others...>();
+            return isSettled ? static_cast<Runs<First, Others...>*>(found) : nullptr;
         }
         if (id >= _runs.size()) _runs.resize(id + 1);
         if (!_runs[id]) _runs[id] = std::make_unique<Runs<First, Others...>>();
         auto& runs = static_cast<Runs<First, Others...>&>(*_runs[id]);
-        if (runs.layout != _layout) {
-            runs.layout = _layout;
+        if (runs.isMaking) return nullptr;
+        if (const uint64_t layout = LayoutOf<First, Others...>(); runs.layout != layout) {
+            runs.skipsMaking = runs.isComplete && !runs.isWalked;
+            runs.layout = layout;
             runs.walks = 0;
             runs.isComplete = false;
+            runs.isWalked = false;
         }
         runs.walks = std::min(runs.walks + 1, WALKS_BEFORE_RUNS);
-        if (runs.walks < WALKS_BEFORE_RUNS) return nullptr;
-        if (!runs.isComplete) MakeRuns(runs);
-        return runs.isComplete ? &runs : nullptr;
+        return &runs;
+    }
+
+    /// A plain walk that notes the runs as it goes, so that the next walk of these types steps through them unless
+    /// their pools change meanwhile. A visit that changes them changes their layout too, which undoes the runs.
+    template <class First, class... Others, class Visit>
+    void WalkMakingRuns(Runs<First, Others...>& runs, Visit& visit) const {
+        runs.list.clear();
+        runs.isMaking = true;
+        const RecordPool& pool = Pool<First>();
+        const std::tuple<Lookup<Others>...> lookups(GetLookup<Others>()...);
+        for (size_t position = 0, end = pool.Members().size(); position < end; ++position) {
+            const RecordPool::Member member = pool.Members()[position];
+            if (!member.record) continue;
+            const auto records = std::apply(
+                [&](const auto&... lookup) {
+                    return std::tuple<First*, Others*...>(static_cast<First*>(member.record),
+                                                          lookup.TryGet(member.entity)...);
+                },
+                lookups);
+            if (!std::apply([](auto*... record) { return (record && ...); }, records)) continue;
+            NoteRun(runs, position, records);
+            std::apply([&](auto*... record) { visit(member.entity, *record...); }, records);
+        }
+        runs.isMaking = false;
+        runs.isComplete = true;
     }
 
     template <class First, class... Others>
@@ -280,13 +326,18 @@ private:
                 },
                 lookups);
             if (!std::apply([](auto*... record) { return (record && ...); }, records)) continue;
-            if (!runs.list.empty() && FollowsOn(runs.list.back(), position, records)) {
-                ++runs.list.back().count;
-            } else {
-                runs.list.push_back({static_cast<uint32_t>(position), 1, records});
-            }
+            NoteRun(runs, position, records);
         }
         runs.isComplete = true;
+    }
+
+    template <class First, class... Others>
+    static void NoteRun(Runs<First, Others...>& runs, size_t position, const std::tuple<First*, Others*...>& records) {
+        if (!runs.list.empty() && FollowsOn(runs.list.back(), position, records)) {
+            ++runs.list.back().count;
+        } else {
+            runs.list.push_back({static_cast<uint32_t>(position), 1, records});
+        }
     }
 
     /// Whether the records at `position` come right after those of the run.
@@ -304,6 +355,7 @@ private:
     void WalkRuns(const Runs<First, Others...>& runs, size_t begin, size_t end, Visit& visit) const {
         const RecordPool::Member* members = Pool<First>().Members().data();
         const uint64_t layout = runs.layout;
+        uint64_t world = _layout;
         auto run = std::ranges::lower_bound(runs.list, begin, {},
                                             [](const auto& each) { return size_t{each.begin} + each.count - 1; });
         for (; run != runs.list.end() && run->begin < end; ++run) {
@@ -314,8 +366,13 @@ private:
             const size_t last = std::min<size_t>(end - first, run->count);
             for (size_t offset = begin > first ? begin - first : 0; offset < last; ++offset) {
                 std::apply([&](auto*... record) { visit(runMembers[offset].entity, record[offset]...); }, records);
-                // What the visit added or removed, the rest of the walk sees as a plain walk would.
-                if (_layout != layout) return EachBetween<First, Others...>(first + offset + 1, end, visit);
+                // What the visit added or removed, the rest of the walk sees as a plain walk would. Most visits
+                // change nothing, and the world's own count tells that at once.
+                if (_layout == world) continue;
+                if (LayoutOf<First, Others...>() != layout) {
+                    return EachBetween<First, Others...>(first + offset + 1, end, visit);
+                }
+                world = _layout;
             }
         }
     }
@@ -335,7 +392,7 @@ private:
     System& FindSystem(const std::type_info& type) const;
 
     std::vector<RecordPool> _pools;
-    /// Counts the records added and removed, and the sweeps that closed gaps.
+    /// Counts the records added and removed, and the sweeps that closed gaps, in every pool.
     uint64_t _layout = 0;
     /// The types with records to sweep, each once.
     std::vector<size_t> _unswept;

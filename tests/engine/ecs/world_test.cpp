@@ -150,6 +150,51 @@ TEST_F(WorldTest, AWalkOfASettledWorldSeesWhatAnyWalkWouldAlsoWhenItsVisitsChang
     EXPECT_EQ(world.Get<Number>(entities[3]).value, 3) << "it has no label";
 }
 
+TEST_F(WorldTest, AWalkThatMakesRunsSeesLaterChangesToItsTypesAndOnlyStepsOverOthers) {
+    constexpr int COUNT = 1000;
+    std::vector<Entity> entities;
+    for (int value = 0; value < COUNT; ++value) {
+        entities.push_back(value % 4 == 0 ? world.Create(Number{value}) : world.Create(Number{value}, Label{}));
+    }
+    const auto walk = [&](const std::function<void(int)>& change = [](int) {}) {
+        std::vector<int> seen;
+        world.Each<Number, const Label>([&](Entity, const Number& number, const Label&) {
+            seen.push_back(number.value);
+            change(number.value);
+        });
+        return seen;
+    };
+    std::vector<int> expected = walk();
+
+    // The walk that notes the runs changes what it walks on the way: the next walk must not take those runs.
+    walk([&](int value) {
+        if (value != 1) return;
+        world.Add(entities[0], Label{});
+        world.Remove<Label>(entities[2]);
+    });
+    expected.insert(expected.begin(), 0);
+    std::erase(expected, 2);
+    EXPECT_EQ(walk(), expected);
+
+    // Records of a type that the walk does not name come and go without disturbing it, even across sweeps.
+    for (int again = 0; again < 3; ++again) {
+        world.Add(entities[again * 7], Tally{again});
+        world.Remove<Tally>(entities[again * 5]);
+        world.Sweep();
+        EXPECT_EQ(walk(), expected);
+    }
+
+    // A change to the second type between walks is seen, as is a change to the first.
+    world.Add(entities[4], Label{});
+    world.Remove<Number>(entities[3]);
+    expected.insert(std::ranges::find(expected, 5), 4);
+    std::erase(expected, 3);
+    EXPECT_EQ(walk(), expected);
+    world.Sweep();
+    EXPECT_EQ(walk(), expected);
+    EXPECT_EQ(walk(), expected);
+}
+
 TEST_F(WorldTest, CommandsWaitForPlaybackAndSkipWhatIsGone) {
     const Entity kept = world.Create(Number{1});
     const Entity doomed = world.Create(Number{2});

@@ -25,15 +25,21 @@ constexpr float STAND_OFF_FROM_WALKER = 0.1f;
 }  // namespace
 
 UnitBrainJob::UnitBrainJob(BrainFrame& frame, Entity unit)
+    : UnitBrainJob(frame, unit, frame.lookup.brainLookup[unit], frame.lookup.combatLookup[unit],
+                   frame.lookup.agentBodyLookup[unit], frame.lookup.campLookup[unit],
+                   frame.lookup.transformLookup[unit], frame.lookup.agentShapeLookup[unit]) {}
+
+UnitBrainJob::UnitBrainJob(BrainFrame& frame, Entity unit, UnitBrain& brain, CombatComponent& combat, AgentBody& body,
+                           const UnitCamp& side, const LocalTransform& transform, const AgentShape& shape)
     : _frame(frame),
       _lookup(frame.lookup),
       _unit(unit),
-      _brain(_lookup.brainLookup[unit]),
-      _combat(_lookup.combatLookup[unit]),
-      _body(_lookup.agentBodyLookup[unit]),
-      _side(_lookup.campLookup[unit]),
-      _transform(_lookup.transformLookup[unit]),
-      _radius(_lookup.agentShapeLookup[unit].radius) {}
+      _brain(brain),
+      _combat(combat),
+      _body(body),
+      _side(side),
+      _transform(transform),
+      _radius(shape.radius) {}
 
 void UnitBrainJob::Execute() {
     _brain.stateTime += _frame.deltaTime;

@@ -31,6 +31,9 @@ public:
     static constexpr float SmartStopRangeSQ = 2;
 
     UnitBrainJob(BrainFrame& frame, Entity unit);
+    /// With the unit's records as a walk hands them over.
+    UnitBrainJob(BrainFrame& frame, Entity unit, UnitBrain& brain, CombatComponent& combat, AgentBody& body,
+                 const UnitCamp& side, const LocalTransform& transform, const AgentShape& shape);
 
     void Execute();
 

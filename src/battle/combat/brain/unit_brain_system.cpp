@@ -5,8 +5,11 @@
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_party.h"
 #include "battle/data/records/battle_phase.h"
+#include "battle/data/records/combat_component.h"
+#include "battle/data/records/unit.h"
 #include "battle/data/stage_event_factor.h"
 #include "config/constant_template.h"
+#include "engine/ecs/local_transform.h"
 #include "engine/navigation/agent.h"
 
 namespace hx {
@@ -37,9 +40,12 @@ void UnitBrainSystem::OnUpdate() {
     // rest see them as they were when the pass began. Only a command starts such a walk, so they are the ones that
     // walked when the pass came to them.
     _walkers.clear();
-    world.Each<UnitBrain, AgentCollider>([&](Entity unit, const UnitBrain& brain, const AgentCollider&) {
+    world.Each<UnitBrain, const AgentCollider, CombatComponent, AgentBody, const UnitCamp, const LocalTransform,
+               const AgentShape>([&](Entity unit, UnitBrain& brain, const AgentCollider&, CombatComponent& combat,
+                                     AgentBody& body, const UnitCamp& side, const LocalTransform& transform,
+                                     const AgentShape& shape) {
         if (brain.State() == UnitBrainState::Move) return _walkers.push_back(unit);
-        UnitBrainJob(frame, unit).Execute();
+        UnitBrainJob(frame, unit, brain, combat, body, side, transform, shape).Execute();
     });
     for (const Entity walker : _walkers) UnitBrainJob(frame, walker).Execute();
 }

@@ -48,58 +48,76 @@ void UnitAnimationSystem::OnUpdate() {
     _deltaTime = clock.deltaTime;
     _cameraPosZ = MainCameraZ();
 
-    GetWorld().Each<Ref<Animator>, AnimationComponent, CombatComponent, VisibleUpdateComponent>(
-        [this](Entity unit, const Ref<Animator>& animator, const auto&...) {
-            if (animator) UpdateUnit(unit, *animator);
-        });
+    GetWorld()
+        .Each<Ref<Animator>, AnimationComponent, const CombatComponent, const VisibleUpdateComponent,
+              const Ref<EffectAnimationManager>, const Ref<Renderer>, const AttributeComponent, const UnitBrain,
+              const RenderDataComponent, const LocalTransform, const AgentSteering>(
+            [this](Entity unit, const Ref<Animator>& animator, AnimationComponent& animation,
+                   const CombatComponent& combat, const VisibleUpdateComponent& visibility,
+                   const Ref<EffectAnimationManager>& effects, const Ref<Renderer>& renderer,
+                   const AttributeComponent& attributes, const UnitBrain& brain, const RenderDataComponent& renderData,
+                   const LocalTransform& transform, const AgentSteering& steering) {
+                if (!animator) return;
+                UpdateUnit({.entity = unit,
+                            .animator = *animator,
+                            .renderer = renderer,
+                            .effects = effects,
+                            .animation = animation,
+                            .combat = combat,
+                            .attributes = attributes,
+                            .brain = brain,
+                            .renderData = renderData,
+                            .transform = transform,
+                            .visibility = visibility,
+                            .steering = steering});
+            });
     OrderBullets();
     OrderBuffEffects();
 }
 
-void UnitAnimationSystem::UpdateUnit(Entity unit, Animator& animator) {
-    ApplyClip(unit, animator);
-    ReactToHit(unit, animator);
-    RequestClip(unit, animator.GetTransform());
+void UnitAnimationSystem::UpdateUnit(const UnitRecords& unit) const {
+    ApplyClip(unit);
+    ReactToHit(unit);
+    RequestClip(unit);
     UpdateAttachments(unit);
 
-    const RenderDataComponent& renderData = _lookup.renderDataLookup[unit];
-    Renderer& renderer = *GetWorld().Get<Ref<Renderer>>(unit);
-    renderer.Overrides().SetFloat(ShaderProperty::OverlayIntensity, renderData.hurtEffectIntensity);
-    renderer.Overrides().SetVector(ShaderProperty::OverlayColor, renderData.hurtEffectColor);
-    SetLayer(unit, renderer);
+    Renderer& renderer = *unit.renderer;
+    renderer.Overrides().SetFloat(ShaderProperty::OverlayIntensity, unit.renderData.hurtEffectIntensity);
+    renderer.Overrides().SetVector(ShaderProperty::OverlayColor, unit.renderData.hurtEffectColor);
+    SetLayer(unit);
 }
 
-void UnitAnimationSystem::ApplyClip(Entity unit, Animator& animator) const {
-    AnimationComponent& animation = _lookup.animationLookup[unit];
-    animation.actionSpeedRate = _lookup.attributeLookup[unit].GetFloatValue(AttributeType::ActionSpeedRate);
+void UnitAnimationSystem::ApplyClip(const UnitRecords& unit) const {
+    AnimationComponent& animation = unit.animation;
+    animation.actionSpeedRate = unit.attributes.GetFloatValue(AttributeType::ActionSpeedRate);
     animation.UpdateTime(_deltaTime);
 
     if (std::exchange(animation.changeAnimationThisFrame, false)) {
         const float start = std::exchange(animation.resumeAnimationThisFrame, false) ? RESUME_OFFSET_SECONDS : 0;
-        if (GetWorld().Get<VisibleUpdateComponent>(unit).isVisible) {
-            animator.CrossFade(animation.currentName, animation.crossTime, start);
-        }
+        if (unit.visibility.isVisible) unit.animator.CrossFade(animation.currentName, animation.crossTime, start);
     }
     // The animator follows the battle clock's pace on top of this.
     const float speed = animation.isPlayingHurt ? 1 : animation.finalAnimationSpeed();
-    animator.SetSpeed(_lookup.combatLookup[unit].CanAnimationUpdate() ? speed : 0);
+    unit.animator.SetSpeed(unit.combat.CanAnimationUpdate() ? speed : 0);
 }
 
-void UnitAnimationSystem::ReactToHit(Entity unit, Animator& animator) const {
-    AnimationComponent& animation = _lookup.animationLookup[unit];
-    const CombatComponent& combat = _lookup.combatLookup[unit];
-    if (combat.beAttackThisFrame) {
-        animation.TryPlayHurt(animator);
-        const bool maySquash = _lookup.campLookup[unit].camp == UnitCampType::Red &&
-                               _lookup.renderDataLookup[unit].canPlayHurtEffect && combat.CanAnimationUpdate();
-        if (maySquash && !animation.isPlayingHurt) GetWorld().Get<Ref<HurtEffectPlayer>>(unit)->PlayHurtEffect();
+void UnitAnimationSystem::ReactToHit(const UnitRecords& unit) const {
+    AnimationComponent& animation = unit.animation;
+    if (unit.combat.beAttackThisFrame) {
+        animation.TryPlayHurt(unit.animator);
+        const bool maySquash = _lookup.campLookup[unit.entity].camp == UnitCampType::Red &&
+                               unit.renderData.canPlayHurtEffect && unit.combat.CanAnimationUpdate();
+        if (maySquash && !animation.isPlayingHurt) {
+            GetWorld().Get<Ref<HurtEffectPlayer>>(unit.entity)->PlayHurtEffect();
+        }
     }
-    if (animation.isPlayingHurt && animation.IsHurtPlayFinish()) animation.StopPlayHurtAndResume(animator);
+    if (animation.isPlayingHurt && animation.IsHurtPlayFinish()) animation.StopPlayHurtAndResume(unit.animator);
 }
 
-void UnitAnimationSystem::RequestClip(Entity unit, Transform& body) const {
-    AnimationComponent& animation = _lookup.animationLookup[unit];
-    switch (_lookup.brainLookup[unit].State()) {
+void UnitAnimationSystem::RequestClip(const UnitRecords& unit) const {
+    AnimationComponent& animation = unit.animation;
+    Transform& body = unit.animator.GetTransform();
+    switch (unit.brain.State()) {
         case UnitBrainState::Idle:
             animation.PlayAnimation(AnimationName::IDLE, false, 1);
             return ApplyFacing(animation, body);
@@ -107,22 +125,20 @@ void UnitAnimationSystem::RequestClip(Entity unit, Transform& body) const {
         case UnitBrainState::Follow:
         case UnitBrainState::RunAway: {
             const auto standardSpeed = static_cast<float>(ConstantTemplateManager::Template().StandardMoveSpeed);
-            animation.PlayAnimation(AnimationName::WALK, false,
-                                    _lookup.attributeLookup[unit].FinalMS() / standardSpeed);
-            const float sideways = _lookup.agentBodyLookup[unit].velocity.x;
+            animation.PlayAnimation(AnimationName::WALK, false, unit.attributes.FinalMS() / standardSpeed);
+            const float sideways = _lookup.agentBodyLookup[unit.entity].velocity.x;
             if (std::abs(sideways) > TURNING_SPEED) animation.SetFace(sideways >= 0);
             return ApplyFacing(animation, body);
         }
         case UnitBrainState::Attack:
             if (animation.currentName == AnimationName::WALK) animation.PlayAnimation(AnimationName::IDLE, false, 1);
-            if (const LocalTransform* target =
-                    _lookup.transformLookup.TryGet(_lookup.combatLookup[unit].targetEntity)) {
-                animation.SetFace(target->position.x >= _lookup.transformLookup[unit].position.x);
+            if (const LocalTransform* target = _lookup.transformLookup.TryGet(unit.combat.targetEntity)) {
+                animation.SetFace(target->position.x >= unit.transform.position.x);
             }
             return ApplyFacing(animation, body);
         case UnitBrainState::Dead: {
             const bool vanishes =
-                _lookup.unitUidLookup[unit].isSummon() && animation.HasAnimation(AnimationName::DISAPPEAR);
+                _lookup.unitUidLookup[unit.entity].isSummon() && animation.HasAnimation(AnimationName::DISAPPEAR);
             return animation.PlayAnimation(vanishes ? AnimationName::DISAPPEAR : AnimationName::DIE, true, 1);
         }
         case UnitBrainState::Born:
@@ -134,23 +150,21 @@ void UnitAnimationSystem::RequestClip(Entity unit, Transform& body) const {
     }
 }
 
-void UnitAnimationSystem::UpdateAttachments(Entity unit) const {
-    EffectAnimationManager& effects = *GetWorld().Get<Ref<EffectAnimationManager>>(unit);
-    if (_lookup.attributeLookup[unit].Shield > 0 && _lookup.combatLookup[unit].isAlive) {
-        effects.SetShieldVisible(true,
-                                 BonePositionReaderSystem::GetTargetBoneWorldPosition(_lookup, unit, BoneType::Chest));
+void UnitAnimationSystem::UpdateAttachments(const UnitRecords& unit) const {
+    EffectAnimationManager& effects = *unit.effects;
+    if (unit.attributes.Shield > 0 && unit.combat.isAlive) {
+        effects.SetShieldVisible(
+            true, BonePositionReaderSystem::GetTargetBoneWorldPosition(_lookup, unit.entity, BoneType::Chest));
     } else {
         effects.SetShieldVisible(false, VEC_ZERO);
     }
-    effects.SetRunSmokeVisible(_lookup.agentSteeringLookup[unit].FollowPlayerAccSpeed > SMOKE_SPEED_BONUS);
+    effects.SetRunSmokeVisible(unit.steering.FollowPlayerAccSpeed > SMOKE_SPEED_BONUS);
 }
 
-void UnitAnimationSystem::SetLayer(Entity unit, Renderer& renderer) const {
-    const bool stands = _lookup.combatLookup[unit].isAlive ||
-                        _lookup.brainLookup[unit].stateTime < _lookup.animationLookup[unit].deathTimeLength;
-    const float z = _lookup.transformLookup[unit].position.z;
-    renderer.sortingOrder =
-        stands ? GetOrder(z, _lookup.renderDataLookup[unit].finalOrderOffset, _cameraPosZ) : CORPSE_ORDER;
+void UnitAnimationSystem::SetLayer(const UnitRecords& unit) const {
+    const bool stands = unit.combat.isAlive || unit.brain.stateTime < unit.animation.deathTimeLength;
+    unit.renderer->sortingOrder =
+        stands ? GetOrder(unit.transform.position.z, unit.renderData.finalOrderOffset, _cameraPosZ) : CORPSE_ORDER;
 }
 
 void UnitAnimationSystem::OrderBullets() const {

@@ -7,13 +7,22 @@
 namespace hx {
 
 class Animator;
+class EffectAnimationManager;
 class Renderer;
 class Transform;
+class UnitBrain;
+struct AgentSteering;
+struct AnimationComponent;
+struct AttributeComponent;
+struct CombatComponent;
+struct LocalTransform;
+struct RenderDataComponent;
+struct VisibleUpdateComponent;
 
 /// Shows on each unit's body what the rules decided: its clip and speed, its facing, its flinch, shield and flash, and
 /// its place in the drawing order. Bullets and buff visuals get their order here too.
 ///
-/// A unit takes part once its Animator, EffectAnimationManager, Renderer and HurtEffectPlayer are attached.
+/// A unit takes part once its Animator, EffectAnimationManager and Renderer are attached.
 class UnitAnimationSystem final : public System {
 public:
     static int GetOrder(float z, float offset, float cameraPosZ) { return DepthOrder(z, offset, cameraPosZ); }
@@ -21,14 +30,30 @@ public:
     void OnUpdate() override;
 
 private:
+    /// What every step reads of one unit, found once: the walk hands the records over side by side.
+    struct UnitRecords {
+        Entity entity;
+        Animator& animator;
+        const Ref<Renderer>& renderer;
+        const Ref<EffectAnimationManager>& effects;
+        AnimationComponent& animation;
+        const CombatComponent& combat;
+        const AttributeComponent& attributes;
+        const UnitBrain& brain;
+        const RenderDataComponent& renderData;
+        const LocalTransform& transform;
+        const VisibleUpdateComponent& visibility;
+        const AgentSteering& steering;
+    };
+
     void OnCreate() override;
 
-    void UpdateUnit(Entity unit, Animator& animator);
-    void ApplyClip(Entity unit, Animator& animator) const;
-    void ReactToHit(Entity unit, Animator& animator) const;
-    void RequestClip(Entity unit, Transform& body) const;
-    void UpdateAttachments(Entity unit) const;
-    void SetLayer(Entity unit, Renderer& renderer) const;
+    void UpdateUnit(const UnitRecords& unit) const;
+    void ApplyClip(const UnitRecords& unit) const;
+    void ReactToHit(const UnitRecords& unit) const;
+    void RequestClip(const UnitRecords& unit) const;
+    void UpdateAttachments(const UnitRecords& unit) const;
+    void SetLayer(const UnitRecords& unit) const;
     void OrderBullets() const;
     void OrderBuffEffects() const;
 
