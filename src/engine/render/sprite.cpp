@@ -54,8 +54,8 @@ Rect Sprite::LocalRect() const {
 
 Image32 Sprite::Pixels() const { return _image->Expand(); }
 
-const TextureRegion& Sprite::Region() const {
-    if (!_region.texture) _region = Atlas::Shared().Place(_image, _early);
+const TextureRegion& Sprite::Place() const {
+    _region = Atlas::Shared().Place(_image, _early);
     return _region;
 }
 

@@ -61,9 +61,12 @@ public:
     /// Unpacks the picture, for tools.
     Image32 Pixels() const;
     /// Where the picture lies in the atlases. It never moves once asked for.
-    const TextureRegion& Region() const;
+    const TextureRegion& Region() const { return _region.texture ? _region : Place(); }
 
 private:
+    /// Out of line, as a picture is placed once and then asked for by every drawing of it.
+    const TextureRegion& Place() const;
+
     SpriteLayout _layout;
     std::shared_ptr<const CompressedImage> _image;
     /// For a large picture that a window will show, which a screen's first frame would otherwise wait to unpack.
