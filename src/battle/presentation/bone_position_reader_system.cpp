@@ -13,19 +13,6 @@ namespace {
 
 float ZeroIfNan(float value) { return std::isnan(value) ? 0 : value; }
 
-void Sample(BoneRefComponent& refs, BoneComponent& sampled) {
-    const Skeleton& figure = refs.skeleton->GetSkeleton();
-    // A figure asleep out of view has not moved since, and would give the same numbers again.
-    if (figure.Placement() == refs.sampledPlacement) return;
-    refs.sampledPlacement = figure.Placement();
-    for (size_t type = 0; type < BONE_TYPE_COUNT; ++type) {
-        if (refs.bones[type] == BoneRefComponent::NO_BONE) continue;
-        const Bone& bone = figure.PlacedBone(refs.bones[type]);
-        sampled.bonePositions[type] = {ZeroIfNan(bone.worldPosition.x), ZeroIfNan(bone.worldPosition.y)};
-        if (static_cast<BoneType>(type) == BoneType::WuQiFuMo_Hand) sampled.boneRotations[type] = bone.WorldRotation();
-    }
-}
-
 }  // namespace
 
 Vec3 BonePositionReaderSystem::GetTargetBoneWorldPosition(const ComponentLookupContainer& lookup, Entity target,
@@ -44,9 +31,33 @@ Quat BonePositionReaderSystem::GetTargetBoneWorldRotation(const ComponentLookupC
 }
 
 void BonePositionReaderSystem::OnUpdate() {
-    GetWorld().Each<BoneRefComponent, BoneComponent>([](Entity, BoneRefComponent& refs, BoneComponent& sampled) {
-        if (refs.skeleton) Sample(refs, sampled);
+    GetWorld().Each<BoneRefComponent, BoneComponent>([this](Entity, BoneRefComponent& refs, BoneComponent& sampled) {
+        if (refs.skeleton) Read(refs, sampled);
     });
+}
+
+void BonePositionReaderSystem::Read(BoneRefComponent& refs, BoneComponent& sampled) {
+    const Skeleton& figure = refs.skeleton->GetSkeleton();
+    // A figure asleep out of view has not moved since, and would give the same numbers again.
+    if (figure.Placement() == refs.sampledPlacement) return;
+    refs.sampledPlacement = figure.Placement();
+    constexpr auto WEAPON = static_cast<size_t>(BoneType::WuQiFuMo_Hand);
+
+    Sample& kept = _samples[figure.Placement() % SAMPLES_KEPT];
+    if (kept.placement != figure.Placement() || kept.bones != refs.bones) {
+        Sample taken{figure.Placement(), refs.bones};
+        for (size_t type = 0; type < BONE_TYPE_COUNT; ++type) {
+            if (refs.bones[type] == BoneRefComponent::NO_BONE) continue;
+            const Bone& bone = figure.PlacedBone(refs.bones[type]);
+            taken.positions[type] = {ZeroIfNan(bone.worldPosition.x), ZeroIfNan(bone.worldPosition.y)};
+            if (type == WEAPON) taken.weaponRotation = bone.WorldRotation();
+        }
+        kept = taken;
+    }
+    for (size_t type = 0; type < BONE_TYPE_COUNT; ++type) {
+        if (refs.bones[type] != BoneRefComponent::NO_BONE) sampled.bonePositions[type] = kept.positions[type];
+    }
+    if (refs.bones[WEAPON] != BoneRefComponent::NO_BONE) sampled.boneRotations[WEAPON] = kept.weaponRotation;
 }
 
 }  // namespace hx

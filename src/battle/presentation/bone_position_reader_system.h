@@ -1,11 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "battle/base/battle_enums.h"
 #include "battle/data/ecs_helper.h"
+#include "battle/data/records/bone_component.h"
 #include "engine/ecs/system.h"
 
 namespace hx {
 
+struct BoneRefComponent;
 struct ComponentLookupContainer;
 
 /// Copies each unit's bone positions from its skeleton into its `BoneComponent`, ahead of the frame's rules.
@@ -22,6 +27,21 @@ public:
                                            const ECSHelper::CommonVectors& vectors = ECSHelper::commonVectors());
 
     void OnUpdate() override;
+
+private:
+    /// What was sampled of a placement, through some bones. Figures in step share their pose's placement, so a crowd
+    /// is sampled a few times a frame.
+    struct Sample {
+        uint64_t placement = 0;
+        std::array<int, BONE_TYPE_COUNT> bones{};
+        std::array<Vec2, BONE_TYPE_COUNT> positions{};
+        float weaponRotation = 0;
+    };
+    static constexpr size_t SAMPLES_KEPT = 64;
+
+    void Read(BoneRefComponent& refs, BoneComponent& sampled);
+
+    std::array<Sample, SAMPLES_KEPT> _samples{};
 };
 
 }  // namespace hx

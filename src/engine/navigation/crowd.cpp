@@ -209,7 +209,13 @@ void Crowd::Steer(uint32_t member, float seconds) {
     const float speed = std::max(0.0f, std::min(steering.speed, brakingSpeed));
     const bool avoids =
         body.useSonarAvoid && records.avoidance && _radii[member] > 0 && body.progress.stalledSeconds < SHOVE_AFTER;
-    const Vec2 wanted = avoids ? AvoidOthers(member, speed, seconds) : course * speed;
+    Vec2 wanted = course * speed;
+    if (avoids) {
+        // One who rests after closing up keeps still; most of a packed crowd does, so that is settled here.
+        AgentSonarAvoid& avoidance = *records.avoidance;
+        avoidance.restSeconds = std::max(avoidance.restSeconds - seconds, 0.0f);
+        wanted = avoidance.restSeconds > 0 ? Vec2(0) : AvoidOthers(member, speed);
+    }
 
     const Vec2 current = _velocities[member];
     Vec2 velocity = current + (wanted - current) * std::min(steering.acceleration * seconds, 1.0f);
@@ -219,11 +225,9 @@ void Crowd::Steer(uint32_t member, float seconds) {
     _moves[member] = velocity;
 }
 
-Vec2 Crowd::AvoidOthers(uint32_t member, float speed, float seconds) {
+Vec2 Crowd::AvoidOthers(uint32_t member, float speed) {
     const Records& records = _records[_agents[member]];
     AgentSonarAvoid& avoidance = *records.avoidance;
-    avoidance.restSeconds = std::max(avoidance.restSeconds - seconds, 0.0f);
-    if (avoidance.restSeconds > 0) return Vec2(0);
 
     const Vec2 forward = _courses[member];
     const Vec2 position = _positions[member];

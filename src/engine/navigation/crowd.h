@@ -86,7 +86,8 @@ private:
     void SortForSteering();
     void SortForPushes();
     void Steer(uint32_t member, float seconds);
-    Vec2 AvoidOthers(uint32_t member, float speed, float seconds);
+    /// The velocity that keeps clear of those in the way, for one who is not resting.
+    Vec2 AvoidOthers(uint32_t member, float speed);
     void Move(float seconds);
     void FindContacts();
     void MakeRoomForContacts();

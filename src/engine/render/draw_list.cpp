@@ -67,24 +67,6 @@ void VertexEncoder::Encode(std::span<const Vertex> vertices, int page, AppendBuf
     }
 }
 
-void VertexEncoder::EncodePicture(Vec2 uvBottomLeft, Vec2 uvTopRight, const std::array<Vec2, 4>& corners,
-                                  const Color& color, int page, AppendBuffer<DeviceVertex>& target) {
-    if (color != _color) SetColor(color);
-    _last.addAndPage[3] = static_cast<int16_t>(page);
-    // Copied, so that the compiler need not read them again after each store into the list.
-    const DeviceVertex shared = _last;
-    const std::array<Vec2, 4> toClip = _toClip;
-    const Vec2 flat = toClip[2] * 0.0f;  // what the plane's depth of 0 adds, as in `Project`
-
-    const std::array<Vec2, 4> uvs{uvBottomLeft, Vec2(uvBottomLeft.x, uvTopRight.y), uvTopRight,
-                                  Vec2(uvTopRight.x, uvBottomLeft.y)};
-    DeviceVertex* encoded = target.Extend(corners.size());
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 clipPosition = toClip[0] * corners[i].x + toClip[1] * corners[i].y + flat + toClip[3];
-        encoded[i] = {clipPosition, uvs[i], shared.multiply, shared.addAndPage, shared.tone};
-    }
-}
-
 void VertexEncoder::SetColor(const Color& color) {
     _color = color;
     const float alpha = Clamp01(color.a * _look.alpha);

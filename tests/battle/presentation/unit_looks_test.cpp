@@ -1,9 +1,11 @@
 #include "battle/combat/combat_test.h"
 #include "battle/data/records/animation_component.h"
+#include "battle/data/records/bone_ref_component.h"
 #include "battle/data/records/position_follow_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/visibility_components.h"
 #include "battle/flow/time_system.h"
+#include "battle/presentation/bone_position_reader_system.h"
 #include "battle/presentation/effect_animation_manager.h"
 #include "battle/presentation/effects/effect_delay_destroy.h"
 #include "battle/presentation/markers/alert_behaviour.h"
@@ -197,6 +199,42 @@ TEST_F(LooksTest, ATrailOutlivesItsBulletByBattleTime) {
     TimeSystem::ResumePause();
     RunSeconds(1.1f);
     EXPECT_FALSE(trail);
+}
+
+TEST_F(LooksTest, UnitsInStepAreSampledOnceAndEachAsItsOwnBonesWouldBe) {
+    // More figures pose apart than the reader keeps samples of.
+    constexpr int IN_STEP = 4;
+    constexpr int APART = 80;
+    std::vector<Entity> crowd;
+    for (int i = 0; i < IN_STEP + APART; ++i) {
+        crowd.push_back(scene->AddCharacter(UnitData(SLIME, {3.f + static_cast<float>(i % 10), 2.f + i / 10.f})));
+    }
+    RunFrames(2);
+    const auto figureOf = [&](Entity unit) -> Skeleton& { return Get<BoneRefComponent>(unit).skeleton->GetSkeleton(); };
+    const BoneRefComponent& refs = Get<BoneRefComponent>(crowd[0]);
+    const auto shown = std::ranges::find_if(refs.bones, [](int bone) { return bone != BoneRefComponent::NO_BONE; });
+    ASSERT_NE(shown, refs.bones.end());
+    for (int i = IN_STEP; i < IN_STEP + APART; ++i) figureOf(crowd[i]).Bones()[*shown].position += Vec2(0.01f * i, 0);
+    RunFrames(3);
+
+    for (const Entity unit : crowd) figureOf(unit);
+    world.GetSystem<BonePositionReaderSystem>().OnUpdate();
+    EXPECT_EQ(figureOf(crowd[0]).Placement(), figureOf(crowd[1]).Placement()) << "those in step share their pose";
+    EXPECT_NE(figureOf(crowd[0]).Placement(), figureOf(crowd.back()).Placement())
+        << "a moved bone's figure poses alone";
+    for (const Entity unit : crowd) {
+        const Skeleton& figure = figureOf(unit);
+        const BoneRefComponent& bones = Get<BoneRefComponent>(unit);
+        const BoneComponent& sampled = Get<BoneComponent>(unit);
+        for (size_t type = 0; type < BONE_TYPE_COUNT; ++type) {
+            if (bones.bones[type] == BoneRefComponent::NO_BONE) continue;
+            const Bone& bone = figure.PlacedBone(bones.bones[type]);
+            EXPECT_EQ(sampled.bonePositions[type], bone.worldPosition) << type;
+            if (static_cast<BoneType>(type) == BoneType::WuQiFuMo_Hand) {
+                EXPECT_EQ(sampled.boneRotations[type], bone.WorldRotation());
+            }
+        }
+    }
 }
 
 }  // namespace

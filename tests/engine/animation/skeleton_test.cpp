@@ -324,7 +324,21 @@ TEST_F(SkeletonTest, FiguresAtRestShareTheirPosesAndEachShowsWhatItsOwnPoseWould
     moved.Pose(samplesOf(*shared, 0.1f));
     passer.Pose(samplesOf(*shared, 0.1f));
     expectSame(moved, passer, "back at rest");
+    EXPECT_EQ(moved.Placement(), passer.Placement()) << "figures that share a pose read alike";
     EXPECT_EQ(moved.Bounds(), Rect{}) << "before its key, the clip shows no part";
+
+    // A bone put back where it rests shares again, though its figure keeps its bones for whoever holds one.
+    Bone& hand = *writer.FindBone("hand");
+    hand.position = std::as_const(passer).Bones()[3].position;
+    for (Skeleton* figure : {&passer, &writer}) figure->Pose(samplesOf(*shared, 0.7f));
+    EXPECT_EQ(writer.Placement(), passer.Placement());
+    expectSame(writer, passer, "put back");
+    hand.position = {2, 2};
+    writer.UpdateWorldTransform();
+    EXPECT_NE(std::as_const(writer).Bones()[3].worldPosition, std::as_const(passer).Bones()[3].worldPosition)
+        << "a bone held since is the figure's own";
+    writer.Pose(samplesOf(*shared, 0.7f));
+    EXPECT_NE(writer.Placement(), passer.Placement());
 }
 
 TEST_F(SkeletonTest, ThePlacementChangesWheneverBonesMayHaveMovedAndOnlyThen) {

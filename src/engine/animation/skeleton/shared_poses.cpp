@@ -24,13 +24,14 @@ std::shared_ptr<const SharedPose> SharedPoses::Find(std::span<const ClipSample> 
 }
 
 void SharedPoses::Keep(std::span<const ClipSample> samples, std::span<const Bone> bones,
-                       std::span<const float> channels) {
+                       std::span<const float> channels, uint64_t placement) {
     if (_kept.empty()) _kept.resize(CAPACITY);
     Kept& kept = _kept[PlaceOf(samples)];
     // A pose that no instance holds any more is filled again in place.
     if (!kept.pose || kept.pose.use_count() > 1) kept.pose = std::make_shared<SharedPose>();
     kept.pose->bones.assign(bones.begin(), bones.end());
     kept.pose->channels.assign(channels.begin(), channels.end());
+    kept.pose->placement = placement;
     kept.pose->shown.clear();
     std::ranges::copy(samples, kept.samples.begin());
     kept.sampleCount = samples.size();

@@ -96,7 +96,7 @@ void Skeleton::FindShownSlots() {
 void Skeleton::SetToSetupPose() {
     _sharedPose.reset();  // all that it stood for is worked out afresh
     for (size_t i = 0; i < _bones.size(); ++i) _bones[i].position = _data->bones[i].position;
-    _isAtRest = true;
+    _bonesHandedOut = false;
     for (size_t i = 0; i < _slots.size(); ++i) _slots[i].color = _data->slots[i].color;
     _slotColorsAreSet = true;
     ClearPose();
@@ -214,11 +214,12 @@ void Skeleton::Pose(const SkeletonClip& clip, float time) {
 }
 
 void Skeleton::Pose(std::span<const ClipSample> samples) {
-    const bool shares = _isAtRest && SharedPoses::CanShare(samples);
+    const bool shares = SharedPoses::CanShare(samples) && (!_bonesHandedOut || StandsAtRest());
     if (shares) {
         if (std::shared_ptr<const SharedPose> pose = _data->_sharedPoses.Find(samples)) {
+            _placement = pose->placement;
             _sharedPose = std::move(pose);
-            _placement = NewPlacement();
+            if (_bonesHandedOut) CopySharedPose();
             _leftOut = false;
             ResetParts();
             for (const ClipSample& sample : samples) ShowParts(*sample.clip, sample.time, sample.weight);
@@ -237,7 +238,19 @@ void Skeleton::Pose(std::span<const ClipSample> samples) {
 
     // Others may read bones that this one leaves out.
     PlaceBones(nullptr);
-    _data->_sharedPoses.Keep(samples, _bones, _channels);
+    _data->_sharedPoses.Keep(samples, _bones, _channels, _placement);
+}
+
+bool Skeleton::StandsAtRest() const {
+    // By the bits, as a zero of the other sign could place a bone otherwise.
+    const auto same = [](float one, float other) {
+        return std::bit_cast<uint32_t>(one) == std::bit_cast<uint32_t>(other);
+    };
+    for (size_t index = 0; index < _bones.size(); ++index) {
+        const Vec2 rest = _data->bones[index].position;
+        if (!same(_bones[index].position.x, rest.x) || !same(_bones[index].position.y, rest.y)) return false;
+    }
+    return true;
 }
 
 void Skeleton::CopySharedPose() {

@@ -76,7 +76,7 @@ public:
     }
 
     /// Changes whenever bones may move: as they are placed, and as they are handed out to be written. Equal readings,
-    /// even of two skeletons, mean that no bone moved in between.
+    /// even of two skeletons, mean equal bones: skeletons that share a pose read alike.
     uint64_t Placement() const { return _placement; }
 
     void ClearPose();
@@ -85,8 +85,8 @@ public:
     void UpdateWorldTransform();
     /// All three steps, for a single clip.
     void Pose(const SkeletonClip& clip, float time);
-    /// All three steps, with `AddClip` for each sample in turn. While no bone has been handed out to be written since
-    /// the setup pose, the figure's instances share what they pose this way, so they must be posed on one thread.
+    /// All three steps, with `AddClip` for each sample in turn. Instances of the figure whose bones stand at rest share
+    /// what they pose this way, so they must be posed on one thread.
     void Pose(std::span<const ClipSample> samples);
 
     /// None when the slot is empty or fully transparent.
@@ -111,7 +111,7 @@ private:
     void HandOutBones() {
         Unshare();
         _placement = NewPlacement();
-        _isAtRest = false;
+        _bonesHandedOut = true;
     }
     const Bone* PosedBones() const { return _sharedPose ? _sharedPose->bones.data() : _bones.data(); }
     /// Makes the shared pose the instance's own, to be changed.
@@ -122,6 +122,8 @@ private:
     /// shares no pose, or its slots' colours may have been written.
     const std::vector<PosedPicture>* SharedPictures() const;
     void CopySharedPose();
+    /// Whether each bone's position is the rest's: bones handed out are often only read, or put back as an aim ends.
+    bool StandsAtRest() const;
     void ResetParts();
     void ShowParts(const SkeletonClip& clip, float time, float weight);
     /// Every bone when `placed` is null, else those that it marks.
@@ -140,8 +142,9 @@ private:
     /// Given to `PlaceOnlyShownBonesAnd`.
     std::vector<int> _keptBones;
     mutable uint64_t _placement = 0;
-    /// Whether each bone's position is still its rest's, as none has been handed out since the setup pose.
-    bool _isAtRest = false;
+    /// Whether bones were handed out to be written since the setup pose. The caller may still hold one, so such an
+    /// instance copies a shared pose into its own bones, and only while it stands at rest.
+    bool _bonesHandedOut = false;
     /// Whether each slot's colour is still the data's, as none has been handed out since the setup pose.
     bool _slotColorsAreSet = false;
     /// Whether the last placement left bones out, which the channels would place.
