@@ -288,6 +288,8 @@ private:
     void ChooseLanguage(Words& words) {
         LanguageType language = LanguageType::None;
         ReadFields(language, DataNode{.kind = DataNode::Kind::Scalar, .text = words.Word()});
+        // The language is kept in the player's save, which exists only once the game has logged in.
+        if (Me::TryGetPlayer() == nullptr) throw Error("There is no player yet to keep a language: log in first");
         Me::Instance().SaveLanguage(language);
     }
 
