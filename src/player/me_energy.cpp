@@ -48,8 +48,14 @@ void Me::OfflineEnergyRecover() {
         return;
     }
 
-    const int remain = GetEnergyRemainRecoverFullTime();
+    int remain = GetEnergyRemainRecoverFullTime();
     if (missing <= 0 || remain <= 0) return;
+    // A save from a clock that has since been set back puts the full bar further off than the missing points take.
+    // The bar is then full that long from now, so the saved energy is kept instead of lost.
+    if (const std::chrono::seconds longest = TimeFor(missing); std::chrono::seconds(remain) > longest) {
+        full = TimeUtils::CurDateTime() + longest;
+        remain = ToInt(static_cast<double>(longest.count()));
+    }
 
     const int stillMissing = CeilToInt(static_cast<float>(remain) / static_cast<float>(TimeFor(1).count()));
     Player->energy->SetValue(std::max(0, EnergyLimit() - stillMissing));

@@ -78,6 +78,17 @@ TEST_F(ResourcesTest, EnergyComesBackWhileTheGameIsClosed) {
     EXPECT_FALSE(player().RecoverEnergyFullDateTime || player().RecoverEnergyNextDateTime);
 }
 
+TEST_F(ResourcesTest, AClockSetBackKeepsTheSavedEnergy) {
+    me().AddResourceValue(Energy, -3);
+    // The save was written by a clock 100 hours ahead of this one.
+    player().RecoverEnergyFullDateTime = *player().RecoverEnergyFullDateTime + 100h;
+    me().OfflineEnergyRecover();
+    EXPECT_EQ(energy(), 7);
+    EXPECT_EQ(me().GetEnergyRemainRecoverFullTime(), 900);
+    Pass(300s);
+    EXPECT_EQ(energy(), 8);
+}
+
 TEST_F(ResourcesTest, FreeSuppliesStartOverAtMidnightOfTheGamesZone) {
     player().UseFreeEnergyRecovery();
     platform.uptime += 15h;
