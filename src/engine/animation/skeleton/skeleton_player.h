@@ -59,9 +59,10 @@ private:
     std::string _initialClip;
     bool _loopInitialClip = true;
 
+    // The skeleton's members that every frame reads come last in it, and the tracks' first: these three share lines.
     std::optional<Skeleton> _skeleton;
-    SkeletonTracks _tracks;
     bool _isDriven = false;
+    SkeletonTracks _tracks;
 };
 
 }  // namespace hx
