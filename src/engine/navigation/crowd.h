@@ -90,7 +90,8 @@ private:
     Vec2 AvoidOthers(uint32_t member, float speed);
     void Move(float seconds);
     void FindContacts();
-    void MakeRoomForContacts();
+    /// Grows the contacts' arrays to hold at least `needed`.
+    void MakeRoomForContacts(size_t needed);
     std::span<const Contact> Contacts() const { return {_contacts.data(), _contactCount}; }
     void PushApart(float seconds);
     /// The way in which the second of a pair is pushed from the first, which lies `offset` and `distance` from it.
