@@ -269,15 +269,16 @@ void Crowd::Move(float seconds) {
 
 void Crowd::FindContacts() {
     const uint32_t count = static_cast<uint32_t>(_positions.values.size());
-    float smallestRadius = std::numeric_limits<float>::max();
-    for (uint32_t member = 0; member < count; ++member) {
-        if (_layers[member] != NavigationLayers::None) smallestRadius = std::min(smallestRadius, _radii[member]);
-    }
     // In locals, as the stores of contacts would otherwise make the compiler load them afresh for each candidate.
     const Vec2* const positions = _positions.values.data();
     const float* const radii = _radii.values.data();
     const NavigationLayers* const layers = _layers.values.data();
     const NavigationLayers* const collidesWith = _collidesWith.values.data();
+    float smallest = std::numeric_limits<float>::max();
+    for (uint32_t member = 0; member < count; ++member) {
+        if (layers[member] != NavigationLayers::None) smallest = std::min(smallest, radii[member]);
+    }
+    const float smallestRadius = smallest;
     size_t found = 0;
     for (uint32_t first = 0; first < count; ++first) {
         const NavigationLayers firstCollidesWith = collidesWith[first];
@@ -308,11 +309,15 @@ void Crowd::FindContacts() {
         });
     }
     _contactCount = found;
+    const Contact* const contacts = _contacts.data();
+    const Weight* const weights = _weights.values.data();
+    const Vec2* const courses = _courses.values.data();
+    PushTerms* const pushTerms = _pushTerms.data();
     for (size_t index = 0; index < found; ++index) {
-        const Contact& contact = _contacts[index];
-        _pushTerms[index] = {.reach = _radii[contact.first] + _radii[contact.second],
-                             .firstShare = ShareOfPush(_weights[contact.first], _weights[contact.second]),
-                             .areOpposed = AreOpposed(_courses[contact.first], _courses[contact.second])};
+        const Contact& contact = contacts[index];
+        pushTerms[index] = {.reach = radii[contact.first] + radii[contact.second],
+                            .firstShare = ShareOfPush(weights[contact.first], weights[contact.second]),
+                            .areOpposed = AreOpposed(courses[contact.first], courses[contact.second])};
     }
 }
 
@@ -359,9 +364,13 @@ void Crowd::PushApart(float seconds) {
             const float overlap = terms.reach - distance;
             if (overlap < TOLERATED_OVERLAP) continue;
 
-            const Vec2 push = AwayFrom(contact, terms, offset, distance) * std::min(overlap, longestPush);
-            first -= push * terms.firstShare;
-            second += push * (1 - terms.firstShare);
+            if (All(distance > 0, !terms.areOpposed)) {
+                const Vec2 push = offset / distance * std::min(overlap, longestPush);
+                first -= push * terms.firstShare;
+                second += push * (1 - terms.firstShare);
+            } else {
+                PushAside(contact, terms, offset, distance, std::min(overlap, longestPush));
+            }
             pushedAt[contact.first] = now;
             pushedAt[contact.second] = now;
             hasPushed = true;
@@ -371,9 +380,12 @@ void Crowd::PushApart(float seconds) {
     }
 }
 
-Vec2 Crowd::AwayFrom(const Contact& contact, const PushTerms& terms, Vec2 offset, float distance) const {
+void Crowd::PushAside(const Contact& contact, const PushTerms& terms, Vec2 offset, float distance, float length) {
     const Vec2 away = distance > 0 ? offset / distance : ArbitraryDirection(contact.first + 2 * contact.second);
-    return terms.areOpposed ? Sideways(away, _courses[contact.first] - _courses[contact.second]) : away;
+    const Vec2 push =
+        (terms.areOpposed ? Sideways(away, _courses[contact.first] - _courses[contact.second]) : away) * length;
+    _positions[contact.first] -= push * terms.firstShare;
+    _positions[contact.second] += push * (1 - terms.firstShare);
 }
 
 void Crowd::SettleJams() {
