@@ -61,6 +61,33 @@ Vec2 Sideways(Vec2 direction, Vec2 axis) {
     return glm::dot(direction, left) >= 0 ? left : -left;
 }
 
+/// Puts each column's values into the given order of their old places, in one walk of the order. The columns are
+/// reached through locals, as a store to one column of bytes would otherwise make the compiler load every column's
+/// place afresh.
+template <class... Columns>
+void Reorder(std::span<const uint32_t> order, Columns&... columns) {
+    (columns.spare.resize(order.size()), ...);
+    const auto into = [&](auto* const... reordered) {
+        return [=](const auto* const... values) {
+            for (size_t member = 0; member < order.size(); ++member) {
+                const uint32_t from = order[member];
+                ((reordered[member] = values[from]), ...);
+            }
+        };
+    };
+    into(columns.spare.data()...)(columns.values.data()...);
+    (columns.values.swap(columns.spare), ...);
+}
+
+/// Of the agents on any layer.
+float SmallestRadius(std::span<const float> radii, std::span<const NavigationLayers> layers) {
+    float smallest = std::numeric_limits<float>::max();
+    for (size_t member = 0; member < radii.size(); ++member) {
+        if (layers[member] != NavigationLayers::None) smallest = std::min(smallest, radii[member]);
+    }
+    return smallest;
+}
+
 /// For agents on the very same spot.
 Vec2 ArbitraryDirection(uint32_t key) { return {std::cos(static_cast<float>(key)), std::sin(static_cast<float>(key))}; }
 
@@ -154,25 +181,19 @@ void Crowd::ResizeColumns(size_t count) {
 void Crowd::SortForSteering() {
     _near.resize(_records.size());
     SortByCell();
-    _velocities.Reorder(_grid.Order());
+    Reorder(_grid.Order(), _velocities);
 }
 
 void Crowd::SortForPushes() {
     SortByCell();
     // Only the contacts read these, so they are put in order once, from the world's.
-    _collidesWith.Reorder(_agents.values);
-    _weights.Reorder(_agents.values);
+    Reorder(_agents.values, _collidesWith, _weights);
 }
 
 void Crowd::SortByCell() {
     _grid.Rebuild(_positions.values);
     const std::span<const uint32_t> order = _grid.Order();
-    _agents.Reorder(order);
-    _positions.Reorder(order);
-    _courses.Reorder(order);
-    _radii.Reorder(order);
-    _layers.Reorder(order);
-    _isWalking.Reorder(order);
+    Reorder(order, _agents, _positions, _courses, _radii, _layers, _isWalking);
     _memberOf.resize(_records.size());
     for (uint32_t member = 0; member < _agents.values.size(); ++member) _memberOf[_agents[member]] = member;
 }
@@ -269,15 +290,12 @@ void Crowd::Move(float seconds) {
 
 void Crowd::FindContacts() {
     const uint32_t count = static_cast<uint32_t>(_positions.values.size());
-    float smallestRadius = std::numeric_limits<float>::max();
-    for (uint32_t member = 0; member < count; ++member) {
-        if (_layers[member] != NavigationLayers::None) smallestRadius = std::min(smallestRadius, _radii[member]);
-    }
     // In locals, as the stores of contacts would otherwise make the compiler load them afresh for each candidate.
     const Vec2* const positions = _positions.values.data();
     const float* const radii = _radii.values.data();
     const NavigationLayers* const layers = _layers.values.data();
     const NavigationLayers* const collidesWith = _collidesWith.values.data();
+    const float smallestRadius = SmallestRadius(_radii.values, _layers.values);
     size_t found = 0;
     for (uint32_t first = 0; first < count; ++first) {
         const NavigationLayers firstCollidesWith = collidesWith[first];
@@ -308,11 +326,15 @@ void Crowd::FindContacts() {
         });
     }
     _contactCount = found;
+    const Contact* const contacts = _contacts.data();
+    const Weight* const weights = _weights.values.data();
+    const Vec2* const courses = _courses.values.data();
+    PushTerms* const pushTerms = _pushTerms.data();
     for (size_t index = 0; index < found; ++index) {
-        const Contact& contact = _contacts[index];
-        _pushTerms[index] = {.reach = _radii[contact.first] + _radii[contact.second],
-                             .firstShare = ShareOfPush(_weights[contact.first], _weights[contact.second]),
-                             .areOpposed = AreOpposed(_courses[contact.first], _courses[contact.second])};
+        const Contact& contact = contacts[index];
+        pushTerms[index] = {.reach = radii[contact.first] + radii[contact.second],
+                            .firstShare = ShareOfPush(weights[contact.first], weights[contact.second]),
+                            .areOpposed = AreOpposed(courses[contact.first], courses[contact.second])};
     }
 }
 
@@ -359,9 +381,13 @@ void Crowd::PushApart(float seconds) {
             const float overlap = terms.reach - distance;
             if (overlap < TOLERATED_OVERLAP) continue;
 
-            const Vec2 push = AwayFrom(contact, terms, offset, distance) * std::min(overlap, longestPush);
-            first -= push * terms.firstShare;
-            second += push * (1 - terms.firstShare);
+            if (All(distance > 0, !terms.areOpposed)) {
+                const Vec2 push = offset / distance * std::min(overlap, longestPush);
+                first -= push * terms.firstShare;
+                second += push * (1 - terms.firstShare);
+            } else {
+                PushAside(contact, terms, offset, distance, std::min(overlap, longestPush));
+            }
             pushedAt[contact.first] = now;
             pushedAt[contact.second] = now;
             hasPushed = true;
@@ -371,9 +397,12 @@ void Crowd::PushApart(float seconds) {
     }
 }
 
-Vec2 Crowd::AwayFrom(const Contact& contact, const PushTerms& terms, Vec2 offset, float distance) const {
+void Crowd::PushAside(const Contact& contact, const PushTerms& terms, Vec2 offset, float distance, float length) {
     const Vec2 away = distance > 0 ? offset / distance : ArbitraryDirection(contact.first + 2 * contact.second);
-    return terms.areOpposed ? Sideways(away, _courses[contact.first] - _courses[contact.second]) : away;
+    const Vec2 push =
+        (terms.areOpposed ? Sideways(away, _courses[contact.first] - _courses[contact.second]) : away) * length;
+    _positions[contact.first] -= push * terms.firstShare;
+    _positions[contact.second] += push * (1 - terms.firstShare);
 }
 
 void Crowd::SettleJams() {

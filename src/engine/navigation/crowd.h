@@ -62,7 +62,7 @@ private:
         bool areOpposed;
     };
 
-    /// One field of every member, in the members' order.
+    /// One field of every member, in the members' order, and room to put them in another.
     template <class T>
     struct Column {
         std::vector<T> values;
@@ -70,13 +70,6 @@ private:
 
         T& operator[](size_t member) { return values[member]; }
         const T& operator[](size_t member) const { return values[member]; }
-
-        /// Puts the values into the given order of their old places.
-        void Reorder(std::span<const uint32_t> order) {
-            spare.resize(order.size());
-            for (size_t member = 0; member < order.size(); ++member) spare[member] = values[order[member]];
-            values.swap(spare);
-        }
     };
 
     void Gather(const World& world);
@@ -94,8 +87,11 @@ private:
     void MakeRoomForContacts(size_t needed);
     std::span<const Contact> Contacts() const { return {_contacts.data(), _contactCount}; }
     void PushApart(float seconds);
-    /// The way in which the second of a pair is pushed from the first, which lies `offset` and `distance` from it.
-    Vec2 AwayFrom(const Contact& contact, const PushTerms& terms, Vec2 offset, float distance) const;
+    /// Pushes apart, by `length`, a pair that is not pushed straight apart: one on the very same spot, or two whose
+    /// courses are opposed and who are pushed sideways. The second lies `offset` and `distance` from the first.
+    /// Its calls are kept out of the loop of pushes, so that the loop's values stay in registers.
+    [[gnu::noinline]] void PushAside(const Contact& contact, const PushTerms& terms, Vec2 offset, float distance,
+                                     float length);
     void SettleJams();
     void Finish();
 

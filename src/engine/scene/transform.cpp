@@ -70,6 +70,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 void Transform::MarkMoved() {
     // Whatever lies below a moved transform is marked already.
     if (std::exchange(_isMoved, true)) return;
+    ++_moves;
     for (Transform* child : _childTransforms) child->MarkMoved();
 }
 

@@ -36,6 +36,9 @@ public:
     Vec3 Up() const { return Rotate(Rotation(), VEC_UP); }
 
     const Mat4& LocalToWorld() const;
+    /// Grows whenever this transform's place in the world goes out of date, so that what was made from LocalToWorld
+    /// is known to hold while the count stays.
+    uint32_t Moves() const { return _moves; }
     Vec3 TransformPoint(Vec3 local) const { return hx::TransformPoint(LocalToWorld(), local); }
     /// An axis that is scaled to 0 gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -86,6 +89,7 @@ private:
     Vec3 _scale = VEC_ONE;
     mutable Mat4 _localToWorld{1};
     mutable bool _isMoved = true;
+    uint32_t _moves = 0;
     Transform* _parent = nullptr;
     std::vector<std::shared_ptr<GameObject>> _children;
     /// The children's transforms, in no particular order, for a move to reach without stepping through each child
