@@ -21,9 +21,12 @@ void UpdateHpBarSystem::OnUpdate() {
     world.Each<Ref<HPBarBehaviour>, CombatComponent, AttributeComponent, AbilityManagerComponent>(
         [&](Entity, const Ref<HPBarBehaviour>& bar, const CombatComponent& combat, const AttributeComponent& attributes,
             const AbilityManagerComponent& abilities) {
+            // A bar takes its unit's role: a normal monster's is left alone, unvisited, while the monster is whole and
+            // unshielded.
+            const bool isNormalMonster = combat.roleType == RoleType::MonsterNormal;
+            if (combat.isAlive && isNormalMonster && attributes.HPPercentWithSheild() >= 1) return;
             if (!bar) return;
             if (!combat.isAlive) return bar->GetObject().SetActive(false);
-            if (bar->IsNormalMonster() && attributes.HPPercentWithSheild() >= 1) return;
             bar->GetObject().SetActive(true);
             bar->UpdateLifeBar(world, abilities, attributes, cameraPosZ);
         });
