@@ -65,6 +65,13 @@ public:
     }
     T& operator*() const { return *operator->(); }
 
+    /// Starts to bring what testing and following this handle read into the cache, for a walk that needs it soon. It
+    /// reads neither, so it is safe on any handle.
+    void Prefetch() const {
+        __builtin_prefetch(_isAlive.get());
+        __builtin_prefetch(_target);
+    }
+
     /// Empty unless the target is a U.
     template <class U>
     Ref<U> As() const {

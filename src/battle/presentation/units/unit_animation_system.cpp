@@ -19,6 +19,7 @@
 #include "config/battle/execution_create_bullet_template.h"
 #include "config/constant_template.h"
 #include "engine/animation/skeleton/animator.h"
+#include "engine/core/lookahead.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/navigation/agent.h"
 #include "engine/render/renderer.h"
@@ -48,31 +49,48 @@ void UnitAnimationSystem::OnUpdate() {
     _deltaTime = clock.deltaTime;
     _cameraPosZ = MainCameraZ();
 
+    Lookahead<MetUnit, TURN_DELAY> met;
+    const auto takeTurn = [this](const MetUnit& unit) { TakeTurn(unit); };
     GetWorld()
         .Each<Ref<Animator>, AnimationComponent, const CombatComponent, const VisibleUpdateComponent,
               const Ref<EffectAnimationManager>, const Ref<Renderer>, const AttributeComponent, const UnitBrain,
               RenderDataComponent, const LocalTransform, const AgentSteering>(
-            [this](Entity unit, const Ref<Animator>& animator, AnimationComponent& animation,
-                   const CombatComponent& combat, const VisibleUpdateComponent& visibility,
-                   const Ref<EffectAnimationManager>& effects, const Ref<Renderer>& renderer,
-                   const AttributeComponent& attributes, const UnitBrain& brain, RenderDataComponent& renderData,
-                   const LocalTransform& transform, const AgentSteering& steering) {
-                if (!animator) return;
-                UpdateUnit({.entity = unit,
-                            .animator = *animator,
-                            .renderer = renderer,
-                            .effects = effects,
-                            .animation = animation,
-                            .combat = combat,
-                            .attributes = attributes,
-                            .brain = brain,
-                            .renderData = renderData,
-                            .transform = transform,
-                            .visibility = visibility,
-                            .steering = steering});
+            [&](Entity unit, const Ref<Animator>& animator, AnimationComponent& animation,
+                const CombatComponent& combat, const VisibleUpdateComponent& visibility,
+                const Ref<EffectAnimationManager>& effects, const Ref<Renderer>& renderer,
+                const AttributeComponent& attributes, const UnitBrain& brain, RenderDataComponent& renderData,
+                const LocalTransform& transform, const AgentSteering& steering) {
+                const MetUnit meeting{unit,        &animator, &renderer,   &effects,   &animation,  &combat,
+                                      &attributes, &brain,    &renderData, &transform, &visibility, &steering};
+                Prefetch(meeting);
+                met.Push(meeting, takeTurn);
             });
+    met.Finish(takeTurn);
     OrderBullets();
     OrderBuffEffects();
+}
+
+void UnitAnimationSystem::Prefetch(const MetUnit& unit) {
+    unit.animator->Prefetch();
+    unit.renderer->Prefetch();
+    __builtin_prefetch(&unit.attributes->Shield);
+    __builtin_prefetch(&unit.attributes->attributeContainer[static_cast<int>(AttributeType::ActionSpeedRate)]);
+}
+
+void UnitAnimationSystem::TakeTurn(const MetUnit& unit) const {
+    if (!*unit.animator) return;
+    UpdateUnit({.entity = unit.entity,
+                .animator = **unit.animator,
+                .renderer = *unit.renderer,
+                .effects = *unit.effects,
+                .animation = *unit.animation,
+                .combat = *unit.combat,
+                .attributes = *unit.attributes,
+                .brain = *unit.brain,
+                .renderData = *unit.renderData,
+                .transform = *unit.transform,
+                .visibility = *unit.visibility,
+                .steering = *unit.steering});
 }
 
 void UnitAnimationSystem::UpdateUnit(const UnitRecords& unit) const {
