@@ -37,8 +37,8 @@ public:
 
     const Mat4& LocalToWorld() const;
     /// Grows whenever this transform's place in the world goes out of date, so that what was made from LocalToWorld
-    /// is known to hold while the count stays.
-    uint32_t Moves() const { return _moves; }
+    /// is known to hold while the count stays. A reference, so that a walk over many transforms can fetch ahead.
+    const uint32_t& Moves() const { return _moves; }
     Vec3 TransformPoint(Vec3 local) const { return hx::TransformPoint(LocalToWorld(), local); }
     /// An axis that is scaled to 0 gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
