@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -35,7 +37,9 @@ public:
     Vec3 Right() const { return Rotate(Rotation(), VEC_RIGHT); }
     Vec3 Up() const { return Rotate(Rotation(), VEC_UP); }
 
-    const Mat4& LocalToWorld() const;
+    const Mat4& LocalToWorld() const {
+        return _checkedAt == _moves.load(std::memory_order_relaxed) ? _localToWorld : Refresh();
+    }
     Vec3 TransformPoint(Vec3 local) const { return hx::TransformPoint(LocalToWorld(), local); }
     /// An axis that is scaled to 0 gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -77,20 +81,29 @@ protected:
 private:
     friend class GameObject;
 
+    /// Brings the world matrix up to date with this transform and those above it.
+    const Mat4& Refresh() const;
     void AttachTo(Transform& parent);
     /// Returns the ownership that the parent had.
     std::shared_ptr<GameObject> Detach();
 
+    /// Counts the moves of all transforms. A move marks only the transform that moved; those below it learn of it when
+    /// their world matrix is next asked for, by finding one above them worked out after their own.
+    static inline std::atomic<uint64_t> _moves = 1;
+    static constexpr size_t CACHE_LINE = 64;
+
+    /// This transform's own place, or its parent, changed after its world matrix was last worked out.
+    mutable bool _isMoved = true;
+    // What a move reads, and what the question of the world matrix does, lie on two lines of their own.
+    alignas(CACHE_LINE) Transform* _parent = nullptr;
+    /// The count of moves when the world matrix was last found up to date, and when it was last worked out.
+    mutable uint64_t _checkedAt = 0;
+    mutable uint64_t _computedAt = 0;
     Vec3 _position = VEC_ZERO;
     Quat _rotation = QUAT_IDENTITY;
     Vec3 _scale = VEC_ONE;
-    mutable Mat4 _localToWorld{1};
-    mutable bool _isMoved = true;
-    Transform* _parent = nullptr;
+    alignas(CACHE_LINE) mutable Mat4 _localToWorld{1};
     std::vector<std::shared_ptr<GameObject>> _children;
-    /// The children's transforms, in no particular order, for a move to reach without stepping through each child
-    /// object and its list of components.
-    std::vector<Transform*> _childTransforms;
 };
 
 }  // namespace hx
