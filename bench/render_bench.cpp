@@ -42,7 +42,7 @@ struct Crowd {
 
     static Ref<SpriteRenderer> Add(const AssetPtr<Sprite>& sprite, Vec3 position) {
         const Ref<SpriteRenderer> renderer = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
-        renderer->sprite = sprite;
+        renderer->SetSprite(sprite);
         renderer->GetTransform().SetPosition(position);
         return renderer;
     }

@@ -31,9 +31,26 @@ Quat BonePositionReaderSystem::GetTargetBoneWorldRotation(const ComponentLookupC
 }
 
 void BonePositionReaderSystem::OnUpdate() {
-    GetWorld().Each<BoneRefComponent, BoneComponent>([this](Entity, BoneRefComponent& refs, BoneComponent& sampled) {
-        if (refs.skeleton) Read(refs, sampled);
+    // Figures lie all over the heap. Records stay where they are until the system ends, so each unit waits in a ring
+    // while its figure comes in.
+    struct Waiting {
+        BoneRefComponent* refs = nullptr;
+        BoneComponent* sampled = nullptr;
+    };
+    std::array<Waiting, READ_BEHIND> ring{};
+    size_t walked = 0;
+    const auto step = [&](Waiting next) {
+        Waiting& ready = ring[walked++ % ring.size()];
+        if (ready.refs && ready.refs->skeleton) Read(*ready.refs, *ready.sampled);
+        ready = next;
+    };
+    GetWorld().Each<BoneRefComponent, BoneComponent>([&](Entity, BoneRefComponent& refs, BoneComponent& sampled) {
+        const SkeletonAnimation* figure = refs.skeleton.Get();
+        if (!figure) return;
+        figure->PrefetchSkeleton();
+        step({&refs, &sampled});
     });
+    for (size_t left = 0; left < ring.size(); ++left) step({});
 }
 
 void BonePositionReaderSystem::Read(BoneRefComponent& refs, BoneComponent& sampled) {

@@ -38,6 +38,8 @@ private:
         float weaponRotation = 0;
     };
     static constexpr size_t SAMPLES_KEPT = 64;
+    /// How many units the walk reads behind the one whose figure it asks the memory for: about a fetch's worth.
+    static constexpr size_t READ_BEHIND = 8;
 
     void Read(BoneRefComponent& refs, BoneComponent& sampled);
 

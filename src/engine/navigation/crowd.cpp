@@ -268,45 +268,62 @@ void Crowd::Move(float seconds) {
 }
 
 void Crowd::FindContacts() {
-    _contactCount = 0;
     const uint32_t count = static_cast<uint32_t>(_positions.values.size());
-    float smallestRadius = std::numeric_limits<float>::max();
+    // In locals, as the stores of contacts would otherwise make the compiler load them afresh for each candidate.
+    const Vec2* const positions = _positions.values.data();
+    const float* const radii = _radii.values.data();
+    const NavigationLayers* const layers = _layers.values.data();
+    const NavigationLayers* const collidesWith = _collidesWith.values.data();
+    float smallest = std::numeric_limits<float>::max();
     for (uint32_t member = 0; member < count; ++member) {
-        if (_layers[member] != NavigationLayers::None) smallestRadius = std::min(smallestRadius, _radii[member]);
+        if (layers[member] != NavigationLayers::None) smallest = std::min(smallest, radii[member]);
     }
+    const float smallestRadius = smallest;
+    size_t found = 0;
     for (uint32_t first = 0; first < count; ++first) {
-        const NavigationLayers collidesWith = _collidesWith[first];
-        if (collidesWith == NavigationLayers::None) continue;
-        const Vec2 position = _positions[first];
-        const float radius = _radii[first];
-        const NavigationLayers layers = _layers[first];
+        const NavigationLayers firstCollidesWith = collidesWith[first];
+        if (firstCollidesWith == NavigationLayers::None) continue;
+        const Vec2 position = positions[first];
+        const float radius = radii[first];
+        const NavigationLayers firstLayers = layers[first];
         // The larger of two finds the pair, so one giant does not widen everybody's search. Of two alike, the later
         // one is found by the earlier, so the smallest need not look at those before them.
         const uint32_t firstCandidate = radius <= smallestRadius ? first + 1 : 0;
         _grid.EachStretch(position, 2 * radius + CONTACT_GAP, [&](uint32_t begin, uint32_t end) {
-            for (uint32_t other = std::max(begin, firstCandidate); other < end; ++other) {
-                const float otherRadius = _radii[other];
+            begin = std::max(begin, firstCandidate);
+            const size_t needed = found + (end > begin ? end - begin : 0);
+            if (needed > _contacts.size()) MakeRoomForContacts(needed);
+            // Every candidate is written, and kept by counting it, as a crowd's contacts are too many and too
+            // scattered for a branch on each to be foreseen.
+            Contact* const contacts = _contacts.data();
+            for (uint32_t other = begin; other < end; ++other) {
+                const float otherRadius = radii[other];
                 const float reach = radius + otherRadius + CONTACT_GAP;
-                const bool touches = All(otherRadius <= radius, !All(otherRadius == radius, other <= first),
-                                         LengthSquared(_positions[other] - position) < reach * reach,
-                                         Overlap(collidesWith, _layers[other]), Overlap(_collidesWith[other], layers));
-                if (!touches) continue;
-                if (_contactCount == _contacts.size()) MakeRoomForContacts();
-                // Filled in place: a contact built aside and copied in waits for its parts to be stored.
-                Contact& contact = _contacts[_contactCount];
-                contact.first = first;
-                contact.second = other;
-                PushTerms& terms = _pushTerms[_contactCount++];
-                terms.reach = radius + otherRadius;
-                terms.firstShare = ShareOfPush(_weights[first], _weights[other]);
-                terms.areOpposed = AreOpposed(_courses[first], _courses[other]);
+                const bool touches =
+                    All(otherRadius <= radius, !All(otherRadius == radius, other <= first),
+                        LengthSquared(positions[other] - position) < reach * reach,
+                        Overlap(firstCollidesWith, layers[other]), Overlap(collidesWith[other], firstLayers));
+                contacts[found] = {.first = first, .second = other};
+                found += touches;
             }
         });
     }
+    _contactCount = found;
+    const Contact* const contacts = _contacts.data();
+    const Weight* const weights = _weights.values.data();
+    const Vec2* const courses = _courses.values.data();
+    PushTerms* const pushTerms = _pushTerms.data();
+    for (size_t index = 0; index < found; ++index) {
+        const Contact& contact = contacts[index];
+        pushTerms[index] = {.reach = radii[contact.first] + radii[contact.second],
+                            .firstShare = ShareOfPush(weights[contact.first], weights[contact.second]),
+                            .areOpposed = AreOpposed(courses[contact.first], courses[contact.second])};
+    }
 }
 
-void Crowd::MakeRoomForContacts() {
-    const size_t room = std::max<size_t>(2 * _contacts.size(), FIRST_ROOM_FOR_CONTACTS);
+void Crowd::MakeRoomForContacts(size_t needed) {
+    size_t room = std::max<size_t>(_contacts.size(), FIRST_ROOM_FOR_CONTACTS);
+    while (room < needed) room *= 2;
     _contacts.resize(room);
     _pushTerms.resize(room);
 }
@@ -333,6 +350,7 @@ void Crowd::PushApart(float seconds) {
     const float longestPush = FASTEST_PUSH * seconds;
     uint32_t now = 0;
     for (int round = 0; round < PUSH_ROUNDS; ++round) {
+        bool hasPushed = false;
         for (size_t index = 0; index < contacts.size(); ++index) {
             const Contact& contact = contacts[index];
             const uint32_t last = std::exchange(lookedAt[index], ++now);
@@ -346,18 +364,28 @@ void Crowd::PushApart(float seconds) {
             const float overlap = terms.reach - distance;
             if (overlap < TOLERATED_OVERLAP) continue;
 
-            const Vec2 push = AwayFrom(contact, terms, offset, distance) * std::min(overlap, longestPush);
-            first -= push * terms.firstShare;
-            second += push * (1 - terms.firstShare);
+            if (All(distance > 0, !terms.areOpposed)) {
+                const Vec2 push = offset / distance * std::min(overlap, longestPush);
+                first -= push * terms.firstShare;
+                second += push * (1 - terms.firstShare);
+            } else {
+                PushAside(contact, terms, offset, distance, std::min(overlap, longestPush));
+            }
             pushedAt[contact.first] = now;
             pushedAt[contact.second] = now;
+            hasPushed = true;
         }
+        // A round that pushed nobody leaves every pair as it was looked at, so the later ones would push nobody.
+        if (!hasPushed) break;
     }
 }
 
-Vec2 Crowd::AwayFrom(const Contact& contact, const PushTerms& terms, Vec2 offset, float distance) const {
+void Crowd::PushAside(const Contact& contact, const PushTerms& terms, Vec2 offset, float distance, float length) {
     const Vec2 away = distance > 0 ? offset / distance : ArbitraryDirection(contact.first + 2 * contact.second);
-    return terms.areOpposed ? Sideways(away, _courses[contact.first] - _courses[contact.second]) : away;
+    const Vec2 push =
+        (terms.areOpposed ? Sideways(away, _courses[contact.first] - _courses[contact.second]) : away) * length;
+    _positions[contact.first] -= push * terms.firstShare;
+    _positions[contact.second] += push * (1 - terms.firstShare);
 }
 
 void Crowd::SettleJams() {

@@ -90,11 +90,15 @@ private:
     Vec2 AvoidOthers(uint32_t member, float speed);
     void Move(float seconds);
     void FindContacts();
-    void MakeRoomForContacts();
+    /// Grows the contacts' arrays to hold at least `needed`.
+    void MakeRoomForContacts(size_t needed);
     std::span<const Contact> Contacts() const { return {_contacts.data(), _contactCount}; }
     void PushApart(float seconds);
-    /// The way in which the second of a pair is pushed from the first, which lies `offset` and `distance` from it.
-    Vec2 AwayFrom(const Contact& contact, const PushTerms& terms, Vec2 offset, float distance) const;
+    /// Pushes apart, by `length`, a pair that is not pushed straight apart: one on the very same spot, or two whose
+    /// courses are opposed and who are pushed sideways. The second lies `offset` and `distance` from the first.
+    /// Its calls are kept out of the loop of pushes, so that the loop's values stay in registers.
+    [[gnu::noinline]] void PushAside(const Contact& contact, const PushTerms& terms, Vec2 offset, float distance,
+                                     float length);
     void SettleJams();
     void Finish();
 

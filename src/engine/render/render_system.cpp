@@ -19,18 +19,6 @@ constexpr float DEBUG_LINE_PIXELS = 3;
 /// In clip space: bounds leave out a renderer's outline.
 constexpr float CULLING_MARGIN = 0.02f;
 
-bool IsInView(const Renderer& renderer, const Mat4& worldToClip) {
-    const std::optional<Rect> bounds = renderer.LocalBounds();
-    if (!bounds) return true;
-
-    const Mat4& toWorld = renderer.GetTransform().LocalToWorld();
-    const Vec2 centre(worldToClip * (toWorld * Vec4(bounds->Center(), 0, 1)));
-    const Vec2 across(worldToClip * toWorld[0] * bounds->width);
-    const Vec2 upwards(worldToClip * toWorld[1] * bounds->height);
-    const Vec2 nearest = glm::abs(centre) - (glm::abs(across) + glm::abs(upwards)) / 2.0f;
-    return nearest.x < 1 + CULLING_MARGIN && nearest.y < 1 + CULLING_MARGIN;
-}
-
 int64_t LayerAndOrder(const Renderer& renderer) {
     constexpr int64_t ORDERS_PER_LAYER = int64_t{1} << 32;
     return static_cast<int>(renderer.sortingLayer) * ORDERS_PER_LAYER + renderer.sortingOrder;
@@ -48,6 +36,13 @@ Color Lit(const Color& color, const Look& light) {
 
 RenderSystem::RenderSystem()
     : _sceneLoads(SceneManager::Instance().sceneLoaded.Connect([this](Scene&) { _hasLoadedScene = true; })) {}
+
+RenderSystem::~RenderSystem() {
+    // Renderers that outlive the engine's services no longer point here.
+    for (const Listing& listing : _listings) {
+        if (listing.renderer) listing.renderer->_listing = Renderer::NOT_LISTED;
+    }
+}
 
 void RenderSystem::OnPhase(FramePhase phase) {
     Display* display = Engine::Current().GetPlatform().GetDisplay();
@@ -75,7 +70,15 @@ const DrawList& RenderSystem::BuildFrame() {
 }
 
 void RenderSystem::Add(Renderer& renderer) {
-    if (!std::exchange(renderer._isListed, true)) _renderers.emplace_back(renderer);
+    if (renderer._listing != Renderer::NOT_LISTED) {
+        _listings[renderer._listing].isEnabled = true;
+        return;
+    }
+    renderer._listing = static_cast<int>(_listings.size());
+    _listings.push_back({.renderer = &renderer,
+                         .transform = &renderer.GetTransform(),
+                         .isEnabled = true,
+                         .tellsBoundsChanges = renderer.TellsBoundsChanges()});
 }
 
 void RenderSystem::Add(Camera& camera) {
@@ -93,12 +96,35 @@ void RenderSystem::DrawDebugLine(const Vec3& from, const Vec3& to, const Color& 
     _debugLines.push_back({from, to, color});
 }
 
+void RenderSystem::SwitchOff(Renderer& renderer) {
+    _listings[renderer._listing].isEnabled = false;
+    _switchedOff.push_back(renderer._listing);
+}
+
+void RenderSystem::Forget(Renderer& renderer) {
+    _listings[renderer._listing] = {};
+    renderer._listing = Renderer::NOT_LISTED;
+    ++_gaps;
+}
+
+void RenderSystem::ForgetBounds(const Renderer& renderer) { _listings[renderer._listing].isPlaced = false; }
+
 void RenderSystem::DropDisabledRenderers() {
-    std::erase_if(_renderers, [](const Ref<Renderer>& renderer) {
-        if (!renderer) return true;
-        renderer->_isListed = renderer->IsActiveAndEnabled();
-        return !renderer->_isListed;
-    });
+    for (const int index : _switchedOff) {
+        Listing& listing = _listings[index];
+        if (listing.renderer && !listing.isEnabled) Forget(*listing.renderer);
+    }
+    _switchedOff.clear();
+    // Gaps cost the walk little, while closing them writes to every renderer that moves down.
+    if (2 * _gaps > static_cast<int>(_listings.size())) CloseGaps();
+}
+
+void RenderSystem::CloseGaps() {
+    std::erase_if(_listings, [](const Listing& listing) { return !listing.renderer; });
+    for (size_t index = 0; index < _listings.size(); ++index) {
+        _listings[index].renderer->_listing = static_cast<int>(index);
+    }
+    _gaps = 0;
 }
 
 void RenderSystem::DrawScene(const Camera& camera) {
@@ -120,13 +146,36 @@ void RenderSystem::DrawScene(const Camera& camera) {
 
 void RenderSystem::QueueRenderersInView(const Mat4& worldToClip) {
     _queue.clear();
-    for (const Ref<Renderer>& listed : _renderers) {
-        Renderer* renderer = listed.Get();
-        if (renderer && renderer->IsActiveAndEnabled() && IsInView(*renderer, worldToClip)) {
-            _queue.push_back({LayerAndOrder(*renderer), renderer});
+    for (Listing& listing : _listings) {
+        if (listing.isEnabled && IsInView(listing, worldToClip)) {
+            _queue.push_back({LayerAndOrder(*listing.renderer), listing.renderer});
         }
     }
     std::ranges::stable_sort(_queue, {}, &Queued::layerAndOrder);
+}
+
+bool RenderSystem::IsInView(Listing& listing, const Mat4& worldToClip) const {
+    if (!listing.tellsBoundsChanges || !listing.isPlaced || listing.transform->Moves() != listing.moves) {
+        const std::optional<Rect> bounds = listing.renderer->LocalBounds();
+        listing.hasBounds = bounds.has_value();
+        if (bounds) {
+            const Mat4& toWorld = listing.transform->LocalToWorld();
+            listing.moves = listing.transform->Moves();
+            listing.centre = toWorld * Vec4(bounds->Center(), 0, 1);
+            listing.across = toWorld[0];
+            listing.upwards = toWorld[1];
+            listing.width = bounds->width;
+            listing.height = bounds->height;
+        }
+        listing.isPlaced = true;
+    }
+    if (!listing.hasBounds) return true;
+
+    const Vec2 centre(worldToClip * listing.centre);
+    const Vec2 across(worldToClip * listing.across * listing.width);
+    const Vec2 upwards(worldToClip * listing.upwards * listing.height);
+    const Vec2 nearest = glm::abs(centre) - (glm::abs(across) + glm::abs(upwards)) / 2.0f;
+    return nearest.x < 1 + CULLING_MARGIN && nearest.y < 1 + CULLING_MARGIN;
 }
 
 void RenderSystem::DrawOutline(Renderer& renderer, const Camera& camera, const Look& look, const Mat4& worldToClip) {

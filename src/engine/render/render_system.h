@@ -11,6 +11,7 @@ namespace hx {
 
 class Camera;
 class Renderer;
+class Transform;
 
 /// Turns the scene into a draw list: what the main camera sees, then the debug lines, then the overlays. At the end of
 /// each frame it shows that list on the platform's display, if there is one.
@@ -19,13 +20,15 @@ public:
     static RenderSystem& Instance() { return Engine::Service<RenderSystem>(); }
 
     RenderSystem();
+    ~RenderSystem() override;
 
     void OnPhase(FramePhase phase) override;
 
     /// The list stays valid until the next call.
     const DrawList& BuildFrame();
 
-    /// They count until they are disabled or destroyed.
+    /// They count until they are disabled or destroyed. A renderer that is enabled again before the frame is drawn
+    /// keeps its place in the order.
     void Add(Renderer& renderer);
     void Add(Camera& camera);
     Ref<Camera> MainCamera() const;
@@ -42,6 +45,29 @@ public:
     Signal<DrawList&> drawingOverlay;
 
 private:
+    friend class Renderer;
+
+    /// What the queue reads of a listed renderer, kept side by side with the others so that the walk over all of them
+    /// touches a renderer, and its transform's matrix, only when it is in view or moved.
+    struct Listing {
+        /// Null once the renderer is destroyed or dropped.
+        Renderer* renderer = nullptr;
+        const Transform* transform = nullptr;
+        bool isEnabled = false;
+        bool tellsBoundsChanges = false;
+        /// Whether the bounds below hold: until the renderer says that they changed, or `transform` counts more moves
+        /// than `moves`.
+        bool isPlaced = false;
+        bool hasBounds = false;
+        uint64_t moves = 0;
+        /// In the world: the centre of the bounds, and the object's two axes along which their width and height run.
+        Vec4 centre{0};
+        Vec4 across{0};
+        Vec4 upwards{0};
+        float width = 0;
+        float height = 0;
+    };
+
     /// A renderer in view, with its place in the drawing order.
     struct Queued {
         int64_t layerAndOrder;
@@ -54,14 +80,26 @@ private:
         Color color;
     };
 
+    // Kept in step by the renderer's hooks.
+    void SwitchOff(Renderer& renderer);
+    void Forget(Renderer& renderer);
+    void ForgetBounds(const Renderer& renderer);
+
     void DropDisabledRenderers();
+    /// Closes the gaps that dropped renderers left, keeping the order of the others.
+    void CloseGaps();
     void DrawScene(const Camera& camera);
     void QueueRenderersInView(const Mat4& worldToClip);
+    bool IsInView(Listing& listing, const Mat4& worldToClip) const;
     void DrawOutline(Renderer& renderer, const Camera& camera, const Look& look, const Mat4& worldToClip);
     void DrawDebugLines(const Camera& camera);
 
     DrawList _list;
-    std::vector<Ref<Renderer>> _renderers;
+    /// In the order in which they were listed, with gaps where renderers were dropped.
+    std::vector<Listing> _listings;
+    int _gaps = 0;
+    /// Listings disabled since the last drop; a renderer enabled again in time keeps its place.
+    std::vector<int> _switchedOff;
     std::vector<Ref<Camera>> _cameras;
     std::vector<Queued> _queue;
     std::vector<DebugLine> _debugLines;

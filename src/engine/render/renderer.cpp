@@ -42,6 +42,23 @@ const Look& Renderer::OwnLook() const {
     return _kept.look;
 }
 
+Renderer::~Renderer() {
+    // Destroying the object unlists it first; this is for memory that goes without that, as no listing may outlive it.
+    if (_listing != NOT_LISTED) RenderSystem::Instance().Forget(*this);
+}
+
 void Renderer::OnEnable() { RenderSystem::Instance().Add(*this); }
+
+void Renderer::OnDisable() {
+    if (_listing != NOT_LISTED) RenderSystem::Instance().SwitchOff(*this);
+}
+
+void Renderer::OnDestroy() {
+    if (_listing != NOT_LISTED) RenderSystem::Instance().Forget(*this);
+}
+
+void Renderer::BoundsChanged() {
+    if (_listing != NOT_LISTED) RenderSystem::Instance().ForgetBounds(*this);
+}
 
 }  // namespace hx

@@ -24,9 +24,12 @@ struct DrawContext {
 };
 
 /// A component that cameras draw while it is enabled: by sorting layer, then by sorting order, then in the order in
-/// which they were enabled. A subclass that overrides `Describe` or `OnEnable` calls this class's too.
+/// which they were enabled. A subclass that overrides `Describe`, `OnEnable`, `OnDisable` or `OnDestroy` calls this
+/// class's too.
 class Renderer : public Behaviour {
 public:
+    ~Renderer() override;
+
     void Describe(Fields& fields) override;
 
     /// May be null, which draws plainly.
@@ -52,9 +55,18 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    /// Whether the renderer calls BoundsChanged whenever LocalBounds would give something else. Then its bounds in
+    /// the world are kept from frame to frame while its transform stays; otherwise they are worked out every frame.
+    virtual bool TellsBoundsChanges() const { return false; }
+    void BoundsChanged();
 
 private:
     friend class RenderSystem;
+
+    static constexpr int NOT_LISTED = -1;
 
     /// The look, and what it was made of. Most renderers keep their values for many frames.
     struct KeptLook {
@@ -67,7 +79,8 @@ private:
         Look look;
     };
 
-    bool _isListed = false;
+    /// Its place among the render system's listed renderers.
+    int _listing = NOT_LISTED;
     AssetPtr<Material> _material;
     std::shared_ptr<Material> _ownMaterial;
     ShaderValues _overrides;

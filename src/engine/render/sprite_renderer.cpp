@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/fields.h"
 #include "engine/render/draw_list.h"
@@ -27,43 +28,69 @@ Mesh& ScratchMesh() {
 }  // namespace
 
 void SpriteRenderer::Describe(Fields& fields) {
-    fields("sprite", sprite)("color", color)("flipX", flipX)("flipY", flipY)("drawMode", drawMode)("size", size);
+    fields("sprite", _sprite)("color", color)("flipX", _flipX)("flipY", _flipY)("drawMode", _drawMode)("size", _size);
     Renderer::Describe(fields);
+    BoundsChanged();
+}
+
+void SpriteRenderer::SetSprite(AssetPtr<Sprite> sprite) {
+    _sprite = std::move(sprite);
+    BoundsChanged();
+}
+
+void SpriteRenderer::SetFlipX(bool isFlipped) {
+    _flipX = isFlipped;
+    BoundsChanged();
+}
+
+void SpriteRenderer::SetFlipY(bool isFlipped) {
+    _flipY = isFlipped;
+    BoundsChanged();
+}
+
+void SpriteRenderer::SetDrawMode(SpriteDrawMode mode) {
+    _drawMode = mode;
+    BoundsChanged();
+}
+
+void SpriteRenderer::SetSize(Vec2 size) {
+    _size = size;
+    BoundsChanged();
 }
 
 std::optional<Rect> SpriteRenderer::LocalBounds() const {
-    if (!sprite) return Rect{};
+    if (!_sprite) return Rect{};
     Rect rect = UnflippedRect();
-    if (flipX) rect.x = -rect.Max().x;
-    if (flipY) rect.y = -rect.Max().y;
+    if (_flipX) rect.x = -rect.Max().x;
+    if (_flipY) rect.y = -rect.Max().y;
     return rect;
 }
 
 Rect SpriteRenderer::UnflippedRect() const {
-    if (drawMode == SpriteDrawMode::Simple) return sprite->LocalRect();
-    const Vec2 corner = -size * sprite->Pivot();
-    return Rect::FromCorners(corner, corner + size);
+    if (_drawMode == SpriteDrawMode::Simple) return _sprite->LocalRect();
+    const Vec2 corner = -_size * _sprite->Pivot();
+    return Rect::FromCorners(corner, corner + _size);
 }
 
 void SpriteRenderer::Draw(const DrawContext& context) {
-    if (!sprite || color.a <= 0) return;
+    if (!_sprite || color.a <= 0) return;
 
     Mat4 toWorld = GetTransform().LocalToWorld();
-    if (flipX) toWorld[0] = -toWorld[0];
-    if (flipY) toWorld[1] = -toWorld[1];
+    if (_flipX) toWorld[0] = -toWorld[0];
+    if (_flipY) toWorld[1] = -toWorld[1];
 
     if (context.look.shading == Shading::Bar) {
         DrawBar(context, toWorld);
         return;
     }
     const bool isWarped = context.look.shading == Shading::Fan || context.look.shading == Shading::Chain;
-    if (drawMode == SpriteDrawMode::Simple && !isWarped) {
+    if (_drawMode == SpriteDrawMode::Simple && !isWarped) {
         // The one quad that `AddShape` would make, straight into the list without a mesh between.
         const Rect rect = UnflippedRect();
         const Vec2 min = rect.Min();
         const Vec2 max = rect.Max();
         QuadPen(context.list, toWorld, context.look)
-            .AddPicture(sprite->Region(), {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)}, color);
+            .AddPicture(_sprite->Region(), {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)}, color);
         return;
     }
     Mesh& mesh = ScratchMesh();
@@ -75,19 +102,19 @@ void SpriteRenderer::AddShape(Mesh& mesh, const Look& look) const {
     const Rect rect = UnflippedRect();
     if (look.shading == Shading::Fan) {
         const float angle = look.Value(ShaderProperty::Angle, Vec4(FULL_TURN_DEGREES)).x;
-        mesh.AddSector(*sprite, rect, UP_DEGREES - angle / 2, angle, color);
+        mesh.AddSector(*_sprite, rect, UP_DEGREES - angle / 2, angle, color);
     } else if (look.shading == Shading::Chain) {
         const float links =
             look.Value(ShaderProperty::ScaleX, Vec4(1)).x * look.Value(ShaderProperty::MainTiling, Vec4(1)).x;
         const float time = ShaderValues::Global().GetFloat(ShaderProperty::EffectTime);
         const Vec2 scroll(time * look.Value(ShaderProperty::UvSpeed).x, 0);
-        mesh.AddTiled(*sprite, rect, {rect.width / links, rect.height}, scroll, color);
-    } else if (drawMode == SpriteDrawMode::Sliced) {
-        mesh.AddSliced(*sprite, rect, 1 / sprite->PixelsPerUnit(), color);
-    } else if (drawMode == SpriteDrawMode::Tiled) {
-        mesh.AddTiled(*sprite, rect, sprite->LocalRect().Size(), Vec2(0), color);
+        mesh.AddTiled(*_sprite, rect, {rect.width / links, rect.height}, scroll, color);
+    } else if (_drawMode == SpriteDrawMode::Sliced) {
+        mesh.AddSliced(*_sprite, rect, 1 / _sprite->PixelsPerUnit(), color);
+    } else if (_drawMode == SpriteDrawMode::Tiled) {
+        mesh.AddTiled(*_sprite, rect, _sprite->LocalRect().Size(), Vec2(0), color);
     } else {
-        mesh.AddSprite(*sprite, rect, color);
+        mesh.AddSprite(*_sprite, rect, color);
     }
 }
 
@@ -95,7 +122,7 @@ void SpriteRenderer::DrawBar(const DrawContext& context, const Mat4& toWorld) co
     // Each part as `Mesh::AddSpritePart` would make it, straight into the list.
     const auto drawPart = [&](float from, float to, const Look& look) {
         if (from >= to) return;
-        const TextureRegion& whole = sprite->Region();
+        const TextureRegion& whole = _sprite->Region();
         const std::optional<PicturePart> shown = PartOfPicture(whole, UnflippedRect(), {from, 0, to - from, 1});
         if (!shown) return;
         QuadPen(context.list, toWorld, look)

@@ -53,7 +53,7 @@ void Transform::SetRotation(Quat rotation) {
 Vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _scale : _scale; }
 
 const Mat4& Transform::Refresh() const {
-    const uint64_t now = _moves.load(std::memory_order_relaxed);
+    const uint64_t now = _allMoves.load(std::memory_order_relaxed);
     const Mat4* parentToWorld = _parent ? &_parent->LocalToWorld() : nullptr;
     if (_isMoved || (_parent && _parent->_computedAt > _computedAt)) {
         const Mat4 local = Compose(LocalPosition(), _rotation, _scale);
@@ -74,7 +74,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 void Transform::MarkMoved() {
     // No world matrix at or below a transform that is still marked has been found up to date since it was marked.
     if (std::exchange(_isMoved, true)) return;
-    _moves.fetch_add(1, std::memory_order_relaxed);
+    _allMoves.fetch_add(1, std::memory_order_relaxed);
 }
 
 Transform* Transform::Parent() const { return _parent && !_parent->GetObject()._isSceneRoot ? _parent : nullptr; }

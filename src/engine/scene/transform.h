@@ -38,7 +38,13 @@ public:
     Vec3 Up() const { return Rotate(Rotation(), VEC_UP); }
 
     const Mat4& LocalToWorld() const {
-        return _checkedAt == _moves.load(std::memory_order_relaxed) ? _localToWorld : Refresh();
+        return _checkedAt == _allMoves.load(std::memory_order_relaxed) ? _localToWorld : Refresh();
+    }
+    /// Grows whenever this transform's place in the world may have changed, so that what was made from LocalToWorld
+    /// is known to hold while the count stays.
+    uint64_t Moves() const {
+        LocalToWorld();
+        return _computedAt;
     }
     Vec3 TransformPoint(Vec3 local) const { return hx::TransformPoint(LocalToWorld(), local); }
     /// An axis that is scaled to 0 gives 0.
@@ -89,7 +95,7 @@ private:
 
     /// Counts the moves of all transforms. A move marks only the transform that moved; those below it learn of it when
     /// their world matrix is next asked for, by finding one above them worked out after their own.
-    static inline std::atomic<uint64_t> _moves = 1;
+    static inline std::atomic<uint64_t> _allMoves = 1;
     static constexpr size_t CACHE_LINE = 64;
 
     /// This transform's own place, or its parent, changed after its world matrix was last worked out.

@@ -75,7 +75,7 @@ void FormationEditMap::Refresh(const FormationItemInfo* itemInfo) {
 
 void FormationEditMap::UpdateMyZone(const Rect& rect) const {
     myZone->GetTransform().SetPosition({rect.x, 0, rect.y});
-    myZone->size = rect.Size();
+    myZone->SetSize(rect.Size());
     ShowWhole(*myZoneX, rect.x);
     ShowWhole(*myZoneY, rect.y);
     ShowWhole(*myZoneW, rect.width);
@@ -240,7 +240,7 @@ void FormationEditMap::SelectWithinFrame(Vec3 corner) {
     const Vec3 center = (frameStartPosition + corner) / 2.0f;
     const Vec2 size{std::abs(corner.x - frameStartPosition.x), std::abs(corner.z - frameStartPosition.z)};
     frameSelect->GetTransform().SetPosition(center);
-    frameSelect->size = size;
+    frameSelect->SetSize(size);
 
     ClearOutline();
     for (const Monster& monster : monsters) {

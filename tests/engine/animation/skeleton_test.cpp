@@ -316,6 +316,15 @@ TEST_F(SkeletonTest, FiguresAtRestShareTheirPosesAndEachShowsWhatItsOwnPoseWould
         poseAlone(passerAlone, time);
         expectDrawnAlike(follower, passerAlone, Format("step {0}", step));
     }
+    // A slot handed out shows the pose's part, before and after the clip's key.
+    const Slot& held = *follower.FindSlot("held");
+    EXPECT_EQ(held.Part(), 0);
+    for (const float time : {0.1f, 0.6f}) {
+        for (Skeleton* figure : {&passer, &follower}) figure->Pose(samplesOf(*shared, time));
+        poseAlone(passerAlone, time);
+        EXPECT_EQ(held.Part(), time < 0.25f ? NO_INDEX : 0) << time;
+        expectDrawnAlike(follower, passerAlone, Format("a slot handed out, at {0}", time));
+    }
     for (size_t i = 0; i < figures.size(); ++i)
         expectSame(figures[i], expected[i], Format("afterwards, figure {0}", i));
 

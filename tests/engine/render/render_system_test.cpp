@@ -86,6 +86,95 @@ TEST_F(RenderSystemTest, DrawsByLayerThenByOrderThenByAge) {
     EXPECT_THAT(At(0, 0), LooksLike(1, 1, 0));
 }
 
+/// A renderer keeps its place among those of its order while it is enabled again before the next frame is drawn,
+/// however many others come and go; after that it counts as the youngest.
+TEST_F(RenderSystemTest, AgeOutlastsGapsLeftByOthers) {
+    const auto add = [](const std::string& color) {
+        return Build("SpriteRenderer: {sprite: White, sortingOrder: 5, color: " + color + "}");
+    };
+    const auto oldest = add("[1, 0, 0]");
+    const auto middle = add("[0, 1, 0]");
+    const auto youngest = add("[0, 0, 1]");
+    const auto expectOnTop = [&](const Ref<GameObject>& top) {
+        DrawFrame();
+        const Color color = top->GetComponent<SpriteRenderer>()->color;
+        EXPECT_THAT(At(0, 0), LooksLike(color.r, color.g, color.b));
+    };
+
+    oldest->SetActive(false);
+    oldest->SetActive(true);
+    RunFrames();
+    expectOnTop(youngest);
+
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Ref<GameObject>> passing;
+        for (int i = 0; i < 20; ++i) passing.push_back(add("[1, 1, 1]"));
+        expectOnTop(passing.back());
+        for (const Ref<GameObject>& each : passing) each->DestroyImmediate();
+        RunFrames();
+    }
+    expectOnTop(youngest);
+
+    oldest->SetActive(false);
+    RunFrames();
+    oldest->SetActive(true);
+    expectOnTop(oldest);
+    oldest->SetActive(false);
+    youngest->SetActive(false);
+    expectOnTop(middle);
+}
+
+/// Whatever moves a sprite's bounds into or out of view is seen: its parent's moves, its sprite and its shape.
+TEST_F(RenderSystemTest, CullingFollowsEveryChangeOfBounds) {
+    AddSprite("Wide", Image32(Int2(8), COLOR_WHITE), {.size = Vec2(4 * UNIT)});
+    const Ref<GameObject> holder = Build("{position: [3, 0, 0]}");
+    // Half a screen is 5.4 units wide, so at 6.6 the two units of White lie just out of view.
+    const Ref<SpriteRenderer> renderer =
+        Build("{position: [3.6, 0, 0], SpriteRenderer: {sprite: White}}", holder->GetTransform())
+            ->GetComponent<SpriteRenderer>();
+    const auto drawn = [] { return RenderSystem::Instance().BuildFrame().Vertices().size() / 4; };
+    const auto sprite = [](std::string_view name) {
+        return Package::Default().Load<Sprite>(Format("{0}{1}{2}", PACKAGE_ROOT, name, Sprite::EXTENSION));
+    };
+
+    const std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"the parent moves in",
+         [&] {
+             holder->GetTransform().SetPosition({2.5f, 0, 0});
+         }},
+        {"the parent moves out",
+         [&] {
+             holder->GetTransform().SetPosition({3, 0, 0});
+         }},
+        {"the parent turns",
+         [&] {
+             holder->GetTransform().SetLocalEulerAngles({0, 0, 90});
+         }},
+        {"the parent turns back",
+         [&] {
+             holder->GetTransform().SetLocalEulerAngles({0, 0, 0});
+         }},
+        {"a wider sprite", [&] { renderer->SetSprite(sprite("Wide")); }},
+        {"the sprite again", [&] { renderer->SetSprite(sprite("White")); }},
+        {"a wide sliced shape",
+         [&] {
+             renderer->SetDrawMode(SpriteDrawMode::Sliced);
+             renderer->SetSize({4, 4});
+         }},
+        {"a narrow one",
+         [&] {
+             renderer->SetSize({2, 2});
+         }},
+    };
+    EXPECT_EQ(drawn(), 0u);
+    for (size_t step = 0; step < steps.size(); ++step) {
+        steps[step].second();
+        EXPECT_EQ(drawn(), step % 2 == 0 ? 1u : 0u) << steps[step].first;
+        RunFrames();
+        EXPECT_EQ(drawn(), step % 2 == 0 ? 1u : 0u) << steps[step].first << ", a frame later";
+    }
+}
+
 /// A plain sprite goes into the list without a mesh between: the same vertices, indices and batches as its mesh gives.
 TEST_F(RenderSystemTest, APlainSpriteDrawsAsItsMeshWould) {
     const Ref<SpriteRenderer> renderer = Build(
@@ -94,8 +183,8 @@ TEST_F(RenderSystemTest, APlainSpriteDrawsAsItsMeshWould) {
                                              ->GetComponent<SpriteRenderer>();
     for (const bool flipped : {false, true}) {
         for (const Shading shading : {Shading::Sprite, Shading::Night}) {
-            renderer->flipX = flipped;
-            renderer->flipY = !flipped;
+            renderer->SetFlipX(flipped);
+            renderer->SetFlipY(!flipped);
             Look look;
             look.alpha = 0.8f;
             look.add = Vec3(0.1f, 0, 0.2f);
@@ -106,7 +195,7 @@ TEST_F(RenderSystemTest, APlainSpriteDrawsAsItsMeshWould) {
             Mat4 toWorld = renderer->GetTransform().LocalToWorld();
             toWorld[flipped ? 0 : 1] = -toWorld[flipped ? 0 : 1];
             Mesh mesh;
-            mesh.AddSprite(*renderer->sprite, renderer->sprite->LocalRect(), renderer->color);
+            mesh.AddSprite(*renderer->GetSprite(), renderer->GetSprite()->LocalRect(), renderer->color);
             lists[0].Draw(mesh, toWorld, look);
             renderer->Draw({lists[1], *Camera::Main(), look});
 

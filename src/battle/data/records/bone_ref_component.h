@@ -18,14 +18,15 @@ struct BoneRefComponent {
     static constexpr int NO_BONE = -1;
 
     Ref<SkeletonAnimation> skeleton;
+    /// The figure's `Skeleton::Placement` when its bones were last sampled; 0 before. Beside the figure, as the
+    /// reader asks both of every unit in every frame.
+    uint64_t sampledPlacement = 0;
     /// By `BoneType`.
     std::array<int, BONE_TYPE_COUNT> bones{};
     int controlBone = NO_BONE;
     Vec2 controlBoneOriginPos{0};
     Vec2 centerPos{0};
     Vec2 controlPosOffset{0};
-    /// The figure's `Skeleton::Placement` when its bones were last sampled; 0 before.
-    uint64_t sampledPlacement = 0;
 
     /// A bone named for the skin wins over the one with the plain name. From then on the figure's poses place only
     /// what it shows and these bones.

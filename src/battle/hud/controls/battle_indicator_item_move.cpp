@@ -79,7 +79,7 @@ void BattleIndicatorItemMove::DrawOrder(Vec3 selectedPos, float selectScale, Vec
 }
 
 void BattleIndicatorItemMove::UpdateLineSize(float diffLength, float leftCut, float rightCut, float rate) {
-    linkLine->size.y = diffLength - (leftCut + rightCut) * rate;
+    linkLine->SetSize({linkLine->Size().x, diffLength - (leftCut + rightCut) * rate});
     linkLine->GetTransform().SetLocalPosition({0, 0, (diffLength + (leftCut - rightCut) * rate) / 2});
 }
 

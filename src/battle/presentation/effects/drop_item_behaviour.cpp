@@ -63,7 +63,7 @@ void DropItemBehaviour::SetItemSprite(const ItemTemplateExt& item) {
     ShaderValues& values = _spriteRenderer->Overrides();
     values.SetFloat(ShaderProperty::OutlineEnable, item.Quality >= FIRST_OUTLINED_QUALITY ? 1 : 0);
     values.SetColor(ShaderProperty::OutlineColor, QUALITY_COLORS[Clamp(item.Quality, 0, lastColor)]);
-    _spriteRenderer->sprite = BattleStageCamera::Current()->Loader().LoadAssetSync<Sprite>(item.IconPath);
+    _spriteRenderer->SetSprite(BattleStageCamera::Current()->Loader().LoadAssetSync<Sprite>(item.IconPath));
 }
 
 }  // namespace hx

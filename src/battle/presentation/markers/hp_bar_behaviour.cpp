@@ -82,7 +82,7 @@ void HPBarBehaviour::ShowArmor(const RoleTemplate& role) {
     spriteCircle->GetObject().SetActive(!NoArmor());
     spriteArmIcon->GetObject().SetActive(!NoArmor());
     if (NoArmor()) return;
-    spriteArmIcon->sprite = UIUtils::GetSprite(ArmorDefenseTemplateManager::Instance().Require(_armorType).IconPath);
+    spriteArmIcon->SetSprite(UIUtils::GetSprite(ArmorDefenseTemplateManager::Instance().Require(_armorType).IconPath));
 }
 
 void HPBarBehaviour::ShowCoolDown(bool hasCdSkill) {

@@ -144,7 +144,7 @@ void ActorTrigger::GenerateShadow(float scale, bool isGenerateShadow) {
     _objShadow = GameObject::Create("Shadow", _objAddition->GetTransform());
     _objShadow->GetTransform().SetLocalScale(Vec3(FLATTENING * scale, 1));
     const Ref<SpriteRenderer> shadow = _objShadow->AddComponent<SpriteRenderer>();
-    shadow->sprite = AssetManager::Instance().LoadAssetSyncAsType<Sprite>("Assets/Package/Unit/Shadow.png");
+    shadow->SetSprite(AssetManager::Instance().LoadAssetSyncAsType<Sprite>("Assets/Package/Unit/Shadow.png"));
     shadow->color = COLOR_BLACK;
     _objShadow->SetActive(false);
 }

@@ -154,9 +154,9 @@ void LineupScene::GenerateLineupFormationArea(Rect defaultArea) {
     const Ref<GameObject> area = CreateSlab("FormationArea", _formationAreaRoot->GetTransform(),
                                             LineupLayers::PlacementGrid, _defaultSpawnPoint, size);
     const Ref<SpriteRenderer> floor = area->AddComponent<SpriteRenderer>();
-    floor->sprite = spriteFormationArea;
-    floor->drawMode = SpriteDrawMode::Sliced;
-    floor->size = size;
+    floor->SetSprite(spriteFormationArea);
+    floor->SetDrawMode(SpriteDrawMode::Sliced);
+    floor->SetSize(size);
     floor->sortingOrder = 1;
     _listFormationArea.emplace_back(area->GetTransform());
 

@@ -23,8 +23,8 @@ std::shared_ptr<const SharedPose> SharedPoses::Find(std::span<const ClipSample> 
     return isSame ? kept.pose : nullptr;
 }
 
-void SharedPoses::Keep(std::span<const ClipSample> samples, std::span<const Bone> bones,
-                       std::span<const float> channels, uint64_t placement) {
+SharedPose& SharedPoses::Keep(std::span<const ClipSample> samples, std::span<const Bone> bones,
+                              std::span<const float> channels, uint64_t placement) {
     if (_kept.empty()) _kept.resize(CAPACITY);
     Kept& kept = _kept[PlaceOf(samples)];
     // A pose that no instance holds any more is filled again in place.
@@ -35,6 +35,7 @@ void SharedPoses::Keep(std::span<const ClipSample> samples, std::span<const Bone
     kept.pose->shown.clear();
     std::ranges::copy(samples, kept.samples.begin());
     kept.sampleCount = samples.size();
+    return *kept.pose;
 }
 
 size_t SharedPoses::PlaceOf(std::span<const ClipSample> samples) {

@@ -34,6 +34,8 @@ struct SharedPose {
 
     std::vector<Bone> bones;
     std::vector<float> channels;
+    /// The part that each slot shows.
+    std::vector<int> parts;
     /// The `Skeleton::Placement` of every instance that holds the pose.
     uint64_t placement = 0;
     /// Filled as instances are drawn.
@@ -58,9 +60,9 @@ public:
 
     /// Null when no instance worked it out lately.
     std::shared_ptr<const SharedPose> Find(std::span<const ClipSample> samples) const;
-    /// May push out another pose. Those who hold that one keep it.
-    void Keep(std::span<const ClipSample> samples, std::span<const Bone> bones, std::span<const float> channels,
-              uint64_t placement);
+    /// May push out another pose. Those who hold that one keep it. The parts are left to the caller.
+    SharedPose& Keep(std::span<const ClipSample> samples, std::span<const Bone> bones, std::span<const float> channels,
+                     uint64_t placement);
 
 private:
     struct Kept {

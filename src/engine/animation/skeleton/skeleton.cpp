@@ -51,11 +51,11 @@ Vec2 DirectionOf(float degrees) {
 float Bone::WorldRotation() const { return DegreesOf(axisX); }
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
-    : _data(std::move(data)),
-      _skin(&At(_data->skins, 0)),
-      _bones(_data->bones.size()),
-      _slots(_data->slots.size()),
-      _channels(_bones.size() * CHANNELS_PER_BONE) {
+    : _bones(data->bones.size()),
+      _channels(data->bones.size() * CHANNELS_PER_BONE),
+      _slots(data->slots.size()),
+      _data(std::move(data)),
+      _skin(&At(_data->skins, 0)) {
     std::vector<bool> isKeyed(_slots.size());
     for (const SkeletonClip& clip : _data->clips) {
         for (const PartKey& key : clip.partKeys) isKeyed[key.slot] = true;
@@ -114,6 +114,7 @@ Bone* Skeleton::FindBone(std::string_view name) {
 Slot* Skeleton::FindSlot(std::string_view name) {
     const int index = _data->SlotIndex(name);
     if (index == NO_INDEX) return nullptr;
+    if (ShowsSharedParts()) CopySharedParts();
     _slotColorsAreSet = false;
     return &_slots[index];
 }
@@ -219,10 +220,13 @@ void Skeleton::Pose(std::span<const ClipSample> samples) {
         if (std::shared_ptr<const SharedPose> pose = _data->_sharedPoses.Find(samples)) {
             _placement = pose->placement;
             _sharedPose = std::move(pose);
-            if (_bonesHandedOut) CopySharedPose();
             _leftOut = false;
-            ResetParts();
-            for (const ClipSample& sample : samples) ShowParts(*sample.clip, sample.time, sample.weight);
+            // Whoever holds one of its bones or slots must see the pose in it.
+            if (_bonesHandedOut) {
+                CopySharedPose();
+            } else if (!_slotColorsAreSet) {
+                CopySharedParts();
+            }
             return;
         }
     }
@@ -238,7 +242,9 @@ void Skeleton::Pose(std::span<const ClipSample> samples) {
 
     // Others may read bones that this one leaves out.
     PlaceBones(nullptr);
-    _data->_sharedPoses.Keep(samples, _bones, _channels, _placement);
+    std::vector<int>& parts = _data->_sharedPoses.Keep(samples, _bones, _channels, _placement).parts;
+    parts.resize(_slots.size());
+    for (size_t slot = 0; slot < _slots.size(); ++slot) parts[slot] = _slots[slot]._part;
 }
 
 bool Skeleton::StandsAtRest() const {
@@ -254,19 +260,26 @@ bool Skeleton::StandsAtRest() const {
 }
 
 void Skeleton::CopySharedPose() {
+    CopySharedParts();
     const std::shared_ptr<const SharedPose> pose = std::move(_sharedPose);
     std::ranges::copy(pose->bones, _bones.begin());
     std::ranges::copy(pose->channels, _channels.begin());
 }
 
+void Skeleton::CopySharedParts() {
+    // Only clips change parts.
+    for (const int slot : _keyedSlots) _slots[slot]._part = _sharedPose->parts[slot];
+}
+
 std::optional<PosedPicture> Skeleton::PictureAt(int slot) const {
     const Slot& shown = _slots[slot];
-    if (shown._part == NO_INDEX || _skin->pictures[shown._part] == NO_INDEX) return std::nullopt;
+    const int part = PartAt(slot);
+    if (part == NO_INDEX || _skin->pictures[part] == NO_INDEX) return std::nullopt;
     const Bone& bone = PosedBones()[_data->slots[slot].bone];
     const Color tint = color * shown.color.WithAlpha(shown.color.a * bone.alpha);
     if (tint.a <= 0) return std::nullopt;
 
-    const SkeletonPicture& picture = _data->pictures[_skin->pictures[shown._part]];
+    const SkeletonPicture& picture = _data->pictures[_skin->pictures[part]];
     const Vec2 corner = bone.ToWorld(picture.rect.Min());
     const Vec2 across = bone.axisX * picture.rect.width;
     const Vec2 up = bone.axisY * picture.rect.height;

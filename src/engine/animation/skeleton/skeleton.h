@@ -98,9 +98,6 @@ public:
     /// Adds what is shown to a draw list, as drawing the mesh of `AddToMesh(mesh, 1, COLOR_WHITE)` would.
     void Draw(DrawList& list, const Mat4& toWorld, const Look& look) const;
 
-    /// Multiplies every slot's colour.
-    Color color;
-
 private:
     /// Notes which slots can show a picture in the skin, and which bones the poses place.
     void FindShownSlots();
@@ -114,7 +111,7 @@ private:
         _bonesHandedOut = true;
     }
     const Bone* PosedBones() const { return _sharedPose ? _sharedPose->bones.data() : _bones.data(); }
-    /// Makes the shared pose the instance's own, to be changed.
+    /// Makes the shared pose the instance's own, to be changed, parts and all.
     void Unshare() {
         if (_sharedPose) CopySharedPose();
     }
@@ -122,6 +119,11 @@ private:
     /// shares no pose, or its slots' colours may have been written.
     const std::vector<PosedPicture>* SharedPictures() const;
     void CopySharedPose();
+    /// While the instance holds a shared pose and has handed out no slot, its slots' parts are the pose's, and its own
+    /// are left as they were: many figures in step then never touch their slots.
+    bool ShowsSharedParts() const { return _sharedPose && _slotColorsAreSet; }
+    int PartAt(int slot) const { return ShowsSharedParts() ? _sharedPose->parts[slot] : _slots[slot]._part; }
+    void CopySharedParts();
     /// Whether each bone's position is the rest's: bones handed out are often only read, or put back as an aim ends.
     bool StandsAtRest() const;
     void ResetParts();
@@ -133,15 +135,28 @@ private:
     /// The same, and from now on poses place every bone.
     void PlaceEveryBone() const;
 
-    std::shared_ptr<const SkeletonData> _data;
-    const SkinData* _skin;
     /// Placing what a pose left out changes no pose, so a reader of a skeleton that may not change it can do it.
     mutable std::vector<Bone> _bones;
     /// While poses place only some bones: for each bone, whether they place it. Empty while they place all.
     mutable std::vector<uint8_t> _placed;
     /// Given to `PlaceOnlyShownBonesAnd`.
     std::vector<int> _keptBones;
-    mutable uint64_t _placement = 0;
+    std::vector<float> _channels;
+    /// Back to front, the slots of which some part, at rest or in a clip, has a picture in the skin. The others never
+    /// show anything, so drawing passes them by.
+    std::vector<int> _shownSlots;
+    /// The slots whose part some clip changes.
+    std::vector<int> _keyedSlots;
+    std::vector<Slot> _slots;
+
+    // What every frame reads of a figure that shares its pose comes last, so that it lies in a line or two beside the
+    // tracks that its player keeps after it: a crowd's figures are visited several times a frame.
+
+    std::shared_ptr<const SkeletonData> _data;
+    const SkinData* _skin;
+    /// While set, the bones and channels of a pose that this instance shares with others stand for its own, and so
+    /// may its parts.
+    std::shared_ptr<const SharedPose> _sharedPose;
     /// Whether bones were handed out to be written since the setup pose. The caller may still hold one, so such an
     /// instance copies a shared pose into its own bones, and only while it stands at rest.
     bool _bonesHandedOut = false;
@@ -149,15 +164,14 @@ private:
     bool _slotColorsAreSet = false;
     /// Whether the last placement left bones out, which the channels would place.
     mutable bool _leftOut = false;
-    /// While set, the bones and channels of a pose that this instance shares with others stand for its own.
-    std::shared_ptr<const SharedPose> _sharedPose;
-    std::vector<Slot> _slots;
-    std::vector<float> _channels;
-    /// The slots whose part some clip changes.
-    std::vector<int> _keyedSlots;
-    /// Back to front, the slots of which some part, at rest or in a clip, has a picture in the skin. The others never
-    /// show anything, so drawing passes them by.
-    std::vector<int> _shownSlots;
+
+public:
+    /// Multiplies every slot's colour.
+    Color color;
+
+private:
+    /// Last, beside what tells whether the skeleton is made, as the bone reader asks both of every figure.
+    mutable uint64_t _placement = 0;
 };
 
 }  // namespace hx

@@ -33,6 +33,9 @@ public:
         return *_skeleton;
     }
     SkeletonTracks& Tracks();
+    /// Asks the processor for what `GetSkeleton` reads first, so that a walk over many figures, scattered over the
+    /// heap, can do it a few figures ahead.
+    void PrefetchSkeleton() const { __builtin_prefetch(&_isDriven); }
 
     /// Whether an `Animator` keeps the clock. Then `timeScale` and `frozen` have no effect.
     bool IsDriven() const { return _isDriven; }
@@ -59,9 +62,10 @@ private:
     std::string _initialClip;
     bool _loopInitialClip = true;
 
+    // The skeleton's members that every frame reads come last in it, and the tracks' first: these three share lines.
     std::optional<Skeleton> _skeleton;
-    SkeletonTracks _tracks;
     bool _isDriven = false;
+    SkeletonTracks _tracks;
 };
 
 }  // namespace hx

@@ -54,12 +54,6 @@ public:
         if (_isPoseStale) Pose(skeleton);
     }
 
-    /// With the track and the clip. A looping clip completes at the end of each loop.
-    Signal<int, const SkeletonClip&> started;
-    Signal<int, const SkeletonClip&> completed;
-    /// With the name of a clip's event.
-    Signal<const std::string&> eventReached;
-
 private:
     struct Queued {
         ClipPlay play;
@@ -91,10 +85,18 @@ private:
     void MoveTo(int index, double time);
     void SendNotices();
 
-    std::shared_ptr<const SkeletonData> _data;
-    std::array<Track, TRACK_COUNT> _tracks;
-    std::vector<Notice> _notices;
+    // What every frame reads comes first, next to the skeleton that the player keeps before its tracks.
     bool _isPoseStale = false;
+    std::array<Track, TRACK_COUNT> _tracks;
+    std::shared_ptr<const SkeletonData> _data;
+    std::vector<Notice> _notices;
+
+public:
+    /// With the track and the clip. A looping clip completes at the end of each loop.
+    Signal<int, const SkeletonClip&> started;
+    Signal<int, const SkeletonClip&> completed;
+    /// With the name of a clip's event.
+    Signal<const std::string&> eventReached;
 };
 
 }  // namespace hx
