@@ -61,6 +61,33 @@ Vec2 Sideways(Vec2 direction, Vec2 axis) {
     return glm::dot(direction, left) >= 0 ? left : -left;
 }
 
+/// Puts each column's values into the given order of their old places, in one walk of the order. The columns are
+/// reached through locals, as a store to one column of bytes would otherwise make the compiler load every column's
+/// place afresh.
+template <class... Columns>
+void Reorder(std::span<const uint32_t> order, Columns&... columns) {
+    (columns.spare.resize(order.size()), ...);
+    const auto into = [&](auto* const... reordered) {
+        return [=](const auto* const... values) {
+            for (size_t member = 0; member < order.size(); ++member) {
+                const uint32_t from = order[member];
+                ((reordered[member] = values[from]), ...);
+            }
+        };
+    };
+    into(columns.spare.data()...)(columns.values.data()...);
+    (columns.values.swap(columns.spare), ...);
+}
+
+/// Of the agents on any layer.
+float SmallestRadius(std::span<const float> radii, std::span<const NavigationLayers> layers) {
+    float smallest = std::numeric_limits<float>::max();
+    for (size_t member = 0; member < radii.size(); ++member) {
+        if (layers[member] != NavigationLayers::None) smallest = std::min(smallest, radii[member]);
+    }
+    return smallest;
+}
+
 /// For agents on the very same spot.
 Vec2 ArbitraryDirection(uint32_t key) { return {std::cos(static_cast<float>(key)), std::sin(static_cast<float>(key))}; }
 
@@ -154,25 +181,19 @@ void Crowd::ResizeColumns(size_t count) {
 void Crowd::SortForSteering() {
     _near.resize(_records.size());
     SortByCell();
-    _velocities.Reorder(_grid.Order());
+    Reorder(_grid.Order(), _velocities);
 }
 
 void Crowd::SortForPushes() {
     SortByCell();
     // Only the contacts read these, so they are put in order once, from the world's.
-    _collidesWith.Reorder(_agents.values);
-    _weights.Reorder(_agents.values);
+    Reorder(_agents.values, _collidesWith, _weights);
 }
 
 void Crowd::SortByCell() {
     _grid.Rebuild(_positions.values);
     const std::span<const uint32_t> order = _grid.Order();
-    _agents.Reorder(order);
-    _positions.Reorder(order);
-    _courses.Reorder(order);
-    _radii.Reorder(order);
-    _layers.Reorder(order);
-    _isWalking.Reorder(order);
+    Reorder(order, _agents, _positions, _courses, _radii, _layers, _isWalking);
     _memberOf.resize(_records.size());
     for (uint32_t member = 0; member < _agents.values.size(); ++member) _memberOf[_agents[member]] = member;
 }
@@ -274,11 +295,7 @@ void Crowd::FindContacts() {
     const float* const radii = _radii.values.data();
     const NavigationLayers* const layers = _layers.values.data();
     const NavigationLayers* const collidesWith = _collidesWith.values.data();
-    float smallest = std::numeric_limits<float>::max();
-    for (uint32_t member = 0; member < count; ++member) {
-        if (layers[member] != NavigationLayers::None) smallest = std::min(smallest, radii[member]);
-    }
-    const float smallestRadius = smallest;
+    const float smallestRadius = SmallestRadius(_radii.values, _layers.values);
     size_t found = 0;
     for (uint32_t first = 0; first < count; ++first) {
         const NavigationLayers firstCollidesWith = collidesWith[first];

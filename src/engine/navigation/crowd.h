@@ -62,7 +62,7 @@ private:
         bool areOpposed;
     };
 
-    /// One field of every member, in the members' order.
+    /// One field of every member, in the members' order, and room to put them in another.
     template <class T>
     struct Column {
         std::vector<T> values;
@@ -70,13 +70,6 @@ private:
 
         T& operator[](size_t member) { return values[member]; }
         const T& operator[](size_t member) const { return values[member]; }
-
-        /// Puts the values into the given order of their old places.
-        void Reorder(std::span<const uint32_t> order) {
-            spare.resize(order.size());
-            for (size_t member = 0; member < order.size(); ++member) spare[member] = values[order[member]];
-            values.swap(spare);
-        }
     };
 
     void Gather(const World& world);
