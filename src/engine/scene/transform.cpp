@@ -55,10 +55,9 @@ Vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _s
 const Mat4& Transform::Refresh() const {
     const uint64_t now = _allMoves.load(std::memory_order_relaxed);
     const Mat4* parentToWorld = _parent ? &_parent->LocalToWorld() : nullptr;
-    if (_isMoved || (_parent && _parent->_computedAt > _computedAt)) {
+    if (_computedAt == 0 || (_parent && _parent->_computedAt > _computedAt)) {
         const Mat4 local = Compose(LocalPosition(), _rotation, _scale);
         _localToWorld = parentToWorld ? *parentToWorld * local : local;
-        _isMoved = false;
         _computedAt = now;
     }
     _checkedAt = now;
@@ -73,7 +72,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 void Transform::MarkMoved() {
     // No world matrix at or below a transform that is still marked has been found up to date since it was marked.
-    if (std::exchange(_isMoved, true)) return;
+    if (std::exchange(_computedAt, 0) == 0) return;
     _allMoves.fetch_add(1, std::memory_order_relaxed);
 }
 

@@ -98,12 +98,12 @@ private:
     static inline std::atomic<uint64_t> _allMoves = 1;
     static constexpr size_t CACHE_LINE = 64;
 
-    /// This transform's own place, or its parent, changed after its world matrix was last worked out.
-    mutable bool _isMoved = true;
-    // What a move reads, and what the question of the world matrix does, lie on two lines of their own.
+    // What a move and the question of the world matrix read lie on two lines of their own.
     alignas(CACHE_LINE) Transform* _parent = nullptr;
-    /// The count of moves when the world matrix was last found up to date, and when it was last worked out.
+    /// The count of moves when the world matrix was last found up to date.
     mutable uint64_t _checkedAt = 0;
+    /// The count of moves when the world matrix was last worked out; 0 once this transform's own place, or its parent,
+    /// has changed since.
     mutable uint64_t _computedAt = 0;
     Vec3 _position = VEC_ZERO;
     Quat _rotation = QUAT_IDENTITY;
