@@ -46,6 +46,8 @@ public:
     /// The shield is made, and put at the position, the first time that it shows.
     void SetShieldVisible(bool visible, Vec3 position);
     void SetRunSmokeVisible(bool visible);
+    bool IsShieldShown() const { return _shieldAnimation && _shieldAnimation->IsActiveSelf(); }
+    bool IsRunSmokeShown() const { return _runSmokeAnimation && _runSmokeAnimation->IsActiveSelf(); }
 
     /// These reach this object's renderers alone.
     void SetShaderFloat(ShaderProperty property, float value);

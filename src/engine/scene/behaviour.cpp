@@ -52,7 +52,27 @@ void Behaviour::SetRunning(bool isRunning) {
         Engine::Service<BehaviourRunner>().Add(*this);
         Call(&Behaviour::OnEnable, "OnEnable");
     } else {
+        WakeAll();
         Call(&Behaviour::OnDisable, "OnDisable");
+    }
+}
+
+void Behaviour::Wake(FrameHook hook) {
+    const auto index = static_cast<size_t>(hook);
+    _restingHooks.reset(index);
+    if (!_outHooks[index]) return;
+    _outHooks.reset(index);
+    Engine::Service<BehaviourRunner>().Return(*this, hook);
+}
+
+void Behaviour::WakeAll() {
+    // A dying behaviour never runs again, so its places are left as they are.
+    if (_isTornDown) {
+        _outHooks.reset();
+        return;
+    }
+    for (size_t hook = 0; hook < _restingHooks.size(); ++hook) {
+        if (_restingHooks[hook]) Wake(static_cast<FrameHook>(hook));
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <bitset>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,6 +58,11 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
 
+    /// For a frame hook that would do nothing until `Wake`: meanwhile it is not called, and then it is called again in
+    /// the place that it had among the others. Stopping wakes every hook.
+    void Rest(FrameHook hook) { _restingHooks.set(static_cast<size_t>(hook)); }
+    void Wake(FrameHook hook);
+
 private:
     friend class BehaviourRunner;
     friend class Routine;
@@ -71,6 +78,7 @@ private:
     void RefreshActivity() final;
     void TearDown() final;
     void SetRunning(bool isRunning);
+    void WakeAll();
     void Call(void (Behaviour::*hook)(), std::string_view hookName);
     void Adopt(std::shared_ptr<CoroutineState> routine);
     Task<> InvokeLater(float seconds, std::function<void()> action);
@@ -84,6 +92,10 @@ private:
     bool _isTornDown = false;
     HookSet _unusedHooks;
     HookSet _listedHooks;
+    HookSet _restingHooks;
+    /// Resting hooks whose runner has taken them out of its list; they keep their places there.
+    HookSet _outHooks;
+    std::array<uint64_t, static_cast<size_t>(FrameHook::Count)> _places{};
     unsigned _invokeGeneration = 0;
     std::vector<std::shared_ptr<CoroutineState>> _routines;
 };

@@ -1,5 +1,7 @@
 #include "engine/scene/behaviour_runner.h"
 
+#include <algorithm>
+
 namespace hx {
 
 void BehaviourRunner::Add(Behaviour& behaviour) {
@@ -8,7 +10,8 @@ void BehaviourRunner::Add(Behaviour& behaviour) {
     for (size_t hook = 0; hook < _lists.size(); ++hook) {
         if (behaviour._listedHooks[hook] || behaviour._unusedHooks[hook]) continue;
         behaviour._listedHooks.set(hook);
-        _lists[hook].push_back(shared);
+        behaviour._places[hook] = _nextPlace;
+        _lists[hook].push_back({_nextPlace++, shared});
     }
 }
 
@@ -20,15 +23,36 @@ void BehaviourRunner::Run(FrameHook hook) {
     StartNewcomers();
 
     List& list = _lists[index];
-    for (size_t i = 0, count = list.size(); i < count; ++i) {  // hooks append to the list
-        Behaviour& behaviour = *list[i];
-        if (behaviour._isRunning && behaviour._isStarted) behaviour.Call(HOOKS[index], name);
+    _runningHook = index;
+    // Hooks append to the list, and behaviours that wake go back into it.
+    for (_cursor = 0, _end = list.size(); _cursor < _end; ++_cursor) {
+        Behaviour& behaviour = *list[_cursor].behaviour;
+        if (behaviour._isRunning && behaviour._isStarted && !behaviour._restingHooks[index]) {
+            behaviour.Call(HOOKS[index], name);
+        }
     }
-    std::erase_if(list, [index](const auto& behaviour) {
-        const bool stays = behaviour->_isRunning && !behaviour->_unusedHooks[index];
-        behaviour->_listedHooks[index] = stays;
-        return !stays;
+    _runningHook.reset();
+    std::erase_if(list, [index](const Listed& listed) {
+        Behaviour& behaviour = *listed.behaviour;
+        const bool stays = behaviour._isRunning && !behaviour._unusedHooks[index];
+        behaviour._listedHooks[index] = stays;
+        // A resting behaviour keeps its place, though it leaves the list.
+        if (stays && behaviour._restingHooks[index]) behaviour._outHooks.set(index);
+        return !stays || behaviour._outHooks[index];
     });
+}
+
+void BehaviourRunner::Return(Behaviour& behaviour, FrameHook hook) {
+    const auto index = static_cast<size_t>(hook);
+    List& list = _lists[index];
+    const uint64_t place = behaviour._places[index];
+    const auto at = std::ranges::lower_bound(list, place, {}, &Listed::place);
+    const auto position = static_cast<size_t>(at - list.begin());
+    list.insert(at, {place, std::static_pointer_cast<Behaviour>(behaviour.shared_from_this())});
+    if (_runningHook != index) return;
+    // One that comes back behind the call in progress has had its turn in this pass; one ahead of it has it yet.
+    if (position <= _cursor) ++_cursor;
+    ++_end;
 }
 
 void BehaviourRunner::AnnounceQuit(GameObject& root) {

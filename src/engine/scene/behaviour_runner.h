@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -10,6 +12,9 @@
 namespace hx {
 
 /// Calls the frame hooks of the running behaviours, in the order in which they were enabled.
+///
+/// A behaviour that rests a hook is passed by without being touched, and comes back into the place that it had when it
+/// wakes, so the order of the calls is the same as if it had been called all along.
 class BehaviourRunner final : public EngineService {
 public:
     void Add(Behaviour& behaviour);
@@ -18,12 +23,26 @@ public:
     static void AnnounceQuit(GameObject& root);
 
 private:
-    using List = std::vector<std::shared_ptr<Behaviour>>;
+    friend class Behaviour;
+
+    /// Places count up as behaviours join a list, so every list stays in the order of its places.
+    struct Listed {
+        uint64_t place;
+        std::shared_ptr<Behaviour> behaviour;
+    };
+    using List = std::vector<Listed>;
 
     void StartNewcomers();
+    /// Puts a behaviour that was taken out to rest back into its place in the hook's list.
+    void Return(Behaviour& behaviour, FrameHook hook);
 
-    List _newcomers;
+    std::vector<std::shared_ptr<Behaviour>> _newcomers;
     std::array<List, static_cast<size_t>(FrameHook::Count)> _lists;
+    uint64_t _nextPlace = 0;
+    /// The hook whose list is being called, the index of the call and the end of the behaviours that it calls.
+    std::optional<size_t> _runningHook;
+    size_t _cursor = 0;
+    size_t _end = 0;
 };
 
 }  // namespace hx

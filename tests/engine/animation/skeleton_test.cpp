@@ -315,6 +315,7 @@ TEST_F(SkeletonTest, FiguresAtRestShareTheirPosesAndEachShowsWhatItsOwnPoseWould
         for (Skeleton* figure : {&passer, &follower}) figure->Pose(samplesOf(*shared, time));
         poseAlone(passerAlone, time);
         expectDrawnAlike(follower, passerAlone, Format("step {0}", step));
+        expectDrawnAlike(passer, passerAlone, Format("step {0}, the first to pose", step));
     }
     // A slot handed out shows the pose's part, before and after the clip's key.
     const Slot& held = *follower.FindSlot("held");

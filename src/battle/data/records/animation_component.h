@@ -40,6 +40,11 @@ struct AnimationComponent {
     float disappearTimeLength = 0;
     std::map<std::string, float, std::less<>> animationLength;
 
+    /// Whether the body's shield and run smoke show, as the unit animation system last set them. The spawn system takes
+    /// them from the body when it binds it, since a pooled body keeps its effects.
+    bool isShieldShown = false;
+    bool isRunSmokeShown = false;
+
     /// Throws for a skin that the asset lacks.
     void LoadAnimationLength(const AnimationStateObject& animationStateObject, std::string_view skin);
     bool HasAnimation(std::string_view name) const { return animationLength.contains(name); }

@@ -198,8 +198,10 @@ void SpawnSystem::BindActor(const Request& request, const RoleTemplateExt& role,
         WieldWeapon(*skeleton, world.Get<AttributeComponent>(entity).weaponType);
     if (skeleton) InitBone(world, entity, role, *skeleton);
     world.Add<BoneComponent>(entity).Load(role);
-    world.Add<AnimationComponent>(entity).LoadAnimationLength(lengths,
-                                                              skeleton ? skeleton->InitialSkinName() : role.SkinName);
+    auto& animation = world.Add<AnimationComponent>(entity);
+    animation.LoadAnimationLength(lengths, skeleton ? skeleton->InitialSkinName() : role.SkinName);
+    animation.isShieldShown = effects->IsShieldShown();
+    animation.isRunSmokeShown = effects->IsRunSmokeShown();
     world.Add(entity, VisibleUpdateComponent{.outerCheckDistance = 2 * static_cast<float>(role.ColliderRadius)});
 
     if (role.AI > 0) world.Add<AIComponent>(entity).Init(role.AI);

@@ -30,10 +30,11 @@ void HurtEffectPlayer::PlayHurtEffect() {
     _currentIndex = 0;
     _currentTime = 0;
     _isPlaying = true;
+    Wake(FrameHook::LateUpdate);
 }
 
 void HurtEffectPlayer::LateUpdate() {
-    if (!_isPlaying) return;
+    if (!_isPlaying) return Rest(FrameHook::LateUpdate);
     _currentTime += Time::Delta() * TimeSystem::GameSpeed();
     _isPlaying = _currentTime <= KEYS.back().time;
     if (!_isPlaying) return;

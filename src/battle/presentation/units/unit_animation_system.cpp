@@ -155,14 +155,20 @@ void UnitAnimationSystem::RequestClip(const UnitRecords& unit) const {
 }
 
 void UnitAnimationSystem::UpdateAttachments(const UnitRecords& unit) const {
-    EffectAnimationManager& effects = *unit.effects;
-    if (unit.attributes.Shield > 0 && unit.combat.isAlive) {
-        effects.SetShieldVisible(
-            true, BonePositionReaderSystem::GetTargetBoneWorldPosition(_lookup, unit.entity, BoneType::Chest));
-    } else {
-        effects.SetShieldVisible(false, VEC_ZERO);
+    // The effects are told only of changes, as they would do nothing with the same state again: the shield takes its
+    // position only as it is made.
+    AnimationComponent& animation = unit.animation;
+    const bool showsShield = unit.attributes.Shield > 0 && unit.combat.isAlive;
+    if (std::exchange(animation.isShieldShown, showsShield) != showsShield) {
+        const Vec3 chest =
+            showsShield ? BonePositionReaderSystem::GetTargetBoneWorldPosition(_lookup, unit.entity, BoneType::Chest)
+                        : VEC_ZERO;
+        unit.effects->SetShieldVisible(showsShield, chest);
     }
-    effects.SetRunSmokeVisible(unit.steering.FollowPlayerAccSpeed > SMOKE_SPEED_BONUS);
+    const bool showsSmoke = unit.steering.FollowPlayerAccSpeed > SMOKE_SPEED_BONUS;
+    if (std::exchange(animation.isRunSmokeShown, showsSmoke) != showsSmoke) {
+        unit.effects->SetRunSmokeVisible(showsSmoke);
+    }
 }
 
 void UnitAnimationSystem::SetLayer(const UnitRecords& unit) const {

@@ -13,7 +13,14 @@ public:
     void Draw(const DrawContext& context) override;
 
 protected:
-    void Animate() override { Tick(); }
+    /// A driven skeleton is stepped by its animator instead.
+    void Animate() override {
+        if (IsDriven()) return Rest(FrameHook::Animate);
+        Tick();
+    }
+    void OnDrivenChanged() override {
+        if (!IsDriven()) Wake(FrameHook::Animate);
+    }
 };
 
 }  // namespace hx

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/skeleton/skeleton_tracks.h"
@@ -39,7 +40,9 @@ public:
 
     /// Whether an `Animator` keeps the clock. Then `timeScale` and `frozen` have no effect.
     bool IsDriven() const { return _isDriven; }
-    void SetDriven(bool isDriven) { _isDriven = isDriven; }
+    void SetDriven(bool isDriven) {
+        if (std::exchange(_isDriven, isDriven) != isDriven) OnDrivenChanged();
+    }
 
     float timeScale = 1;
     /// Multiplies `timeScale` when set.
@@ -49,6 +52,7 @@ public:
 protected:
     virtual ~SkeletonPlayer() = default;
 
+    virtual void OnDrivenChanged() {}
     void DescribeSkeleton(Fields& fields);
     /// Moves the tracks on by this frame's time.
     void Tick();
