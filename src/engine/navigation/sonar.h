@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -19,8 +22,24 @@ public:
     /// `forward` is a unit vector; `fanDegrees` is the whole opening.
     Sonar(Vec2 forward, float fanDegrees);
 
-    /// Strikes out the headings that pass within `clearance` of a point at `offset` from the agent.
-    void AddObstacle(Vec2 offset, float clearance);
+    /// Strikes out the headings that pass within `clearance` of a point at `offset` from the agent. Inline, as a
+    /// walker adds its obstacles one after another: without a call between them, the square roots of the next are
+    /// worked out while the headings are tested against this one.
+    void AddObstacle(Vec2 offset, float clearance) {
+        const float along = glm::dot(offset, _forward);
+        const float right = glm::dot(offset, _right);
+        const float tangentLength = std::sqrt(std::max(LengthSquared(offset) - clearance * clearance, 0.0f));
+        // Every heading is tested, without a branch. Only the open ones and the straight one can change what is
+        // kept, but passing over the others would make each obstacle wait on the last to know which they are.
+        uint32_t blocked = 0;
+        for (int heading = 0; heading < HEADINGS; ++heading) {
+            const bool runsInto = along * TABLE.along[heading] + right * TABLE.right[heading] > tangentLength;
+            blocked |= TABLE.bit[heading] & (0U - runsInto);
+        }
+        _open &= ~blocked;
+        const float gap = std::max(std::sqrt(LengthSquared(offset)) - clearance, 0.0f);
+        _freeDistance = std::min(_freeDistance, blocked & 1U ? gap : _freeDistance);
+    }
 
     /// About how far the agent can go straight on.
     float FreeDistance() const { return _freeDistance; }
@@ -30,6 +49,24 @@ public:
     std::optional<Heading> BestHeading(Vec2 velocity) const;
 
 private:
+    static constexpr int HEADINGS = 32;
+    static constexpr float DEGREES_PER_HEADING = 360.0f / HEADINGS;
+
+    /// Each heading's components along and to the right of the straight way. Separate arrays let the compiler test
+    /// several headings at once.
+    struct HeadingTable {
+        std::array<float, HEADINGS> along{};
+        std::array<float, HEADINGS> right{};
+        std::array<uint32_t, HEADINGS> bit{};
+
+        HeadingTable();
+    };
+
+    static const HeadingTable TABLE;
+
+    /// The open headings of a fan of that many degrees.
+    static uint32_t FanBits(float degrees);
+
     Vec2 _forward;
     Vec2 _right;
 

@@ -19,6 +19,16 @@ constexpr float DEBUG_LINE_PIXELS = 3;
 /// In clip space: bounds leave out a renderer's outline.
 constexpr float CULLING_MARGIN = 0.02f;
 
+/// The renderers in drawing order lie all over the heap: each is fetched this many drawings ahead.
+constexpr size_t DRAW_AHEAD = 2;
+
+/// Asks for the lines that the drawing of a renderer reads first: its look and its first fields of a subclass.
+void FetchAhead(const Renderer& renderer) {
+    constexpr size_t LINE = 64;
+    const auto* bytes = reinterpret_cast<const char*>(&renderer);
+    for (size_t offset = 0; offset < sizeof(Renderer) + LINE; offset += LINE) __builtin_prefetch(bytes + offset);
+}
+
 int64_t LayerAndOrder(const Renderer& renderer) {
     constexpr int64_t ORDERS_PER_LAYER = int64_t{1} << 32;
     return static_cast<int>(renderer.sortingLayer) * ORDERS_PER_LAYER + renderer.sortingOrder;
@@ -133,8 +143,9 @@ void RenderSystem::DrawScene(const Camera& camera) {
     QueueRenderersInView(worldToClip);
 
     _list.SetView(worldToClip);
-    for (const Queued& queued : _queue) {
-        Renderer& renderer = *queued.renderer;
+    for (size_t index = 0; index < _queue.size(); ++index) {
+        if (index + DRAW_AHEAD < _queue.size()) FetchAhead(*_queue[index + DRAW_AHEAD].renderer);
+        Renderer& renderer = *_queue[index].renderer;
         Look look = renderer.OwnLook();
         if (renderer.sortingLayer <= SortingLayer::Default) look.Light(light);
         Guarded("drawing a renderer", [&] {
@@ -146,7 +157,13 @@ void RenderSystem::DrawScene(const Camera& camera) {
 
 void RenderSystem::QueueRenderersInView(const Mat4& worldToClip) {
     _queue.clear();
-    for (Listing& listing : _listings) {
+    // Transforms lie all over the heap, and most listings read nothing else of theirs.
+    constexpr size_t FETCH_AHEAD = 8;
+    for (size_t index = 0; index < _listings.size(); ++index) {
+        if (index + FETCH_AHEAD < _listings.size()) {
+            if (const Transform* ahead = _listings[index + FETCH_AHEAD].transform) ahead->FetchAhead();
+        }
+        Listing& listing = _listings[index];
         if (listing.isEnabled && IsInView(listing, worldToClip)) {
             _queue.push_back({LayerAndOrder(*listing.renderer), listing.renderer});
         }
@@ -154,20 +171,9 @@ void RenderSystem::QueueRenderersInView(const Mat4& worldToClip) {
     std::ranges::stable_sort(_queue, {}, &Queued::layerAndOrder);
 }
 
-bool RenderSystem::IsInView(Listing& listing, const Mat4& worldToClip) const {
+bool RenderSystem::IsInView(Listing& listing, const Mat4& worldToClip) {
     if (!listing.tellsBoundsChanges || !listing.isPlaced || listing.transform->Moves() != listing.moves) {
-        const std::optional<Rect> bounds = listing.renderer->LocalBounds();
-        listing.hasBounds = bounds.has_value();
-        if (bounds) {
-            const Mat4& toWorld = listing.transform->LocalToWorld();
-            listing.moves = listing.transform->Moves();
-            listing.centre = toWorld * Vec4(bounds->Center(), 0, 1);
-            listing.across = toWorld[0];
-            listing.upwards = toWorld[1];
-            listing.width = bounds->width;
-            listing.height = bounds->height;
-        }
-        listing.isPlaced = true;
+        Place(listing);
     }
     if (!listing.hasBounds) return true;
 
@@ -176,6 +182,21 @@ bool RenderSystem::IsInView(Listing& listing, const Mat4& worldToClip) const {
     const Vec2 upwards(worldToClip * listing.upwards * listing.height);
     const Vec2 nearest = glm::abs(centre) - (glm::abs(across) + glm::abs(upwards)) / 2.0f;
     return nearest.x < 1 + CULLING_MARGIN && nearest.y < 1 + CULLING_MARGIN;
+}
+
+void RenderSystem::Place(Listing& listing) {
+    const std::optional<Rect> bounds = listing.renderer->LocalBounds();
+    listing.hasBounds = bounds.has_value();
+    if (bounds) {
+        const Mat4& toWorld = listing.transform->LocalToWorld();
+        listing.moves = listing.transform->Moves();
+        listing.centre = toWorld * Vec4(bounds->Center(), 0, 1);
+        listing.across = toWorld[0];
+        listing.upwards = toWorld[1];
+        listing.width = bounds->width;
+        listing.height = bounds->height;
+    }
+    listing.isPlaced = true;
 }
 
 void RenderSystem::DrawOutline(Renderer& renderer, const Camera& camera, const Look& look, const Mat4& worldToClip) {

@@ -90,7 +90,9 @@ private:
     void CloseGaps();
     void DrawScene(const Camera& camera);
     void QueueRenderersInView(const Mat4& worldToClip);
-    bool IsInView(Listing& listing, const Mat4& worldToClip) const;
+    static bool IsInView(Listing& listing, const Mat4& worldToClip);
+    /// Takes the listing's bounds in the world anew.
+    static void Place(Listing& listing);
     void DrawOutline(Renderer& renderer, const Camera& camera, const Look& look, const Mat4& worldToClip);
     void DrawDebugLines(const Camera& camera);
 

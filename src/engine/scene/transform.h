@@ -46,6 +46,9 @@ public:
         LocalToWorld();
         return _computedAt;
     }
+    /// Asks the memory for what LocalToWorld and Moves read first, for a walk over transforms that lie all over the
+    /// heap.
+    void FetchAhead() const { __builtin_prefetch(&_parent); }
     Vec3 TransformPoint(Vec3 local) const { return hx::TransformPoint(LocalToWorld(), local); }
     /// An axis that is scaled to 0 gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
