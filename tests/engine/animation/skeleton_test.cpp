@@ -351,6 +351,31 @@ TEST_F(SkeletonTest, FiguresAtRestShareTheirPosesAndEachShowsWhatItsOwnPoseWould
     EXPECT_NE(writer.Placement(), passer.Placement());
 }
 
+TEST_F(SkeletonTest, APoseIsKeptOnceASecondFigureWorksItOutWhileFewShareAndAtOnceWhenACrowdDoes) {
+    const std::string bytes = Puppet().Encode();
+    const auto data = SkeletonData::Decode({"Puppet", bytes});
+    const auto alone = SkeletonData::Decode({"Puppet", bytes});
+    const auto at = [](const SkeletonData& of, float time) { return std::vector<ClipSample>{{&of.clips[0], time, 1}}; };
+    std::vector<Skeleton> crowd(8, Skeleton(data));
+    Skeleton twin(alone);
+    // Nobody takes what a figure alone keeps.
+    for (int step = 0; step < 200; ++step) crowd[0].Pose(at(*data, static_cast<float>(step) * 1e-3f));
+
+    for (int step = 0; step < 50; ++step) {
+        const float time = 0.5f + static_cast<float>(step) * 1e-3f;
+        for (Skeleton& figure : crowd) figure.Pose(at(*data, time));
+        for (size_t i = 2; i < crowd.size(); ++i) {
+            EXPECT_EQ(crowd[i].Placement(), crowd[1].Placement()) << "the second keeps it for the rest, step " << step;
+        }
+        if (step == 0) EXPECT_NE(crowd[0].Placement(), crowd[1].Placement()) << "the first only notes the samples";
+        twin.ClearPose();
+        twin.AddClip(alone->clips[0], time, 1);
+        twin.UpdateWorldTransform();
+        EXPECT_EQ(std::as_const(crowd[0]).Bones()[ARM].worldPosition, std::as_const(twin).Bones()[ARM].worldPosition);
+    }
+    EXPECT_EQ(crowd[0].Placement(), crowd[1].Placement()) << "in a crowd in step, the first keeps its pose again";
+}
+
 TEST_F(SkeletonTest, ThePlacementChangesWheneverBonesMayHaveMovedAndOnlyThen) {
     const auto decoded = SkeletonData::Decode({"Puppet", Puppet().Encode()});
     Skeleton figure(decoded);

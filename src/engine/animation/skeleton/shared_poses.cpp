@@ -15,12 +15,36 @@ bool Same(const ClipSample& one, const ClipSample& other) {
 
 }  // namespace
 
+bool SharedPoses::Kept::IsFor(std::span<const ClipSample> others) const {
+    return sampleCount == others.size() && std::ranges::equal(std::span(samples).first(sampleCount), others, Same);
+}
+
 std::shared_ptr<const SharedPose> SharedPoses::Find(std::span<const ClipSample> samples) const {
     if (_kept.empty()) return nullptr;
     const Kept& kept = _kept[PlaceOf(samples)];
-    if (!kept.pose || kept.sampleCount != samples.size()) return nullptr;
-    const bool isSame = std::ranges::equal(std::span(kept.samples).first(kept.sampleCount), samples, Same);
-    return isSame ? kept.pose : nullptr;
+    if (!kept.pose || !kept.IsFor(samples)) return nullptr;
+    ++_taken;
+    return kept.pose;
+}
+
+bool SharedPoses::WorthKeeping(std::span<const ClipSample> samples) {
+    // The first pose of a figure is kept, as nothing has been counted yet.
+    const bool pays = _taken * WORKED_OUT_PER_TAKE >= _workedOut;
+    if (++_workedOut == COUNTED) {
+        _workedOut /= 2;
+        _taken /= 2;
+    }
+    if (pays) return true;
+    if (_kept.empty()) _kept.resize(CAPACITY);
+    Kept& kept = _kept[PlaceOf(samples)];
+    if (kept.IsFor(samples)) {
+        ++_taken;  // as the one that noted the samples would have kept the pose
+        return true;
+    }
+    kept.pose.reset();  // those who hold it keep it
+    std::ranges::copy(samples, kept.samples.begin());
+    kept.sampleCount = samples.size();
+    return false;
 }
 
 SharedPose& SharedPoses::Keep(std::span<const ClipSample> samples, std::span<const Bone> bones,

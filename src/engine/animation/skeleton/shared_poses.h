@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -60,15 +61,21 @@ public:
 
     /// Null when no instance worked it out lately.
     std::shared_ptr<const SharedPose> Find(std::span<const ClipSample> samples) const;
+    /// Whether a pose just worked out for these samples is worth keeping for others. Keeping costs a copy, and the
+    /// bones that the instance does not show. While others seldom take what is kept, as in a fight of few figures of a
+    /// kind, a pose is kept only once a second instance works out the same samples: the first leaves them noted.
+    bool WorthKeeping(std::span<const ClipSample> samples);
     /// May push out another pose. Those who hold that one keep it. The parts are left to the caller.
     SharedPose& Keep(std::span<const ClipSample> samples, std::span<const Bone> bones, std::span<const float> channels,
                      uint64_t placement);
 
 private:
     struct Kept {
+        bool IsFor(std::span<const ClipSample> others) const;
+
         std::array<ClipSample, MOST_SAMPLES> samples{};
         size_t sampleCount = 0;
-        /// Null while the place is empty.
+        /// Null while the place is empty, or holds only samples that one instance worked out.
         std::shared_ptr<SharedPose> pose;
     };
 
@@ -77,8 +84,17 @@ private:
 
     static size_t PlaceOf(std::span<const ClipSample> samples);
 
+    /// Keeping pays while at least one pose in so many that are worked out is taken by another instance: a take
+    /// saves about three times what keeping costs.
+    static constexpr uint32_t WORKED_OUT_PER_TAKE = 4;
+    /// The counts are halved at this many poses worked out, so that they follow what the figures do lately.
+    static constexpr uint32_t COUNTED = 1024;
+
     /// Made on the first `Keep`, so that figures that are never shared hold none.
     std::vector<Kept> _kept;
+    /// Found lately, and worked out lately.
+    mutable uint32_t _taken = 0;
+    uint32_t _workedOut = 0;
 };
 
 }  // namespace hx

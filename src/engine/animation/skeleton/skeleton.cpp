@@ -238,7 +238,9 @@ void Skeleton::Pose(std::span<const ClipSample> samples) {
         sample.clip->AddPose(sample.time, sample.weight, _channels);
         ShowParts(*sample.clip, sample.time, sample.weight);
     }
-    if (!shares) return PlaceBones(_placed.empty() ? nullptr : _placed.data());
+    if (!shares || !_data->_sharedPoses.WorthKeeping(samples)) {
+        return PlaceBones(_placed.empty() ? nullptr : _placed.data());
+    }
 
     // Others may read bones that this one leaves out.
     PlaceBones(nullptr);
