@@ -12,9 +12,10 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 add_compile_options(-fdebug-compilation-dir=. -fpch-instantiate-templates "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold)
 
+# ccache keeps its check of include files' times: a header that changes while a compile runs (a merge during a
+# build) must not be stored under its new contents with an object made from the old ones.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_DEPEND=1 CCACHE_NOHASHDIR=1
-        CCACHE_PCH_EXTSUM=1
-        CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=time_macros ${CCACHE})
 endif()
