@@ -4,28 +4,32 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/core/life_table.h"
+
 namespace hx {
 
 /// Something that can be destroyed while handles to it remain. It is always held by a std::shared_ptr, whose memory
 /// may outlast the destruction: IsDestroyed tells the two apart.
 class Object : public std::enable_shared_from_this<Object> {
 public:
-    Object() = default;
+    Object() : _life(ObjectLives().Begin()) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { *_isAlive = false; }
+    virtual ~Object() { MarkDestroyed(); }
 
-    bool IsDestroyed() const { return !*_isAlive; }
+    bool IsDestroyed() const { return !_life.IsLive(); }
 
 protected:
     /// From now on every Ref to this object tests false.
-    void MarkDestroyed() { *_isAlive = false; }
+    void MarkDestroyed() {
+        if (_life.IsLive()) ObjectLives().End(_life);
+    }
 
 private:
     template <class>
     friend class Ref;
 
-    std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
+    LifeTable::Life _life;
 };
 
 namespace detail {
@@ -34,6 +38,8 @@ namespace detail {
 
 /// A weak handle to an Object, or to an interface that an Object implements.
 /// It tests false once the target is destroyed, and throws when followed then.
+///
+/// It holds the target and its object's life, so a copy costs three words and a test reads the life's slot alone.
 template <class T>
 class Ref {
 public:
@@ -42,7 +48,7 @@ public:
 
     template <class U>
         requires std::convertible_to<U*, T*>
-    Ref(U* target) : _target(target), _isAlive(target ? AsObject(*target)._isAlive : nullptr) {}
+    Ref(U* target) : _target(target), _life(target ? AsObject(*target)._life : LifeTable::Life()) {}
 
     template <class U>
         requires std::convertible_to<U*, T*>
@@ -50,17 +56,17 @@ public:
 
     template <class U>
         requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : _target(other.Get()), _isAlive(other._isAlive) {}
+    Ref(const Ref<U>& other) : _target(other.Get()), _life(other._life) {}
 
-    explicit operator bool() const { return _isAlive && *_isAlive; }
+    explicit operator bool() const { return _life.IsLive(); }
     /// Tells a handle whose target was destroyed from one that never had any.
-    bool WasSet() const { return _isAlive != nullptr; }
+    bool WasSet() const { return _life.generation != 0; }
 
     /// Null when empty or destroyed. The pointer is good until the end of the frame: do not store it.
     T* Get() const { return *this ? _target : nullptr; }
 
     T* operator->() const {
-        if (!*this) detail::ThrowDeadReference(_isAlive != nullptr, __PRETTY_FUNCTION__);
+        if (!*this) detail::ThrowDeadReference(WasSet(), __PRETTY_FUNCTION__);
         return _target;
     }
     T& operator*() const { return *operator->(); }
@@ -68,7 +74,7 @@ public:
     /// Starts to bring what testing and following this handle read into the cache, for a walk that needs it soon. It
     /// reads neither, so it is safe on any handle.
     void Prefetch() const {
-        __builtin_prefetch(_isAlive.get());
+        __builtin_prefetch(_life.slot);
         __builtin_prefetch(_target);
     }
 
@@ -95,7 +101,7 @@ private:
     }
 
     T* _target = nullptr;
-    std::shared_ptr<const bool> _isAlive;
+    LifeTable::Life _life;
 };
 
 }  // namespace hx
