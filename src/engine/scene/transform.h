@@ -99,10 +99,9 @@ private:
     /// Counts the moves of all transforms. A move marks only the transform that moved; those below it learn of it when
     /// their world matrix is next asked for, by finding one above them worked out after their own.
     static inline std::atomic<uint64_t> _allMoves = 1;
-    static constexpr size_t CACHE_LINE = 64;
 
-    // What a move and the question of the world matrix read lie on two lines of their own.
-    alignas(CACHE_LINE) Transform* _parent = nullptr;
+    // What a move and the question of the world matrix read lie together, ahead of the matrix.
+    Transform* _parent = nullptr;
     /// The count of moves when the world matrix was last found up to date.
     mutable uint64_t _checkedAt = 0;
     /// The count of moves when the world matrix was last worked out; 0 once this transform's own place, or its parent,
@@ -111,7 +110,7 @@ private:
     Vec3 _position = VEC_ZERO;
     Quat _rotation = QUAT_IDENTITY;
     Vec3 _scale = VEC_ONE;
-    alignas(CACHE_LINE) mutable Mat4 _localToWorld{1};
+    mutable Mat4 _localToWorld{1};
     std::vector<std::shared_ptr<GameObject>> _children;
 };
 
