@@ -8,6 +8,7 @@
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
 #include "engine/navigation/sonar.h"
+#include "engine/navigation/square_root.h"
 
 namespace hx {
 namespace {
@@ -376,7 +377,7 @@ void Crowd::PushApart(float seconds) {
             Vec2& first = positions[contact.first];
             Vec2& second = positions[contact.second];
             const Vec2 offset = second - first;
-            const float distance = std::sqrt(LengthSquared(offset));
+            const float distance = SquareRoot(LengthSquared(offset));
             const PushTerms& terms = pushTerms[index];
             const float overlap = terms.reach - distance;
             if (overlap < TOLERATED_OVERLAP) continue;
