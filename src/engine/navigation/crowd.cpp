@@ -307,14 +307,14 @@ void Crowd::FindContacts() {
         // The larger of two finds the pair, so one giant does not widen everybody's search. Of two alike, the later
         // one is found by the earlier, so the smallest need not look at those before them.
         const uint32_t firstCandidate = radius <= smallestRadius ? first + 1 : 0;
+        // The stretches hold each of the others at most once. Made room for here, the loop over them calls nothing,
+        // and keeps its values in registers.
+        if (found + (count - firstCandidate) > _contacts.size()) MakeRoomForContacts(found + (count - firstCandidate));
+        Contact* const contacts = _contacts.data();
         _grid.EachStretch(position, 2 * radius + CONTACT_GAP, [&](uint32_t begin, uint32_t end) {
-            begin = std::max(begin, firstCandidate);
-            const size_t needed = found + (end > begin ? end - begin : 0);
-            if (needed > _contacts.size()) MakeRoomForContacts(needed);
             // Every candidate is written, and kept by counting it, as a crowd's contacts are too many and too
             // scattered for a branch on each to be foreseen.
-            Contact* const contacts = _contacts.data();
-            for (uint32_t other = begin; other < end; ++other) {
+            for (uint32_t other = std::max(begin, firstCandidate); other < end; ++other) {
                 const float otherRadius = radii[other];
                 const float reach = radius + otherRadius + CONTACT_GAP;
                 const bool touches =
