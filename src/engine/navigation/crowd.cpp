@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
@@ -358,11 +357,9 @@ float Crowd::ShareOfPush(const Weight& first, const Weight& second) {
 
 void Crowd::PushApart(float seconds) {
     _pushedAt.assign(_positions.values.size(), 0);
-    _lookedAt.assign(_contactCount, 0);
     // In locals, as the stores to positions would otherwise make the compiler load every array afresh for each pair.
     Vec2* const positions = _positions.values.data();
     uint32_t* const pushedAt = _pushedAt.data();
-    uint32_t* const lookedAt = _lookedAt.data();
     const std::span<const Contact> contacts = Contacts();
     const PushTerms* const pushTerms = _pushTerms.data();
     const float longestPush = FASTEST_PUSH * seconds;
@@ -371,7 +368,9 @@ void Crowd::PushApart(float seconds) {
         bool hasPushed = false;
         for (size_t index = 0; index < contacts.size(); ++index) {
             const Contact& contact = contacts[index];
-            const uint32_t last = std::exchange(lookedAt[index], ++now);
+            // Every round looks at every contact, so its last look came a round's worth of looks before this one. In
+            // the first round that count is below any push's.
+            const int64_t last = int64_t{++now} - static_cast<int64_t>(contacts.size());
             // A pair that was too little apart to push, and has not been pushed since, is so still.
             if (last > pushedAt[contact.first] && last > pushedAt[contact.second]) continue;
             Vec2& first = positions[contact.first];
