@@ -10,6 +10,7 @@ void SkeletonPlayer::SetData(AssetPtr<SkeletonData> data) {
     _initialSkin = SkeletonData::DEFAULT_SKIN;
     _initialClip.clear();
     Initialize(true);
+    OnDataChanged();
 }
 
 void SkeletonPlayer::Initialize(bool overwrite) {
@@ -38,6 +39,7 @@ SkeletonTracks& SkeletonPlayer::Tracks() {
 void SkeletonPlayer::DescribeSkeleton(Fields& fields) {
     fields("skeleton", _data)("skin", _initialSkin)("clip", _initialClip)("loop", _loopInitialClip);
     fields("timeScale", timeScale);
+    OnDataChanged();
 }
 
 void SkeletonPlayer::Tick() {

@@ -53,6 +53,8 @@ protected:
     virtual ~SkeletonPlayer() = default;
 
     virtual void OnDrivenChanged() {}
+    /// After the data is set, by `SetData` or by describing the player.
+    virtual void OnDataChanged() {}
     void DescribeSkeleton(Fields& fields);
     /// Moves the tracks on by this frame's time.
     void Tick();
