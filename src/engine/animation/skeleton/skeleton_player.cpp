@@ -20,6 +20,7 @@ void SkeletonPlayer::Initialize(bool overwrite) {
     if (!_data) return;
 
     _skeleton.emplace(_data);
+    _skeleton->TellPlacementTo(_notice.Get());
     _skeleton->SetSkin(_initialSkin);
     if (!_initialClip.empty()) _tracks.Play(0, _initialClip, _loopInitialClip);
 }

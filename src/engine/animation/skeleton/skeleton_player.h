@@ -38,6 +38,9 @@ public:
     /// heap, can do it a few figures ahead.
     void PrefetchSkeleton() const { __builtin_prefetch(&_isDriven); }
 
+    /// Tells, without a visit to the player, whether the skeleton may have changed since a placement was read.
+    const FigureNotice* Notice() const { return _notice.Get(); }
+
     /// Whether an `Animator` keeps the clock. Then `timeScale` and `frozen` have no effect.
     bool IsDriven() const { return _isDriven; }
     void SetDriven(bool isDriven) {
@@ -50,6 +53,10 @@ public:
     bool frozen = false;
 
 protected:
+    SkeletonPlayer() {
+        _tracks.TellStalenessTo(*_notice);
+        _notice->isPoseStale = true;  // as there is no skeleton yet
+    }
     virtual ~SkeletonPlayer() = default;
 
     virtual void OnDrivenChanged() {}
@@ -63,6 +70,7 @@ private:
     /// `GetSkeleton` for a skeleton not made yet.
     Skeleton& MakeSkeleton();
 
+    NoticePlace _notice;
     AssetPtr<SkeletonData> _data;
     std::string _initialSkin{SkeletonData::DEFAULT_SKIN};
     std::string _initialClip;
