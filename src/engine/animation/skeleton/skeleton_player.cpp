@@ -32,11 +32,6 @@ Skeleton& SkeletonPlayer::MakeSkeleton() {
     return *_skeleton;
 }
 
-SkeletonTracks& SkeletonPlayer::Tracks() {
-    Initialize(false);
-    return _tracks;
-}
-
 void SkeletonPlayer::DescribeSkeleton(Fields& fields) {
     fields("skeleton", _data)("skin", _initialSkin)("clip", _initialClip)("loop", _loopInitialClip);
     fields("timeScale", timeScale);

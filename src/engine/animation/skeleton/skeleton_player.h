@@ -33,7 +33,11 @@ public:
         _tracks.Apply(*_skeleton);
         return *_skeleton;
     }
-    SkeletonTracks& Tracks();
+    SkeletonTracks& Tracks() {
+        // Every animator asks in every frame.
+        if (!_skeleton) Initialize(false);
+        return _tracks;
+    }
     /// Asks the processor for what `GetSkeleton` reads first, so that a walk over many figures, scattered over the
     /// heap, can do it a few figures ahead.
     void PrefetchSkeleton() const { __builtin_prefetch(&_isDriven); }
