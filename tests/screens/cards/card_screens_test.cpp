@@ -285,8 +285,8 @@ TEST_F(CardScreensTest, ARescueCostsItsPriceAndHealsThePartner) {
 TEST_F(CardScreensTest, AClosedBagOpensOnItsButtonAndListsTheTrophies) {
     AddRelic(FLINT);
     me().AddDropCoin(12);
-    const Ref<BackpackView> bag = UIManager::Instance().CreateAndShowPanelSync<BackpackView>(
-        BackpackView::ViewModel{.IsShowMask = true}, UIManager::Instance().UIRoot());
+    UIManager::Instance().CreateAndShowPanelSync<BackpackView>(BackpackView::ViewModel{.IsShowMask = true},
+                                                               UIManager::Instance().UIRoot());
     Play("tap btnBag\n tap RelicContent/ListItemView[0]\n tap tglTrophy\n wait 0.5\n expect-text listTrophyView 12");
     EXPECT_FALSE(Shows("viewItemDetails"));
     EXPECT_TRUE(Shows("redDot"));
