@@ -136,30 +136,31 @@ void Crowd::Gather(const World& world) {
     ResizeColumns(world.Count<Agent>());
     uint32_t count = 0;
     _largestRadius = 0;
-    world.Each<Agent, AgentBody, AgentShape, LocalTransform>(
-        [&](Entity entity, const Agent& agent, AgentBody& body, const AgentShape& shape, LocalTransform& transform) {
-            // Taken once, as a store to any of the arrays would otherwise make the compiler read the count afresh.
-            const uint32_t at = count++;
-            const AgentCollider* collider = colliders.TryGet(entity);
-            const bool isSolid = shape.radius > 0;
-            if (body.isStopped) body.velocity = Vec3(0);
-            _largestRadius = std::max(_largestRadius, shape.radius);
-            _entities[at] = entity;
-            _agents[at] = at;
-            _records[at] = {.body = &body,
-                            .transform = &transform,
-                            .steering = steerings.TryGet(entity),
-                            .avoidance = avoidances.TryGet(entity)};
-            _positions[at] = OnGround(transform.position);
-            _velocities[at] = OnGround(body.velocity);
-            _courses[at] = body.isStopped ? Vec2(0) : Normalize(OnGround(body.destination - transform.position));
-            _radii[at] = shape.radius;
-            _layers[at] = isSolid ? agent.layers : NavigationLayers::None;
-            _collidesWith[at] = isSolid && collider ? collider->layers : NavigationLayers::None;
-            _weights[at] = {
-                .mass = shape.mass, .isStable = shape.isStableShape, .forcesCollisionCheck = body.forceCollisionCheck};
-            _isWalking[at] = !body.isStopped;
-        });
+    world.Each<Agent, AgentBody, AgentShape, LocalTransform>([&](
+        Entity entity, const Agent& agent, AgentBody& body, const AgentShape& shape,
+        LocalTransform& transform) __attribute__((always_inline)) {
+        // Taken once, as a store to any of the arrays would otherwise make the compiler read the count afresh.
+        const uint32_t at = count++;
+        const AgentCollider* collider = colliders.TryGet(entity);
+        const bool isSolid = shape.radius > 0;
+        if (body.isStopped) body.velocity = Vec3(0);
+        _largestRadius = std::max(_largestRadius, shape.radius);
+        _entities[at] = entity;
+        _agents[at] = at;
+        _records[at] = {.body = &body,
+                        .transform = &transform,
+                        .steering = steerings.TryGet(entity),
+                        .avoidance = avoidances.TryGet(entity)};
+        _positions[at] = OnGround(transform.position);
+        _velocities[at] = OnGround(body.velocity);
+        _courses[at] = body.isStopped ? Vec2(0) : Normalize(OnGround(body.destination - transform.position));
+        _radii[at] = shape.radius;
+        _layers[at] = isSolid ? agent.layers : NavigationLayers::None;
+        _collidesWith[at] = isSolid && collider ? collider->layers : NavigationLayers::None;
+        _weights[at] = {
+            .mass = shape.mass, .isStable = shape.isStableShape, .forcesCollisionCheck = body.forceCollisionCheck};
+        _isWalking[at] = !body.isStopped;
+    });
     ResizeColumns(count);
 }
 
