@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
 #include "engine/navigation/sonar.h"
+#include "engine/navigation/square_root.h"
 
 namespace hx {
 namespace {
@@ -306,14 +306,14 @@ void Crowd::FindContacts() {
         // The larger of two finds the pair, so one giant does not widen everybody's search. Of two alike, the later
         // one is found by the earlier, so the smallest need not look at those before them.
         const uint32_t firstCandidate = radius <= smallestRadius ? first + 1 : 0;
+        // The stretches hold each of the others at most once. Made room for here, the loop over them calls nothing,
+        // and keeps its values in registers.
+        if (found + (count - firstCandidate) > _contacts.size()) MakeRoomForContacts(found + (count - firstCandidate));
+        Contact* const contacts = _contacts.data();
         _grid.EachStretch(position, 2 * radius + CONTACT_GAP, [&](uint32_t begin, uint32_t end) {
-            begin = std::max(begin, firstCandidate);
-            const size_t needed = found + (end > begin ? end - begin : 0);
-            if (needed > _contacts.size()) MakeRoomForContacts(needed);
             // Every candidate is written, and kept by counting it, as a crowd's contacts are too many and too
             // scattered for a branch on each to be foreseen.
-            Contact* const contacts = _contacts.data();
-            for (uint32_t other = begin; other < end; ++other) {
+            for (uint32_t other = std::max(begin, firstCandidate); other < end; ++other) {
                 const float otherRadius = radii[other];
                 const float reach = radius + otherRadius + CONTACT_GAP;
                 const bool touches =
@@ -357,11 +357,9 @@ float Crowd::ShareOfPush(const Weight& first, const Weight& second) {
 
 void Crowd::PushApart(float seconds) {
     _pushedAt.assign(_positions.values.size(), 0);
-    _lookedAt.assign(_contactCount, 0);
     // In locals, as the stores to positions would otherwise make the compiler load every array afresh for each pair.
     Vec2* const positions = _positions.values.data();
     uint32_t* const pushedAt = _pushedAt.data();
-    uint32_t* const lookedAt = _lookedAt.data();
     const std::span<const Contact> contacts = Contacts();
     const PushTerms* const pushTerms = _pushTerms.data();
     const float longestPush = FASTEST_PUSH * seconds;
@@ -370,13 +368,15 @@ void Crowd::PushApart(float seconds) {
         bool hasPushed = false;
         for (size_t index = 0; index < contacts.size(); ++index) {
             const Contact& contact = contacts[index];
-            const uint32_t last = std::exchange(lookedAt[index], ++now);
+            // Every round looks at every contact, so its last look came a round's worth of looks before this one. In
+            // the first round that count is below any push's.
+            const int64_t last = int64_t{++now} - static_cast<int64_t>(contacts.size());
             // A pair that was too little apart to push, and has not been pushed since, is so still.
             if (last > pushedAt[contact.first] && last > pushedAt[contact.second]) continue;
             Vec2& first = positions[contact.first];
             Vec2& second = positions[contact.second];
             const Vec2 offset = second - first;
-            const float distance = std::sqrt(LengthSquared(offset));
+            const float distance = SquareRoot(LengthSquared(offset));
             const PushTerms& terms = pushTerms[index];
             const float overlap = terms.reach - distance;
             if (overlap < TOLERATED_OVERLAP) continue;

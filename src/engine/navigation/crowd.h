@@ -123,10 +123,9 @@ private:
     Column<uint8_t> _isWalking;
     /// The velocity with which each member moves in this step, once it has steered.
     std::vector<Vec2> _moves;
-    /// When each member was last pushed, and when each contact was last looked at, counted in contacts looked at. A
-    /// member that has been pushed at all is told so once the step is done.
+    /// When each member was last pushed, counted in contacts looked at. A member that has been pushed at all is told so
+    /// once the step is done.
     std::vector<uint32_t> _pushedAt;
-    std::vector<uint32_t> _lookedAt;
 
     /// Those of this step are the first `_contactCount`; the arrays only grow.
     std::vector<Contact> _contacts;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/navigation/square_root.h"
 
 namespace hx {
 
@@ -28,7 +29,7 @@ public:
     void AddObstacle(Vec2 offset, float clearance) {
         const float along = glm::dot(offset, _forward);
         const float right = glm::dot(offset, _right);
-        const float tangentLength = std::sqrt(std::max(LengthSquared(offset) - clearance * clearance, 0.0f));
+        const float tangentLength = SquareRoot(std::max(LengthSquared(offset) - clearance * clearance, 0.0f));
         // Every heading is tested, without a branch. Only the open ones and the straight one can change what is
         // kept, but passing over the others would make each obstacle wait on the last to know which they are.
         uint32_t blocked = 0;
@@ -37,7 +38,7 @@ public:
             blocked |= TABLE.bit[heading] & (0U - runsInto);
         }
         _open &= ~blocked;
-        const float gap = std::max(std::sqrt(LengthSquared(offset)) - clearance, 0.0f);
+        const float gap = std::max(SquareRoot(LengthSquared(offset)) - clearance, 0.0f);
         _freeDistance = std::min(_freeDistance, blocked & 1U ? gap : _freeDistance);
     }
 

@@ -86,6 +86,26 @@ TEST_F(LooksTest, OnlyAMonsterThatIsHitInTheMiddleOfASkillIsSquashed) {
     RunFrames(10);
     EXPECT_NEAR(FigureScale(striker).y, 1.4f, 0.05f);
     EXPECT_NEAR(FigureScale(striker).x, -0.9f, 0.05f);
+    RunSeconds(0.6f);
+    const float facing = Get<AnimationComponent>(striker).isFaceToRight() ? 1 : -1;
+    EXPECT_EQ(FigureScale(striker), Vec3(facing, 1, 1)) << "nothing of the squash is left";
+}
+
+TEST_F(LooksTest, ABodyTakesItsFacingAgainAfterAStateThatLeftItsScaleToOthers) {
+    const Entity idler = AddIdler(DUMMY, {5, -2});
+    Get<AnimationComponent>(idler).LockFaceDir();
+    Get<AnimationComponent>(idler).SetFace(false, true);
+    RunFrames(2);
+    EXPECT_EQ(FigureScale(idler), Vec3(-1, 1, 1));
+
+    Get<UnitBrain>(idler).SetState(UnitBrainState::BuffAnimState);
+    RunFrames();
+    AnimatorOf(idler).GetTransform().SetLocalScale({0.5f, 2, 1});
+    RunFrames();
+    ASSERT_EQ(FigureScale(idler), Vec3(0.5f, 2, 1)) << "the buff's state leaves the body to the buff";
+    Get<UnitBrain>(idler).SetState(UnitBrainState::Idle);
+    RunFrames();
+    EXPECT_EQ(FigureScale(idler), Vec3(-1, 1, 1));
 }
 
 TEST_F(LooksTest, TheNearerIsDrawnOverTheFartherAndACorpseUnderBoth) {

@@ -56,7 +56,7 @@ void Revive(const ComponentLookupContainer& lookup, Entity unit) {
     AttributeComponent& attribute = lookup.attributeLookup[unit];
     attribute.HP = ToInt(lookup.reviveLookup[unit].reviveHPPercent * static_cast<float>(attribute.FinalMaxHP()));
     lookup.brainLookup[unit].SetState(UnitBrainState::Idle);
-    lookup.animationLookup[unit].PlayAnimation(AnimationName::IDLE, false, 1);
+    lookup.animationLookup[unit].PlayAnimation(UnitClip::Idle, false, 1);
     lookup.agentLookup[unit].layers = NavigationLayers::Everything;
     lookup.agentColliderLookup[unit].layers = NavigationLayers::Everything;
     AbilitySystem::ReEnableAllAbility(world, unit);

@@ -122,7 +122,7 @@ bool SkillRun::ExecuteAnimation(const ExecutionAnimationTemplateData& clip) {
     } else if (_newTime < phases.end) {
         animation->PlayAnimation(AimedName(*animation, clip.PostAnimationName), false, phases.animationSpeed);
     } else {
-        animation->PlayAnimation(AnimationName::IDLE, false, 1);
+        animation->PlayAnimation(UnitClip::Idle, false, 1);
     }
 
     // A long frame can carry the clock over the trigger phase, or over the rest of the clip; the blow still lands.

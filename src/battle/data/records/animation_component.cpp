@@ -37,6 +37,31 @@ float AnimationComponent::GetAnimationLength(std::string_view name) const {
 void AnimationComponent::PlayAnimation(std::string_view name, bool breakHurt, float speed) {
     animationSpeed = speed;
     if (name == currentName) return;
+    ChangeTo(name, breakHurt);
+    currentClip = UnitClip::Unknown;
+}
+
+std::string_view AnimationComponent::NameOf(UnitClip clip) {
+    switch (clip) {
+        case UnitClip::Idle: return AnimationName::IDLE;
+        case UnitClip::Walk: return AnimationName::WALK;
+        case UnitClip::Die: return AnimationName::DIE;
+        case UnitClip::Disappear: return AnimationName::DISAPPEAR;
+        case UnitClip::Born: return AnimationName::BORN;
+        case UnitClip::Rescue: return AnimationName::RESCUE;
+        case UnitClip::Unknown: break;
+    }
+    throw Error("No clip is named for {0}", static_cast<int>(clip));
+}
+
+void AnimationComponent::ChangeToClip(UnitClip clip, bool breakHurt) {
+    const std::string_view name = NameOf(clip);
+    // Set as a name, the clip may be this one all the same.
+    if (currentClip != UnitClip::Unknown || name != currentName) ChangeTo(name, breakHurt);
+    currentClip = clip;
+}
+
+void AnimationComponent::ChangeTo(std::string_view name, bool breakHurt) {
     crossTime = IsNeedCrossTime(name) ? COMMON_CROSS_TIME : 0;
     currentName = name;
     changeAnimationThisFrame = true;
@@ -52,8 +77,8 @@ bool AnimationComponent::IsNeedCrossTime(std::string_view name) const {
 }
 
 void AnimationComponent::TryPlayHurt(Animator& animator) {
-    const bool isWalking = currentName == AnimationName::WALK;
-    if (!isWalking && currentName != AnimationName::IDLE) return;
+    const bool isWalking = IsCurrent(UnitClip::Walk);
+    if (!isWalking && !IsCurrent(UnitClip::Idle)) return;
     hurtTime = 0;
     isPlayingHurt = true;
     animationSpeed = 1;

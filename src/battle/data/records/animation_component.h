@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,10 @@ namespace hx {
 
 class AnimationStateObject;
 class Animator;
+
+/// The clips that a unit's state asks for, again and again: known by number, asking again for the clip that plays
+/// compares no text.
+enum class UnitClip : uint8_t { Unknown, Idle, Walk, Die, Disappear, Born, Rescue };
 
 /// Which clip a unit's body should play, how fast and facing which way. The rules write it, and the unit animation
 /// system hands it to the animator once a frame.
@@ -22,6 +28,9 @@ struct AnimationComponent {
     /// False while a skill or the player's aim holds the facing.
     bool enabledFaceDir = true;
     std::string currentName;
+    /// Which of the state's clips `currentName` is known to be; `Unknown` when it was not set as one of them, as it is
+    /// after any other clip.
+    UnitClip currentClip = UnitClip::Unknown;
     /// The animator has not been told of `currentName` yet.
     bool changeAnimationThisFrame = false;
     /// The next cross-fade starts well into the clip, because the body was hidden for a while.
@@ -44,6 +53,11 @@ struct AnimationComponent {
     /// them from the body when it binds it, since a pooled body keeps its effects.
     bool isShieldShown = false;
     bool isRunSmokeShown = false;
+    /// The facing that the unit animation system last gave the body's scale, while nothing else can have changed that
+    /// scale since; `std::nullopt` when it does not know. A squash may still run on a body just bound (a pooled body
+    /// keeps its squash player), so a new record looks at the squash before it trusts the scale.
+    std::optional<bool> shownFaceToRight;
+    bool mayBeSquashed = true;
 
     /// Throws for a skin that the asset lacks.
     void LoadAnimationLength(const AnimationStateObject& animationStateObject, std::string_view skin);
@@ -53,6 +67,14 @@ struct AnimationComponent {
 
     /// Asking for the current clip again changes only the speed.
     void PlayAnimation(std::string_view name, bool breakHurt, float speed);
+    void PlayAnimation(UnitClip clip, bool breakHurt, float speed) {
+        animationSpeed = speed;
+        if (clip != currentClip) ChangeToClip(clip, breakHurt);
+    }
+    bool IsCurrent(UnitClip clip) const {
+        return currentClip == UnitClip::Unknown ? currentName == NameOf(clip) : currentClip == clip;
+    }
+    static std::string_view NameOf(UnitClip clip);
     /// The phases of one skill follow each other without a blend.
     bool IsNeedCrossTime(std::string_view name) const;
     float finalAnimationSpeed() const { return animationSpeed * actionSpeedRate; }
@@ -69,6 +91,10 @@ struct AnimationComponent {
     /// Only a unit that stands or walks flinches.
     void TryPlayHurt(Animator& animator);
     void StopPlayHurtAndResume(Animator& animator);
+
+private:
+    void ChangeToClip(UnitClip clip, bool breakHurt);
+    void ChangeTo(std::string_view name, bool breakHurt);
 };
 
 }  // namespace hx

@@ -75,7 +75,7 @@ void SendEnemiesRunning(World& world) {
             RunAway(world, unit, heroPosition);
         } else {
             StandStill(world, unit);
-            animation.PlayAnimation(AnimationName::IDLE, false, 1);
+            animation.PlayAnimation(UnitClip::Idle, false, 1);
         }
     });
 }

@@ -9,6 +9,8 @@ class HurtEffectPlayer final : public Behaviour {
 public:
     /// A squash that is running starts again.
     void PlayHurtEffect();
+    /// While it plays, it sets the body's scale after every frame's updates.
+    bool IsPlaying() const { return _isPlaying; }
 
 private:
     void LateUpdate() override;

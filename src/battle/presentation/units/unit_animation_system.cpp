@@ -35,10 +35,6 @@ constexpr float SMOKE_SPEED_BONUS = 0.1f;
 /// Behind everything that stands.
 constexpr int CORPSE_ORDER = 100;
 
-void ApplyFacing(const AnimationComponent& animation, Transform& body) {
-    body.SetLocalScale({animation.isFaceToRight() ? 1 : -1, 1, 1});
-}
-
 }  // namespace
 
 void UnitAnimationSystem::OnCreate() { _lookup = ComponentLookupContainer(GetWorld()); }
@@ -131,45 +127,65 @@ void UnitAnimationSystem::ReactToHit(const UnitRecords& unit) const {
                                unit.renderData.canPlayHurtEffect && unit.combat.CanAnimationUpdate();
         if (maySquash && !animation.isPlayingHurt) {
             GetWorld().Get<Ref<HurtEffectPlayer>>(unit.entity)->PlayHurtEffect();
+            animation.mayBeSquashed = true;
         }
     }
     if (animation.isPlayingHurt && animation.IsHurtPlayFinish()) animation.StopPlayHurtAndResume(unit.animator);
 }
 
 void UnitAnimationSystem::RequestClip(const UnitRecords& unit) const {
+    if (RequestStateClip(unit)) return ApplyFacing(unit);
+    // In the other states the body's scale is others' to set, so what this system gave it last no longer counts.
+    unit.animation.shownFaceToRight.reset();
+}
+
+bool UnitAnimationSystem::RequestStateClip(const UnitRecords& unit) const {
     AnimationComponent& animation = unit.animation;
-    Transform& body = unit.animator.GetTransform();
     switch (unit.brain.State()) {
-        case UnitBrainState::Idle:
-            animation.PlayAnimation(AnimationName::IDLE, false, 1);
-            return ApplyFacing(animation, body);
+        case UnitBrainState::Idle: animation.PlayAnimation(UnitClip::Idle, false, 1); return true;
         case UnitBrainState::Move:
         case UnitBrainState::Follow:
         case UnitBrainState::RunAway: {
             const auto standardSpeed = static_cast<float>(ConstantTemplateManager::Template().StandardMoveSpeed);
-            animation.PlayAnimation(AnimationName::WALK, false, unit.attributes.FinalMS() / standardSpeed);
+            animation.PlayAnimation(UnitClip::Walk, false, unit.attributes.FinalMS() / standardSpeed);
             const float sideways = _lookup.agentBodyLookup[unit.entity].velocity.x;
             if (std::abs(sideways) > TURNING_SPEED) animation.SetFace(sideways >= 0);
-            return ApplyFacing(animation, body);
+            return true;
         }
         case UnitBrainState::Attack:
-            if (animation.currentName == AnimationName::WALK) animation.PlayAnimation(AnimationName::IDLE, false, 1);
+            if (animation.IsCurrent(UnitClip::Walk)) animation.PlayAnimation(UnitClip::Idle, false, 1);
             if (const LocalTransform* target = _lookup.transformLookup.TryGet(unit.combat.targetEntity)) {
                 animation.SetFace(target->position.x >= unit.transform.position.x);
             }
-            return ApplyFacing(animation, body);
+            return true;
         case UnitBrainState::Dead: {
             const bool vanishes =
                 _lookup.unitUidLookup[unit.entity].isSummon() && animation.HasAnimation(AnimationName::DISAPPEAR);
-            return animation.PlayAnimation(vanishes ? AnimationName::DISAPPEAR : AnimationName::DIE, true, 1);
+            animation.PlayAnimation(vanishes ? UnitClip::Disappear : UnitClip::Die, true, 1);
+            return false;
         }
         case UnitBrainState::Born:
-            if (animation.HasAnimation(AnimationName::BORN)) animation.PlayAnimation(AnimationName::BORN, false, 1);
-            return;
-        case UnitBrainState::Rescue: return animation.PlayAnimation(AnimationName::RESCUE, false, 1);
+            if (animation.HasAnimation(AnimationName::BORN)) animation.PlayAnimation(UnitClip::Born, false, 1);
+            return false;
+        case UnitBrainState::Rescue: animation.PlayAnimation(UnitClip::Rescue, false, 1); return false;
         case UnitBrainState::BuffAnimState:
-        case UnitBrainState::Settlement: return;  // the buff or the settlement chooses the clip
+        case UnitBrainState::Settlement: return false;  // the buff or the settlement chooses the clip
     }
+    return false;
+}
+
+void UnitAnimationSystem::ApplyFacing(const UnitRecords& unit) const {
+    AnimationComponent& animation = unit.animation;
+    const bool toRight = animation.isFaceToRight();
+    if (animation.mayBeSquashed) {
+        const auto* squash = GetWorld().TryGet<Ref<HurtEffectPlayer>>(unit.entity);
+        animation.mayBeSquashed = squash && *squash && (*squash)->IsPlaying();
+    } else if (animation.shownFaceToRight == toRight) {
+        return;  // besides this system only the squash sets the body's scale, and it still holds this facing
+    }
+    // This also takes back what a squash left of its last frame.
+    unit.animator.GetTransform().SetLocalScale({toRight ? 1 : -1, 1, 1});
+    animation.shownFaceToRight = toRight;
 }
 
 void UnitAnimationSystem::UpdateAttachments(const UnitRecords& unit) const {

@@ -73,6 +73,10 @@ private:
     void ApplyClip(const UnitRecords& unit) const;
     void ReactToHit(const UnitRecords& unit) const;
     void RequestClip(const UnitRecords& unit) const;
+    /// Returns whether the body turns to its facing in the unit's state.
+    bool RequestStateClip(const UnitRecords& unit) const;
+    /// Mirrors the body to its facing, unless the body is known to face that way already.
+    void ApplyFacing(const UnitRecords& unit) const;
     void UpdateAttachments(const UnitRecords& unit) const;
     void SetLayer(const UnitRecords& unit) const;
     void OrderBullets() const;

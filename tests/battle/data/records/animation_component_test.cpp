@@ -49,6 +49,36 @@ TEST(AnimationComponentTest, AskingForTheCurrentClipChangesOnlyItsSpeed) {
     EXPECT_FALSE(animation.changeAnimationThisFrame);
 }
 
+TEST(AnimationComponentTest, AStateClipIsTheClipOfItsNameHoweverTheNameWasSet) {
+    const struct {
+        const char* current;
+        UnitClip asked;
+        bool changes;
+    } CASES[] = {{"idle", UnitClip::Idle, false},
+                 {"walk", UnitClip::Idle, true},
+                 {"swing_after", UnitClip::Idle, true},
+                 {"", UnitClip::Walk, true}};
+    for (const auto& [current, asked, changes] : CASES) {
+        AnimationComponent animation{.currentName = current};
+        EXPECT_EQ(animation.IsCurrent(asked), !changes) << current;
+        animation.PlayAnimation(asked, false, 1);
+        EXPECT_EQ(animation.changeAnimationThisFrame, changes) << current;
+        EXPECT_EQ(animation.currentName, AnimationComponent::NameOf(asked));
+        EXPECT_TRUE(animation.IsCurrent(asked));
+
+        // By number, by name and by number again: each time a change only where the name changes.
+        animation.changeAnimationThisFrame = false;
+        animation.PlayAnimation("swing_before", false, 1);
+        animation.PlayAnimation(AnimationComponent::NameOf(asked), false, 1);
+        EXPECT_FALSE(animation.IsCurrent(UnitClip::Rescue));
+        animation.changeAnimationThisFrame = false;
+        animation.PlayAnimation(asked, false, 1);
+        EXPECT_FALSE(animation.changeAnimationThisFrame) << current;
+        animation.PlayAnimation(UnitClip::Rescue, false, 1);
+        EXPECT_EQ(animation.currentName, "rescue_before");
+    }
+}
+
 TEST(DepthOrderTest, RoundsTowardsTheBack) {
     EXPECT_EQ(DepthOrder(3, 2, -5), 1'000'000 - 1000);
     EXPECT_EQ(DepthOrder(10.004f, 0, 0), 1'000'000 - 1001);
