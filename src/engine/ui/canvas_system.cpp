@@ -11,9 +11,7 @@ namespace hx {
 namespace {
 
 /// A nested canvas is walked in its own turn.
-bool BelongsToParent(const GameObject& object) {
-    return object.IsActiveSelf() && !FindEnabled<Canvas>(object);
-}
+bool BelongsToParent(const GameObject& object) { return object.IsActiveSelf() && !FindEnabled<Canvas>(object); }
 
 /// The canvas groups above a nested canvas still count for it, though their masks do not.
 std::vector<const CanvasGroup*> GroupsAbove(const Canvas& canvas) {
