@@ -13,6 +13,8 @@ namespace {
 
 float ZeroIfNan(float value) { return std::isnan(value) ? 0 : value; }
 
+constexpr auto WEAPON = static_cast<size_t>(BoneType::WuQiFuMo_Hand);
+
 }  // namespace
 
 Vec3 BonePositionReaderSystem::GetTargetBoneWorldPosition(const ComponentLookupContainer& lookup, Entity target,
@@ -45,6 +47,17 @@ void BonePositionReaderSystem::OnUpdate() {
         ready = next;
     };
     GetWorld().Each<BoneRefComponent, BoneComponent>([&](Entity, BoneRefComponent& refs, BoneComponent& sampled) {
+        // What the notice tells holds while the figure lives; should it have ended, and another figure taken its
+        // notice, there is nothing to read anyway.
+        if (const FigureNotice* notice = refs.notice; notice && !notice->isPoseStale) {
+            // Neither to be posed nor placed anew: the same numbers again.
+            if (notice->placement == refs.sampledPlacement) return;
+            // Placed as a figure that was sampled already, as one of a crowd in step.
+            if (const Sample* kept = Kept(notice->placement, refs.bones)) {
+                if (refs.skeleton) Copy(*kept, refs, sampled);
+                return;
+            }
+        }
         const SkeletonAnimation* figure = refs.skeleton.Get();
         if (!figure) return;
         figure->PrefetchSkeleton();
@@ -58,10 +71,9 @@ void BonePositionReaderSystem::Read(BoneRefComponent& refs, BoneComponent& sampl
     // A figure asleep out of view has not moved since, and would give the same numbers again.
     if (figure.Placement() == refs.sampledPlacement) return;
     refs.sampledPlacement = figure.Placement();
-    constexpr auto WEAPON = static_cast<size_t>(BoneType::WuQiFuMo_Hand);
 
-    Sample& kept = _samples[figure.Placement() % SAMPLES_KEPT];
-    if (kept.placement != figure.Placement() || kept.bones != refs.bones) {
+    const Sample* kept = Kept(figure.Placement(), refs.bones);
+    if (!kept) {
         Sample taken{figure.Placement(), refs.bones};
         for (size_t type = 0; type < BONE_TYPE_COUNT; ++type) {
             if (refs.bones[type] == BoneRefComponent::NO_BONE) continue;
@@ -69,8 +81,19 @@ void BonePositionReaderSystem::Read(BoneRefComponent& refs, BoneComponent& sampl
             taken.positions[type] = {ZeroIfNan(bone.worldPosition.x), ZeroIfNan(bone.worldPosition.y)};
             if (type == WEAPON) taken.weaponRotation = bone.WorldRotation();
         }
-        kept = taken;
+        kept = &(_samples[figure.Placement() % SAMPLES_KEPT] = taken);
     }
+    Copy(*kept, refs, sampled);
+}
+
+const BonePositionReaderSystem::Sample* BonePositionReaderSystem::Kept(
+    uint64_t placement, const std::array<int, BONE_TYPE_COUNT>& bones) const {
+    const Sample& kept = _samples[placement % SAMPLES_KEPT];
+    return kept.placement == placement && kept.bones == bones ? &kept : nullptr;
+}
+
+void BonePositionReaderSystem::Copy(const Sample& kept, BoneRefComponent& refs, BoneComponent& sampled) {
+    refs.sampledPlacement = kept.placement;
     for (size_t type = 0; type < BONE_TYPE_COUNT; ++type) {
         if (refs.bones[type] != BoneRefComponent::NO_BONE) sampled.bonePositions[type] = kept.positions[type];
     }

@@ -42,6 +42,10 @@ private:
     static constexpr size_t READ_BEHIND = 8;
 
     void Read(BoneRefComponent& refs, BoneComponent& sampled);
+    /// Null unless a sample of the placement through these bones is kept. Equal placements mean equal bones, so it
+    /// holds for any figure so placed.
+    const Sample* Kept(uint64_t placement, const std::array<int, BONE_TYPE_COUNT>& bones) const;
+    static void Copy(const Sample& kept, BoneRefComponent& refs, BoneComponent& sampled);
 
     std::array<Sample, SAMPLES_KEPT> _samples{};
 };

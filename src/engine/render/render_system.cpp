@@ -162,7 +162,7 @@ std::span<const QueuedRenderer> RenderSystem::QueueRenderersInView(const Mat4& w
     constexpr size_t FETCH_AHEAD = 8;
     for (size_t index = 0; index < _listings.size(); ++index) {
         if (index + FETCH_AHEAD < _listings.size()) {
-            if (const Transform* ahead = _listings[index + FETCH_AHEAD].transform) __builtin_prefetch(&ahead->Moves());
+            if (const Transform* ahead = _listings[index + FETCH_AHEAD].transform) ahead->FetchAhead();
         }
         Listing& listing = _listings[index];
         if (listing.isEnabled && IsInView(listing, worldToClip)) {

@@ -60,7 +60,7 @@ private:
         /// than `moves`.
         bool isPlaced = false;
         bool hasBounds = false;
-        uint32_t moves = 0;
+        uint64_t moves = 0;
         /// In the world: the centre of the bounds, and the object's two axes along which their width and height run.
         Vec4 centre{0};
         Vec4 across{0};

@@ -257,5 +257,57 @@ TEST_F(LooksTest, UnitsInStepAreSampledOnceAndEachAsItsOwnBonesWouldBe) {
     }
 }
 
+/// The reader passes by a figure that has not changed, so every way of changing one must reach it.
+TEST_F(LooksTest, AUnitsBonesAreSampledAgainAfterEveryChangeOfItsFigure) {
+    const Entity unit = scene->AddCharacter(UnitData(SLIME, {3, 2}));
+    RunFrames(2);
+    SkeletonAnimation& animation = *Get<BoneRefComponent>(unit).skeleton;
+    const BoneRefComponent& refs = Get<BoneRefComponent>(unit);
+    const auto shown = std::ranges::find_if(refs.bones, [](int bone) { return bone != BoneRefComponent::NO_BONE; });
+    ASSERT_NE(shown, refs.bones.end());
+    const auto sampled = [&] {
+        world.GetSystem<BonePositionReaderSystem>().OnUpdate();
+        return Get<BoneComponent>(unit).bonePositions;
+    };
+    const auto bones = [&] {
+        std::array<Vec2, BONE_TYPE_COUNT> positions{};
+        for (size_t type = 0; type < BONE_TYPE_COUNT; ++type) {
+            if (refs.bones[type] != BoneRefComponent::NO_BONE) {
+                positions[type] = animation.GetSkeleton().PlacedBone(refs.bones[type]).worldPosition;
+            }
+        }
+        return positions;
+    };
+
+    // Moved through a bone held since, which places nothing: only posing shows it.
+    Bone& held = animation.GetSkeleton().Bones()[*shown];
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"a bone moved and placed",
+         [&] {
+             animation.GetSkeleton().Bones()[*shown].position += Vec2(0.5f, 0.25f);
+             animation.GetSkeleton().UpdateWorldTransform();
+         }},
+        {"the tracks moved on",
+         [&] {
+             held.position += Vec2(0.5f, 0);
+             animation.Tracks().Advance(0.3f);
+         }},
+        {"another clip",
+         [&] {
+             held.position += Vec2(0.5f, 0);
+             animation.Tracks().Play(0, "die", false);
+         }},
+        {"the skeleton made afresh", [&] { animation.Initialize(true); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const auto before = sampled();
+        change();
+        const auto after = sampled();
+        EXPECT_EQ(after, bones()) << name;
+        if (name != "nothing") EXPECT_NE(after, before) << name << " should have moved a bone";
+    }
+}
+
 }  // namespace
 }  // namespace hx

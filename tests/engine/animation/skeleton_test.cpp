@@ -414,6 +414,28 @@ TEST_F(SkeletonTest, ACrowdOfFlashingFiguresSharesOneDrawCall) {
     EXPECT_EQ(list.DrawCalls(), 1);
 }
 
+/// A figure that stands still keeps its bounds from frame to frame, until its data and so its reach change.
+TEST_F(SkeletonTest, AFigureStandingStillIsCulledByTheReachOfItsPresentData) {
+    SkeletonData reaching = Puppet();
+    reaching.reach = {-60, -2, 70, 4};
+    Package::Default().Add("Assets/Package/Reaching.skeleton", SkeletonData::KIND, reaching.Encode());
+    const auto data = [](std::string_view name) {
+        return Package::Default().Load<SkeletonData>(Format("Assets/Package/{0}.skeleton", name));
+    };
+    Build("{position: [0, 0, -10], Camera: {}}");
+    Spawn("position: [40, 0, 0]");
+    const auto drawn = [] { return RenderSystem::Instance().BuildFrame().Vertices().size() / 4; };
+
+    for (const std::string_view name : {"Reaching", "Puppet", "Reaching"}) {
+        figure->SetData(data(name));
+        figure->GetSkeleton().SetSkin("armed");
+        const size_t expected = name == "Reaching" ? 1 : 0;
+        EXPECT_EQ(drawn(), expected) << name;
+        RunFrames();
+        EXPECT_EQ(drawn(), expected) << name << ", a frame later";
+    }
+}
+
 TEST_F(SkeletonTest, AFigureDrawnStraightToTheListMatchesItsMesh) {
     // A picture too tall to share a page gets a texture of its own, so the figure changes texture twice.
     const Sprite tall({}, Image32(Int2(2, 700), COLOR_WHITE));

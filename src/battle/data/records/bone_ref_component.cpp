@@ -18,6 +18,7 @@ void BoneRefComponent::Load(SkeletonAnimation& animation, std::string_view skin)
     static_assert(NO_BONE == NO_INDEX);
     skeleton = animation;
     sampledPlacement = 0;
+    notice = animation.Notice();
     const Skeleton& figure = animation.GetSkeleton();
     for (size_t type = 0; type < bones.size(); ++type) {
         bones[type] = GetBone(skin, static_cast<BoneType>(type), figure.Data());

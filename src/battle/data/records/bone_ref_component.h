@@ -11,6 +11,7 @@ namespace hx {
 
 class Skeleton;
 class SkeletonAnimation;
+struct FigureNotice;
 
 /// The named bones of one unit's skeleton, and the control bone at which its arms aim.
 struct BoneRefComponent {
@@ -21,6 +22,9 @@ struct BoneRefComponent {
     /// The figure's `Skeleton::Placement` when its bones were last sampled; 0 before. Beside the figure, as the
     /// reader asks both of every unit in every frame.
     uint64_t sampledPlacement = 0;
+    /// The figure's `SkeletonPlayer::Notice`, through which the reader learns that it need not visit the figure.
+    /// Null before the first `Load`.
+    const FigureNotice* notice = nullptr;
     /// By `BoneType`.
     std::array<int, BONE_TYPE_COUNT> bones{};
     int controlBone = NO_BONE;

@@ -156,7 +156,7 @@ void Skeleton::UpdateWorldTransform() {
 }
 
 void Skeleton::PlaceBones(const uint8_t* const placed) {
-    _placement = NewPlacement();
+    SetPlacement(NewPlacement());
     _leftOut = placed != nullptr;
     // Held apart from the vectors, whose members the writes to bones could otherwise change for all the compiler knows.
     const BoneData* const rests = _data->bones.data();
@@ -170,7 +170,7 @@ void Skeleton::PlaceBones(const uint8_t* const placed) {
 void Skeleton::PlaceLeftOutBones() const {
     if (!_leftOut) return;
     _leftOut = false;
-    _placement = NewPlacement();
+    SetPlacement(NewPlacement());
     for (size_t index = 0; index < _bones.size(); ++index) {
         if (!_placed[index]) Place(_data->bones[index], &_channels[index * CHANNELS_PER_BONE], _bones.data(), index);
     }
@@ -218,7 +218,7 @@ void Skeleton::Pose(std::span<const ClipSample> samples) {
     const bool shares = SharedPoses::CanShare(samples) && (!_bonesHandedOut || StandsAtRest());
     if (shares) {
         if (std::shared_ptr<const SharedPose> pose = _data->_sharedPoses.Find(samples)) {
-            _placement = pose->placement;
+            SetPlacement(pose->placement);
             _sharedPose = std::move(pose);
             _leftOut = false;
             // Whoever holds one of its bones or slots must see the pose in it.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/animation/skeleton/bone.h"
+#include "engine/animation/skeleton/figure_notice.h"
 #include "engine/animation/skeleton/skeleton_data.h"
 
 namespace hx {
@@ -78,6 +79,12 @@ public:
     /// Changes whenever bones may move: as they are placed, and as they are handed out to be written. Equal readings,
     /// even of two skeletons, mean equal bones: skeletons that share a pose read alike.
     uint64_t Placement() const { return _placement; }
+    /// From now on every placement is told there too, at once; null tells nobody. The notice must outlive the
+    /// skeleton, or be told of another first.
+    void TellPlacementTo(FigureNotice* notice) {
+        _told.notice = notice;
+        if (notice) notice->placement = _placement;
+    }
 
     void ClearPose();
     /// Clips add up, each by its weight. Parts cannot be blended: the clip's are shown if it has half the weight.
@@ -104,10 +111,14 @@ private:
     void FindPlacedBones();
     [[noreturn]] void RefuseBone(int index) const;
     static uint64_t NewPlacement();
+    void SetPlacement(uint64_t placement) const {
+        _placement = placement;
+        if (_told.notice) _told.notice->placement = placement;
+    }
     /// The caller may move bones, which then need not be at rest.
     void HandOutBones() {
         Unshare();
-        _placement = NewPlacement();
+        SetPlacement(NewPlacement());
         _bonesHandedOut = true;
     }
     const Bone* PosedBones() const { return _sharedPose ? _sharedPose->bones.data() : _bones.data(); }
@@ -170,6 +181,13 @@ public:
     Color color;
 
 private:
+    /// Where placements are told. A copy tells nobody until it is told where.
+    struct Told {
+        Told() = default;
+        Told(const Told&) {}
+        Told& operator=(const Told&) { return *this; }
+        FigureNotice* notice = nullptr;
+    } _told;
     /// Last, beside what tells whether the skeleton is made, as the bone reader asks both of every figure.
     mutable uint64_t _placement = 0;
 };

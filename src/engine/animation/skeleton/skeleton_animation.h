@@ -21,6 +21,9 @@ protected:
     void OnDrivenChanged() override {
         if (!IsDriven()) Wake(FrameHook::Animate);
     }
+    /// The bounds are the data's reach, whatever the pose: a figure that stands still keeps them.
+    bool TellsBoundsChanges() const override { return true; }
+    void OnDataChanged() override { BoundsChanged(); }
 };
 
 }  // namespace hx

@@ -10,6 +10,7 @@ void SkeletonPlayer::SetData(AssetPtr<SkeletonData> data) {
     _initialSkin = SkeletonData::DEFAULT_SKIN;
     _initialClip.clear();
     Initialize(true);
+    OnDataChanged();
 }
 
 void SkeletonPlayer::Initialize(bool overwrite) {
@@ -19,6 +20,7 @@ void SkeletonPlayer::Initialize(bool overwrite) {
     if (!_data) return;
 
     _skeleton.emplace(_data);
+    _skeleton->TellPlacementTo(_notice.Get());
     _skeleton->SetSkin(_initialSkin);
     if (!_initialClip.empty()) _tracks.Play(0, _initialClip, _loopInitialClip);
 }
@@ -30,14 +32,10 @@ Skeleton& SkeletonPlayer::MakeSkeleton() {
     return *_skeleton;
 }
 
-SkeletonTracks& SkeletonPlayer::Tracks() {
-    Initialize(false);
-    return _tracks;
-}
-
 void SkeletonPlayer::DescribeSkeleton(Fields& fields) {
     fields("skeleton", _data)("skin", _initialSkin)("clip", _initialClip)("loop", _loopInitialClip);
     fields("timeScale", timeScale);
+    OnDataChanged();
 }
 
 void SkeletonPlayer::Tick() {

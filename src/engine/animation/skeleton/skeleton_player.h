@@ -33,10 +33,17 @@ public:
         _tracks.Apply(*_skeleton);
         return *_skeleton;
     }
-    SkeletonTracks& Tracks();
+    SkeletonTracks& Tracks() {
+        // Every animator asks in every frame.
+        if (!_skeleton) Initialize(false);
+        return _tracks;
+    }
     /// Asks the processor for what `GetSkeleton` reads first, so that a walk over many figures, scattered over the
     /// heap, can do it a few figures ahead.
     void PrefetchSkeleton() const { __builtin_prefetch(&_isDriven); }
+
+    /// Tells, without a visit to the player, whether the skeleton may have changed since a placement was read.
+    const FigureNotice* Notice() const { return _notice.Get(); }
 
     /// Whether an `Animator` keeps the clock. Then `timeScale` and `frozen` have no effect.
     bool IsDriven() const { return _isDriven; }
@@ -50,9 +57,15 @@ public:
     bool frozen = false;
 
 protected:
+    SkeletonPlayer() {
+        _tracks.TellStalenessTo(*_notice);
+        _notice->isPoseStale = true;  // as there is no skeleton yet
+    }
     virtual ~SkeletonPlayer() = default;
 
     virtual void OnDrivenChanged() {}
+    /// After the data is set, by `SetData` or by describing the player.
+    virtual void OnDataChanged() {}
     void DescribeSkeleton(Fields& fields);
     /// Moves the tracks on by this frame's time.
     void Tick();
@@ -61,6 +74,7 @@ private:
     /// `GetSkeleton` for a skeleton not made yet.
     Skeleton& MakeSkeleton();
 
+    NoticePlace _notice;
     AssetPtr<SkeletonData> _data;
     std::string _initialSkin{SkeletonData::DEFAULT_SKIN};
     std::string _initialClip;

@@ -40,7 +40,7 @@ float SkeletonTracks::Play(int track, std::string_view clip, bool loop) {
 void SkeletonTracks::CrossFade(int track, const ClipPlay& play, float fadeSeconds) {
     Track& changed = At(_tracks, track);
     changed = {.current = play, .fadingOut = changed.current, .fadeSeconds = changed.current.clip ? fadeSeconds : 0};
-    _isPoseStale = true;
+    SetPoseStale(true);
     started.Raise(track, *play.clip);
 }
 
@@ -55,7 +55,7 @@ void SkeletonTracks::Queue(int track, std::string_view clip, bool loop, float de
 
 void SkeletonTracks::Clear() {
     _tracks = {};
-    _isPoseStale = true;
+    SetPoseStale(true);
 }
 
 const ClipPlay* SkeletonTracks::Current(int track) const {
@@ -64,7 +64,7 @@ const ClipPlay* SkeletonTracks::Current(int track) const {
 }
 
 void SkeletonTracks::Advance(float seconds) {
-    _isPoseStale = true;  // also while standing still, as bones may have been written to
+    SetPoseStale(true);  // also while standing still, as bones may have been written to
     if (!(seconds > 0)) return;
     for (int track = 0; track < TRACK_COUNT; ++track) {
         if (_tracks[track].current.clip) AdvanceTrack(track, seconds);
@@ -73,7 +73,7 @@ void SkeletonTracks::Advance(float seconds) {
 }
 
 void SkeletonTracks::Pose(Skeleton& skeleton) {
-    _isPoseStale = false;
+    SetPoseStale(false);
     static_assert(2 * TRACK_COUNT <= SharedPoses::MOST_SAMPLES);
     std::array<ClipSample, 2 * TRACK_COUNT> samples;
     size_t count = 0;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/skeleton/figure_notice.h"
 #include "engine/animation/skeleton/skeleton_data.h"
 #include "engine/core/signal.h"
 
@@ -53,6 +54,11 @@ public:
     void Apply(Skeleton& skeleton) {
         if (_isPoseStale) Pose(skeleton);
     }
+    /// From now on whether the pose is stale is told there too, at once. The notice must outlive the tracks.
+    void TellStalenessTo(FigureNotice& notice) {
+        _notice = &notice;
+        notice.isPoseStale = _isPoseStale;
+    }
 
 private:
     struct Queued {
@@ -80,6 +86,10 @@ private:
     };
 
     void Pose(Skeleton& skeleton);
+    void SetPoseStale(bool isPoseStale) {
+        _isPoseStale = isPoseStale;
+        if (_notice) _notice->isPoseStale = isPoseStale;
+    }
     const SkeletonClip& RequireClip(std::string_view name) const;
     void AdvanceTrack(int index, double seconds);
     void MoveTo(int index, double time);
@@ -87,6 +97,7 @@ private:
 
     // What every frame reads comes first, next to the skeleton that the player keeps before its tracks.
     bool _isPoseStale = false;
+    FigureNotice* _notice = nullptr;
     std::array<Track, TRACK_COUNT> _tracks;
     std::shared_ptr<const SkeletonData> _data;
     std::vector<Notice> _notices;
