@@ -136,30 +136,31 @@ void Crowd::Gather(const World& world) {
     ResizeColumns(world.Count<Agent>());
     uint32_t count = 0;
     _largestRadius = 0;
-    world.Each<Agent, AgentBody, AgentShape, LocalTransform>(
-        [&](Entity entity, const Agent& agent, AgentBody& body, const AgentShape& shape, LocalTransform& transform) {
-            const AgentCollider* collider = colliders.TryGet(entity);
-            const bool isSolid = shape.radius > 0;
-            body.justCollided = false;
-            if (body.isStopped) body.velocity = Vec3(0);
-            _largestRadius = std::max(_largestRadius, shape.radius);
-            _entities[count] = entity;
-            _agents[count] = count;
-            _records[count] = {.body = &body,
-                               .transform = &transform,
-                               .steering = steerings.TryGet(entity),
-                               .avoidance = avoidances.TryGet(entity)};
-            _positions[count] = OnGround(transform.position);
-            _velocities[count] = OnGround(body.velocity);
-            _courses[count] = body.isStopped ? Vec2(0) : Normalize(OnGround(body.destination - transform.position));
-            _radii[count] = shape.radius;
-            _layers[count] = isSolid ? agent.layers : NavigationLayers::None;
-            _collidesWith[count] = isSolid && collider ? collider->layers : NavigationLayers::None;
-            _weights[count] = {
-                .mass = shape.mass, .isStable = shape.isStableShape, .forcesCollisionCheck = body.forceCollisionCheck};
-            _isWalking[count] = !body.isStopped;
-            ++count;
-        });
+    world.Each<Agent, AgentBody, AgentShape, LocalTransform>([&](
+        Entity entity, const Agent& agent, AgentBody& body, const AgentShape& shape,
+        LocalTransform& transform) __attribute__((always_inline)) {
+        // Taken once, as a store to any of the arrays would otherwise make the compiler read the count afresh.
+        const uint32_t at = count++;
+        const AgentCollider* collider = colliders.TryGet(entity);
+        const bool isSolid = shape.radius > 0;
+        if (body.isStopped) body.velocity = Vec3(0);
+        _largestRadius = std::max(_largestRadius, shape.radius);
+        _entities[at] = entity;
+        _agents[at] = at;
+        _records[at] = {.body = &body,
+                        .transform = &transform,
+                        .steering = steerings.TryGet(entity),
+                        .avoidance = avoidances.TryGet(entity)};
+        _positions[at] = OnGround(transform.position);
+        _velocities[at] = OnGround(body.velocity);
+        _courses[at] = body.isStopped ? Vec2(0) : Normalize(OnGround(body.destination - transform.position));
+        _radii[at] = shape.radius;
+        _layers[at] = isSolid ? agent.layers : NavigationLayers::None;
+        _collidesWith[at] = isSolid && collider ? collider->layers : NavigationLayers::None;
+        _weights[at] = {
+            .mass = shape.mass, .isStable = shape.isStableShape, .forcesCollisionCheck = body.forceCollisionCheck};
+        _isWalking[at] = !body.isStopped;
+    });
     ResizeColumns(count);
 }
 
@@ -420,13 +421,22 @@ void Crowd::SettleJams() {
 
 void Crowd::Finish() {
     _places.resize(_records.size());
-    for (uint32_t agent = 0; agent < _records.size(); ++agent) {
-        const uint32_t member = _memberOf[agent];
-        LocalTransform& transform = *_records[agent].transform;
-        transform.position.x = _positions[member].x;
-        transform.position.z = _positions[member].y;
-        _places[agent] = _positions[member];
-        if (_pushedAt[member] != 0) _records[agent].body->justCollided = true;
+    // Through locals, as a store to a place would otherwise make the compiler read every array's place afresh.
+    const Records* const records = _records.data();
+    const uint32_t* const memberOf = _memberOf.data();
+    const Vec2* const positions = _positions.values.data();
+    const uint32_t* const pushedAt = _pushedAt.data();
+    Vec2* const places = _places.data();
+    const size_t count = _places.size();
+    for (size_t agent = 0; agent < count; ++agent) {
+        const uint32_t member = memberOf[agent];
+        const Vec2 position = positions[member];
+        LocalTransform& transform = *records[agent].transform;
+        transform.position.x = position.x;
+        transform.position.z = position.y;
+        places[agent] = position;
+        // Told either way, as whether a member of a crowd was pushed is too scattered for a branch to foresee.
+        records[agent].body->justCollided = pushedAt[member] != 0;
     }
 }
 

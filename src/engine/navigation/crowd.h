@@ -78,7 +78,8 @@ private:
     void SortByCell();
     void SortForSteering();
     void SortForPushes();
-    void Steer(uint32_t member, float seconds);
+    /// Inline in the step's walk of the members, as most of them only count their rest down.
+    [[gnu::always_inline]] void Steer(uint32_t member, float seconds);
     /// The velocity that keeps clear of those in the way, for one who is not resting.
     Vec2 AvoidOthers(uint32_t member, float speed);
     void Move(float seconds);

@@ -82,7 +82,6 @@ GameObject::~GameObject() {
     // A task may keep a component in memory, and with a transform its children.
     for (const auto& child : GetTransform().ChildObjects()) child->GetTransform()._parent = nullptr;
     GetTransform()._children.clear();
-    GetTransform()._childTransforms.clear();
     for (const auto& component : _components) {
         component->_object = nullptr;
         component->_transform = nullptr;

@@ -52,12 +52,15 @@ void Transform::SetRotation(Quat rotation) {
 
 Vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _scale : _scale; }
 
-const Mat4& Transform::LocalToWorld() const {
-    if (_isMoved) {
+const Mat4& Transform::Refresh() const {
+    const uint64_t now = _allMoves.load(std::memory_order_relaxed);
+    const Mat4* parentToWorld = _parent ? &_parent->LocalToWorld() : nullptr;
+    if (_computedAt == 0 || (_parent && _parent->_computedAt > _computedAt)) {
         const Mat4 local = Compose(LocalPosition(), _rotation, _scale);
-        _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
-        _isMoved = false;
+        _localToWorld = parentToWorld ? *parentToWorld * local : local;
+        _computedAt = now;
     }
+    _checkedAt = now;
     return _localToWorld;
 }
 
@@ -68,10 +71,9 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 }
 
 void Transform::MarkMoved() {
-    // Whatever lies below a moved transform is marked already.
-    if (std::exchange(_isMoved, true)) return;
-    ++_moves;
-    for (Transform* child : _childTransforms) child->MarkMoved();
+    // No world matrix at or below a transform that is still marked has been found up to date since it was marked.
+    if (std::exchange(_computedAt, 0) == 0) return;
+    _allMoves.fetch_add(1, std::memory_order_relaxed);
 }
 
 Transform* Transform::Parent() const { return _parent && !_parent->GetObject()._isSceneRoot ? _parent : nullptr; }
@@ -99,7 +101,6 @@ void Transform::AttachTo(Transform& parent) {
     Detach();
     _parent = &parent;
     parent._children.push_back(std::move(object));
-    parent._childTransforms.push_back(this);
     MarkMoved();
     OnParentChanged();
     parent.OnChildrenChanged();
@@ -110,7 +111,6 @@ std::shared_ptr<GameObject> Transform::Detach() {
     const auto place = _parent->_children.begin() + SiblingIndex();
     std::shared_ptr<GameObject> object = std::move(*place);
     _parent->_children.erase(place);
-    std::erase(_parent->_childTransforms, this);
     std::exchange(_parent, nullptr)->OnChildrenChanged();
     return object;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -35,10 +37,18 @@ public:
     Vec3 Right() const { return Rotate(Rotation(), VEC_RIGHT); }
     Vec3 Up() const { return Rotate(Rotation(), VEC_UP); }
 
-    const Mat4& LocalToWorld() const;
-    /// Grows whenever this transform's place in the world goes out of date, so that what was made from LocalToWorld
-    /// is known to hold while the count stays. A reference, so that a walk over many transforms can fetch ahead.
-    const uint32_t& Moves() const { return _moves; }
+    const Mat4& LocalToWorld() const {
+        return _checkedAt == _allMoves.load(std::memory_order_relaxed) ? _localToWorld : Refresh();
+    }
+    /// Grows whenever this transform's place in the world may have changed, so that what was made from LocalToWorld
+    /// is known to hold while the count stays.
+    uint64_t Moves() const {
+        LocalToWorld();
+        return _computedAt;
+    }
+    /// Asks the memory for what LocalToWorld and Moves read first, for a walk over transforms that lie all over the
+    /// heap.
+    void FetchAhead() const { __builtin_prefetch(&_parent); }
     Vec3 TransformPoint(Vec3 local) const { return hx::TransformPoint(LocalToWorld(), local); }
     /// An axis that is scaled to 0 gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -80,21 +90,28 @@ protected:
 private:
     friend class GameObject;
 
+    /// Brings the world matrix up to date with this transform and those above it.
+    const Mat4& Refresh() const;
     void AttachTo(Transform& parent);
     /// Returns the ownership that the parent had.
     std::shared_ptr<GameObject> Detach();
 
+    /// Counts the moves of all transforms. A move marks only the transform that moved; those below it learn of it when
+    /// their world matrix is next asked for, by finding one above them worked out after their own.
+    static inline std::atomic<uint64_t> _allMoves = 1;
+
+    // What a move and the question of the world matrix read lie together, ahead of the matrix.
+    Transform* _parent = nullptr;
+    /// The count of moves when the world matrix was last found up to date.
+    mutable uint64_t _checkedAt = 0;
+    /// The count of moves when the world matrix was last worked out; 0 once this transform's own place, or its parent,
+    /// has changed since.
+    mutable uint64_t _computedAt = 0;
     Vec3 _position = VEC_ZERO;
     Quat _rotation = QUAT_IDENTITY;
     Vec3 _scale = VEC_ONE;
     mutable Mat4 _localToWorld{1};
-    mutable bool _isMoved = true;
-    uint32_t _moves = 0;
-    Transform* _parent = nullptr;
     std::vector<std::shared_ptr<GameObject>> _children;
-    /// The children's transforms, in no particular order, for a move to reach without stepping through each child
-    /// object and its list of components.
-    std::vector<Transform*> _childTransforms;
 };
 
 }  // namespace hx

@@ -1,4 +1,9 @@
+#include <array>
+#include <cstring>
+
+#include "engine/core/random.h"
 #include "engine/scene/collider.h"
+#include "engine/scene/scene_manager.h"
 #include "support/engine_test.h"
 
 namespace hx {
@@ -7,6 +12,15 @@ namespace {
 using SpaceTest = EngineTest;
 
 constexpr float CLOSE = 1e-4f;
+
+/// A world matrix worked out afresh from the places above it, by the same operations in the same order.
+Mat4 FromScratch(const Transform& transform) {
+    const Transform& sceneRoot = SceneManager::Instance().ActiveScene().Root();
+    const Mat4 local = Compose(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+    if (&transform == &sceneRoot) return local;
+    const Transform* parent = transform.Parent();
+    return FromScratch(parent ? *parent : sceneRoot) * local;
+}
 
 TEST_F(SpaceTest, ChildrenFollowTheirParentsAndKeepTheirPlaceWhenMoved) {
     Transform& parent =
@@ -41,6 +55,34 @@ TEST_F(SpaceTest, AChildFollowsTheMovesOfWhicheverParentItHasNow) {
     child.SetParent(first, false);
     first.SetLocalPosition({4, 0, 0});
     EXPECT_LT(Distance(grandchild.Position(), {5, 0, 1}), CLOSE);
+}
+
+TEST_F(SpaceTest, WorldMatricesMatchTheirPlacesToTheBitWhateverMovedAndWhateverWasAsked) {
+    Transform& first = Build("{children: [{name: B, children: [{name: C}, {name: D}]}]}")->GetTransform();
+    Transform& second = Build("{position: [0, 5, 0], children: [{name: F}]}")->GetTransform();
+    const std::array<Transform*, 6> all{
+        &first,  first.Find("B").Get(), first.Find("B/C").Get(), first.Find("B/D").Get(),
+        &second, second.Find("F").Get()};
+    RandomGenerator random(3);
+    for (int step = 0; step < 400; ++step) {
+        Transform& moved = *all[random.Range(0, 5)];
+        switch (random.Range(0, 4)) {
+            case 0: moved.SetLocalPosition({random.Range(-3.f, 3.f), random.Range(-3.f, 3.f), 0.5f}); break;
+            case 1: moved.SetLocalEulerAngles({0, random.Range(-180.f, 180.f), random.Range(-30.f, 30.f)}); break;
+            case 2: moved.SetLocalScale(Vec3(random.Range(0.5f, 2.f))); break;
+            case 3: moved.SetPosition(moved.Position()); break;
+            default: {
+                Transform& parent = *all[random.Range(0, 5)];
+                if (!parent.IsChildOf(moved)) moved.SetParent(parent, random.Range(0, 1) == 1);
+            }
+        }
+        // Some matrices are asked for between moves and some are not, so that stale ones would be kept.
+        for (Transform* asked : all) {
+            if (random.Range(0, 2) != 0) continue;
+            const Mat4 expected = FromScratch(*asked);
+            ASSERT_EQ(std::memcmp(&asked->LocalToWorld(), &expected, sizeof(Mat4)), 0) << step << " " << asked->Path();
+        }
+    }
 }
 
 TEST_F(SpaceTest, RaysHitTheNearestShapeOfTheirLayers) {
