@@ -56,8 +56,13 @@ bool RecordPool::Remove(Entity entity) {
 void RecordPool::Sweep() {
     if (_removed.empty()) return;
     ++_changes;
-    std::erase_if(_members, [](const Member& member) { return member.record == nullptr; });
-    for (uint32_t position = 0; position < _members.size(); ++position) {
+    // Short-lived records are the newest, so the gaps tend to lie near the end: what comes before the first keeps its
+    // place, and its slots are left as they are.
+    const auto isGap = [](const Member& member) { return member.record == nullptr; };
+    const auto firstGap = std::ranges::find_if(_members, isGap);
+    const auto from = static_cast<uint32_t>(firstGap - _members.begin());
+    _members.erase(std::remove_if(firstGap, _members.end(), isGap), _members.end());
+    for (uint32_t position = from; position < _members.size(); ++position) {
         _slots[_members[position].entity.index].position = position;
     }
     for (void* record : _removed) {

@@ -135,17 +135,18 @@ void RenderSystem::CloseGaps() {
         _listings[index].renderer->_listing = static_cast<int>(index);
     }
     _gaps = 0;
+    _order.Forget();
 }
 
 void RenderSystem::DrawScene(const Camera& camera) {
     const Mat4 worldToClip = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
     const Look light = Look::OfSceneLight(globals);
-    QueueRenderersInView(worldToClip);
+    const std::span<const QueuedRenderer> queue = QueueRenderersInView(worldToClip);
 
     _list.SetView(worldToClip);
-    for (size_t index = 0; index < _queue.size(); ++index) {
-        if (index + DRAW_AHEAD < _queue.size()) FetchAhead(*_queue[index + DRAW_AHEAD].renderer);
-        Renderer& renderer = *_queue[index].renderer;
+    for (size_t index = 0; index < queue.size(); ++index) {
+        if (index + DRAW_AHEAD < queue.size()) FetchAhead(*queue[index + DRAW_AHEAD].renderer);
+        Renderer& renderer = *queue[index].renderer;
         Look look = renderer.OwnLook();
         if (renderer.sortingLayer <= SortingLayer::Default) look.Light(light);
         Guarded("drawing a renderer", [&] {
@@ -155,8 +156,8 @@ void RenderSystem::DrawScene(const Camera& camera) {
     }
 }
 
-void RenderSystem::QueueRenderersInView(const Mat4& worldToClip) {
-    _queue.clear();
+std::span<const QueuedRenderer> RenderSystem::QueueRenderersInView(const Mat4& worldToClip) {
+    _order.Begin(_listings.size());
     // Transforms lie all over the heap, and most listings read nothing else of theirs.
     constexpr size_t FETCH_AHEAD = 8;
     for (size_t index = 0; index < _listings.size(); ++index) {
@@ -165,10 +166,10 @@ void RenderSystem::QueueRenderersInView(const Mat4& worldToClip) {
         }
         Listing& listing = _listings[index];
         if (listing.isEnabled && IsInView(listing, worldToClip)) {
-            _queue.push_back({LayerAndOrder(*listing.renderer), listing.renderer});
+            _order.Add({LayerAndOrder(*listing.renderer), static_cast<uint32_t>(index), listing.renderer});
         }
     }
-    std::ranges::stable_sort(_queue, {}, &Queued::layerAndOrder);
+    return _order.Sort();
 }
 
 bool RenderSystem::IsInView(Listing& listing, const Mat4& worldToClip) {

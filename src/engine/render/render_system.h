@@ -5,6 +5,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
 #include "engine/scene/engine.h"
 
 namespace hx {
@@ -68,12 +69,6 @@ private:
         float height = 0;
     };
 
-    /// A renderer in view, with its place in the drawing order.
-    struct Queued {
-        int64_t layerAndOrder;
-        Renderer* renderer;
-    };
-
     struct DebugLine {
         Vec3 from;
         Vec3 to;
@@ -89,7 +84,8 @@ private:
     /// Closes the gaps that dropped renderers left, keeping the order of the others.
     void CloseGaps();
     void DrawScene(const Camera& camera);
-    void QueueRenderersInView(const Mat4& worldToClip);
+    /// The renderers in view, in drawing order.
+    std::span<const QueuedRenderer> QueueRenderersInView(const Mat4& worldToClip);
     static bool IsInView(Listing& listing, const Mat4& worldToClip);
     /// Takes the listing's bounds in the world anew.
     static void Place(Listing& listing);
@@ -103,7 +99,7 @@ private:
     /// Listings disabled since the last drop; a renderer enabled again in time keeps its place.
     std::vector<int> _switchedOff;
     std::vector<Ref<Camera>> _cameras;
-    std::vector<Queued> _queue;
+    DrawOrder _order;
     std::vector<DebugLine> _debugLines;
     Connection _sceneLoads;
     bool _hasLoadedScene = false;

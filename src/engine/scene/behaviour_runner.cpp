@@ -26,20 +26,37 @@ void BehaviourRunner::Run(FrameHook hook) {
     _runningHook = index;
     // Hooks append to the list, and behaviours that wake go back into it.
     for (_cursor = 0, _end = list.size(); _cursor < _end; ++_cursor) {
+        if (_cursor + FETCH_AHEAD < _end) PrefetchStates(list[_cursor + FETCH_AHEAD]);
         Behaviour& behaviour = *list[_cursor].behaviour;
         if (behaviour._isRunning && behaviour._isStarted && !behaviour._restingHooks[index]) {
             behaviour.Call(HOOKS[index], name);
         }
     }
     _runningHook.reset();
-    std::erase_if(list, [index](const Listed& listed) {
-        Behaviour& behaviour = *listed.behaviour;
-        const bool stays = behaviour._isRunning && !behaviour._unusedHooks[index];
-        behaviour._listedHooks[index] = stays;
+    Sweep(list, index);
+}
+
+void BehaviourRunner::Sweep(List& list, size_t hook) {
+    size_t kept = 0;
+    for (size_t at = 0; at < list.size(); ++at) {
+        if (at + FETCH_AHEAD < list.size()) PrefetchStates(list[at + FETCH_AHEAD]);
+        Behaviour& behaviour = *list[at].behaviour;
+        const bool stays = behaviour._isRunning && !behaviour._unusedHooks[hook];
+        behaviour._listedHooks[hook] = stays;
         // A resting behaviour keeps its place, though it leaves the list.
-        if (stays && behaviour._restingHooks[index]) behaviour._outHooks.set(index);
-        return !stays || behaviour._outHooks[index];
-    });
+        if (stays && behaviour._restingHooks[hook]) behaviour._outHooks.set(hook);
+        if (!stays || behaviour._outHooks[hook]) continue;
+        if (kept != at) list[kept] = std::move(list[at]);
+        ++kept;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+}
+
+void BehaviourRunner::PrefetchStates(const Listed& listed) {
+    // Its table of hooks, and its flags.
+    const Behaviour* behaviour = listed.behaviour.get();
+    __builtin_prefetch(behaviour);
+    __builtin_prefetch(&behaviour->_isRunning);
 }
 
 void BehaviourRunner::Return(Behaviour& behaviour, FrameHook hook) {

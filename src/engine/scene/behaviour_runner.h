@@ -31,8 +31,13 @@ private:
         std::shared_ptr<Behaviour> behaviour;
     };
     using List = std::vector<Listed>;
+    /// Behaviours lie all over the heap: a pass starts to fetch the states of the ones this far ahead.
+    static constexpr size_t FETCH_AHEAD = 4;
 
     void StartNewcomers();
+    /// Takes out of the hook's list the behaviours that stopped, that do not use it, or that rest it.
+    static void Sweep(List& list, size_t hook);
+    static void PrefetchStates(const Listed& listed);
     /// Puts a behaviour that was taken out to rest back into its place in the hook's list.
     void Return(Behaviour& behaviour, FrameHook hook);
 

@@ -11,9 +11,7 @@ namespace hx {
 namespace {
 
 /// A nested canvas is walked in its own turn.
-bool BelongsToParent(const GameObject& object) {
-    return object.IsActiveSelf() && !FindEnabled<Canvas>(object.GetTransform());
-}
+bool BelongsToParent(const GameObject& object) { return object.IsActiveSelf() && !FindEnabled<Canvas>(object); }
 
 /// The canvas groups above a nested canvas still count for it, though their masks do not.
 std::vector<const CanvasGroup*> GroupsAbove(const Canvas& canvas) {
@@ -22,6 +20,13 @@ std::vector<const CanvasGroup*> GroupsAbove(const Canvas& canvas) {
         if (const auto* group = FindEnabled<CanvasGroup>(*above)) groups.push_back(group);
     }
     return groups;
+}
+
+/// Asks for the lines of an object that painting reads first: its activity and the list of its components.
+void FetchAhead(const GameObject& object) {
+    constexpr size_t LINE = 64;
+    const auto* bytes = reinterpret_cast<const char*>(&object);
+    for (size_t offset = 0; offset < sizeof(GameObject); offset += LINE) __builtin_prefetch(bytes + offset);
 }
 
 void AppendWidgets(const GameObject& object, std::vector<UIBehaviour*>& widgets) {
@@ -55,6 +60,15 @@ public:
 
 private:
     void PaintChildren(const Transform& parent, const PaintState& state) {
+        // The canvas's objects are cold by the time the scene is drawn, and each child is asked first whether it is
+        // active and what its components are: the lines of all the children are asked for together, not one child
+        // after another.
+        for (const auto& child : parent.ChildObjects()) FetchAhead(*child);
+        for (const auto& child : parent.ChildObjects()) {
+            if (child->IsActiveSelf()) {
+                for (const auto& component : child->Components()) __builtin_prefetch(component.get());
+            }
+        }
         for (int i = 0; i < parent.ChildCount(); ++i) {
             const GameObject& child = *parent.ChildObjects()[i];
             if (BelongsToParent(child)) Paint(child, state);

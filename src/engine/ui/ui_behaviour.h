@@ -43,14 +43,20 @@ public:
     virtual void OnChildrenChanged() {}
 };
 
-/// The first enabled T on the component's object; null when there is none. Not for storing.
+/// The first enabled T on the object; null when there is none. Not for storing.
 template <class T>
-T* FindEnabled(const Component& sibling) {
-    for (const auto& component : sibling.GetObject().Components()) {
+T* FindEnabled(const GameObject& object) {
+    for (const auto& component : object.Components()) {
         T* found = ComponentAs<T>(*component);
         if (found && found->IsEnabled()) return found;
     }
     return nullptr;
+}
+
+/// The same on the component's object.
+template <class T>
+T* FindEnabled(const Component& sibling) {
+    return FindEnabled<T>(sibling.GetObject());
 }
 
 }  // namespace hx

@@ -148,6 +148,27 @@ TEST_F(SkeletonTest, AWrittenControlBoneAimsUntilTheSetupPoseReturns) {
     EXPECT_EQ(hand.worldPosition, Vec2(1, 0));
 }
 
+TEST_F(SkeletonTest, ABoneSetInPlaceAimsThePoseAndSharesAgainOnceBackAtRest) {
+    const auto data = SkeletonData::Decode({"Puppet", Puppet().Encode()});
+    const int target = data->BoneIndex("target");
+    const int hand = data->BoneIndex("hand");
+    const std::array samples{ClipSample{&data->clips[0], 0, 1}};
+    Skeleton writer(data);
+    Skeleton twin(data);
+    twin.Pose(samples);
+
+    writer.SetBonePosition(target, {0, 10});
+    writer.Pose(samples);
+    EXPECT_NE(writer.Placement(), twin.Placement()) << "a figure with a bone away from its rest poses alone";
+    EXPECT_NEAR(std::as_const(writer).Bones()[hand].WorldRotation(), 90, CLOSE);
+
+    writer.SetBonePosition(target, data->bones[target].position);
+    writer.Pose(samples);
+    EXPECT_EQ(writer.Placement(), twin.Placement()) << "back at rest, it takes the pose of its twin";
+    EXPECT_EQ(std::as_const(writer).Bones()[hand].axisX, std::as_const(twin).Bones()[hand].axisX);
+    EXPECT_THAT([&] { writer.SetBonePosition(99, {}); }, ThrowsError("no bone 99"));
+}
+
 TEST_F(SkeletonTest, SkinsChooseWhatIsShownAndAReloadRestoresTheTemplates) {
     Spawn();
     figure->GetSkeleton().SetSkin("default");

@@ -107,6 +107,21 @@ TEST_F(WorldTest, AWalkKeepsItsOrderAndItsReferencesWhileTheWorldChanges) {
     EXPECT_EQ(Numbers(world).back(), 5);
 }
 
+TEST_F(WorldTest, SweepsKeepTheOrderAndLaterRemovalsFindTheirOwnRecords) {
+    std::vector<Entity> entities;
+    for (int value = 1; value <= 8; ++value) entities.push_back(world.Create(Number{value}));
+    const struct {
+        std::vector<int> removed;
+        std::vector<int> left;
+    } ROUNDS[] = {{{3}, {1, 2, 4, 5, 6, 7, 8}}, {{6, 2}, {1, 4, 5, 7, 8}}, {{8}, {1, 4, 5, 7}}, {{1, 5}, {4, 7}}};
+    for (const auto& [removed, left] : ROUNDS) {
+        for (const int value : removed) world.Remove<Number>(entities[value - 1]);
+        world.Sweep();
+        EXPECT_EQ(Numbers(world), left);
+        for (const int value : left) EXPECT_EQ(world.Get<Number>(entities[value - 1]).value, value);
+    }
+}
+
 TEST_F(WorldTest, AWalkOfASettledWorldSeesWhatAnyWalkWouldAlsoWhenItsVisitsChangeIt) {
     // Several pages of records, with gaps: every third entity has no label, and one is gone.
     constexpr int COUNT = 3000;

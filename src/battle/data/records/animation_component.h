@@ -47,7 +47,6 @@ struct AnimationComponent {
     float hurtTimeLength = 0;
     float deathTimeLength = 0;
     float disappearTimeLength = 0;
-    std::map<std::string, float, std::less<>> animationLength;
 
     /// Whether the body's shield and run smoke show, as the unit animation system last set them. The spawn system takes
     /// them from the body when it binds it, since a pooled body keeps its effects.
@@ -58,6 +57,8 @@ struct AnimationComponent {
     /// keeps its squash player), so a new record looks at the squash before it trusts the scale.
     std::optional<bool> shownFaceToRight;
     bool mayBeSquashed = true;
+    /// Last, after all that a frame reads, since it is read only as clips change.
+    std::map<std::string, float, std::less<>> animationLength;
 
     /// Throws for a skin that the asset lacks.
     void LoadAnimationLength(const AnimationStateObject& animationStateObject, std::string_view skin);

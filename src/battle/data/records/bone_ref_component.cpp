@@ -51,12 +51,12 @@ void BoneRefComponent::SetControlPosition(Vec2 dir, float radius) {
 
 void BoneRefComponent::SetControlPosition() {
     if (controlBone == NO_BONE || !skeleton) return;
-    skeleton->GetSkeleton().PlacedBone(controlBone).position = centerPos + controlPosOffset;
+    skeleton->GetSkeleton().SetBonePosition(controlBone, centerPos + controlPosOffset);
 }
 
 void BoneRefComponent::ResetControlPosition() {
     if (controlBone == NO_BONE || !skeleton) return;
-    skeleton->GetSkeleton().PlacedBone(controlBone).position = controlBoneOriginPos;
+    skeleton->GetSkeleton().SetBonePosition(controlBone, controlBoneOriginPos);
     controlPosOffset = controlBoneOriginPos - centerPos;
 }
 

@@ -97,6 +97,7 @@ void Skeleton::SetToSetupPose() {
     _sharedPose.reset();  // all that it stood for is worked out afresh
     for (size_t i = 0; i < _bones.size(); ++i) _bones[i].position = _data->bones[i].position;
     _bonesHandedOut = false;
+    _bonesAwayFromRest = false;
     for (size_t i = 0; i < _slots.size(); ++i) _slots[i].color = _data->slots[i].color;
     _slotColorsAreSet = true;
     ClearPose();
@@ -109,6 +110,14 @@ Bone* Skeleton::FindBone(std::string_view name) {
     PlaceEveryBone();
     HandOutBones();
     return &_bones[index];
+}
+
+void Skeleton::SetBonePosition(int index, Vec2 position) {
+    std::as_const(*this).PlacedBone(index);
+    Unshare();
+    _bones[index].position = position;
+    SetPlacement(NewPlacement());
+    _bonesAwayFromRest = !StandsAtRest();
 }
 
 Slot* Skeleton::FindSlot(std::string_view name) {
@@ -215,7 +224,8 @@ void Skeleton::Pose(const SkeletonClip& clip, float time) {
 }
 
 void Skeleton::Pose(std::span<const ClipSample> samples) {
-    const bool shares = SharedPoses::CanShare(samples) && (!_bonesHandedOut || StandsAtRest());
+    const bool mayHaveMoved = _bonesHandedOut || _bonesAwayFromRest;
+    const bool shares = SharedPoses::CanShare(samples) && (!mayHaveMoved || StandsAtRest());
     if (shares) {
         if (std::shared_ptr<const SharedPose> pose = _data->_sharedPoses.Find(samples)) {
             SetPlacement(pose->placement);

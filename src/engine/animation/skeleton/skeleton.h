@@ -75,6 +75,9 @@ public:
         HandOutBones();
         return _bones[index];
     }
+    /// Moves a bone that every pose places from its parent, as writing its position would, but hands nothing out:
+    /// once all bones stand at rest again, the figure shares poses as if none had moved. Throws as `PlacedBone` does.
+    void SetBonePosition(int index, Vec2 position);
 
     /// Changes whenever bones may move: as they are placed, and as they are handed out to be written. Equal readings,
     /// even of two skeletons, mean equal bones: skeletons that share a pose read alike.
@@ -171,6 +174,8 @@ private:
     /// Whether bones were handed out to be written since the setup pose. The caller may still hold one, so such an
     /// instance copies a shared pose into its own bones, and only while it stands at rest.
     bool _bonesHandedOut = false;
+    /// Whether `SetBonePosition` left some bone off its rest. Such an instance shares only once all stand at rest.
+    bool _bonesAwayFromRest = false;
     /// Whether each slot's colour is still the data's, as none has been handed out since the setup pose.
     bool _slotColorsAreSet = false;
     /// Whether the last placement left bones out, which the channels would place.
