@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/math.h"
 
 namespace hx {
@@ -16,12 +14,12 @@ struct RenderDataComponent {
     float hurtEffectIntensity = 0;
     Vec4 hurtEffectColor{0};
     bool canPlayHurtEffect = false;
-    /// The version of the body's shader values just after the flash above went into them: while they keep it, they
-    /// still show that flash. A change of the flash forgets it.
-    uint64_t shownFlashVersion = 0;
+    /// The body's renderer shows the flash above, as the unit animation system gave it: nothing else sets those two
+    /// values, so they hold until the flash changes.
+    bool isFlashShown = false;
 
     void SetHurtEffect(float intensity, const Vec4& color) {
-        if (intensity != hurtEffectIntensity || color != hurtEffectColor) shownFlashVersion = 0;
+        if (intensity != hurtEffectIntensity || color != hurtEffectColor) isFlashShown = false;
         hurtEffectIntensity = intensity;
         hurtEffectColor = color;
     }

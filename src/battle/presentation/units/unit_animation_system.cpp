@@ -95,12 +95,11 @@ void UnitAnimationSystem::UpdateUnit(const UnitRecords& unit) const {
     RequestClip(unit);
     UpdateAttachments(unit);
 
-    // Values that still hold the flash as it was last written would take it again unchanged.
-    ShaderValues& values = unit.renderer->Overrides();
-    if (values.Version() != unit.renderData.shownFlashVersion) {
+    if (!unit.renderData.isFlashShown) {
+        ShaderValues& values = unit.renderer->Overrides();
         values.SetFloat(ShaderProperty::OverlayIntensity, unit.renderData.hurtEffectIntensity);
         values.SetVector(ShaderProperty::OverlayColor, unit.renderData.hurtEffectColor);
-        unit.renderData.shownFlashVersion = values.Version();
+        unit.renderData.isFlashShown = true;
     }
     SetLayer(unit);
 }
