@@ -361,40 +361,49 @@ void Crowd::PushApart(float seconds) {
     // In locals, as the stores to positions would otherwise make the compiler load every array afresh for each pair.
     Vec2* const positions = _positions.values.data();
     uint32_t* const pushedAt = _pushedAt.data();
-    const std::span<const Contact> contacts = Contacts();
+    const Contact* const contacts = _contacts.data();
     const PushTerms* const pushTerms = _pushTerms.data();
+    const auto count = static_cast<uint32_t>(_contactCount);
     const float longestPush = FASTEST_PUSH * seconds;
-    uint32_t now = 0;
-    for (int round = 0; round < PUSH_ROUNDS; ++round) {
-        bool hasPushed = false;
-        for (size_t index = 0; index < contacts.size(); ++index) {
+    // Pushes a pair apart if it overlaps, and tells whether it did. `now` counts the looks up to this one, each round
+    // counting every contact.
+    const auto push = [&](uint32_t index, uint32_t now) __attribute__((always_inline)) {
+        const Contact& contact = contacts[index];
+        Vec2& first = positions[contact.first];
+        Vec2& second = positions[contact.second];
+        const Vec2 offset = second - first;
+        const float distance = SquareRoot(LengthSquared(offset));
+        const PushTerms& terms = pushTerms[index];
+        const float overlap = terms.reach - distance;
+        if (overlap < TOLERATED_OVERLAP) return false;
+
+        if (All(distance > 0, !terms.areOpposed)) {
+            const Vec2 move = offset / distance * std::min(overlap, longestPush);
+            first -= move * terms.firstShare;
+            second += move * (1 - terms.firstShare);
+        } else {
+            PushAside(contact, terms, offset, distance, std::min(overlap, longestPush));
+        }
+        pushedAt[contact.first] = now;
+        pushedAt[contact.second] = now;
+        return true;
+    };
+
+    // The first round looks at every pair.
+    bool hasPushed = false;
+    for (uint32_t index = 0; index < count; ++index) hasPushed |= push(index, index + 1);
+    // A round that pushed nobody leaves every pair as it was looked at, so the later ones would push nobody.
+    for (uint32_t round = 1; hasPushed && round < PUSH_ROUNDS; ++round) {
+        hasPushed = false;
+        const uint32_t roundStart = round * count;
+        for (uint32_t index = 0; index < count; ++index) {
             const Contact& contact = contacts[index];
-            // Every round looks at every contact, so its last look came a round's worth of looks before this one. In
-            // the first round that count is below any push's.
-            const int64_t last = int64_t{++now} - static_cast<int64_t>(contacts.size());
+            // Every round looks at every contact, so its last look came a round's worth of looks before this one.
+            const uint32_t last = roundStart - count + index + 1;
             // A pair that was too little apart to push, and has not been pushed since, is so still.
             if (last > pushedAt[contact.first] && last > pushedAt[contact.second]) continue;
-            Vec2& first = positions[contact.first];
-            Vec2& second = positions[contact.second];
-            const Vec2 offset = second - first;
-            const float distance = SquareRoot(LengthSquared(offset));
-            const PushTerms& terms = pushTerms[index];
-            const float overlap = terms.reach - distance;
-            if (overlap < TOLERATED_OVERLAP) continue;
-
-            if (All(distance > 0, !terms.areOpposed)) {
-                const Vec2 push = offset / distance * std::min(overlap, longestPush);
-                first -= push * terms.firstShare;
-                second += push * (1 - terms.firstShare);
-            } else {
-                PushAside(contact, terms, offset, distance, std::min(overlap, longestPush));
-            }
-            pushedAt[contact.first] = now;
-            pushedAt[contact.second] = now;
-            hasPushed = true;
+            hasPushed |= push(index, roundStart + index + 1);
         }
-        // A round that pushed nobody leaves every pair as it was looked at, so the later ones would push nobody.
-        if (!hasPushed) break;
     }
 }
 

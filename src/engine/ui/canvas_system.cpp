@@ -22,11 +22,18 @@ std::vector<const CanvasGroup*> GroupsAbove(const Canvas& canvas) {
     return groups;
 }
 
+constexpr size_t LINE = 64;
+
 /// Asks for the lines of an object that painting reads first: its activity and the list of its components.
 void FetchAhead(const GameObject& object) {
-    constexpr size_t LINE = 64;
     const auto* bytes = reinterpret_cast<const char*>(&object);
     for (size_t offset = 0; offset < sizeof(GameObject); offset += LINE) __builtin_prefetch(bytes + offset);
+}
+
+/// Asks for the lines of a transform, by which painting places its object.
+void FetchAhead(const Transform& transform) {
+    const auto* bytes = reinterpret_cast<const char*>(&transform);
+    for (size_t offset = 0; offset < sizeof(Transform); offset += LINE) __builtin_prefetch(bytes + offset);
 }
 
 void AppendWidgets(const GameObject& object, std::vector<UIBehaviour*>& widgets) {
@@ -66,6 +73,7 @@ private:
         for (const auto& child : parent.ChildObjects()) FetchAhead(*child);
         for (const auto& child : parent.ChildObjects()) {
             if (child->IsActiveSelf()) {
+                FetchAhead(child->GetTransform());
                 for (const auto& component : child->Components()) __builtin_prefetch(component.get());
             }
         }
