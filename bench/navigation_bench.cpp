@@ -64,8 +64,8 @@ void NavigationPressed(benchmark::State& state) {
     constexpr float RADII[] = {0.3f, 0.4f, 0.45f, 0.5f};
     for (int index = 1; index < state.range(0); ++index) {
         world.Create(LocalTransform{}, Agent{}, AgentBody{.useSonarAvoid = index % 2 == 0},
-                     AgentShape{.radius = RADII[index % std::size(RADII)]}, AgentSteering{.speed = 2},
-                     AgentCollider{}, AgentSonarAvoid{});
+                     AgentShape{.radius = RADII[index % std::size(RADII)]}, AgentSteering{.speed = 2}, AgentCollider{},
+                     AgentSonarAvoid{});
     }
     const std::vector<Vec3> places = PackedDisc();
     int steps = 0;
