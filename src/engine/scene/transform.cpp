@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/text_utils.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/game_object.h"
@@ -12,6 +14,23 @@ namespace {
 Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
     for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] == 0 ? 0 : value[axis] / divisor[axis];
     return value;
+}
+
+/// `parentToWorld * Compose(position, rotation, scale)` by the same operations in the same order, so to the bit, but
+/// without making the local matrix: its bottom row is 0, 0, 0, 1, and a product with 1 is what it multiplies.
+Mat4 ComposeIn(const Mat4& parentToWorld, Vec3 position, Quat rotation, Vec3 scale) {
+    const glm::mat3 basis = glm::mat3_cast(rotation);
+    // The sign of a zero, or a NaN, can come of the translation's product with 0.
+    const Vec4 fromZero = parentToWorld[3] * 0.0f;
+    Mat4 toWorld;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 column = basis[axis] * scale[axis];
+        toWorld[axis] =
+            parentToWorld[0] * column.x + parentToWorld[1] * column.y + parentToWorld[2] * column.z + fromZero;
+    }
+    toWorld[3] = parentToWorld[0] * position.x + parentToWorld[1] * position.y + parentToWorld[2] * position.z +
+                 parentToWorld[3];
+    return toWorld;
 }
 
 }  // namespace
@@ -64,10 +83,12 @@ Vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _s
 
 const Mat4& Transform::Refresh() const {
     const uint64_t now = _allMoves.load(std::memory_order_relaxed);
+    // The parent's lines are asked for at once, rather than each when the code before it has had the last.
+    if (_parent) _parent->FetchAhead();
     const Mat4* parentToWorld = _parent ? &_parent->LocalToWorld() : nullptr;
     if (_computedAt == 0 || (_parent && _parent->_computedAt > _computedAt)) {
-        const Mat4 local = Compose(LocalPosition(), _rotation, _scale);
-        _localToWorld = parentToWorld ? *parentToWorld * local : local;
+        _localToWorld = parentToWorld ? ComposeIn(*parentToWorld, LocalPosition(), _rotation, _scale)
+                                      : Compose(LocalPosition(), _rotation, _scale);
         _computedAt = now;
     }
     _checkedAt = now;

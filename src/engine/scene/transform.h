@@ -48,13 +48,12 @@ public:
         LocalToWorld();
         return _computedAt;
     }
-    /// Asks the memory for what a move, LocalToWorld and Moves read, for a walk over transforms that lie all over the
-    /// heap.
+    /// Asks the memory for what a move and the question of the world matrix read first, for a walk over transforms that
+    /// lie all over the heap. The matrix is left out: asking for it as well was slower, as it crowds out the rest.
     void FetchAhead() const {
         __builtin_prefetch(this);
         __builtin_prefetch(&_parent);
         __builtin_prefetch(&_scale);
-        __builtin_prefetch(&_localToWorld[3]);
     }
     Vec3 TransformPoint(Vec3 local) const { return hx::TransformPoint(LocalToWorld(), local); }
     /// An axis that is scaled to 0 gives 0.

@@ -1,6 +1,8 @@
 #include <array>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "engine/scene/collider.h"
@@ -82,6 +84,39 @@ TEST_F(SpaceTest, WorldMatricesMatchTheirPlacesToTheBitWhateverMovedAndWhateverW
             if (random.Range(0, 2) != 0) continue;
             const Mat4 expected = FromScratch(*asked);
             ASSERT_EQ(std::memcmp(&asked->LocalToWorld(), &expected, sizeof(Mat4)), 0) << step << " " << asked->Path();
+        }
+    }
+}
+
+TEST_F(SpaceTest, WorldMatricesKeepTheSignsOfTheirZerosAndTheirNaNs) {
+    struct Place {
+        Vec3 position;
+        Vec3 degrees;
+        Vec3 scale;
+    };
+    constexpr float NAN_VALUE = std::numeric_limits<float>::quiet_NaN();
+    // Mirrors, flat axes and places on either side of the origin make zeros of both signs along the way.
+    const std::array<Place, 5> places{{{{0, 0, 0}, {0, 0, 0}, {-1, 1, 1}},
+                                       {{-0.f, 2, -3}, {0, 180, 0}, {1, -0.f, -1}},
+                                       {{4, -0.f, 0}, {90, 0, 0}, {0, 0, -2}},
+                                       {{-1, -1, -1}, {0, -90, 45}, {-1, -1, -1}},
+                                       {{NAN_VALUE, 0, 1}, {0, 0, 0}, {1, 1, 1}}}};
+    for (size_t upper = 0; upper < places.size(); ++upper) {
+        for (size_t lower = 0; lower < places.size(); ++lower) {
+            const Place& above = places[upper];
+            const Place& below = places[lower];
+            Transform& parent = Build("{children: [{}]}")->GetTransform();
+            Transform& child = parent.GetChild(0);
+            for (const auto& [transform, place] : {std::pair{&parent, above}, std::pair{&child, below}}) {
+                transform->SetLocalPosition(place.position);
+                transform->SetLocalEulerAngles(place.degrees);
+                transform->SetLocalScale(place.scale);
+            }
+            for (const Transform* asked : {&parent, &child}) {
+                const Mat4 expected = FromScratch(*asked);
+                EXPECT_EQ(std::memcmp(&asked->LocalToWorld(), &expected, sizeof(Mat4)), 0)
+                    << asked->Path() << " with the parent's place " << upper << " and the child's " << lower;
+            }
         }
     }
 }
