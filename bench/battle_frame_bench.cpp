@@ -13,8 +13,8 @@
 #include "battle/hud/battle_main.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
-#include "driver/game_driver.h"
 #include "drawn_digest.h"
+#include "driver/game_driver.h"
 #include "engine/core/jobs.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
@@ -88,8 +88,8 @@ public:
         }
     }
 
-    /// Times the frames of the benchmark's loop, and notes the 99th percentile, and the draw calls and digest of a frame
-    /// drawn after it.
+    /// Times the frames of the benchmark's loop, and notes the 99th percentile, and the draw calls and digest of a
+    /// frame drawn after it.
     void Measure(benchmark::State& state, bool buildsFrame) {
         std::vector<double> seconds;
         for ([[maybe_unused]] auto iteration : state) {

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "drawn_digest.h"
-
 #include "engine/core/random.h"
 #include "engine/platform/offscreen_surface.h"
 #include "engine/platform/simulated_platform.h"
