@@ -157,6 +157,7 @@ void RenderSystem::DrawScene(const Camera& camera) {
 }
 
 std::span<const QueuedRenderer> RenderSystem::QueueRenderersInView(const Mat4& worldToClip) {
+    FollowViewTurn(worldToClip);
     _order.Begin(_listings.size());
     // Transforms lie all over the heap, and most listings read nothing else of theirs.
     constexpr size_t FETCH_AHEAD = 8;
@@ -172,30 +173,39 @@ std::span<const QueuedRenderer> RenderSystem::QueueRenderersInView(const Mat4& w
     return _order.Sort();
 }
 
+void RenderSystem::FollowViewTurn(const Mat4& worldToClip) {
+    const std::array<Vec4, 3> turn{worldToClip[0], worldToClip[1], worldToClip[2]};
+    if (turn == _viewTurn) return;
+    _viewTurn = turn;
+    for (Listing& listing : _listings) listing.isPlaced = false;
+}
+
 bool RenderSystem::IsInView(Listing& listing, const Mat4& worldToClip) {
     if (!listing.tellsBoundsChanges || !listing.isPlaced || listing.transform->Moves() != listing.moves) {
-        Place(listing);
+        Place(listing, worldToClip);
     }
     if (!listing.hasBounds) return true;
 
-    const Vec2 centre(worldToClip * listing.centre);
-    const Vec2 across(worldToClip * listing.across * listing.width);
-    const Vec2 upwards(worldToClip * listing.upwards * listing.height);
-    const Vec2 nearest = glm::abs(centre) - (glm::abs(across) + glm::abs(upwards)) / 2.0f;
+    const Vec2 shift(worldToClip[3] * listing.centreW);
+    const Vec2 centre = listing.centreXY + (listing.centreZ + shift);
+    // Without glm's branches, which a walk over hundreds of bounds on both sides of the view mispredicts.
+    const Vec2 nearest = Vec2(std::fabs(centre.x), std::fabs(centre.y)) - listing.halfSize;
     return nearest.x < 1 + CULLING_MARGIN && nearest.y < 1 + CULLING_MARGIN;
 }
 
-void RenderSystem::Place(Listing& listing) {
+void RenderSystem::Place(Listing& listing, const Mat4& worldToClip) {
     const std::optional<Rect> bounds = listing.renderer->LocalBounds();
     listing.hasBounds = bounds.has_value();
+    listing.moves = listing.transform->Moves();
     if (bounds) {
         const Mat4& toWorld = listing.transform->LocalToWorld();
-        listing.moves = listing.transform->Moves();
-        listing.centre = toWorld * Vec4(bounds->Center(), 0, 1);
-        listing.across = toWorld[0];
-        listing.upwards = toWorld[1];
-        listing.width = bounds->width;
-        listing.height = bounds->height;
+        const Vec4 centre = toWorld * Vec4(bounds->Center(), 0, 1);
+        listing.centreXY = Vec2(worldToClip[0] * centre.x + worldToClip[1] * centre.y);
+        listing.centreZ = Vec2(worldToClip[2] * centre.z);
+        listing.centreW = centre.w;
+        const Vec2 across(worldToClip * toWorld[0] * bounds->width);
+        const Vec2 upwards(worldToClip * toWorld[1] * bounds->height);
+        listing.halfSize = (glm::abs(across) + glm::abs(upwards)) / 2.0f;
     }
     listing.isPlaced = true;
 }

@@ -124,7 +124,8 @@ TEST_F(RenderSystemTest, AgeOutlastsGapsLeftByOthers) {
     expectOnTop(middle);
 }
 
-/// Whatever moves a sprite's bounds into or out of view is seen: its parent's moves, its sprite and its shape.
+/// Whatever moves a sprite's bounds into or out of view is seen: its parent's moves, its sprite and its shape, and the
+/// camera's moves, turns and zooms.
 TEST_F(RenderSystemTest, CullingFollowsEveryChangeOfBounds) {
     AddSprite("Wide", Image32(Int2(8), COLOR_WHITE), {.size = Vec2(4 * UNIT)});
     const Ref<GameObject> holder = Build("{position: [3, 0, 0]}");
@@ -132,6 +133,7 @@ TEST_F(RenderSystemTest, CullingFollowsEveryChangeOfBounds) {
     const Ref<SpriteRenderer> renderer =
         Build("{position: [3.6, 0, 0], SpriteRenderer: {sprite: White}}", holder->GetTransform())
             ->GetComponent<SpriteRenderer>();
+    Transform& camera = Camera::Main()->GetTransform();
     const auto drawn = [] { return RenderSystem::Instance().BuildFrame().Vertices().size() / 4; };
     const auto sprite = [](std::string_view name) {
         return Package::Default().Load<Sprite>(Format("{0}{1}{2}", PACKAGE_ROOT, name, Sprite::EXTENSION));
@@ -164,6 +166,30 @@ TEST_F(RenderSystemTest, CullingFollowsEveryChangeOfBounds) {
         {"a narrow one",
          [&] {
              renderer->SetSize({2, 2});
+         }},
+        {"the camera follows it",
+         [&] {
+             camera.SetPosition({1.5f, 0, -10});
+         }},
+        {"the camera comes back",
+         [&] {
+             camera.SetPosition({0, 0, -10});
+         }},
+        {"the camera turns to it",
+         [&] {
+             camera.SetLocalEulerAngles({0, 0, 90});
+         }},
+        {"the camera turns back",
+         [&] {
+             camera.SetLocalEulerAngles({0, 0, 0});
+         }},
+        {"the camera zooms out",
+         [&] {
+             Camera::Main()->orthographicSize = 14;
+         }},
+        {"the camera zooms in",
+         [&] {
+             Camera::Main()->orthographicSize = 10.8f;
          }},
     };
     EXPECT_EQ(drawn(), 0u);
