@@ -87,6 +87,7 @@ void RenderSystem::Add(Renderer& renderer) {
     renderer._listing = static_cast<int>(_listings.size());
     _listings.push_back({.renderer = &renderer,
                          .transform = &renderer.GetTransform(),
+                         .ownMoves = &renderer.GetTransform().OwnMoves(),
                          .isEnabled = true,
                          .tellsBoundsChanges = renderer.TellsBoundsChanges()});
 }
@@ -159,11 +160,14 @@ void RenderSystem::DrawScene(const Camera& camera) {
 std::span<const QueuedRenderer> RenderSystem::QueueRenderersInView(const Mat4& worldToClip) {
     FollowViewTurn(worldToClip);
     _order.Begin(_listings.size());
-    // Transforms lie all over the heap, and most listings read nothing else of theirs.
+    // Transforms lie all over the heap, and most listings read nothing else of theirs: the carrier, which the still
+    // share, and the transform of one that is likely to have moved again.
     constexpr size_t FETCH_AHEAD = 8;
     for (size_t index = 0; index < _listings.size(); ++index) {
         if (index + FETCH_AHEAD < _listings.size()) {
-            if (const Transform* ahead = _listings[index + FETCH_AHEAD].transform) ahead->FetchAhead();
+            const Listing& ahead = _listings[index + FETCH_AHEAD];
+            if (ahead.carrier) ahead.carrier->FetchAhead();
+            if (ahead.wasPlaced) ahead.transform->FetchAhead();
         }
         Listing& listing = _listings[index];
         if (listing.isEnabled && IsInView(listing, worldToClip)) {
@@ -181,9 +185,12 @@ void RenderSystem::FollowViewTurn(const Mat4& worldToClip) {
 }
 
 bool RenderSystem::IsInView(Listing& listing, const Mat4& worldToClip) {
-    if (!listing.tellsBoundsChanges || !listing.isPlaced || listing.transform->Moves() != listing.moves) {
-        Place(listing, worldToClip);
-    }
+    // The carrier comes last: a listing that changed carriers counted a move of its own first, and the old one may be
+    // gone.
+    listing.wasPlaced = !listing.tellsBoundsChanges || !listing.isPlaced ||
+                        listing.ownMoves->load(std::memory_order_relaxed) != listing.ownMovesSeen ||
+                        (listing.carrier && listing.carrier->Moves() != listing.carrierMoves);
+    if (listing.wasPlaced) Place(listing, worldToClip);
     if (!listing.hasBounds) return true;
 
     const Vec2 shift(worldToClip[3] * listing.centreW);
@@ -196,7 +203,13 @@ bool RenderSystem::IsInView(Listing& listing, const Mat4& worldToClip) {
 void RenderSystem::Place(Listing& listing, const Mat4& worldToClip) {
     const std::optional<Rect> bounds = listing.renderer->LocalBounds();
     listing.hasBounds = bounds.has_value();
-    listing.moves = listing.transform->Moves();
+    // The count is read before the world matrix is asked for, which is what a move after it would mark.
+    listing.ownMovesSeen = listing.ownMoves->load(std::memory_order_relaxed);
+    listing.carrier = listing.transform->Carrier();
+    if (listing.carrier) {
+        listing.transform->LocalToWorld();
+        listing.carrierMoves = listing.carrier->Moves();
+    }
     if (bounds) {
         const Mat4& toWorld = listing.transform->LocalToWorld();
         const Vec4 centre = toWorld * Vec4(bounds->Center(), 0, 1);

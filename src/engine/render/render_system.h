@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -50,18 +51,24 @@ private:
     friend class Renderer;
 
     /// What the queue reads of a listed renderer, kept side by side with the others so that the walk over all of them
-    /// touches a renderer, and its transform's matrix, only when it is in view or moved.
+    /// touches a renderer only when it is in view, and its transform only when it moved: a still one is known by the
+    /// count of its own moves and by its carrier, which it shares with its neighbours.
     struct Listing {
         /// Null once the renderer is destroyed or dropped.
         Renderer* renderer = nullptr;
         const Transform* transform = nullptr;
+        const std::atomic<uint32_t>* ownMoves = nullptr;
         bool isEnabled = false;
         bool tellsBoundsChanges = false;
-        /// Whether the terms below hold: until the renderer says that its bounds changed, `transform` counts more
-        /// moves than `moves`, or the camera turns or zooms.
+        /// Whether the terms below hold: until the renderer says that its bounds changed, `ownMoves` grows past
+        /// `ownMovesSeen`, `carrier` counts more moves than `carrierMoves`, or the camera turns or zooms.
         bool isPlaced = false;
         bool hasBounds = false;
-        uint64_t moves = 0;
+        /// Whether the last walk placed it, and so whether the next is likely to read its transform.
+        bool wasPlaced = false;
+        uint32_t ownMovesSeen = 0;
+        const Transform* carrier = nullptr;
+        uint64_t carrierMoves = 0;
         /// The bounds in clip space, less the camera's shift, which changes whenever the camera follows something.
         /// The centre is kept as the terms of the view's product with it that its first three columns give, those of
         /// x and y together and that of z, and as its w, by which the shift is scaled; the test adds them up in the
