@@ -6,6 +6,7 @@
 
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
+#include "engine/navigation/clear_distance.h"
 #include "engine/navigation/sonar.h"
 #include "engine/navigation/square_root.h"
 
@@ -15,8 +16,6 @@ namespace {
 /// The gap up to which two agents count as neighbours in contact.
 constexpr float CONTACT_GAP = 0.1f;
 
-/// Overlaps below this are left alone, which lets a packed crowd come to rest.
-constexpr float TOLERATED_OVERLAP = 0.002f;
 constexpr int PUSH_ROUNDS = 4;
 
 /// The contacts' arrays grow by doubling, from this.
@@ -333,8 +332,10 @@ void Crowd::FindContacts() {
     PushTerms* const pushTerms = _pushTerms.data();
     for (size_t index = 0; index < found; ++index) {
         const Contact& contact = contacts[index];
-        pushTerms[index] = {.reach = radii[contact.first] + radii[contact.second],
+        const float reach = radii[contact.first] + radii[contact.second];
+        pushTerms[index] = {.reach = reach,
                             .firstShare = ShareOfPush(weights[contact.first], weights[contact.second]),
+                            .clearSquared = ClearDistanceSquared(reach),
                             .areOpposed = AreOpposed(courses[contact.first], courses[contact.second])};
     }
 }
@@ -357,24 +358,26 @@ float Crowd::ShareOfPush(const Weight& first, const Weight& second) {
 }
 
 void Crowd::PushApart(float seconds) {
-    _pushedAt.assign(_positions.values.size(), 0);
+    _wasPushed.assign(_positions.values.size(), false);
     // In locals, as the stores to positions would otherwise make the compiler load every array afresh for each pair.
     Vec2* const positions = _positions.values.data();
-    uint32_t* const pushedAt = _pushedAt.data();
+    uint8_t* const wasPushed = _wasPushed.data();
     const Contact* const contacts = _contacts.data();
     const PushTerms* const pushTerms = _pushTerms.data();
     const auto count = static_cast<uint32_t>(_contactCount);
     const float longestPush = FASTEST_PUSH * seconds;
-    // Pushes a pair apart if it overlaps, and tells whether it did. `now` counts the looks up to this one, each round
-    // counting every contact.
-    const auto push = [&](uint32_t index, uint32_t now) __attribute__((always_inline)) {
-        const Contact& contact = contacts[index];
+    // Pushes a pair apart if it overlaps, and tells whether it did.
+    const auto push = [&](const Contact& contact, const PushTerms& terms) __attribute__((always_inline)) {
         Vec2& first = positions[contact.first];
         Vec2& second = positions[contact.second];
         const Vec2 offset = second - first;
-        const float distance = SquareRoot(LengthSquared(offset));
-        const PushTerms& terms = pushTerms[index];
-        const float overlap = terms.reach - distance;
+        const float distanceSquared = LengthSquared(offset);
+        // Which of a crowd's pairs overlap is too scattered to foresee. Told from the square, a wrong guess costs no
+        // wait for the root, and a pair that is apart no root at all; the test of the overlap below then fails only
+        // for a pair within a float or two of the bound.
+        if (distanceSquared > terms.clearSquared) return false;
+        const float distance = SquareRoot(distanceSquared);
+        const float overlap = OverlapOf(terms.reach, distanceSquared);
         if (overlap < TOLERATED_OVERLAP) return false;
 
         if (All(distance > 0, !terms.areOpposed)) {
@@ -384,26 +387,18 @@ void Crowd::PushApart(float seconds) {
         } else {
             PushAside(contact, terms, offset, distance, std::min(overlap, longestPush));
         }
-        pushedAt[contact.first] = now;
-        pushedAt[contact.second] = now;
+        wasPushed[contact.first] = true;
+        wasPushed[contact.second] = true;
         return true;
     };
 
-    // The first round looks at every pair.
-    bool hasPushed = false;
-    for (uint32_t index = 0; index < count; ++index) hasPushed |= push(index, index + 1);
-    // A round that pushed nobody leaves every pair as it was looked at, so the later ones would push nobody.
-    for (uint32_t round = 1; hasPushed && round < PUSH_ROUNDS; ++round) {
+    // Every round looks at every pair: one that nothing has moved since its last look is apart still, and its square
+    // tells so as cheaply as a test of whether it has moved. A round that pushed nobody leaves every pair as it was
+    // looked at, so the later ones would push nobody.
+    bool hasPushed = true;
+    for (int round = 0; hasPushed && round < PUSH_ROUNDS; ++round) {
         hasPushed = false;
-        const uint32_t roundStart = round * count;
-        for (uint32_t index = 0; index < count; ++index) {
-            const Contact& contact = contacts[index];
-            // Every round looks at every contact, so its last look came a round's worth of looks before this one.
-            const uint32_t last = roundStart - count + index + 1;
-            // A pair that was too little apart to push, and has not been pushed since, is so still.
-            if (last > pushedAt[contact.first] && last > pushedAt[contact.second]) continue;
-            hasPushed |= push(index, roundStart + index + 1);
-        }
+        for (uint32_t index = 0; index < count; ++index) hasPushed |= push(contacts[index], pushTerms[index]);
     }
 }
 
@@ -434,7 +429,7 @@ void Crowd::Finish() {
     const Records* const records = _records.data();
     const uint32_t* const memberOf = _memberOf.data();
     const Vec2* const positions = _positions.values.data();
-    const uint32_t* const pushedAt = _pushedAt.data();
+    const uint8_t* const wasPushed = _wasPushed.data();
     Vec2* const places = _places.data();
     const size_t count = _places.size();
     for (size_t agent = 0; agent < count; ++agent) {
@@ -445,7 +440,7 @@ void Crowd::Finish() {
         transform.position.z = position.y;
         places[agent] = position;
         // Told either way, as whether a member of a crowd was pushed is too scattered for a branch to foresee.
-        records[agent].body->justCollided = pushedAt[member] != 0;
+        records[agent].body->justCollided = wasPushed[member];
     }
 }
 
