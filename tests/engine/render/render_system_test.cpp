@@ -174,14 +174,8 @@ TEST_F(RenderSystemTest, CullingFollowsEveryChangeOfBounds) {
          [&] {
              outer->GetTransform().SetPosition({0, 0, 0});
          }},
-        {"a parent nearer the middle",
-         [&] {
-             renderer->GetTransform().SetParent(nearer->GetTransform(), false);
-         }},
-        {"the parent again",
-         [&] {
-             renderer->GetTransform().SetParent(holder->GetTransform(), false);
-         }},
+        {"a parent nearer the middle", [&] { renderer->GetTransform().SetParent(nearer->GetTransform(), false); }},
+        {"the parent again", [&] { renderer->GetTransform().SetParent(holder->GetTransform(), false); }},
         {"a wider sprite", [&] { renderer->SetSprite(sprite("Wide")); }},
         {"the sprite again", [&] { renderer->SetSprite(sprite("White")); }},
         {"a wide sliced shape",
@@ -209,14 +203,8 @@ TEST_F(RenderSystemTest, CullingFollowsEveryChangeOfBounds) {
          [&] {
              camera.SetLocalEulerAngles({0, 0, 0});
          }},
-        {"the camera zooms out",
-         [&] {
-             Camera::Main()->orthographicSize = 14;
-         }},
-        {"the camera zooms in",
-         [&] {
-             Camera::Main()->orthographicSize = 10.8f;
-         }},
+        {"the camera zooms out", [&] { Camera::Main()->orthographicSize = 14; }},
+        {"the camera zooms in", [&] { Camera::Main()->orthographicSize = 10.8f; }},
     };
     EXPECT_EQ(drawn(), 0u);
     for (size_t step = 0; step < steps.size(); ++step) {
