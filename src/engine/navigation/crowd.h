@@ -98,9 +98,10 @@ private:
     void SettleJams();
     void Finish();
 
-    /// The members within `reach` of `center` that `accepts`, by index; good until the next call.
-    template <class Test>
-    std::span<const uint32_t> FindNear(Vec2 center, float reach, const Test& accepts);
+    /// The members within `reach` of `center` that `accepts`, by index; good until the next call. `acceptsLanes` gives
+    /// the same answers for the members of a chunk, as a mask.
+    template <class Test, class LaneTest>
+    std::span<const uint32_t> FindNear(Vec2 center, float reach, const Test& accepts, const LaneTest& acceptsLanes);
 
     static float ShareOfPush(const Weight& first, const Weight& second);
 

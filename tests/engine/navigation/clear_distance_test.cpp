@@ -24,25 +24,15 @@ bool IsClear(float reach, float distanceSquared) { return OverlapOf(reach, dista
 TEST(ClearDistanceTest, BeyondTheBoundEveryPairIsClearAndJustShortOfItOneIsNot) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> agentReach(MEANINGFUL_REACH, 4);
-    std::vector<float> reaches = {TOLERATED_OVERLAP,
-                                  StepsFrom(TOLERATED_OVERLAP, 1),
-                                  2 * TOLERATED_OVERLAP,
-                                  0.25f,
-                                  0.5f,
-                                  1,
-                                  1.1f,
-                                  3,
-                                  1000,
-                                  65535};
+    std::vector<float> reaches = {MEANINGFUL_REACH, 0.25f, 0.5f, 1, 1.1f, 3, 1000, 65535};
     for (int index = 0; index < 20000; ++index) reaches.push_back(agentReach(random));
     for (const float reach : reaches) {
         const float bound = ClearDistanceSquared(reach);
         ASSERT_TRUE(std::isfinite(bound)) << reach;
         for (int steps = 1; steps <= 64; ++steps) ASSERT_TRUE(IsClear(reach, StepsFrom(bound, steps))) << reach;
         ASSERT_TRUE(IsClear(reach, bound * 4)) << reach;
-        // For the reaches of agents, a bound far beyond the first clear distance would leave the pushes to take roots
-        // for nothing. Shorter ones count for nothing, and their floats are too fine to be within a few of it.
-        if (reach > MEANINGFUL_REACH) ASSERT_FALSE(IsClear(reach, StepsFrom(bound, -8))) << reach;
+        // A bound far beyond the first clear distance would leave the pushes to take roots for nothing.
+        ASSERT_FALSE(IsClear(reach, StepsFrom(bound, -8))) << reach;
     }
 }
 
@@ -51,9 +41,14 @@ TEST(ClearDistanceTest, ReachesOutsideTheBoundedOnesAreLeftToTheOverlap) {
         float reach;
         float bound;
     };
-    const Case cases[] = {{0, -INF},           {StepsFrom(TOLERATED_OVERLAP, -1), -INF},
-                          {-1, -INF},          {65536, INF},
-                          {1e30f, INF},        {INF, INF},
+    const Case cases[] = {{0, -INF},
+                          {StepsFrom(TOLERATED_OVERLAP, -1), -INF},
+                          {-1, -INF},
+                          {TOLERATED_OVERLAP, INF},
+                          {2 * TOLERATED_OVERLAP, INF},
+                          {65536, INF},
+                          {1e30f, INF},
+                          {INF, INF},
                           {std::nanf(""), INF}};
     for (const Case& test : cases) EXPECT_EQ(ClearDistanceSquared(test.reach), test.bound) << test.reach;
     // A reach short of the tolerated overlap is clear at every distance, touching ones too.
