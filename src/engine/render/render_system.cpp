@@ -118,7 +118,11 @@ void RenderSystem::Forget(Renderer& renderer) {
     ++_gaps;
 }
 
-void RenderSystem::ForgetBounds(const Renderer& renderer) { _listings[renderer._listing].isPlaced = false; }
+void RenderSystem::ForgetBounds(const Renderer& renderer) {
+    Listing& listing = _listings[renderer._listing];
+    listing.knowsBounds = false;
+    listing.isPlaced = false;
+}
 
 void RenderSystem::DropDisabledRenderers() {
     for (const int index : _switchedOff) {
@@ -191,7 +195,7 @@ bool RenderSystem::IsInView(Listing& listing, const Mat4& worldToClip) {
                         listing.ownMoves->load(std::memory_order_relaxed) != listing.ownMovesSeen ||
                         (listing.carrier && listing.carrier->Moves() != listing.carrierMoves);
     if (listing.wasPlaced) Place(listing, worldToClip);
-    if (!listing.hasBounds) return true;
+    if (!listing.bounds) return true;
 
     const Vec2 shift(worldToClip[3] * listing.centreW);
     const Vec2 centre = listing.centreXY + (listing.centreZ + shift);
@@ -201,8 +205,11 @@ bool RenderSystem::IsInView(Listing& listing, const Mat4& worldToClip) {
 }
 
 void RenderSystem::Place(Listing& listing, const Mat4& worldToClip) {
-    const std::optional<Rect> bounds = listing.renderer->LocalBounds();
-    listing.hasBounds = bounds.has_value();
+    if (!listing.knowsBounds) {
+        listing.bounds = listing.renderer->LocalBounds();
+        listing.knowsBounds = listing.tellsBoundsChanges;
+    }
+    const std::optional<Rect>& bounds = listing.bounds;
     // The count is read before the world matrix is asked for, which is what a move after it would mark.
     listing.ownMovesSeen = listing.ownMoves->load(std::memory_order_relaxed);
     listing.carrier = listing.transform->Carrier();

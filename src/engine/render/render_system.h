@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -60,15 +61,18 @@ private:
         const std::atomic<uint32_t>* ownMoves = nullptr;
         bool isEnabled = false;
         bool tellsBoundsChanges = false;
-        /// Whether the terms below hold: until the renderer says that its bounds changed, `ownMoves` grows past
-        /// `ownMovesSeen`, `carrier` counts more moves than `carrierMoves`, or the camera turns or zooms.
+        /// Whether `bounds` holds: until the renderer says that its bounds changed.
+        bool knowsBounds = false;
+        /// Whether the terms below hold: until `bounds` no longer does, `ownMoves` grows past `ownMovesSeen`,
+        /// `carrier` counts more moves than `carrierMoves`, or the camera turns or zooms.
         bool isPlaced = false;
-        bool hasBounds = false;
         /// Whether the last walk placed it, and so whether the next is likely to read its transform.
         bool wasPlaced = false;
         uint32_t ownMovesSeen = 0;
         const Transform* carrier = nullptr;
         uint64_t carrierMoves = 0;
+        /// The renderer's, kept so that a renderer that only moved is placed without reading it.
+        std::optional<Rect> bounds;
         /// The bounds in clip space, less the camera's shift, which changes whenever the camera follows something.
         /// The centre is kept as the terms of the view's product with it that its first three columns give, those of
         /// x and y together and that of z, and as its w, by which the shift is scaled; the test adds them up in the
