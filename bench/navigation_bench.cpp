@@ -13,6 +13,8 @@ constexpr float FRAME = 1.0f / 60;
 
 /// The crowd starts over this often, before any of it has given up and made the steps cheap.
 constexpr int STEPS_PER_WALK = 30;
+/// A crowd that presses on starts over less often, so that it has time to pack.
+constexpr int PRESSING_STEPS = 60;
 
 /// The places of a honeycomb in which agents of radius 0.5 just touch, nearest to the centre first.
 std::vector<Vec3> PackedDisc() {
@@ -51,6 +53,28 @@ void Navigation(benchmark::State& state) {
     }
 }
 BENCHMARK(Navigation)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+/// A crowd of several sizes that shoves towards one who will not give way, as the monsters of a fight press on the
+/// hero: most of its pairs overlap, and every round of pushes has work.
+void NavigationPressed(benchmark::State& state) {
+    World world;
+    world.Simulation().Add<NavigationSystem>();
+    world.Create(LocalTransform{}, Agent{}, AgentBody{}, AgentShape{.radius = 0.6f, .isStableShape = true},
+                 AgentCollider{});
+    constexpr float RADII[] = {0.3f, 0.4f, 0.45f, 0.5f};
+    for (int index = 1; index < state.range(0); ++index) {
+        world.Create(LocalTransform{}, Agent{}, AgentBody{.useSonarAvoid = index % 2 == 0},
+                     AgentShape{.radius = RADII[index % std::size(RADII)]}, AgentSteering{.speed = 2}, AgentCollider{},
+                     AgentSonarAvoid{});
+    }
+    const std::vector<Vec3> places = PackedDisc();
+    int steps = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        if (steps++ % PRESSING_STEPS == 0) StartWalk(world, places);
+        world.Update(FRAME);
+    }
+}
+BENCHMARK(NavigationPressed)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hx

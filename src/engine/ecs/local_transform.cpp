@@ -1,21 +1,63 @@
 #include "engine/ecs/local_transform.h"
 
+#include <vector>
+
 #include "engine/ecs/world.h"
 #include "engine/scene/transform.h"
 
 namespace hx {
+namespace {
+
+/// What the write-back reads lies all over the heap, and each step of it finds where the next one lies: it asks for an
+/// entity's records this many entities ahead of its write, for the life of its handle half as many, and for its
+/// transform a quarter as many.
+constexpr size_t FETCH_AHEAD = 12;
+
+/// The records of one entity that the write-back reads.
+struct Placing {
+    const Ref<Transform>* attached = nullptr;
+    const LocalTransform* local = nullptr;
+    const LocalScale* scale = nullptr;
+};
+
+void FetchRecords(const Placing& placing) {
+    __builtin_prefetch(placing.attached);
+    __builtin_prefetch(placing.local);
+    __builtin_prefetch(placing.scale);
+}
+
+void FetchTransform(const Placing& placing) {
+    if (const Transform* transform = placing.attached->Get()) transform->FetchAhead();
+}
+
+void Write(const Placing& placing) {
+    Transform* transform = placing.attached->Get();
+    if (!transform) return;
+    transform->SetPositionAndRotation(placing.local->position, placing.local->rotation);
+    if (const LocalScale* scale = placing.scale) {
+        transform->SetLocalScale(scale->value * Vec3(scale->flipX ? -1 : 1, 1, scale->flipZ ? -1 : 1));
+    }
+}
+
+}  // namespace
 
 void WriteBackTransforms(const World& world) {
+    // The list keeps its room from one frame to the next.
+    thread_local std::vector<Placing> placings;
+    placings.clear();
     const auto scales = world.GetLookup<const LocalScale>();
     world.Each<Ref<Transform>, LocalTransform>(
-        [&](Entity entity, Ref<Transform>& attached, const LocalTransform& local) {
-            if (!attached) return;
-            attached->SetPosition(local.position);
-            attached->SetRotation(local.rotation);
-            if (const LocalScale* scale = scales.TryGet(entity)) {
-                attached->SetLocalScale(scale->value * Vec3(scale->flipX ? -1 : 1, 1, scale->flipZ ? -1 : 1));
-            }
+        [&](Entity entity, const Ref<Transform>& attached, const LocalTransform& local) {
+            placings.push_back({&attached, &local, scales.TryGet(entity)});
         });
+
+    const size_t count = placings.size();
+    for (size_t index = 0; index < count; ++index) {
+        if (index + FETCH_AHEAD < count) FetchRecords(placings[index + FETCH_AHEAD]);
+        if (index + FETCH_AHEAD / 2 < count) placings[index + FETCH_AHEAD / 2].attached->Prefetch();
+        if (index + FETCH_AHEAD / 4 < count) FetchTransform(placings[index + FETCH_AHEAD / 4]);
+        Write(placings[index]);
+    }
 }
 
 }  // namespace hx

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
+#include "engine/navigation/clear_distance.h"
 #include "engine/navigation/sonar.h"
 #include "engine/navigation/square_root.h"
 
@@ -15,8 +17,6 @@ namespace {
 /// The gap up to which two agents count as neighbours in contact.
 constexpr float CONTACT_GAP = 0.1f;
 
-/// Overlaps below this are left alone, which lets a packed crowd come to rest.
-constexpr float TOLERATED_OVERLAP = 0.002f;
 constexpr int PUSH_ROUNDS = 4;
 
 /// The contacts' arrays grow by doubling, from this.
@@ -45,6 +45,47 @@ constexpr float PROGRESS_STEP = 0.1f;
 constexpr float JOIN_AFTER = 0.75f;
 constexpr float SHOVE_AFTER = 2;
 constexpr float GIVE_UP_AFTER = 5;
+
+/// Four of a field, or of a test's answers, worked on at once. The same operations in each lane give the same bits as
+/// they do one at a time.
+using Lanes = float __attribute__((ext_vector_type(4)));
+/// Members' indices and layers fit in these, and a test's answers are all ones or all zeros in each lane.
+using LaneInts = int32_t __attribute__((ext_vector_type(4)));
+constexpr uint32_t LANES = 4;
+constexpr LaneInts LANE_OFFSETS = {0, 1, 2, 3};
+
+/// A bit for each lane whose answer is yes, the first lane's lowest.
+uint32_t LaneBits(LaneInts answers) {
+    return static_cast<uint32_t>((answers[0] & 1) | (answers[1] & 2) | (answers[2] & 4) | (answers[3] & 8));
+}
+
+template <class Vector, class Value>
+Vector LoadLanes(const Value* values) {
+    static_assert(sizeof(Vector) == LANES * sizeof(Value));
+    Vector lanes;
+    std::memcpy(&lanes, values, sizeof lanes);
+    return lanes;
+}
+
+/// The x and the y of four places.
+std::pair<Lanes, Lanes> LoadPlaces(const Vec2* places) {
+    const auto low = LoadLanes<Lanes>(&places[0].x);
+    const auto high = LoadLanes<Lanes>(&places[2].x);
+    return {__builtin_shufflevector(low, high, 0, 2, 4, 6), __builtin_shufflevector(low, high, 1, 3, 5, 7)};
+}
+
+/// Calls `visit(chunk, wanted)` for chunks of `LANES` members, the first of each at `chunk`, that together cover
+/// [begin, end) of `count` members, of which there are at least `LANES`; `wanted` marks the lanes in the range. A
+/// stretch of a grid mostly holds a few members, and a loop over each of them would end where the processor cannot
+/// foresee. A chunk that would run past the last member starts early enough not to.
+template <class Visit>
+void EachChunk(uint32_t begin, uint32_t end, uint32_t count, const Visit& visit) {
+    for (uint32_t at = begin; at < end; at += LANES) {
+        const uint32_t chunk = std::min(at, count - LANES);
+        const LaneInts members = static_cast<int32_t>(chunk) + LANE_OFFSETS;
+        visit(chunk, (members >= static_cast<int32_t>(at)) & (members < static_cast<int32_t>(end)));
+    }
+}
 
 /// `&&` without its branches, which in a crowd the processor cannot predict.
 bool All(auto... conditions) { return (static_cast<int>(conditions) & ...) != 0; }
@@ -180,7 +221,8 @@ void Crowd::ResizeColumns(size_t count) {
 }
 
 void Crowd::SortForSteering() {
-    _near.resize(_records.size());
+    // A chunk of candidates writes a few past the last one kept.
+    _near.resize(_records.size() + LANES - 1);
     SortByCell();
     Reorder(_grid.Order(), _velocities);
 }
@@ -199,16 +241,28 @@ void Crowd::SortByCell() {
     for (uint32_t member = 0; member < _agents.values.size(); ++member) _memberOf[_agents[member]] = member;
 }
 
-template <class Test>
-std::span<const uint32_t> Crowd::FindNear(Vec2 center, float reach, const Test& accepts) {
+template <class Test, class LaneTest>
+std::span<const uint32_t> Crowd::FindNear(Vec2 center, float reach, const Test& accepts, const LaneTest& acceptsLanes) {
+    const auto members = static_cast<uint32_t>(_positions.values.size());
+    uint32_t* const near = _near.data();
     size_t count = 0;
     _grid.EachStretch(center, reach, [&](uint32_t begin, uint32_t end) {
-        for (uint32_t index = begin; index < end; ++index) {
-            _near[count] = index;
-            count += accepts(index);
+        if (members < LANES) {
+            for (uint32_t index = begin; index < end; ++index) {
+                near[count] = index;
+                count += accepts(index);
+            }
+            return;
         }
+        EachChunk(begin, end, members, [&](uint32_t chunk, LaneInts wanted) {
+            const uint32_t kept = LaneBits(wanted & acceptsLanes(chunk));
+            for (uint32_t lane = 0; lane < LANES; ++lane) {
+                near[count] = chunk + lane;
+                count += kept >> lane & 1;
+            }
+        });
     });
-    return {_near.data(), count};
+    return {near, count};
 }
 
 void Crowd::Steer(uint32_t member, float seconds) {
@@ -262,14 +316,29 @@ Vec2 Crowd::AvoidOthers(uint32_t member, float speed) {
 
     Sonar sonar(forward, avoidance.angle);
     bool meetsTraffic = false;
+    const float paceLimit = PACE_SHARE * speed;
     const auto isInTheWay = [&](uint32_t other) {
         const float reach = watched + _radii[other];
         return All(LengthSquared(_positions[other] - center) <= reach * reach,
                    glm::dot(_positions[other] - position, forward) < remaining,
-                   glm::dot(_velocities[other], forward) <= PACE_SHARE * speed, other != member,
+                   glm::dot(_velocities[other], forward) <= paceLimit, other != member,
                    Overlap(avoidance.layers, _layers[other]));
     };
-    for (const uint32_t other : FindNear(center, watched + _largestRadius, isInTheWay)) {
+    const auto areInTheWay = [&](uint32_t chunk) __attribute__((always_inline)) {
+        const auto [xs, ys] = LoadPlaces(&_positions[chunk]);
+        const auto [xVelocities, yVelocities] = LoadPlaces(&_velocities[chunk]);
+        const Lanes reaches = watched + LoadLanes<Lanes>(&_radii[chunk]);
+        const Lanes xFromCenter = xs - center.x;
+        const Lanes yFromCenter = ys - center.y;
+        const Lanes xAhead = xs - position.x;
+        const Lanes yAhead = ys - position.y;
+        return (xFromCenter * xFromCenter + yFromCenter * yFromCenter <= reaches * reaches) &
+               (xAhead * forward.x + yAhead * forward.y < remaining) &
+               (xVelocities * forward.x + yVelocities * forward.y <= paceLimit) &
+               (static_cast<int32_t>(chunk) + LANE_OFFSETS != static_cast<int32_t>(member)) &
+               ((LoadLanes<LaneInts>(&_layers[chunk]) & static_cast<int32_t>(avoidance.layers)) != 0);
+    };
+    for (const uint32_t other : FindNear(center, watched + _largestRadius, isInTheWay, areInTheWay)) {
         sonar.AddObstacle(_positions[other] - position, radius + _radii[other]);
         meetsTraffic |= AreOpposed(forward, _courses[other]);
     }
@@ -304,26 +373,51 @@ void Crowd::FindContacts() {
         const Vec2 position = positions[first];
         const float radius = radii[first];
         const NavigationLayers firstLayers = layers[first];
+        const auto firstCollidesWithBits = static_cast<int32_t>(firstCollidesWith);
+        const auto firstLayersBits = static_cast<int32_t>(firstLayers);
         // The larger of two finds the pair, so one giant does not widen everybody's search. Of two alike, the later
         // one is found by the earlier, so the smallest need not look at those before them.
         const uint32_t firstCandidate = radius <= smallestRadius ? first + 1 : 0;
-        // The stretches hold each of the others at most once. Made room for here, the loop over them calls nothing,
-        // and keeps its values in registers.
-        if (found + (count - firstCandidate) > _contacts.size()) MakeRoomForContacts(found + (count - firstCandidate));
+        // The stretches hold each of the others at most once, and a chunk writes a few candidates past the last of a
+        // stretch. Made room for here, the loop over them calls nothing, and keeps its values in registers.
+        const size_t room = found + (count - firstCandidate) + LANES - 1;
+        if (room > _contacts.size()) MakeRoomForContacts(room);
         Contact* const contacts = _contacts.data();
         _grid.EachStretch(position, 2 * radius + CONTACT_GAP, [&](uint32_t begin, uint32_t end) {
-            // Every candidate is written, and kept by counting it, as a crowd's contacts are too many and too
-            // scattered for a branch on each to be foreseen.
-            for (uint32_t other = std::max(begin, firstCandidate); other < end; ++other) {
-                const float otherRadius = radii[other];
-                const float reach = radius + otherRadius + CONTACT_GAP;
-                const bool touches =
-                    All(otherRadius <= radius, !All(otherRadius == radius, other <= first),
-                        LengthSquared(positions[other] - position) < reach * reach,
-                        Overlap(firstCollidesWith, layers[other]), Overlap(collidesWith[other], firstLayers));
-                contacts[found] = {.first = first, .second = other};
-                found += touches;
+            const uint32_t start = std::max(begin, firstCandidate);
+            if (count < LANES) {
+                for (uint32_t other = start; other < end; ++other) {
+                    const float otherRadius = radii[other];
+                    const float reach = radius + otherRadius + CONTACT_GAP;
+                    const bool touches =
+                        All(otherRadius <= radius, !All(otherRadius == radius, other <= first),
+                            LengthSquared(positions[other] - position) < reach * reach,
+                            Overlap(firstCollidesWith, layers[other]), Overlap(collidesWith[other], firstLayers));
+                    contacts[found] = {.first = first, .second = other};
+                    found += touches;
+                }
+                return;
             }
+            // Every lane is written, and kept by counting it, as a crowd's contacts are too many and too scattered
+            // for a branch on each to be foreseen.
+            EachChunk(start, end, count, [&](uint32_t chunk, LaneInts wanted) {
+                const LaneInts others = static_cast<int32_t>(chunk) + LANE_OFFSETS;
+                const Lanes otherRadii = LoadLanes<Lanes>(radii + chunk);
+                const auto [xs, ys] = LoadPlaces(positions + chunk);
+                const Lanes xOffsets = xs - position.x;
+                const Lanes yOffsets = ys - position.y;
+                const Lanes reaches = radius + otherRadii + CONTACT_GAP;
+                const LaneInts touches = wanted & (otherRadii <= radius) &
+                                         ~((otherRadii == radius) & (others <= static_cast<int32_t>(first))) &
+                                         (xOffsets * xOffsets + yOffsets * yOffsets < reaches * reaches) &
+                                         ((LoadLanes<LaneInts>(layers + chunk) & firstCollidesWithBits) != 0) &
+                                         ((LoadLanes<LaneInts>(collidesWith + chunk) & firstLayersBits) != 0);
+                const uint32_t kept = LaneBits(touches);
+                for (uint32_t lane = 0; lane < LANES; ++lane) {
+                    contacts[found] = {.first = first, .second = chunk + lane};
+                    found += kept >> lane & 1;
+                }
+            });
         });
     }
     _contactCount = found;
@@ -333,8 +427,10 @@ void Crowd::FindContacts() {
     PushTerms* const pushTerms = _pushTerms.data();
     for (size_t index = 0; index < found; ++index) {
         const Contact& contact = contacts[index];
-        pushTerms[index] = {.reach = radii[contact.first] + radii[contact.second],
+        const float reach = radii[contact.first] + radii[contact.second];
+        pushTerms[index] = {.reach = reach,
                             .firstShare = ShareOfPush(weights[contact.first], weights[contact.second]),
+                            .clearSquared = ClearDistanceSquared(reach),
                             .areOpposed = AreOpposed(courses[contact.first], courses[contact.second])};
     }
 }
@@ -357,24 +453,26 @@ float Crowd::ShareOfPush(const Weight& first, const Weight& second) {
 }
 
 void Crowd::PushApart(float seconds) {
-    _pushedAt.assign(_positions.values.size(), 0);
+    _wasPushed.assign(_positions.values.size(), false);
     // In locals, as the stores to positions would otherwise make the compiler load every array afresh for each pair.
     Vec2* const positions = _positions.values.data();
-    uint32_t* const pushedAt = _pushedAt.data();
+    uint8_t* const wasPushed = _wasPushed.data();
     const Contact* const contacts = _contacts.data();
     const PushTerms* const pushTerms = _pushTerms.data();
     const auto count = static_cast<uint32_t>(_contactCount);
     const float longestPush = FASTEST_PUSH * seconds;
-    // Pushes a pair apart if it overlaps, and tells whether it did. `now` counts the looks up to this one, each round
-    // counting every contact.
-    const auto push = [&](uint32_t index, uint32_t now) __attribute__((always_inline)) {
-        const Contact& contact = contacts[index];
+    // Pushes a pair apart if it overlaps, and tells whether it did.
+    const auto push = [&](const Contact& contact, const PushTerms& terms) __attribute__((always_inline)) {
         Vec2& first = positions[contact.first];
         Vec2& second = positions[contact.second];
         const Vec2 offset = second - first;
-        const float distance = SquareRoot(LengthSquared(offset));
-        const PushTerms& terms = pushTerms[index];
-        const float overlap = terms.reach - distance;
+        const float distanceSquared = LengthSquared(offset);
+        // Which of a crowd's pairs overlap is too scattered to foresee. Told from the square, a wrong guess costs no
+        // wait for the root, and a pair that is apart no root at all; the test of the overlap below then fails only
+        // for a pair within a float or two of the bound.
+        if (distanceSquared > terms.clearSquared) return false;
+        const float distance = SquareRoot(distanceSquared);
+        const float overlap = OverlapOf(terms.reach, distanceSquared);
         if (overlap < TOLERATED_OVERLAP) return false;
 
         if (All(distance > 0, !terms.areOpposed)) {
@@ -384,26 +482,18 @@ void Crowd::PushApart(float seconds) {
         } else {
             PushAside(contact, terms, offset, distance, std::min(overlap, longestPush));
         }
-        pushedAt[contact.first] = now;
-        pushedAt[contact.second] = now;
+        wasPushed[contact.first] = true;
+        wasPushed[contact.second] = true;
         return true;
     };
 
-    // The first round looks at every pair.
-    bool hasPushed = false;
-    for (uint32_t index = 0; index < count; ++index) hasPushed |= push(index, index + 1);
-    // A round that pushed nobody leaves every pair as it was looked at, so the later ones would push nobody.
-    for (uint32_t round = 1; hasPushed && round < PUSH_ROUNDS; ++round) {
+    // Every round looks at every pair: one that nothing has moved since its last look is apart still, and its square
+    // tells so as cheaply as a test of whether it has moved. A round that pushed nobody leaves every pair as it was
+    // looked at, so the later ones would push nobody.
+    bool hasPushed = true;
+    for (int round = 0; hasPushed && round < PUSH_ROUNDS; ++round) {
         hasPushed = false;
-        const uint32_t roundStart = round * count;
-        for (uint32_t index = 0; index < count; ++index) {
-            const Contact& contact = contacts[index];
-            // Every round looks at every contact, so its last look came a round's worth of looks before this one.
-            const uint32_t last = roundStart - count + index + 1;
-            // A pair that was too little apart to push, and has not been pushed since, is so still.
-            if (last > pushedAt[contact.first] && last > pushedAt[contact.second]) continue;
-            hasPushed |= push(index, roundStart + index + 1);
-        }
+        for (uint32_t index = 0; index < count; ++index) hasPushed |= push(contacts[index], pushTerms[index]);
     }
 }
 
@@ -434,7 +524,7 @@ void Crowd::Finish() {
     const Records* const records = _records.data();
     const uint32_t* const memberOf = _memberOf.data();
     const Vec2* const positions = _positions.values.data();
-    const uint32_t* const pushedAt = _pushedAt.data();
+    const uint8_t* const wasPushed = _wasPushed.data();
     Vec2* const places = _places.data();
     const size_t count = _places.size();
     for (size_t agent = 0; agent < count; ++agent) {
@@ -445,7 +535,7 @@ void Crowd::Finish() {
         transform.position.z = position.y;
         places[agent] = position;
         // Told either way, as whether a member of a crowd was pushed is too scattered for a branch to foresee.
-        records[agent].body->justCollided = pushedAt[member] != 0;
+        records[agent].body->justCollided = wasPushed[member];
     }
 }
 

@@ -52,12 +52,14 @@ private:
         uint32_t second;
     };
 
-    /// How a contact is pushed apart. Kept beside the contacts, as the later rounds pass over most of them.
+    /// How a contact is pushed apart. Kept beside the contacts, so that finding them writes the pairs alone.
     struct PushTerms {
         /// Their radii together.
         float reach;
         /// The part of an overlap that the first one gives way by.
         float firstShare;
+        /// Beyond this square of the distance between them, they overlap too little to push.
+        float clearSquared;
         /// Their courses, which hold through the step, make them slip past each other.
         bool areOpposed;
     };
@@ -96,9 +98,10 @@ private:
     void SettleJams();
     void Finish();
 
-    /// The members within `reach` of `center` that `accepts`, by index; good until the next call.
-    template <class Test>
-    std::span<const uint32_t> FindNear(Vec2 center, float reach, const Test& accepts);
+    /// The members within `reach` of `center` that `accepts`, by index; good until the next call. `acceptsLanes` gives
+    /// the same answers for the members of a chunk, as a mask.
+    template <class Test, class LaneTest>
+    std::span<const uint32_t> FindNear(Vec2 center, float reach, const Test& accepts, const LaneTest& acceptsLanes);
 
     static float ShareOfPush(const Weight& first, const Weight& second);
 
@@ -124,9 +127,8 @@ private:
     Column<uint8_t> _isWalking;
     /// The velocity with which each member moves in this step, once it has steered.
     std::vector<Vec2> _moves;
-    /// When each member was last pushed, counted in contacts looked at. A member that has been pushed at all is told so
-    /// once the step is done.
-    std::vector<uint32_t> _pushedAt;
+    /// Whether each member was pushed in this step, which it is told once the step is done.
+    std::vector<uint8_t> _wasPushed;
 
     /// Those of this step are the first `_contactCount`; the arrays only grow.
     std::vector<Contact> _contacts;

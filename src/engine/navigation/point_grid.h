@@ -21,11 +21,16 @@ public:
     template <class Visit>
     void EachStretch(Vec2 center, float reach, Visit&& visit) const {
         if (_order.empty()) return;
+        // In locals, as a visit that stores what it finds would otherwise make the compiler read them afresh for
+        // each row.
+        const uint32_t* const cellStarts = _cellStarts.data();
+        const int columns = _columns;
         const int firstColumn = Column(center.x - reach);
         const int lastColumn = Column(center.x + reach);
         const int lastRow = Row(center.y + reach);
         for (int row = Row(center.y - reach); row <= lastRow; ++row) {
-            visit(_cellStarts[row * _columns + firstColumn], _cellStarts[row * _columns + lastColumn + 1]);
+            const uint32_t* const rowStarts = cellStarts + row * columns;
+            visit(rowStarts[firstColumn], rowStarts[lastColumn + 1]);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -38,8 +39,13 @@ public:
             blocked |= TABLE.bit[heading] & (0U - runsInto);
         }
         _open &= ~blocked;
+        // Whether the obstacle blocks the way straight on is too scattered to foresee, so its gap is worked out either
+        // way and chosen by its bits: the compiler makes a choice of values a branch round the root.
         const float gap = std::max(SquareRoot(LengthSquared(offset)) - clearance, 0.0f);
-        _freeDistance = std::min(_freeDistance, blocked & 1U ? gap : _freeDistance);
+        const uint32_t blocksAhead = 0U - (blocked & 1U);
+        const uint32_t nearest =
+            (std::bit_cast<uint32_t>(gap) & blocksAhead) | (std::bit_cast<uint32_t>(_freeDistance) & ~blocksAhead);
+        _freeDistance = std::min(_freeDistance, std::bit_cast<float>(nearest));
     }
 
     /// About how far the agent can go straight on.

@@ -50,6 +50,16 @@ void Transform::SetRotation(Quat rotation) {
     SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
 }
 
+void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
+    const Transform* parent = Parent();
+    if (!parent) {
+        SetLocalPosition(position);
+        return SetLocalRotation(rotation);
+    }
+    SetLocalPosition(parent->InverseTransformPoint(position));
+    SetLocalRotation(Inverse(parent->Rotation()) * rotation);
+}
+
 Vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _scale : _scale; }
 
 const Mat4& Transform::Refresh() const {

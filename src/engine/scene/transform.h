@@ -31,6 +31,8 @@ public:
     void SetRotation(Quat rotation);
     Vec3 EulerAngles() const { return hx::EulerAngles(Rotation()); }
     void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
+    /// SetPosition and then SetRotation, with one look up the tree for both.
+    void SetPositionAndRotation(Vec3 position, Quat rotation);
     /// The product of the scales up to the root.
     Vec3 LossyScale() const;
     Vec3 Forward() const { return Rotate(Rotation(), VEC_FORWARD); }
@@ -46,9 +48,14 @@ public:
         LocalToWorld();
         return _computedAt;
     }
-    /// Asks the memory for what LocalToWorld and Moves read first, for a walk over transforms that lie all over the
+    /// Asks the memory for what a move, LocalToWorld and Moves read, for a walk over transforms that lie all over the
     /// heap.
-    void FetchAhead() const { __builtin_prefetch(&_parent); }
+    void FetchAhead() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_parent);
+        __builtin_prefetch(&_scale);
+        __builtin_prefetch(&_localToWorld[3]);
+    }
     Vec3 TransformPoint(Vec3 local) const { return hx::TransformPoint(LocalToWorld(), local); }
     /// An axis that is scaled to 0 gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;

@@ -273,5 +273,39 @@ TEST_F(WorldTest, TheWriteBackTakesScaleFromTheScaleRecordAlone) {
     EXPECT_EQ(transform->LocalScale(), Vec3(-2, 2, 2));
 }
 
+TEST_F(WorldTest, TheWriteBackPlacesEveryLiveTransformAsItsOwnSettersWouldAndPassesOverDestroyedOnes) {
+    // More entities than the write-back fetches ahead, so that its first, middle and last ones are all seen.
+    constexpr int COUNT = 40;
+    const Ref<Transform> parent = Build("{position: [1, 2, 3], rotation: [0, 90, 0], scale: 2}")->GetTransform();
+    const auto placeOf = [](int index) {
+        return LocalTransform{.position = {static_cast<float>(index), 0, 1}, .rotation = Euler({0, 10.f * index, 0})};
+    };
+    const auto hasParent = [](int index) { return index % 3 == 0; };
+    const auto isDestroyed = [](int index) { return index % 7 == 5 || index == COUNT - 1; };
+    std::vector<Ref<Transform>> written;
+    for (int index = 0; index < COUNT; ++index) {
+        const Ref<Transform> transform = GameObject::Create("Body")->GetTransform();
+        if (hasParent(index)) transform->SetParent(parent, false);
+        const Entity entity = World::Default().Create(placeOf(index), transform);
+        if (index % 4 == 0) World::Default().Add(entity, LocalScale{.value = Vec3(index), .flipZ = true});
+        written.push_back(transform);
+    }
+    for (int index = 0; index < COUNT; ++index) {
+        if (isDestroyed(index)) written[index]->GetObject().DestroyImmediate();
+    }
+    RunFrames();
+
+    for (int index = 0; index < COUNT; ++index) {
+        if (isDestroyed(index)) continue;
+        const Ref<Transform> expected = GameObject::Create("Expected")->GetTransform();
+        if (hasParent(index)) expected->SetParent(parent, false);
+        expected->SetPosition(placeOf(index).position);
+        expected->SetRotation(placeOf(index).rotation);
+        EXPECT_EQ(written[index]->LocalPosition(), expected->LocalPosition()) << index;
+        EXPECT_EQ(written[index]->LocalRotation(), expected->LocalRotation()) << index;
+        EXPECT_EQ(written[index]->LocalScale(), index % 4 == 0 ? Vec3(index, index, -index) : VEC_ONE) << index;
+    }
+}
+
 }  // namespace
 }  // namespace hx

@@ -1,5 +1,6 @@
 #include <array>
 #include <cstring>
+#include <string>
 
 #include "engine/core/random.h"
 #include "engine/scene/collider.h"
@@ -82,6 +83,27 @@ TEST_F(SpaceTest, WorldMatricesMatchTheirPlacesToTheBitWhateverMovedAndWhateverW
             const Mat4 expected = FromScratch(*asked);
             ASSERT_EQ(std::memcmp(&asked->LocalToWorld(), &expected, sizeof(Mat4)), 0) << step << " " << asked->Path();
         }
+    }
+}
+
+TEST_F(SpaceTest, APlaceAndTurnSetTogetherMatchThemSetOneAfterTheOtherToTheBit) {
+    const Vec3 position{1.5f, -2, 0.25f};
+    const Quat rotation = Euler({20, 75, -10});
+    // No parent, a parent that is moved, turned and stretched, and one that flattens an axis.
+    for (const std::string parent : {"", "{position: [1, 2, 3], rotation: [10, 90, 0], scale: [2, 0.5, 1]}",
+                                     "{rotation: [0, 0, 45], scale: [0, 1, 3]}"}) {
+        const auto build = [&]() -> Ref<Transform> {
+            const Ref<Transform> above = parent.empty() ? Ref<Transform>() : Build(parent)->GetTransform();
+            return Build("{position: [4, 4, 4], rotation: [0, 30, 0]}", above)->GetTransform();
+        };
+        const Ref<Transform> together = build();
+        const Ref<Transform> apart = build();
+        together->SetPositionAndRotation(position, rotation);
+        apart->SetPosition(position);
+        apart->SetRotation(rotation);
+        EXPECT_EQ(std::memcmp(&together->LocalToWorld(), &apart->LocalToWorld(), sizeof(Mat4)), 0) << parent;
+        EXPECT_EQ(together->LocalPosition(), apart->LocalPosition()) << parent;
+        EXPECT_EQ(together->LocalRotation(), apart->LocalRotation()) << parent;
     }
 }
 

@@ -82,9 +82,10 @@ GlDevice::GlDevice() {
 }
 
 // A software driver compiles a shader anew, at its first draw, for each new mixture of state, and the sides of a
-// texture of its own are no powers of two. The first screen lays such a picture over the whole window; a page in a
-// mask, and the veils, come later, and would each add some 8 ms to the frame that first draws them. All are drawn
-// here once, on one pixel that the first frame clears.
+// texture of its own are no powers of two. The first screen lays such a picture over the whole window and draws
+// pages; a page in a mask, and the veils, come later. Each mixture costs the frame that first draws it some 40 ms
+// when the driver has kept no copy from an earlier run, and some 5 ms when it has. All are drawn here once, on one
+// pixel that the first frame clears.
 void GlDevice::DrawSpeck() {
     const auto clear = [](Int2 size) { return [size] { return Image32(size, COLOR_CLEAR); }; };
     const auto speck = std::make_shared<Texture>(Int2(3 * Texture::ALIGNMENT));
@@ -98,6 +99,7 @@ void GlDevice::DrawSpeck() {
     const Quad speckQuad = MakeQuad(whole, speck->Region({0, 0}, speck->Size()), COLOR_WHITE);
     list.DrawQuads(*speck, {&speckQuad, 1}, Mat4(1));
     const Quad pageQuad = MakeQuad(whole, page->Region({0, 0}, Int2(Texture::ALIGNMENT)), COLOR_WHITE);
+    list.DrawQuads(*page, {&pageQuad, 1}, Mat4(1));
     Mesh mask;
     mask.AddQuad(*page, pageQuad);
     list.PushMask(mask, Mat4(1));
