@@ -13,6 +13,7 @@
 #include "battle/hud/battle_main.h"
 #include "battle/scene/ecs_scene.h"
 #include "config/battle/role_template.h"
+#include "drawn_digest.h"
 #include "driver/game_driver.h"
 #include "engine/core/jobs.h"
 #include "engine/ecs/local_transform.h"
@@ -87,7 +88,8 @@ public:
         }
     }
 
-    /// Times the frames of the benchmark's loop, and notes the draw calls and the 99th percentile.
+    /// Times the frames of the benchmark's loop, and notes the 99th percentile, and the draw calls and digest of a
+    /// frame drawn after it.
     void Measure(benchmark::State& state, bool buildsFrame) {
         std::vector<double> seconds;
         for ([[maybe_unused]] auto iteration : state) {
@@ -104,7 +106,9 @@ public:
         std::ranges::sort(seconds);
         const auto rank = static_cast<size_t>(PERCENTILE * static_cast<double>(seconds.size() - 1));
         state.counters["p99 ms"] = seconds[rank] * 1000;
-        state.counters["draw calls"] = RenderSystem::Instance().BuildFrame().DrawCalls();
+        const DrawList& last = RenderSystem::Instance().BuildFrame();
+        state.counters["draw calls"] = last.DrawCalls();
+        state.counters["drawn digest"] = DrawnDigest(last);
         int living = 0;
         World::Default().Each<const CombatComponent>(
             [&](Entity, const CombatComponent& combat) { living += combat.isAlive; });

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "drawn_digest.h"
 #include "engine/core/random.h"
 #include "engine/platform/offscreen_surface.h"
 #include "engine/platform/simulated_platform.h"
@@ -54,7 +55,9 @@ struct Crowd {
 void BuildFrame(benchmark::State& state) {
     const Crowd crowd(state.range());
     for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(RenderSystem::Instance().BuildFrame());
-    state.counters["draw calls"] = RenderSystem::Instance().BuildFrame().DrawCalls();
+    const DrawList& list = RenderSystem::Instance().BuildFrame();
+    state.counters["draw calls"] = list.DrawCalls();
+    state.counters["drawn digest"] = DrawnDigest(list);
 }
 
 void ShowFrame(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/assets/bundle_stream.h"
+#include "drawn_digest.h"
 #include "engine/animation/skeleton/animator.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/assets/package.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int COLUMNS = 15;
 constexpr int ROWS = 20;
 constexpr std::array<std::string_view, 4> STATES{"idle", "walk", "attack1_judge", "win"};
+constexpr int FRAMES_BEFORE_DIGEST = 90;
 
 /// Three hundred of the shipped roles, all in view, each flashing and at its own moment of a looping clip.
 class FigureCrowd {
@@ -66,6 +68,10 @@ BENCHMARK(SkeletonsPose)->Unit(benchmark::kMicrosecond);
 
 void SkeletonsPoseAndDraw(benchmark::State& state) {
     FigureCrowd crowd;
+    // Taken after a set number of frames, as the loop's count varies: by then figures in step share their poses.
+    for (int frame = 0; frame < FRAMES_BEFORE_DIGEST; ++frame) crowd.RunFrame();
+    state.counters["drawn digest"] = DrawnDigest(RenderSystem::Instance().BuildFrame());
+
     const DrawList* list = nullptr;
     for ([[maybe_unused]] auto iteration : state) {
         crowd.RunFrame();

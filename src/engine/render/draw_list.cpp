@@ -1,6 +1,9 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <type_traits>
 
 #include "engine/core/error.h"
 #include "engine/platform/virtual_screen.h"
@@ -15,6 +18,18 @@ int16_t ToFixed(float value) {
     // In this order the comparisons also turn a value that is not a number into a valid one.
     const float bounded = std::min(LARGEST_FIXED, std::max(-LARGEST_FIXED, value));
     return static_cast<int16_t>(bounded * DeviceVertex::ONE);
+}
+
+/// Fixed-point fields put together in a register, to be stored at once: stored one by one, they would stall the reading
+/// of the whole vertex that follows.
+template <size_t N>
+std::array<int16_t, N> Pack(const std::array<int16_t, N>& fields) {
+    static_assert(std::endian::native == std::endian::little);
+    using Bits = std::conditional_t<N == 4, uint64_t, uint32_t>;
+    static_assert(sizeof(Bits) == N * sizeof(int16_t));
+    Bits bits = 0;
+    for (size_t i = 0; i < N; ++i) bits |= static_cast<Bits>(static_cast<uint16_t>(fields[i])) << (16 * i);
+    return std::bit_cast<std::array<int16_t, N>>(bits);
 }
 
 bool IsOnScreen(const Quad& quad, const VertexEncoder& encoder) {
@@ -46,12 +61,12 @@ std::array<Vec4, 2> CutoutParameters(const Look& look) {
 
 VertexEncoder::VertexEncoder(const Mat4& worldToClip, const Mat4& toWorld, const Look& look) : _look(look) {
     for (int axis = 0; axis < 4; ++axis) _toClip[axis] = Vec2(worldToClip * toWorld[axis]);
-    _last.tone = {ToFixed(look.grey), ToFixed(look.midtoneLift)};
+    _last.tone = Pack<2>({ToFixed(look.grey), ToFixed(look.midtoneLift)});
     SetColor(_color);
 }
 
 void VertexEncoder::Encode(std::span<const Vertex> vertices, int page, AppendBuffer<DeviceVertex>& target) {
-    _last.addAndPage[3] = static_cast<int16_t>(page);
+    SetPage(page);
     // Copied, so that the compiler need not read them again after each store into the list.
     DeviceVertex shared = _last;
     const std::array<Vec2, 4> toClip = _toClip;
@@ -71,12 +86,11 @@ void VertexEncoder::SetColor(const Color& color) {
     _color = color;
     const float alpha = Clamp01(color.a * _look.alpha);
     const Vec3 multiply = Vec3(color.r, color.g, color.b) * _look.multiply * alpha;
-    for (int channel = 0; channel < 3; ++channel) {
-        _last.multiply[channel] = ToFixed(multiply[channel]);
-        _last.addAndPage[channel] = ToFixed(_look.add[channel] * alpha);
-    }
+    const Vec3 add = _look.add * alpha;
     // With premultiplied blending, colour without alpha is added light.
-    _last.multiply[3] = ToFixed(_look.additive ? 0 : alpha);
+    const float opacity = _look.additive ? 0 : alpha;
+    _last.multiply = Pack<4>({ToFixed(multiply.x), ToFixed(multiply.y), ToFixed(multiply.z), ToFixed(opacity)});
+    _last.addAndPage = Pack<4>({ToFixed(add.x), ToFixed(add.y), ToFixed(add.z), _last.addAndPage[3]});
 }
 
 QuadPen::QuadPen(DrawList& list, const Mat4& toWorld, const Look& look)

@@ -75,6 +75,11 @@ public:
 
 private:
     void SetColor(const Color& color);
+    /// Written only when it changes: a narrow store just before the copy of the whole vertex would stall that copy.
+    void SetPage(int page) {
+        const auto narrow = static_cast<int16_t>(page);
+        if (_last.addAndPage[3] != narrow) _last.addAndPage[3] = narrow;
+    }
 
     const Look& _look;
     std::array<Vec2, 4> _toClip;
@@ -176,7 +181,7 @@ private:
 inline void VertexEncoder::EncodePicture(Vec2 uvBottomLeft, Vec2 uvTopRight, const std::array<Vec2, 4>& corners,
                                          const Color& color, int page, AppendBuffer<DeviceVertex>& target) {
     if (color != _color) SetColor(color);
-    _last.addAndPage[3] = static_cast<int16_t>(page);
+    SetPage(page);
     // Copied, so that the compiler need not read them again after each store into the list.
     const DeviceVertex shared = _last;
     const std::array<Vec2, 4> toClip = _toClip;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/animation/skeleton/animator.h"
+#include "engine/animation/skeleton/shared_poses.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/assets/package.h"
 #include "engine/render/draw_list.h"
@@ -395,6 +396,32 @@ TEST_F(SkeletonTest, APoseIsKeptOnceASecondFigureWorksItOutWhileFewShareAndAtOnc
         EXPECT_EQ(std::as_const(crowd[0]).Bones()[ARM].worldPosition, std::as_const(twin).Bones()[ARM].worldPosition);
     }
     EXPECT_EQ(crowd[0].Placement(), crowd[1].Placement()) << "in a crowd in step, the first keeps its pose again";
+}
+
+TEST_F(SkeletonTest, APosePushedOutWhileHeldIsUsedAgainOnceFreeAndShowsNothingOfItsLastUse) {
+    const SkeletonData data = Puppet();
+    const std::vector<ClipSample> samples{{&data.clips[0], 0.5f, 1}};
+    std::vector<Bone> rest(data.bones.size());
+    for (size_t bone = 0; bone < rest.size(); ++bone) rest[bone].position = data.bones[bone].position;
+    SharedPoses poses;
+    const auto keep = [&] { return poses.Keep(samples, rest, rest.size() * CHANNELS_PER_BONE, data.slots.size()); };
+
+    std::shared_ptr<SharedPose> held = keep();
+    const SharedPose* const first = held.get();
+    held.reset();
+    EXPECT_EQ(keep().get(), first) << "nobody holds it, so it is filled again in place";
+
+    held = keep();
+    std::shared_ptr<SharedPose> other = keep();
+    EXPECT_NE(other.get(), first) << "its holder still reads it";
+    held->shownCount = SharedPose::MOST_SHOWN;
+    held.reset();
+    const std::shared_ptr<SharedPose> reused = keep();
+    EXPECT_EQ(reused.get(), first) << "free again while the second is held";
+    EXPECT_EQ(reused->shownCount, 0u);
+    for (size_t bone = 0; bone < rest.size(); ++bone) EXPECT_EQ(reused->bones[bone].position, rest[bone].position);
+    EXPECT_EQ(reused->channels.size(), rest.size() * CHANNELS_PER_BONE);
+    EXPECT_EQ(poses.Find(samples), reused);
 }
 
 TEST_F(SkeletonTest, ThePlacementChangesWheneverBonesMayHaveMovedAndOnlyThen) {

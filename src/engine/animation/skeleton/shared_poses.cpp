@@ -41,25 +41,53 @@ bool SharedPoses::WorthKeeping(std::span<const ClipSample> samples) {
         ++_taken;  // as the one that noted the samples would have kept the pose
         return true;
     }
-    kept.pose.reset();  // those who hold it keep it
+    if (kept.pose) Retire(std::move(kept.pose));  // those who hold it keep it
     std::ranges::copy(samples, kept.samples.begin());
     kept.sampleCount = samples.size();
     return false;
 }
 
-SharedPose& SharedPoses::Keep(std::span<const ClipSample> samples, std::span<const Bone> bones,
-                              std::span<const float> channels, uint64_t placement) {
+const std::shared_ptr<SharedPose>& SharedPoses::Keep(std::span<const ClipSample> samples, std::span<const Bone> rest,
+                                                     size_t channelCount, size_t slotCount) {
     if (_kept.empty()) _kept.resize(CAPACITY);
     Kept& kept = _kept[PlaceOf(samples)];
     // A pose that no instance holds any more is filled again in place.
-    if (!kept.pose || kept.pose.use_count() > 1) kept.pose = std::make_shared<SharedPose>();
-    kept.pose->bones.assign(bones.begin(), bones.end());
-    kept.pose->channels.assign(channels.begin(), channels.end());
-    kept.pose->placement = placement;
-    kept.pose->shown.clear();
+    if (kept.pose && kept.pose.use_count() > 1) Retire(std::move(kept.pose));
+    if (!kept.pose) kept.pose = Reuse();
+    SharedPose& pose = *kept.pose;
+    // Every pose holds the rest's positions, so only a new one takes them.
+    if (pose.bones.size() != rest.size()) pose.bones.assign(rest.begin(), rest.end());
+    pose.channels.resize(channelCount);
+    pose.parts.resize(slotCount);
+    pose.shownCount = 0;
     std::ranges::copy(samples, kept.samples.begin());
     kept.sampleCount = samples.size();
-    return *kept.pose;
+    return kept.pose;
+}
+
+std::shared_ptr<SharedPose> SharedPoses::Reuse() {
+    // The oldest are the likeliest to be free.
+    for (size_t i = 0; i < std::min(_retiredCount, RETIRED_LOOKED_AT); ++i) {
+        std::shared_ptr<SharedPose>& retired = _retired[(_oldestRetired + i) % MOST_RETIRED];
+        if (retired.use_count() > 1) continue;
+        std::shared_ptr<SharedPose> free = std::move(retired);
+        retired = std::move(_retired[_oldestRetired]);
+        DropOldestRetired();
+        return free;
+    }
+    return std::make_shared<SharedPose>();
+}
+
+void SharedPoses::Retire(std::shared_ptr<SharedPose> pose) {
+    if (_retired.empty()) _retired.resize(MOST_RETIRED);
+    if (_retiredCount == MOST_RETIRED) DropOldestRetired();  // its holders keep it
+    _retired[(_oldestRetired + _retiredCount++) % MOST_RETIRED] = std::move(pose);
+}
+
+void SharedPoses::DropOldestRetired() {
+    _retired[_oldestRetired] = nullptr;
+    _oldestRetired = (_oldestRetired + 1) % MOST_RETIRED;
+    --_retiredCount;
 }
 
 size_t SharedPoses::PlaceOf(std::span<const ClipSample> samples) {

@@ -11,6 +11,7 @@
 
 namespace hx {
 
+class Texture;
 struct SkeletonPicture;
 struct SkinData;
 
@@ -22,25 +23,38 @@ struct PosedPicture {
     Color color;
 };
 
+/// A posed picture as drawing takes it, with its place in the atlases read once for all who draw it.
+struct ShownPicture {
+    /// Owned by the picture's sprite.
+    const Texture* texture = nullptr;
+    Vec2 uvBottomLeft{0};
+    Vec2 uvTopRight{0};
+    std::array<Vec2, 4> corners;
+    Color color;
+};
+
 /// A pose of a figure from its bones' rest, with every bone placed.
 struct SharedPose {
     /// What the pose shows, back to front, in one skin, with the slots' colours of the data and a colour for the whole.
     struct Shown {
         const SkinData* skin = nullptr;
         Color color;
-        std::vector<PosedPicture> pictures;
+        std::vector<ShownPicture> pictures;
     };
     /// A figure takes its colour from the battle's tints on its renderer, so a few will do.
     static constexpr size_t MOST_SHOWN = 4;
 
+    /// The bones' positions are always those of the rest.
     std::vector<Bone> bones;
     std::vector<float> channels;
     /// The part that each slot shows.
     std::vector<int> parts;
     /// The `Skeleton::Placement` of every instance that holds the pose.
     uint64_t placement = 0;
-    /// Filled as instances are drawn.
-    mutable std::vector<Shown> shown;
+    /// Filled as instances are drawn, the first `shownCount` of them. The others keep their memory for the next use of
+    /// the pose.
+    mutable std::array<Shown, MOST_SHOWN> shown;
+    mutable size_t shownCount = 0;
 };
 
 /// Poses that instances of one figure worked out lately from their bones' rest. The same clips at the same times and
@@ -65,9 +79,11 @@ public:
     /// bones that the instance does not show. While others seldom take what is kept, as in a fight of few figures of a
     /// kind, a pose is kept only once a second instance works out the same samples: the first leaves them noted.
     bool WorthKeeping(std::span<const ClipSample> samples);
-    /// May push out another pose. Those who hold that one keep it. The parts are left to the caller.
-    SharedPose& Keep(std::span<const ClipSample> samples, std::span<const Bone> bones, std::span<const float> channels,
-                     uint64_t placement);
+    /// Makes room for the pose of these samples, which the caller works out in place: its channels, bones, parts and
+    /// placement. The bones' positions are those of `rest`, the bones of an instance at rest, and so are the sizes.
+    /// May push out another pose. Those who hold that one keep it.
+    const std::shared_ptr<SharedPose>& Keep(std::span<const ClipSample> samples, std::span<const Bone> rest,
+                                            size_t channelCount, size_t slotCount);
 
 private:
     struct Kept {
@@ -83,6 +99,11 @@ private:
     static constexpr size_t CAPACITY = 64;
 
     static size_t PlaceOf(std::span<const ClipSample> samples);
+    /// Takes a pose that nobody holds any more, or makes one.
+    std::shared_ptr<SharedPose> Reuse();
+    /// Keeps a pose pushed out, to be used again once its holders have moved on.
+    void Retire(std::shared_ptr<SharedPose> pose);
+    void DropOldestRetired();
 
     /// Keeping pays while at least one pose in so many that are worked out is taken by another instance: a take
     /// saves about three times what keeping costs.
@@ -90,8 +111,18 @@ private:
     /// The counts are halved at this many poses worked out, so that they follow what the figures do lately.
     static constexpr uint32_t COUNTED = 1024;
 
+    /// Poses pushed out come free once their holders pose again, mostly in the next frame: a crowd of one kind pushes
+    /// out a few dozen poses in every frame. Older ones are left to their holders.
+    static constexpr size_t MOST_RETIRED = 64;
+    /// Reuse asks only the oldest few whether they are free, as each question reads another pose.
+    static constexpr size_t RETIRED_LOOKED_AT = 4;
+
     /// Made on the first `Keep`, so that figures that are never shared hold none.
     std::vector<Kept> _kept;
+    /// A ring of the poses pushed out while they were held, oldest first from `_oldestRetired`. Made on the first.
+    std::vector<std::shared_ptr<SharedPose>> _retired;
+    size_t _oldestRetired = 0;
+    size_t _retiredCount = 0;
     /// Found lately, and worked out lately.
     mutable uint32_t _taken = 0;
     uint32_t _workedOut = 0;

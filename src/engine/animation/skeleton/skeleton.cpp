@@ -161,18 +161,17 @@ uint64_t Skeleton::NewPlacement() {
 
 void Skeleton::UpdateWorldTransform() {
     Unshare();
-    PlaceBones(_placed.empty() ? nullptr : _placed.data());
+    PlaceBones(_placed.empty() ? nullptr : _placed.data(), _channels.data(), _bones.data());
 }
 
-void Skeleton::PlaceBones(const uint8_t* const placed) {
+void Skeleton::PlaceBones(const uint8_t* const placed, const float* const channels, Bone* const bones) {
     SetPlacement(NewPlacement());
     _leftOut = placed != nullptr;
     // Held apart from the vectors, whose members the writes to bones could otherwise change for all the compiler knows.
     const BoneData* const rests = _data->bones.data();
-    Bone* const bones = _bones.data();
     const size_t count = _bones.size();
     for (size_t index = 0; index < count; ++index) {
-        if (!placed || placed[index]) Place(rests[index], &_channels[index * CHANNELS_PER_BONE], bones, index);
+        if (!placed || placed[index]) Place(rests[index], &channels[index * CHANNELS_PER_BONE], bones, index);
     }
 }
 
@@ -242,21 +241,27 @@ void Skeleton::Pose(std::span<const ClipSample> samples) {
     }
     // Channels and bones are all worked out afresh, so nothing of a shared pose need be copied.
     _sharedPose.reset();
-    std::ranges::fill(_channels, 0.f);
+    // Worked out straight into a pose that others will share, which this instance then holds as they will.
+    std::shared_ptr<SharedPose> kept;
+    if (shares && _data->_sharedPoses.WorthKeeping(samples)) {
+        kept = _data->_sharedPoses.Keep(samples, _bones, _channels.size(), _slots.size());
+    }
+    const std::span<float> channels = kept ? std::span(kept->channels) : std::span(_channels);
+    std::ranges::fill(channels, 0.f);
     ResetParts();
     for (const ClipSample& sample : samples) {
-        sample.clip->AddPose(sample.time, sample.weight, _channels);
+        sample.clip->AddPose(sample.time, sample.weight, channels);
         ShowParts(*sample.clip, sample.time, sample.weight);
     }
-    if (!shares || !_data->_sharedPoses.WorthKeeping(samples)) {
-        return PlaceBones(_placed.empty() ? nullptr : _placed.data());
-    }
+    if (!kept) return PlaceBones(_placed.empty() ? nullptr : _placed.data(), _channels.data(), _bones.data());
 
+    for (size_t slot = 0; slot < _slots.size(); ++slot) kept->parts[slot] = _slots[slot]._part;
     // Others may read bones that this one leaves out.
-    PlaceBones(nullptr);
-    std::vector<int>& parts = _data->_sharedPoses.Keep(samples, _bones, _channels, _placement).parts;
-    parts.resize(_slots.size());
-    for (size_t slot = 0; slot < _slots.size(); ++slot) parts[slot] = _slots[slot]._part;
+    PlaceBones(nullptr, kept->channels.data(), kept->bones.data());
+    kept->placement = _placement;
+    _sharedPose = std::move(kept);
+    // Whoever holds one of its bones must see the pose in it.
+    if (_bonesHandedOut) CopySharedPose();
 }
 
 bool Skeleton::StandsAtRest() const {
@@ -325,30 +330,40 @@ void Skeleton::AddToMesh(Mesh& mesh, float scale, const Color& tint) const {
 
 void Skeleton::Draw(DrawList& list, const Mat4& toWorld, const Look& look) const {
     QuadPen pen(list, toWorld, look);
-    const auto add = [&pen](const PosedPicture& posed) {
-        pen.AddPicture(posed.picture->sprite->Region(), posed.corners, posed.color * COLOR_WHITE);
-    };
-    if (const std::vector<PosedPicture>* shared = SharedPictures()) {
-        for (const PosedPicture& posed : *shared) add(posed);
+    if (const std::vector<ShownPicture>* shared = SharedPictures()) {
+        for (const ShownPicture& shown : *shared) {
+            pen.AddPicture(*shown.texture, shown.uvBottomLeft, shown.uvTopRight, shown.corners,
+                           shown.color * COLOR_WHITE);
+        }
         return;
     }
     for (const int slot : _shownSlots) {
-        if (const std::optional<PosedPicture> posed = PictureAt(slot)) add(*posed);
+        if (const std::optional<PosedPicture> posed = PictureAt(slot)) {
+            pen.AddPicture(posed->picture->sprite->Region(), posed->corners, posed->color * COLOR_WHITE);
+        }
     }
 }
 
-const std::vector<PosedPicture>* Skeleton::SharedPictures() const {
+const std::vector<ShownPicture>* Skeleton::SharedPictures() const {
     if (!_sharedPose || !_slotColorsAreSet) return nullptr;
     // By the bits, as a colour that is not a number equals none.
     const auto bits = std::bit_cast<std::array<uint32_t, 4>>(color);
-    for (const SharedPose::Shown& shown : _sharedPose->shown) {
+    const std::span<SharedPose::Shown> filled = std::span(_sharedPose->shown).first(_sharedPose->shownCount);
+    for (const SharedPose::Shown& shown : filled) {
         if (shown.skin == _skin && std::bit_cast<std::array<uint32_t, 4>>(shown.color) == bits) return &shown.pictures;
     }
-    if (_sharedPose->shown.size() == SharedPose::MOST_SHOWN) return nullptr;
+    if (filled.size() == SharedPose::MOST_SHOWN) return nullptr;
 
-    SharedPose::Shown& shown = _sharedPose->shown.emplace_back(SharedPose::Shown{_skin, color, {}});
+    SharedPose::Shown& shown = _sharedPose->shown[_sharedPose->shownCount++];
+    shown.skin = _skin;
+    shown.color = color;
+    shown.pictures.clear();  // keeps the memory of an earlier use of the pose
     for (const int slot : _shownSlots) {
-        if (const std::optional<PosedPicture> posed = PictureAt(slot)) shown.pictures.push_back(*posed);
+        const std::optional<PosedPicture> posed = PictureAt(slot);
+        if (!posed) continue;
+        const TextureRegion& region = posed->picture->sprite->Region();
+        shown.pictures.push_back(
+            {region.texture.get(), region.bottomLeft, region.topRight, posed->corners, posed->color});
     }
     return &shown.pictures;
 }

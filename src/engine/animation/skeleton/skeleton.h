@@ -131,7 +131,7 @@ private:
     }
     /// What the shared pose shows in this skin and colour, worked out by the first to ask; null when the instance
     /// shares no pose, or its slots' colours may have been written.
-    const std::vector<PosedPicture>* SharedPictures() const;
+    const std::vector<ShownPicture>* SharedPictures() const;
     void CopySharedPose();
     /// While the instance holds a shared pose and has handed out no slot, its slots' parts are the pose's, and its own
     /// are left as they were: many figures in step then never touch their slots.
@@ -142,8 +142,9 @@ private:
     bool StandsAtRest() const;
     void ResetParts();
     void ShowParts(const SkeletonClip& clip, float time, float weight);
-    /// Every bone when `placed` is null, else those that it marks.
-    void PlaceBones(const uint8_t* placed);
+    /// Every bone when `placed` is null, else those that it marks: the instance's own, or those of a pose that it keeps
+    /// for others.
+    void PlaceBones(const uint8_t* placed, const float* channels, Bone* bones);
     /// Places the bones that the last pose left out, as it would have.
     void PlaceLeftOutBones() const;
     /// The same, and from now on poses place every bone.
