@@ -19,8 +19,8 @@ constexpr float DEBUG_LINE_PIXELS = 3;
 /// In clip space: bounds leave out a renderer's outline.
 constexpr float CULLING_MARGIN = 0.02f;
 
-/// The renderers in drawing order lie all over the heap: each is fetched this many drawings ahead, and what it points
-/// to, its transform and the rest of what it draws from, half as many, once its first lines have come in.
+/// The renderers in drawing order lie all over the heap: each is fetched this many drawings ahead, and the rest of
+/// what it draws from, and its transform, half as many, once its first lines have come in.
 constexpr size_t DRAW_AHEAD = 4;
 constexpr size_t POINTED_AHEAD = DRAW_AHEAD / 2;
 
@@ -154,9 +154,10 @@ void RenderSystem::DrawScene(const Camera& camera) {
     for (size_t index = 0; index < queue.size(); ++index) {
         if (index + DRAW_AHEAD < queue.size()) FetchAhead(*queue[index + DRAW_AHEAD].renderer);
         if (index + POINTED_AHEAD < queue.size()) {
+            // For a renderer that draws from little more than its first lines, the rest is in the caches by then.
             const QueuedRenderer& ahead = queue[index + POINTED_AHEAD];
-            if (const Transform* transform = _listings[ahead.listing].transform) transform->FetchAhead();
-            ahead.renderer->FetchForDrawing();
+            const Transform* transform = _listings[ahead.listing].transform;
+            if (ahead.renderer->FetchForDrawing() && transform) transform->FetchAhead();
         }
         Renderer& renderer = *queue[index].renderer;
         Look look = renderer.OwnLook();
