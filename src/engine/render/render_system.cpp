@@ -19,8 +19,10 @@ constexpr float DEBUG_LINE_PIXELS = 3;
 /// In clip space: bounds leave out a renderer's outline.
 constexpr float CULLING_MARGIN = 0.02f;
 
-/// The renderers in drawing order lie all over the heap: each is fetched this many drawings ahead.
-constexpr size_t DRAW_AHEAD = 2;
+/// The renderers in drawing order lie all over the heap: each is fetched this many drawings ahead, and what it points
+/// to, its transform and the rest of what it draws from, half as many, once its first lines have come in.
+constexpr size_t DRAW_AHEAD = 4;
+constexpr size_t POINTED_AHEAD = DRAW_AHEAD / 2;
 
 /// Asks for the lines that the drawing of a renderer reads first: its look and its first fields of a subclass.
 void FetchAhead(const Renderer& renderer) {
@@ -146,6 +148,11 @@ void RenderSystem::DrawScene(const Camera& camera) {
     _list.SetView(worldToClip);
     for (size_t index = 0; index < queue.size(); ++index) {
         if (index + DRAW_AHEAD < queue.size()) FetchAhead(*queue[index + DRAW_AHEAD].renderer);
+        if (index + POINTED_AHEAD < queue.size()) {
+            const QueuedRenderer& ahead = queue[index + POINTED_AHEAD];
+            if (const Transform* transform = _listings[ahead.listing].transform) transform->FetchAhead();
+            ahead.renderer->FetchForDrawing();
+        }
         Renderer& renderer = *queue[index].renderer;
         Look look = renderer.OwnLook();
         if (renderer.sortingLayer <= SortingLayer::Default) look.Light(light);

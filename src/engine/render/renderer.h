@@ -49,6 +49,9 @@ public:
     virtual std::optional<Rect> LocalBounds() const { return std::nullopt; }
     /// Called only when in view, and several times in a frame when outlined. It must not change the scene.
     virtual void Draw(const DrawContext& context) = 0;
+    /// Asks the memory, a few drawings ahead, for what `Draw` reads beyond the renderer's first lines and its
+    /// transform, which are asked for already.
+    virtual void FetchForDrawing() const {}
 
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;

@@ -11,6 +11,7 @@ public:
     void Describe(Fields& fields) override;
     std::optional<Rect> LocalBounds() const override;
     void Draw(const DrawContext& context) override;
+    void FetchForDrawing() const override { PrefetchSkeleton(); }
 
 protected:
     /// A driven skeleton is stepped by its animator instead.

@@ -38,9 +38,14 @@ public:
         if (!_skeleton) Initialize(false);
         return _tracks;
     }
-    /// Asks the processor for what `GetSkeleton` reads first, so that a walk over many figures, scattered over the
-    /// heap, can do it a few figures ahead.
-    void PrefetchSkeleton() const { __builtin_prefetch(&_isDriven); }
+    /// Asks the processor for what `GetSkeleton` and the skeleton's drawing read first, so that a walk over many
+    /// figures, scattered over the heap, can do it a few figures ahead: the skeleton's last members and the tracks'
+    /// first, which lie together below.
+    void PrefetchSkeleton() const {
+        constexpr size_t LINE = 64;
+        const auto* end = reinterpret_cast<const char*>(&_tracks) + LINE;
+        for (const char* line = end - READ_FIRST_BYTES; line < end; line += LINE) __builtin_prefetch(line);
+    }
 
     /// Tells, without a visit to the player, whether the skeleton may have changed since a placement was read.
     const FigureNotice* Notice() const { return _notice.Get(); }
@@ -79,6 +84,9 @@ private:
     std::string _initialSkin{SkeletonData::DEFAULT_SKIN};
     std::string _initialClip;
     bool _loopInitialClip = true;
+
+    /// What every frame reads of the figure lies in so many bytes that end a line after the start of the tracks.
+    static constexpr size_t READ_FIRST_BYTES = 192;
 
     // The skeleton's members that every frame reads come last in it, and the tracks' first: these three share lines.
     std::optional<Skeleton> _skeleton;
