@@ -1,6 +1,7 @@
 #include "engine/text/line_breaks.h"
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -38,12 +39,26 @@ std::vector<bool> FindUnicodeBreaks(const std::u32string& text) {
     return breakAfter;
 }
 
+struct DeleteDictionary {
+    void operator()(ThBrk* dictionary) const { th_brk_delete(dictionary); }
+};
+using ThaiDictionary = std::unique_ptr<ThBrk, DeleteDictionary>;
+
+/// The dictionary of Thai words, or null when it cannot be read. Reading it takes some 4 ms, a fifth of the frame that
+/// first lays out the screen in Thai, so it is read on a thread of its own from the first text that is broken into
+/// lines, long before a player picks the language.
+const std::shared_future<ThaiDictionary>& ThaiWords() {
+    static const std::shared_future<ThaiDictionary> dictionary =
+        std::async(std::launch::async, [] { return ThaiDictionary(th_brk_new(nullptr)); }).share();
+    return dictionary;
+}
+
 void AddThaiWordBreaks(const std::wstring& run, size_t runStart, std::vector<bool>& breakAfter) {
-    static const std::unique_ptr<ThBrk, decltype(&th_brk_delete)> dictionary(th_brk_new(nullptr), th_brk_delete);
+    ThBrk* dictionary = ThaiWords().get().get();
     if (!dictionary) return;
 
     std::vector<int> wordStarts(run.size());
-    wordStarts.resize(std::max(0, th_brk_wc_find_breaks(dictionary.get(), run.c_str(), wordStarts.data(), run.size())));
+    wordStarts.resize(std::max(0, th_brk_wc_find_breaks(dictionary, run.c_str(), wordStarts.data(), run.size())));
     for (const int start : wordStarts) {
         if (start > 0) breakAfter.at(runStart + start - 1) = true;
     }
@@ -89,6 +104,7 @@ void KeepPunctuationWithItsWord(const std::u32string& text, std::vector<bool>& b
 }  // namespace
 
 std::vector<bool> FindLineBreaks(const std::u32string& text) {
+    ThaiWords();
     std::vector<bool> breakAfter = FindUnicodeBreaks(text);
     auto run = std::ranges::find_if(text, IsThai);
     while (run != text.end()) {
