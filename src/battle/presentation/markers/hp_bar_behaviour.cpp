@@ -1,6 +1,9 @@
 #include "battle/presentation/markers/hp_bar_behaviour.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <utility>
 
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/depth_order.h"
@@ -67,6 +70,8 @@ void HPBarBehaviour::Describe(Fields& fields) {
 
 void HPBarBehaviour::Init(const RoleTemplate& role, const AbilityManagerComponent& abilities, RoleType roleType,
                           float hpBarOffset) {
+    _shown.reset();
+    _shownLayer.reset();
     _roleType = roleType;
     _figure = GetTransform().Parent()->GetObject().GetComponentInChildren<SkeletonAnimation>(true)->GetObject();
     ShowArmor(role);
@@ -108,6 +113,8 @@ float HPBarBehaviour::GetXOffset() const {
 }
 
 void HPBarBehaviour::SetLayer(int offset) {
+    // Nothing else orders the bar's sprites.
+    if (std::exchange(_shownLayer, offset) == offset) return;
     for (const Ref<SpriteRenderer>* part : {&bg2, &spriteCd, &spriteWarning1, &spriteWarning2, &bg1, &spriteShield,
                                             &spriteLife, &spriteCircle, &spriteArmIcon}) {
         if (*part) (*part)->sortingOrder = offset++;
@@ -142,20 +149,38 @@ void HPBarBehaviour::Advance(float hpPercent) {
     if (HasWarning()) _warning.Advance(_totalHpPercent, Time::Delta());
 }
 
-void HPBarBehaviour::RefreshHpBar() {
-    const float glow = std::max(_flash.intensity, _warning.intensity);
-    bg1->GetTransform().SetLocalScale((IsPlayer() ? HERO_BAR_SCALE : VEC_ONE) * (1 + SWELL * glow));
-    Glow(*bg1, FRAME_GLOW * glow, _warning.isInDanger);
-    Glow(*spriteLife, FILL_GLOW * glow, _warning.isInDanger);
+bool HPBarBehaviour::Shown::IsSame(const Shown& other) const {
+    // Bit for bit, so that a change of sign reaches the sprites too.
+    const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+    return same(glow, other.glow) && same(solidEnd, other.solidEnd) && same(trailEnd, other.trailEnd) &&
+           same(totalHpPercent, other.totalHpPercent) && same(cdPercent, other.cdPercent) &&
+           same(warningIntensity, other.warningIntensity) && isInDanger == other.isInDanger;
+}
 
-    Fill(*spriteLife, std::min(_trail.end, _hpPercent), std::max(_trail.end, _hpPercent));
-    Fill(*spriteShield, _totalHpPercent, _totalHpPercent);
-    if (_hasCdSkill) Fill(*spriteCd, _cdPercent, _cdPercent);
+// Most bars that are shown stand still between hits, and only this sets what they show.
+void HPBarBehaviour::RefreshHpBar() {
+    const Shown shown{.glow = std::max(_flash.intensity, _warning.intensity),
+                      .solidEnd = std::min(_trail.end, _hpPercent),
+                      .trailEnd = std::max(_trail.end, _hpPercent),
+                      .totalHpPercent = _totalHpPercent,
+                      .cdPercent = _cdPercent,
+                      .warningIntensity = _warning.intensity,
+                      .isInDanger = _warning.isInDanger};
+    if (_shown && _shown->IsSame(shown)) return;
+    _shown = shown;
+
+    bg1->GetTransform().SetLocalScale((IsPlayer() ? HERO_BAR_SCALE : VEC_ONE) * (1 + SWELL * shown.glow));
+    Glow(*bg1, FRAME_GLOW * shown.glow, shown.isInDanger);
+    Glow(*spriteLife, FILL_GLOW * shown.glow, shown.isInDanger);
+
+    Fill(*spriteLife, shown.solidEnd, shown.trailEnd);
+    Fill(*spriteShield, shown.totalHpPercent, shown.totalHpPercent);
+    if (_hasCdSkill) Fill(*spriteCd, shown.cdPercent, shown.cdPercent);
 
     for (const Ref<SpriteRenderer>* halo : {&spriteWarning1, &spriteWarning2}) {
         if (!*halo) continue;
-        (*halo)->color = COLOR_WHITE.WithAlpha(_warning.intensity);
-        (*halo)->SetEnabled(_warning.intensity > 0);
+        (*halo)->color = COLOR_WHITE.WithAlpha(shown.warningIntensity);
+        (*halo)->SetEnabled(shown.warningIntensity > 0);
     }
 }
 

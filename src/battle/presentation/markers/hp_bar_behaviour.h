@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/base/battle_enums.h"
 #include "battle/presentation/markers/bar_motion.h"
 #include "engine/scene/behaviour.h"
@@ -50,6 +52,19 @@ private:
     Ref<SpriteRenderer> spriteWarning1;
     Ref<SpriteRenderer> spriteWarning2;
 
+    /// What the sprites show, as RefreshHpBar last set them: the same numbers again would change nothing.
+    struct Shown {
+        float glow = 0;
+        float solidEnd = 0;
+        float trailEnd = 0;
+        float totalHpPercent = 0;
+        float cdPercent = 0;
+        float warningIntensity = 0;
+        bool isInDanger = false;
+
+        bool IsSame(const Shown& other) const;
+    };
+
     Ref<GameObject> _figure;
     RoleType _roleType{};
     ArmorType _armorType{};
@@ -61,6 +76,8 @@ private:
     BarFlash _flash;
     BarTrail _trail;
     BarWarning _warning;
+    std::optional<Shown> _shown;
+    std::optional<int> _shownLayer;
 };
 
 }  // namespace hx

@@ -18,17 +18,21 @@ void UpdateHpBarSystem::OnUpdate() {
 
     const float cameraPosZ = MainCameraZ();
     World& world = GetWorld();
-    world.Each<Ref<HPBarBehaviour>, CombatComponent, AttributeComponent, AbilityManagerComponent>(
-        [&](Entity, const Ref<HPBarBehaviour>& bar, const CombatComponent& combat, const AttributeComponent& attributes,
-            const AbilityManagerComponent& abilities) {
+    // The skills are looked up only for the bars that change: most of a crowd's are left alone, and a walk that named
+    // them would look them up for every unit.
+    const Lookup<const AbilityManagerComponent> abilityLookup = world.GetLookup<const AbilityManagerComponent>();
+    world.Each<Ref<HPBarBehaviour>, CombatComponent, AttributeComponent>(
+        [&](Entity unit, const Ref<HPBarBehaviour>& bar, const CombatComponent& combat,
+            const AttributeComponent& attributes) {
             // A bar takes its unit's role: a normal monster's is left alone, unvisited, while the monster is whole and
             // unshielded.
             const bool isNormalMonster = combat.roleType == RoleType::MonsterNormal;
             if (combat.isAlive && isNormalMonster && attributes.HPPercentWithSheild() >= 1) return;
-            if (!bar) return;
+            const AbilityManagerComponent* abilities = abilityLookup.TryGet(unit);
+            if (!abilities || !bar) return;
             if (!combat.isAlive) return bar->GetObject().SetActive(false);
             bar->GetObject().SetActive(true);
-            bar->UpdateLifeBar(world, abilities, attributes, cameraPosZ);
+            bar->UpdateLifeBar(world, *abilities, attributes, cameraPosZ);
         });
 }
 
