@@ -19,8 +19,8 @@ constexpr float DEBUG_LINE_PIXELS = 3;
 /// In clip space: bounds leave out a renderer's outline.
 constexpr float CULLING_MARGIN = 0.02f;
 
-/// The renderers in drawing order lie all over the heap: each is fetched this many drawings ahead, and what it points
-/// to, its transform and the rest of what it draws from, half as many, once its first lines have come in.
+/// The renderers in drawing order lie all over the heap: each is fetched this many drawings ahead, and the rest of
+/// what it draws from, and its transform, half as many, once its first lines have come in.
 constexpr size_t DRAW_AHEAD = 4;
 constexpr size_t POINTED_AHEAD = DRAW_AHEAD / 2;
 
@@ -89,6 +89,7 @@ void RenderSystem::Add(Renderer& renderer) {
     renderer._listing = static_cast<int>(_listings.size());
     _listings.push_back({.renderer = &renderer,
                          .transform = &renderer.GetTransform(),
+                         .ownMoves = &renderer.GetTransform().OwnMoves(),
                          .isEnabled = true,
                          .tellsBoundsChanges = renderer.TellsBoundsChanges()});
 }
@@ -119,7 +120,11 @@ void RenderSystem::Forget(Renderer& renderer) {
     ++_gaps;
 }
 
-void RenderSystem::ForgetBounds(const Renderer& renderer) { _listings[renderer._listing].isPlaced = false; }
+void RenderSystem::ForgetBounds(const Renderer& renderer) {
+    Listing& listing = _listings[renderer._listing];
+    listing.knowsBounds = false;
+    listing.isPlaced = false;
+}
 
 void RenderSystem::DropDisabledRenderers() {
     for (const int index : _switchedOff) {
@@ -149,9 +154,10 @@ void RenderSystem::DrawScene(const Camera& camera) {
     for (size_t index = 0; index < queue.size(); ++index) {
         if (index + DRAW_AHEAD < queue.size()) FetchAhead(*queue[index + DRAW_AHEAD].renderer);
         if (index + POINTED_AHEAD < queue.size()) {
+            // For a renderer that draws from little more than its first lines, the rest is in the caches by then.
             const QueuedRenderer& ahead = queue[index + POINTED_AHEAD];
-            if (const Transform* transform = _listings[ahead.listing].transform) transform->FetchAhead();
-            ahead.renderer->FetchForDrawing();
+            const Transform* transform = _listings[ahead.listing].transform;
+            if (ahead.renderer->FetchForDrawing() && transform) transform->FetchAhead();
         }
         Renderer& renderer = *queue[index].renderer;
         Look look = renderer.OwnLook();
@@ -164,12 +170,16 @@ void RenderSystem::DrawScene(const Camera& camera) {
 }
 
 std::span<const QueuedRenderer> RenderSystem::QueueRenderersInView(const Mat4& worldToClip) {
+    FollowViewTurn(worldToClip);
     _order.Begin(_listings.size());
-    // Transforms lie all over the heap, and most listings read nothing else of theirs.
+    // Transforms lie all over the heap, and most listings read nothing else of theirs: the carrier, which the still
+    // share, and the transform of one that is likely to have moved again.
     constexpr size_t FETCH_AHEAD = 8;
     for (size_t index = 0; index < _listings.size(); ++index) {
         if (index + FETCH_AHEAD < _listings.size()) {
-            if (const Transform* ahead = _listings[index + FETCH_AHEAD].transform) ahead->FetchAhead();
+            const Listing& ahead = _listings[index + FETCH_AHEAD];
+            if (ahead.carrier) ahead.carrier->FetchAhead();
+            if (ahead.wasPlaced) ahead.transform->FetchAhead();
         }
         Listing& listing = _listings[index];
         if (listing.isEnabled && IsInView(listing, worldToClip)) {
@@ -179,30 +189,51 @@ std::span<const QueuedRenderer> RenderSystem::QueueRenderersInView(const Mat4& w
     return _order.Sort();
 }
 
-bool RenderSystem::IsInView(Listing& listing, const Mat4& worldToClip) {
-    if (!listing.tellsBoundsChanges || !listing.isPlaced || listing.transform->Moves() != listing.moves) {
-        Place(listing);
-    }
-    if (!listing.hasBounds) return true;
+void RenderSystem::FollowViewTurn(const Mat4& worldToClip) {
+    const std::array<Vec4, 3> turn{worldToClip[0], worldToClip[1], worldToClip[2]};
+    if (turn == _viewTurn) return;
+    _viewTurn = turn;
+    for (Listing& listing : _listings) listing.isPlaced = false;
+}
 
-    const Vec2 centre(worldToClip * listing.centre);
-    const Vec2 across(worldToClip * listing.across * listing.width);
-    const Vec2 upwards(worldToClip * listing.upwards * listing.height);
-    const Vec2 nearest = glm::abs(centre) - (glm::abs(across) + glm::abs(upwards)) / 2.0f;
+bool RenderSystem::IsInView(Listing& listing, const Mat4& worldToClip) {
+    // The carrier comes last: a listing that changed carriers counted a move of its own first, and the old one may be
+    // gone.
+    listing.wasPlaced = !listing.tellsBoundsChanges || !listing.isPlaced ||
+                        listing.ownMoves->load(std::memory_order_relaxed) != listing.ownMovesSeen ||
+                        (listing.carrier && listing.carrier->Moves() != listing.carrierMoves);
+    if (listing.wasPlaced) Place(listing, worldToClip);
+    if (!listing.bounds) return true;
+
+    const Vec2 shift(worldToClip[3] * listing.centreW);
+    const Vec2 centre = listing.centreXY + (listing.centreZ + shift);
+    // Without glm's branches, which a walk over hundreds of bounds on both sides of the view mispredicts.
+    const Vec2 nearest = Vec2(std::fabs(centre.x), std::fabs(centre.y)) - listing.halfSize;
     return nearest.x < 1 + CULLING_MARGIN && nearest.y < 1 + CULLING_MARGIN;
 }
 
-void RenderSystem::Place(Listing& listing) {
-    const std::optional<Rect> bounds = listing.renderer->LocalBounds();
-    listing.hasBounds = bounds.has_value();
+void RenderSystem::Place(Listing& listing, const Mat4& worldToClip) {
+    if (!listing.knowsBounds) {
+        listing.bounds = listing.renderer->LocalBounds();
+        listing.knowsBounds = listing.tellsBoundsChanges;
+    }
+    const std::optional<Rect>& bounds = listing.bounds;
+    // The count is read before the world matrix is asked for, which is what a move after it would mark.
+    listing.ownMovesSeen = listing.ownMoves->load(std::memory_order_relaxed);
+    listing.carrier = listing.transform->Carrier();
+    if (listing.carrier) {
+        listing.transform->LocalToWorld();
+        listing.carrierMoves = listing.carrier->Moves();
+    }
     if (bounds) {
         const Mat4& toWorld = listing.transform->LocalToWorld();
-        listing.moves = listing.transform->Moves();
-        listing.centre = toWorld * Vec4(bounds->Center(), 0, 1);
-        listing.across = toWorld[0];
-        listing.upwards = toWorld[1];
-        listing.width = bounds->width;
-        listing.height = bounds->height;
+        const Vec4 centre = toWorld * Vec4(bounds->Center(), 0, 1);
+        listing.centreXY = Vec2(worldToClip[0] * centre.x + worldToClip[1] * centre.y);
+        listing.centreZ = Vec2(worldToClip[2] * centre.z);
+        listing.centreW = centre.w;
+        const Vec2 across(worldToClip * toWorld[0] * bounds->width);
+        const Vec2 upwards(worldToClip * toWorld[1] * bounds->height);
+        listing.halfSize = (glm::abs(across) + glm::abs(upwards)) / 2.0f;
     }
     listing.isPlaced = true;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <optional>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -49,24 +52,36 @@ private:
     friend class Renderer;
 
     /// What the queue reads of a listed renderer, kept side by side with the others so that the walk over all of them
-    /// touches a renderer, and its transform's matrix, only when it is in view or moved.
+    /// touches a renderer only when it is in view, and its transform only when it moved: a still one is known by the
+    /// count of its own moves and by its carrier, which it shares with its neighbours.
     struct Listing {
         /// Null once the renderer is destroyed or dropped.
         Renderer* renderer = nullptr;
         const Transform* transform = nullptr;
+        const std::atomic<uint32_t>* ownMoves = nullptr;
         bool isEnabled = false;
         bool tellsBoundsChanges = false;
-        /// Whether the bounds below hold: until the renderer says that they changed, or `transform` counts more moves
-        /// than `moves`.
+        /// Whether `bounds` holds: until the renderer says that its bounds changed.
+        bool knowsBounds = false;
+        /// Whether the terms below hold: until `bounds` no longer does, `ownMoves` grows past `ownMovesSeen`,
+        /// `carrier` counts more moves than `carrierMoves`, or the camera turns or zooms.
         bool isPlaced = false;
-        bool hasBounds = false;
-        uint64_t moves = 0;
-        /// In the world: the centre of the bounds, and the object's two axes along which their width and height run.
-        Vec4 centre{0};
-        Vec4 across{0};
-        Vec4 upwards{0};
-        float width = 0;
-        float height = 0;
+        /// Whether the last walk placed it, and so whether the next is likely to read its transform.
+        bool wasPlaced = false;
+        uint32_t ownMovesSeen = 0;
+        const Transform* carrier = nullptr;
+        uint64_t carrierMoves = 0;
+        /// The renderer's, kept so that a renderer that only moved is placed without reading it.
+        std::optional<Rect> bounds;
+        /// The bounds in clip space, less the camera's shift, which changes whenever the camera follows something.
+        /// The centre is kept as the terms of the view's product with it that its first three columns give, those of
+        /// x and y together and that of z, and as its w, by which the shift is scaled; the test adds them up in the
+        /// product's own order, so that it is exactly the test of the whole product.
+        Vec2 centreXY{0};
+        Vec2 centreZ{0};
+        float centreW = 1;
+        /// Half the width and height of the bounds' box in clip space.
+        Vec2 halfSize{0};
     };
 
     struct DebugLine {
@@ -86,9 +101,11 @@ private:
     void DrawScene(const Camera& camera);
     /// The renderers in view, in drawing order.
     std::span<const QueuedRenderer> QueueRenderersInView(const Mat4& worldToClip);
+    /// Unplaces every listing when the camera turned or zoomed since the last frame.
+    void FollowViewTurn(const Mat4& worldToClip);
     static bool IsInView(Listing& listing, const Mat4& worldToClip);
-    /// Takes the listing's bounds in the world anew.
-    static void Place(Listing& listing);
+    /// Takes the listing's bounds in clip space anew.
+    static void Place(Listing& listing, const Mat4& worldToClip);
     void DrawOutline(Renderer& renderer, const Camera& camera, const Look& look, const Mat4& worldToClip);
     void DrawDebugLines(const Camera& camera);
 
@@ -100,6 +117,8 @@ private:
     std::vector<int> _switchedOff;
     std::vector<Ref<Camera>> _cameras;
     DrawOrder _order;
+    /// The first three columns of the last frame's view, by which the listings are placed.
+    std::array<Vec4, 3> _viewTurn{};
     std::vector<DebugLine> _debugLines;
     Connection _sceneLoads;
     bool _hasLoadedScene = false;

@@ -1,7 +1,9 @@
 #include "engine/render/renderer.h"
 
+#include <limits>
 #include <utility>
 
+#include "engine/core/error.h"
 #include "engine/render/render_system.h"
 
 namespace hx {
@@ -9,6 +11,14 @@ namespace hx {
 void Renderer::Describe(Fields& fields) {
     Behaviour::Describe(fields);
     fields("sortingLayer", sortingLayer)("sortingOrder", sortingOrder)("material", _material)("values", _overrides);
+}
+
+void Renderer::DrawsFrom(const void* first, size_t bytes) {
+    constexpr size_t LINE = 64;
+    const auto offset = reinterpret_cast<const char*>(first) - reinterpret_cast<const char*>(this);
+    if (offset < 0 || offset > std::numeric_limits<uint16_t>::max()) throw Error("Drawing reads outside the renderer");
+    _drawnFrom = static_cast<uint16_t>(offset);
+    _drawnLines = static_cast<uint16_t>((bytes + LINE - 1) / LINE);
 }
 
 void Renderer::SetMaterial(AssetPtr<Material> material) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -49,9 +51,14 @@ public:
     virtual std::optional<Rect> LocalBounds() const { return std::nullopt; }
     /// Called only when in view, and several times in a frame when outlined. It must not change the scene.
     virtual void Draw(const DrawContext& context) = 0;
-    /// Asks the memory, a few drawings ahead, for what `Draw` reads beyond the renderer's first lines and its
-    /// transform, which are asked for already.
-    virtual void FetchForDrawing() const {}
+    /// Asks the memory, a few drawings ahead, for what `Draw` reads beyond the renderer's first lines, as told by
+    /// `DrawsFrom`. Returns whether there was any: a drawing that reads so much is worth asking for its transform too.
+    bool FetchForDrawing() const {
+        constexpr size_t LINE = 64;
+        const char* first = reinterpret_cast<const char*>(this) + _drawnFrom;
+        for (size_t line = 0; line < _drawnLines; ++line) __builtin_prefetch(first + line * LINE);
+        return _drawnLines > 0;
+    }
 
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
@@ -65,6 +72,9 @@ protected:
     /// the world are kept from frame to frame while its transform stays; otherwise they are worked out every frame.
     virtual bool TellsBoundsChanges() const { return false; }
     void BoundsChanged();
+    /// Tells that drawing reads these bytes of the renderer's own, beyond its first lines. They are kept as an offset,
+    /// so that a copy tells of its own.
+    void DrawsFrom(const void* first, size_t bytes);
 
 private:
     friend class RenderSystem;
@@ -84,6 +94,9 @@ private:
 
     /// Its place among the render system's listed renderers.
     int _listing = NOT_LISTED;
+    /// What `DrawsFrom` told: bytes from the renderer's start, and lines.
+    uint16_t _drawnFrom = 0;
+    uint16_t _drawnLines = 0;
     AssetPtr<Material> _material;
     std::shared_ptr<Material> _ownMaterial;
     ShaderValues _overrides;

@@ -1,6 +1,8 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
+#include <deque>
+#include <mutex>
 
 #include "engine/core/text_utils.h"
 #include "engine/scene/component_registry.h"
@@ -8,6 +10,35 @@
 
 namespace hx {
 namespace {
+
+/// The counts that OwnMoves hands out, in blocks that never move, and those that transforms gave back as they went.
+class OwnMoveCounts {
+public:
+    /// Never destroyed, as transforms may go after every other static.
+    static OwnMoveCounts& Instance() {
+        static auto& counts = *new OwnMoveCounts;
+        return counts;
+    }
+
+    std::atomic<uint32_t>* Take() {
+        const std::scoped_lock lock(_mutex);
+        if (_free.empty()) return &_counts.emplace_back(0);
+        std::atomic<uint32_t>* count = _free.back();
+        _free.pop_back();
+        return count;
+    }
+
+    /// A count keeps its value, so that nobody who read it before sees it go back.
+    void Give(std::atomic<uint32_t>* count) {
+        const std::scoped_lock lock(_mutex);
+        _free.push_back(count);
+    }
+
+private:
+    std::mutex _mutex;
+    std::deque<std::atomic<uint32_t>> _counts;
+    std::vector<std::atomic<uint32_t>*> _free;
+};
 
 Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
     for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] == 0 ? 0 : value[axis] / divisor[axis];
@@ -17,6 +48,15 @@ Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
 }  // namespace
 
 REGISTER_COMPONENT(Transform);
+
+Transform::~Transform() {
+    if (_ownMoves) OwnMoveCounts::Instance().Give(_ownMoves);
+}
+
+const std::atomic<uint32_t>& Transform::OwnMoves() const {
+    if (!_ownMoves) _ownMoves = OwnMoveCounts::Instance().Take();
+    return *_ownMoves;
+}
 
 void Transform::Describe(Fields& fields) {
     fields("position", _position)("rotation", _rotation)("scale", _scale);
@@ -84,6 +124,9 @@ void Transform::MarkMoved() {
     // No world matrix at or below a transform that is still marked has been found up to date since it was marked.
     if (std::exchange(_computedAt, 0) == 0) return;
     _allMoves.fetch_add(1, std::memory_order_relaxed);
+    // Once for each mark is enough: the count's readers ask for the world matrix, which clears the mark, as they see it
+    // grow.
+    if (_ownMoves) _ownMoves->store(_ownMoves->load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 
 Transform* Transform::Parent() const { return _parent && !_parent->GetObject()._isSceneRoot ? _parent : nullptr; }

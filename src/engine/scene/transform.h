@@ -14,6 +14,8 @@ namespace hx {
 /// An object's place: in the tree of its scene, where it owns its children, and in space, relative to its parent.
 class Transform : public Component {
 public:
+    ~Transform() override;
+
     void Describe(Fields& fields) override;
 
     virtual Vec3 LocalPosition() const { return _position; }
@@ -48,6 +50,14 @@ public:
         LocalToWorld();
         return _computedAt;
     }
+    /// For a walk that keeps what it made of many world matrices for many frames. The world matrix changes only when
+    /// this count grows, or the carrier's Moves(); the count lies apart from the transform, beside the others that were
+    /// asked for, so that the walk reads a few lines for all of them instead of a line of each transform. Made on first
+    /// use; it lasts as long as the transform.
+    const std::atomic<uint32_t>& OwnMoves() const;
+    /// The transform whose moves carry this one: the parent, or for a root object the root of its scene, which Parent()
+    /// leaves out.
+    const Transform* Carrier() const { return _parent; }
     /// Asks the memory for what a move, LocalToWorld and Moves read, for a walk over transforms that lie all over the
     /// heap.
     void FetchAhead() const {
@@ -114,6 +124,8 @@ private:
     /// The count of moves when the world matrix was last worked out; 0 once this transform's own place, or its parent,
     /// has changed since.
     mutable uint64_t _computedAt = 0;
+    /// Null until OwnMoves is first asked for.
+    mutable std::atomic<uint32_t>* _ownMoves = nullptr;
     Vec3 _position = VEC_ZERO;
     Quat _rotation = QUAT_IDENTITY;
     Vec3 _scale = VEC_ONE;

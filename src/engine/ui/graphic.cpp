@@ -25,11 +25,26 @@ void Graphic::Paint(DrawList& list, const PaintState& state) {
     if (_color.a <= 0) return;
     if (const auto mask = FindEnabled<Mask>(*this); mask && !mask->showMaskGraphic) return;
 
-    Look look = Look::Of(_material.get());
+    Look look = MaterialLook();
     look.alpha *= state.alpha;
     look.multiply *= state.brightness;
     look.grey = std::max(look.grey, state.grey);
     list.Draw(CurrentMesh(), state.toScreen, look);
+}
+
+const Look& Graphic::MaterialLook() {
+    const Material* material = _material.get();
+    const bool isKept = _kept.material == material &&
+                        (!material || (_kept.version == material->Version() && _kept.shading == material->shading &&
+                                       _kept.additive == material->additive));
+    if (!isKept) {
+        _kept = {.material = material,
+                 .version = material ? material->Version() : 0,
+                 .shading = material ? material->shading : Shading::Sprite,
+                 .additive = material && material->additive,
+                 .look = Look::Of(material)};
+    }
+    return _kept.look;
 }
 
 bool Graphic::CatchesPointer(Vec2 screenPoint) const {

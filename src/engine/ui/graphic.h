@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/assets/asset.h"
+#include "engine/render/look.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace hx {
-
-class Material;
 
 /// A widget that draws a mesh in its rectangle and catches the pointers over it. The mesh is kept until the graphic is
 /// marked dirty, resized or recoloured.
@@ -45,8 +44,21 @@ protected:
     }
 
 private:
+    /// The material's look, and what it was made of. Most graphics keep their material's values for many frames.
+    struct KeptLook {
+        const Material* material = nullptr;
+        uint64_t version = 0;
+        Shading shading = Shading::Sprite;
+        bool additive = false;
+        Look look;
+    };
+
+    /// Good until the material or its values change.
+    const Look& MaterialLook();
+
     Color _color{1, 1, 1, 1};
     AssetPtr<Material> _material;
+    KeptLook _kept;
     bool _raycastTarget = true;
     Mesh _mesh;
     bool _meshDirty = true;

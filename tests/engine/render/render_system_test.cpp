@@ -124,14 +124,18 @@ TEST_F(RenderSystemTest, AgeOutlastsGapsLeftByOthers) {
     expectOnTop(middle);
 }
 
-/// Whatever moves a sprite's bounds into or out of view is seen: its parent's moves, its sprite and its shape.
+/// Whatever moves a sprite's bounds into or out of view is seen: its own moves and those above it, a new parent, its
+/// sprite and its shape, and the camera's moves, turns and zooms.
 TEST_F(RenderSystemTest, CullingFollowsEveryChangeOfBounds) {
     AddSprite("Wide", Image32(Int2(8), COLOR_WHITE), {.size = Vec2(4 * UNIT)});
-    const Ref<GameObject> holder = Build("{position: [3, 0, 0]}");
+    const Ref<GameObject> outer = Build("{}");
+    const Ref<GameObject> holder = Build("{position: [3, 0, 0]}", outer->GetTransform());
+    const Ref<GameObject> nearer = Build("{position: [2, 0, 0]}");
     // Half a screen is 5.4 units wide, so at 6.6 the two units of White lie just out of view.
     const Ref<SpriteRenderer> renderer =
         Build("{position: [3.6, 0, 0], SpriteRenderer: {sprite: White}}", holder->GetTransform())
             ->GetComponent<SpriteRenderer>();
+    Transform& camera = Camera::Main()->GetTransform();
     const auto drawn = [] { return RenderSystem::Instance().BuildFrame().Vertices().size() / 4; };
     const auto sprite = [](std::string_view name) {
         return Package::Default().Load<Sprite>(Format("{0}{1}{2}", PACKAGE_ROOT, name, Sprite::EXTENSION));
@@ -154,6 +158,24 @@ TEST_F(RenderSystemTest, CullingFollowsEveryChangeOfBounds) {
          [&] {
              holder->GetTransform().SetLocalEulerAngles({0, 0, 0});
          }},
+        {"it moves in itself",
+         [&] {
+             renderer->GetTransform().SetLocalPosition({2.5f, 0, 0});
+         }},
+        {"it moves out itself",
+         [&] {
+             renderer->GetTransform().SetLocalPosition({3.6f, 0, 0});
+         }},
+        {"the parent's parent moves in",
+         [&] {
+             outer->GetTransform().SetPosition({-1, 0, 0});
+         }},
+        {"the parent's parent moves out",
+         [&] {
+             outer->GetTransform().SetPosition({0, 0, 0});
+         }},
+        {"a parent nearer the middle", [&] { renderer->GetTransform().SetParent(nearer->GetTransform(), false); }},
+        {"the parent again", [&] { renderer->GetTransform().SetParent(holder->GetTransform(), false); }},
         {"a wider sprite", [&] { renderer->SetSprite(sprite("Wide")); }},
         {"the sprite again", [&] { renderer->SetSprite(sprite("White")); }},
         {"a wide sliced shape",
@@ -165,6 +187,24 @@ TEST_F(RenderSystemTest, CullingFollowsEveryChangeOfBounds) {
          [&] {
              renderer->SetSize({2, 2});
          }},
+        {"the camera follows it",
+         [&] {
+             camera.SetPosition({1.5f, 0, -10});
+         }},
+        {"the camera comes back",
+         [&] {
+             camera.SetPosition({0, 0, -10});
+         }},
+        {"the camera turns to it",
+         [&] {
+             camera.SetLocalEulerAngles({0, 0, 90});
+         }},
+        {"the camera turns back",
+         [&] {
+             camera.SetLocalEulerAngles({0, 0, 0});
+         }},
+        {"the camera zooms out", [&] { Camera::Main()->orthographicSize = 14; }},
+        {"the camera zooms in", [&] { Camera::Main()->orthographicSize = 10.8f; }},
     };
     EXPECT_EQ(drawn(), 0u);
     for (size_t step = 0; step < steps.size(); ++step) {

@@ -1,3 +1,7 @@
+#include <functional>
+#include <tuple>
+
+#include "engine/render/material.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "support/widget_test.h"
@@ -83,6 +87,35 @@ TEST_F(CanvasDrawingTest, AMeshIsRebuiltOnlyWhenItWouldDiffer) {
     Find("Test").SetSize({300, 400});
     DrawFrame();
     EXPECT_EQ(Find<TriangleGraphic>("Shape").builds, 2);
+}
+
+TEST_F(CanvasDrawingTest, AGraphicFollowsEveryChangeOfItsMaterial) {
+    Show("{rect: 400, Image: {}}");
+    Graphic& image = Find<Graphic>("Test");
+    const auto plain = std::make_shared<Material>();
+    const auto other = std::make_shared<Material>();
+    other->SetColor(ShaderProperty::MainColor, {0, 0, 1, 1});
+
+    const std::vector<std::tuple<std::string, std::function<void()>, Vec3>> steps{
+        {"a plain material", [&] { image.SetMaterial(plain); }, {1, 1, 1}},
+        {"its colour set",
+         [&] {
+             plain->SetColor(ShaderProperty::MainColor, {1, 0, 0, 1});
+         },
+         {1, 0, 0}},
+        {"its colour set again",
+         [&] {
+             plain->SetColor(ShaderProperty::MainColor, {0, 1, 0, 1});
+         },
+         {0, 1, 0}},
+        {"another material", [&] { image.SetMaterial(other); }, {0, 0, 1}},
+        {"no material", [&] { image.SetMaterial(nullptr); }, {1, 1, 1}},
+    };
+    for (const auto& [name, step, expected] : steps) {
+        step();
+        DrawFrame();
+        EXPECT_THAT(PixelAt({540, 1080}), LooksLike(expected.x, expected.y, expected.z)) << name;
+    }
 }
 
 TEST_F(CanvasDrawingTest, EveryScriptIsDrawnWithinItsBoxAndFillsIt) {

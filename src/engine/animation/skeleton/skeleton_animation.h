@@ -8,10 +8,11 @@ namespace hx {
 /// Plays and draws a skeleton in its object's xy plane. An x scale of -1 mirrors it.
 class SkeletonAnimation final : public MeshRenderer, public SkeletonPlayer {
 public:
+    SkeletonAnimation() { DrawsFrom(ReadFirst(), READ_FIRST_BYTES); }
+
     void Describe(Fields& fields) override;
     std::optional<Rect> LocalBounds() const override;
     void Draw(const DrawContext& context) override;
-    void FetchForDrawing() const override { PrefetchSkeleton(); }
 
 protected:
     /// A driven skeleton is stepped by its animator instead.

@@ -42,9 +42,7 @@ public:
     /// figures, scattered over the heap, can do it a few figures ahead: the skeleton's last members and the tracks'
     /// first, which lie together below.
     void PrefetchSkeleton() const {
-        constexpr size_t LINE = 64;
-        const auto* end = reinterpret_cast<const char*>(&_tracks) + LINE;
-        for (const char* line = end - READ_FIRST_BYTES; line < end; line += LINE) __builtin_prefetch(line);
+        for (size_t offset = 0; offset < READ_FIRST_BYTES; offset += LINE) __builtin_prefetch(ReadFirst() + offset);
     }
 
     /// Tells, without a visit to the player, whether the skeleton may have changed since a placement was read.
@@ -62,6 +60,11 @@ public:
     bool frozen = false;
 
 protected:
+    /// What every frame reads of the figure lies in so many bytes from here, which end a line after the start of the
+    /// tracks.
+    const char* ReadFirst() const { return reinterpret_cast<const char*>(&_tracks) + LINE - READ_FIRST_BYTES; }
+    static constexpr size_t READ_FIRST_BYTES = 192;
+
     SkeletonPlayer() {
         _tracks.TellStalenessTo(*_notice);
         _notice->isPoseStale = true;  // as there is no skeleton yet
@@ -76,6 +79,8 @@ protected:
     void Tick();
 
 private:
+    static constexpr size_t LINE = 64;
+
     /// `GetSkeleton` for a skeleton not made yet.
     Skeleton& MakeSkeleton();
 
@@ -84,9 +89,6 @@ private:
     std::string _initialSkin{SkeletonData::DEFAULT_SKIN};
     std::string _initialClip;
     bool _loopInitialClip = true;
-
-    /// What every frame reads of the figure lies in so many bytes that end a line after the start of the tracks.
-    static constexpr size_t READ_FIRST_BYTES = 192;
 
     // The skeleton's members that every frame reads come last in it, and the tracks' first: these three share lines.
     std::optional<Skeleton> _skeleton;
