@@ -53,6 +53,11 @@ public:
         return slot.version == entity.version ? slot.record : nullptr;
     }
 
+    /// Starts to bring the entity's record into the cache, if it has one here; a stale entity costs only the fetch.
+    void Prefetch(Entity entity) const {
+        if (entity.index < _slots.size()) __builtin_prefetch(_slots[entity.index].record);
+    }
+
     /// Throws when the entity has no record here.
     void* Get(Entity entity) const {
         void* record = Find(entity);
@@ -103,6 +108,7 @@ public:
 
     bool Has(Entity entity) const { return _pool->Find(entity) != nullptr; }
     T* TryGet(Entity entity) const { return static_cast<T*>(_pool->Find(entity)); }
+    void Prefetch(Entity entity) const { _pool->Prefetch(entity); }
 
     /// The record itself, not a copy. Throws when the entity is null, gone or without one.
     T& operator[](Entity entity) const { return *static_cast<T*>(_pool->Get(entity)); }

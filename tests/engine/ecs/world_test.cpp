@@ -85,26 +85,33 @@ TEST_F(WorldTest, AWalkSharedAmongWorkersReadsHeldRecordsButCannotMakeThem) {
 }
 
 TEST_F(WorldTest, AWalkKeepsItsOrderAndItsReferencesWhileTheWorldChanges) {
-    world.Create(Number{1}, Label{"a text that is too long to be stored inline"});
-    const Entity second = world.Create(Number{2}, Label{});
-    world.Create(Number{3});
-    world.Create(Number{4}, Label{});
+    // The first round's walk notes runs that its own changes undo, so the second walks plainly: each fetches ahead
+    // while its visits remove the next record and their own, and add enough to move the members of both types.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (const Entity entity : world.Entities<Number>()) world.Destroy(entity);
+        world.Sweep();
+        world.Create(Number{1}, Label{"a text that is too long to be stored inline"});
+        const Entity second = world.Create(Number{2}, Label{});
+        world.Create(Number{3});
+        world.Create(Number{4}, Label{});
 
-    std::vector<int> visited;
-    world.Each<Number, Label>([&](Entity entity, Number& number, Label& label) {
-        const std::string before = label.text;
-        world.Destroy(second);
-        world.Destroy(entity);
-        for (int added = 0; added < 5000; ++added) world.Create(Number{9}, Label{"new"});
-        EXPECT_EQ(label.text, before);
-        visited.push_back(number.value);
-    });
-    EXPECT_EQ(visited, (std::vector{1, 4}));
+        std::vector<int> visited;
+        world.Each<Number, Label>([&](Entity entity, Number& number, Label& label) {
+            const std::string before = label.text;
+            world.Destroy(second);
+            world.Destroy(entity);
+            for (int added = 0; added < 5000; ++added) world.Create(Number{9}, Label{"new"});
+            EXPECT_EQ(label.text, before);
+            visited.push_back(number.value);
+        });
+        EXPECT_EQ(visited, (std::vector{1, 4}));
 
-    world.Sweep();
-    world.Create(Number{5});
-    EXPECT_EQ(Numbers(world).front(), 3);
-    EXPECT_EQ(Numbers(world).back(), 5);
+        world.Sweep();
+        world.Create(Number{5});
+        EXPECT_EQ(Numbers(world).front(), 3);
+        EXPECT_EQ(Numbers(world).back(), 5);
+    }
 }
 
 TEST_F(WorldTest, SweepsKeepTheOrderAndLaterRemovalsFindTheirOwnRecords) {
