@@ -38,6 +38,16 @@ void StartWalk(const World& world, const std::vector<Vec3>& places) {
     });
 }
 
+/// Steps the crowd once for each iteration, starting it over from the packed disc every `stepsPerWalk` steps.
+void Walk(benchmark::State& state, World& world, int stepsPerWalk) {
+    const std::vector<Vec3> places = PackedDisc();
+    int steps = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        if (steps++ % stepsPerWalk == 0) StartWalk(world, places);
+        world.Update(FRAME);
+    }
+}
+
 void Navigation(benchmark::State& state) {
     World world;
     world.Simulation().Add<NavigationSystem>();
@@ -45,12 +55,7 @@ void Navigation(benchmark::State& state) {
         world.Create(LocalTransform{}, Agent{}, AgentBody{}, AgentShape{.radius = 0.5f}, AgentSteering{.speed = 2},
                      AgentCollider{}, AgentSonarAvoid{});
     }
-    const std::vector<Vec3> places = PackedDisc();
-    int steps = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        if (steps++ % STEPS_PER_WALK == 0) StartWalk(world, places);
-        world.Update(FRAME);
-    }
+    Walk(state, world, STEPS_PER_WALK);
 }
 BENCHMARK(Navigation)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -67,12 +72,7 @@ void NavigationPressed(benchmark::State& state) {
                      AgentShape{.radius = RADII[index % std::size(RADII)]}, AgentSteering{.speed = 2}, AgentCollider{},
                      AgentSonarAvoid{});
     }
-    const std::vector<Vec3> places = PackedDisc();
-    int steps = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        if (steps++ % PRESSING_STEPS == 0) StartWalk(world, places);
-        world.Update(FRAME);
-    }
+    Walk(state, world, PRESSING_STEPS);
 }
 BENCHMARK(NavigationPressed)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
