@@ -6,6 +6,7 @@
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
+#include <hb-ft.h>
 
 #include "engine/core/error.h"
 
@@ -82,6 +83,8 @@ void FontFace::Release::operator()(FT_LibraryRec_* library) const { FT_Done_Free
 
 void FontFace::Release::operator()(FT_FaceRec_* face) const { FT_Done_Face(face); }
 
+void FontFace::Release::operator()(hb_font_t* font) const { hb_font_destroy(font); }
+
 std::string FontFace::LocationOf(std::string_view name) {
     return Format("{0}Font/Faces/{1}{2}", PACKAGE_ROOT, name, EXTENSION);
 }
@@ -96,6 +99,9 @@ FontFace::FontFace(AssetSource file) : _file(std::move(file)), _serial(NextSeria
     Check(FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(_file.bytes.size()), 0, &face), "open a font file");
     _face.reset(face);
     Check(FT_Set_Pixel_Sizes(face, 0, SHAPING_SIZE), "scale a font");
+    // After the size, which the shaper reads as it is made.
+    _shapingFont.reset(hb_ft_font_create_referenced(face));
+    hb_ft_font_set_load_flags(_shapingFont.get(), FT_LOAD_NO_HINTING);
 }
 
 bool FontFace::Has(char32_t code) const { return FT_Get_Char_Index(_face.get(), code) != 0; }

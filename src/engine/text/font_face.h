@@ -10,6 +10,7 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+struct hb_font_t;
 
 namespace hx {
 
@@ -42,17 +43,23 @@ public:
     /// Unlike its address, never that of an earlier face.
     uint64_t Serial() const { return _serial; }
     FT_FaceRec_* Handle() const { return _face.get(); }
+    /// The shaper's view of the face. It keeps the plans that the shaper works out for a script and language, each of
+    /// which costs a hundred times more than shaping a short text with it.
+    hb_font_t* ShapingFont() const { return _shapingFont.get(); }
 
 private:
     struct Release {
         void operator()(FT_LibraryRec_* library) const;
         void operator()(FT_FaceRec_* face) const;
+        void operator()(hb_font_t* font) const;
     };
 
     AssetSource _file;
     uint64_t _serial;
     std::unique_ptr<FT_LibraryRec_, Release> _library;
     std::unique_ptr<FT_FaceRec_, Release> _face;
+    /// Last, as it holds the face.
+    std::unique_ptr<hb_font_t, Release> _shapingFont;
 };
 
 }  // namespace hx

@@ -40,5 +40,8 @@ struct ShapedText {
 };
 
 ShapedText ShapeText(RichText source, const Font& font);
+/// The same through the itemizer for every paragraph, which `ShapeText` passes by for a paragraph that is one run: as
+/// the itemizer would shape that run, it must come out the same.
+ShapedText ShapeTextInRuns(RichText source, const Font& font);
 
 }  // namespace hx

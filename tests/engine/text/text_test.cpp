@@ -4,6 +4,7 @@
 #include "engine/text/font.h"
 #include "engine/text/font_face.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/shaped_text.h"
 #include "support/widget_test.h"
 
 namespace hx {
@@ -119,6 +120,34 @@ TEST_F(TextTest, ReportsCharactersAndPicturesThatItLacks) {
     EXPECT_FALSE(ShowText("Ắ ж 日本語 한 ก ع\t\u200b<sprite name=\"2\">", {900, 90}).HasMissingGlyph());
     EXPECT_TRUE(ShowText("\U00013000", {900, 90}).HasMissingGlyph());
     EXPECT_TRUE(ShowText("<sprite name=\"3\">", {900, 90}).HasMissingGlyph());
+}
+
+TEST_F(TextTest, AParagraphOfOneRunShapesAsTheItemizerShapesIt) {
+    // Numbers, words, kerning pairs, ligatures, marks of every kind, and a paragraph that is not ASCII after one that is.
+    const std::vector<std::string> texts = {"-123",        "+45",   "x2 1,234 99%", "S-1234", "Miss!",
+                                            "AV To WA Ty", "ffi fl", " (12) [3] #1 ", "Lv.5\nJapan 日本",
+                                            "a  b\tc"};
+    const auto glyphs = [](const ShapedText& shaped) {
+        std::vector<std::tuple<const FontFace*, uint32_t, uint32_t, float, float, float>> all;
+        for (const ShapedParagraph& paragraph : shaped.paragraphs) {
+            for (const ShapedGlyph& glyph : paragraph.glyphs) {
+                all.emplace_back(glyph.face, glyph.index, glyph.character, glyph.advance, glyph.offset.x,
+                                 glyph.offset.y);
+            }
+        }
+        return all;
+    };
+    // A language can pick other forms of the same letters.
+    for (const std::string language : {"", "ko", "zh-Hans", "tr", "nl"}) {
+        Font font;
+        font.faces = Font::Default()->faces;
+        font.language = language;
+        for (const std::string& text : texts) {
+            const ShapedText quick = ShapeText(ParseRichText(text), font);
+            EXPECT_FALSE(quick.paragraphs.front().glyphs.empty()) << text;
+            EXPECT_EQ(glyphs(quick), glyphs(ShapeTextInRuns(ParseRichText(text), font))) << language << ": " << text;
+        }
+    }
 }
 
 TEST_F(TextTest, LinksAreFoundUnderAPoint) {
