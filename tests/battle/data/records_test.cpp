@@ -1,6 +1,7 @@
 #include "battle/data/battle_random.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/animation_component.h"
+#include "battle/data/records/animation_state_object.h"
 #include "battle/data/records/bullets/linked_effect_manager_component.h"
 #include "battle/data/records/exp_component.h"
 #include "battle/data/records/position_follow_component.h"
@@ -36,7 +37,8 @@ skills: [{SkillUniqueId: 100, SkillType: Skill, Executions: 100}, {SkillUniqueId
         AbilityComponent ability;
         ability.Load(SkillTemplateAsset::Instance().GetItemTemplate(skill), 1);
         ExecutionComponent run;
-        run.Load(ability, {.animationLength = {{"wind", 0.25f}, {"hit", 0.5f}, {"rest", 2}}}, {});
+        const CountedClipLengths lengths{.byName = {{"wind", 0.25f}, {"hit", 0.5f}, {"rest", 2}}};
+        run.Load(ability, {.animationLength = std::make_shared<const CountedClipLengths>(lengths)}, {});
         return std::vector{run.beforeAnimationStartTime, run.triggerAnimationStartTime, run.postAnimationStartTime,
                            run.animationEndTime};
     };

@@ -184,7 +184,7 @@ void SkillRun::Aim() const {
 std::string_view SkillRun::AimedName(const AnimationComponent& animation, std::string_view name) const {
     if (!_run.animationNeedFollowDir) return name;
     // The names that begin with `name` follow it in the map, so the search needs no joined copy.
-    const auto& clips = animation.animationLength;
+    const auto& clips = animation.ClipLengths();
     for (auto clip = clips.lower_bound(name); clip != clips.end() && clip->first.starts_with(name); ++clip) {
         if (std::string_view(clip->first).substr(name.size()) == _run.animationFollowDirSuffix) return clip->first;
     }

@@ -10,6 +10,19 @@ namespace {
 /// A corpse lies still for this long before its death counts as played.
 constexpr float DEATH_LINGER_SECONDS = 0.5f;
 
+CountedClipLengths Count(const InnerDictionaryWrapper& skin) {
+    CountedClipLengths counted;
+    for (const auto& [name, length] : skin.innerDictionary) {
+        // A clip counts as over a frame early, so that a looping one never shows its first frame again.
+        const float shortened = length - AnimationComponent::ONE_FRAME_TIME;
+        counted.byName[name] = name.ends_with(AnimationName::Before) ? length : std::max(0.f, shortened);
+        if (name == AnimationName::HURT) counted.hurt = shortened;
+        if (name == AnimationName::DIE) counted.death = shortened + DEATH_LINGER_SECONDS;
+        if (name == AnimationName::DISAPPEAR) counted.disappear = shortened;
+    }
+    return counted;
+}
+
 }  // namespace
 
 void AnimationComponent::LoadAnimationLength(const AnimationStateObject& animationStateObject, std::string_view skin) {
@@ -17,20 +30,23 @@ void AnimationComponent::LoadAnimationLength(const AnimationStateObject& animati
     if (found == animationStateObject.animationLengthInfos.end()) {
         throw Error("找不到对应皮肤的动画长度文件, skin:{0}", skin);
     }
-    animationLength.clear();
-    for (const auto& [name, length] : found->second.innerDictionary) {
-        // A clip counts as over a frame early, so that a looping one never shows its first frame again.
-        const float shortened = length - ONE_FRAME_TIME;
-        animationLength[name] = name.ends_with(AnimationName::Before) ? length : std::max(0.f, shortened);
-        if (name == AnimationName::HURT) hurtTimeLength = shortened;
-        if (name == AnimationName::DIE) deathTimeLength = shortened + DEATH_LINGER_SECONDS;
-        if (name == AnimationName::DISAPPEAR) disappearTimeLength = shortened;
-    }
+    const InnerDictionaryWrapper& lengths = found->second;
+    if (!lengths.counted) lengths.counted = std::make_shared<const CountedClipLengths>(Count(lengths));
+    animationLength = lengths.counted;
+    hurtTimeLength = animationLength->hurt.value_or(hurtTimeLength);
+    deathTimeLength = animationLength->death.value_or(deathTimeLength);
+    disappearTimeLength = animationLength->disappear.value_or(disappearTimeLength);
+}
+
+const std::map<std::string, float, std::less<>>& AnimationComponent::ClipLengths() const {
+    static const std::map<std::string, float, std::less<>> none;
+    return animationLength ? animationLength->byName : none;
 }
 
 float AnimationComponent::GetAnimationLength(std::string_view name) const {
-    const auto found = animationLength.find(name);
-    if (found == animationLength.end()) throw Error("GetAnimationLength 找不到这个动画名字:{0}", name);
+    const auto& lengths = ClipLengths();
+    const auto found = lengths.find(name);
+    if (found == lengths.end()) throw Error("GetAnimationLength 找不到这个动画名字:{0}", name);
     return found->second;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ namespace hx {
 
 class AnimationStateObject;
 class Animator;
+struct CountedClipLengths;
 
 /// The clips that a unit's state asks for, again and again: known by number, asking again for the clip that plays
 /// compares no text.
@@ -57,12 +59,15 @@ struct AnimationComponent {
     /// keeps its squash player), so a new record looks at the squash before it trusts the scale.
     std::optional<bool> shownFaceToRight;
     bool mayBeSquashed = true;
-    /// Last, after all that a frame reads, since it is read only as clips change.
-    std::map<std::string, float, std::less<>> animationLength;
+    /// Last, after all that a frame reads, since it is read only as clips change. Shared by the units of a skin; null
+    /// before they are loaded, which is as if there were none.
+    std::shared_ptr<const CountedClipLengths> animationLength;
 
     /// Throws for a skin that the asset lacks.
     void LoadAnimationLength(const AnimationStateObject& animationStateObject, std::string_view skin);
-    bool HasAnimation(std::string_view name) const { return animationLength.contains(name); }
+    /// By name.
+    const std::map<std::string, float, std::less<>>& ClipLengths() const;
+    bool HasAnimation(std::string_view name) const { return ClipLengths().contains(name); }
     /// Throws for a clip that the body lacks.
     float GetAnimationLength(std::string_view name) const;
 

@@ -21,6 +21,14 @@ TEST(AnimationComponentTest, ClipsEndAFrameEarlyExceptAWindUp) {
     EXPECT_EQ(animation.GetAnimationLength("blink"), 0);
     EXPECT_FLOAT_EQ(animation.deathTimeLength, 59 / 60.f + 0.5f);
     EXPECT_THROW(animation.GetAnimationLength("hurt"), Error);
+
+    // Another skin of the same role counts its own.
+    lengths.animationLengthInfos["spear"].innerDictionary = {{"die", 2}};
+    AnimationComponent lancer;
+    lancer.LoadAnimationLength(lengths, "spear");
+    EXPECT_FLOAT_EQ(lancer.deathTimeLength, 2 - 1 / 60.f + 0.5f);
+    EXPECT_FALSE(lancer.HasAnimation("blink"));
+    EXPECT_TRUE(animation.HasAnimation("blink"));
 }
 
 TEST(AnimationComponentTest, OnlyTheNextPhaseOfASkillFollowsWithoutABlend) {
