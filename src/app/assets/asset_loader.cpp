@@ -28,6 +28,10 @@ Ref<GameObject> AssetLoader::LoadTemplateSync(std::string_view location, Vec3 po
     return RequireTemplate(LoadAssetSync<Prefab>(location), location).Instantiate(position, rotation, parent);
 }
 
+Ref<GameObject> AssetLoader::LoadTemplateAsleep(std::string_view location, const Ref<Transform>& parent) {
+    return RequireTemplate(LoadAssetSync<Prefab>(location), location).InstantiateAsleep(parent);
+}
+
 Task<Ref<GameObject>> AssetLoader::LoadTemplateAsync(std::string_view location, const Ref<Transform>& parent) {
     return InstantiateWhenLoaded(LoadAssetAsync<Prefab>(location), std::string(location), parent);
 }

@@ -19,6 +19,8 @@ public:
     Ref<GameObject> LoadTemplateSync(std::string_view location, const Ref<Transform>& parent = nullptr);
     Ref<GameObject> LoadTemplateSync(std::string_view location, Vec3 position, Quat rotation,
                                      const Ref<Transform>& parent = nullptr);
+    /// Deactivated, and not yet woken: see `Prefab::InstantiateAsleep`.
+    Ref<GameObject> LoadTemplateAsleep(std::string_view location, const Ref<Transform>& parent);
     /// Empty when `parent` is destroyed during the load. The task needs nothing more of the loader.
     Task<Ref<GameObject>> LoadTemplateAsync(std::string_view location, const Ref<Transform>& parent = nullptr);
 

@@ -19,4 +19,10 @@ Ref<GameObject> Prefab::Instantiate(Vec3 position, Quat rotation, const Ref<Tran
     return GameObject::Place(instance, parent);
 }
 
+Ref<GameObject> Prefab::InstantiateAsleep(const Ref<Transform>& parent) const {
+    const std::shared_ptr<GameObject> instance = _root->CloneDetached();
+    instance->SetActive(false);
+    return GameObject::Place(instance, parent);
+}
+
 }  // namespace hx

@@ -21,6 +21,9 @@ public:
     Ref<GameObject> Instantiate(const Ref<Transform>& parent = nullptr) const { return _root->Clone(parent); }
     /// With a pose in the world, which the instance has before it wakes.
     Ref<GameObject> Instantiate(Vec3 position, Quat rotation, const Ref<Transform>& parent = nullptr) const;
+    /// With its root deactivated, so that no hook has run on it yet: it wakes when the caller activates it, once it
+    /// is set up. An instance that stays hidden for a while costs nothing to wake until then.
+    Ref<GameObject> InstantiateAsleep(const Ref<Transform>& parent) const;
 
 private:
     std::shared_ptr<GameObject> _root;

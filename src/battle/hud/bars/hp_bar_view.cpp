@@ -38,9 +38,11 @@ void HPBarView::OnActorSpawn(const ActorSpawnEvent& event) const {
     const std::string_view name = GetHpBarAsset(event.combat, event.campType, *event.roleTemplate);
     const std::string location = Utils::ConcatBundlePath("Vfx/Battle/Hp", name, "prefab");
     AssetLoader& loader = BattleStageHud::Current()->Loader();
-    const auto bar =
-        loader.LoadTemplateSync(location, event.actorObject->GetTransform())->GetComponent<HPBarBehaviour>();
+    const Ref<GameObject> made = loader.LoadTemplateAsleep(location, event.actorObject->GetTransform());
+    const auto bar = made->GetComponent<HPBarBehaviour>();
     bar->Init(*event.roleTemplate, event.abilityManager, event.combat.roleType, event.renderData.hpBarOffset);
+    // A normal monster's bar is hidden until the monster is hurt, which is when most of a crowd's wake, if ever.
+    if (!bar->IsNormalMonster()) made->SetActive(true);
     _world->Attach(event.entity, bar);
 }
 
