@@ -1,6 +1,7 @@
 #include "engine/core/field_reader.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/text_utils.h"
 
@@ -51,15 +52,36 @@ void FieldReader::ReadList(Field list, const DataNode& node) {
     for (size_t i = 0; i < items.size(); ++i) Read(list.type->Item(list.address, i), items[i]);
 }
 
+namespace {
+
+/// The fields of the two records being copied, for each record whose copy is under way: an object's copy walks a record
+/// for each of its components, and the lists keep their memory from one to the next.
+struct CopiedRecord {
+    std::vector<NamedField> sources;
+    std::vector<NamedField> targets;
+};
+
+void CopyRecord(Field to, Field from, const std::function<Object*(Object*)>& redirect) {
+    // A deque, as a record within adds a level while the levels above it are in use.
+    thread_local std::deque<CopiedRecord> levels;
+    thread_local size_t inUse = 0;
+    if (levels.size() <= inUse) levels.emplace_back();
+    auto& [sources, targets] = levels[inUse];
+    ++inUse;
+    const struct Leave {
+        ~Leave() { --inUse; }
+    } leave;
+    ListFields(from, sources);
+    ListFields(to, targets);
+    for (size_t i = 0; i < sources.size(); ++i) CopyField(targets.at(i).field, sources[i].field, redirect);
+}
+
+}  // namespace
+
 void CopyField(Field to, Field from, const std::function<Object*(Object*)>& redirect) {
     const FieldType& type = *from.type;
     switch (type.kind) {
-        case FieldKind::Record: {
-            const std::vector<NamedField> sources = ListFields(from);
-            const std::vector<NamedField> targets = ListFields(to);
-            for (size_t i = 0; i < sources.size(); ++i) CopyField(targets.at(i).field, sources[i].field, redirect);
-            return;
-        }
+        case FieldKind::Record: return CopyRecord(to, from, redirect);
         case FieldKind::List:
         case FieldKind::Optional:
             type.Resize(to.address, type.Size(from.address));

@@ -9,10 +9,12 @@ namespace {
 
 class FieldCollector final : public Fields {
 public:
-    std::vector<NamedField> found;
+    explicit FieldCollector(std::vector<NamedField>& found) : _found(found) {}
 
 private:
-    void Visit(std::string_view name, Field field) override { found.push_back({name, field}); }
+    void Visit(std::string_view name, Field field) override { _found.push_back({name, field}); }
+
+    std::vector<NamedField>& _found;
 };
 
 std::string PlainName(std::string_view name) { return ToLower(ReplaceAll(ReplaceAll(name, "-", ""), "_", "")); }
@@ -34,10 +36,16 @@ bool FieldType::Bind(void* /*reference*/, Object* /*target*/) const { ThrowUnsup
 
 std::vector<NamedField> ListFields(Field record) {
     constexpr size_t USUAL_COUNT = 16;
-    FieldCollector collector;
-    collector.found.reserve(USUAL_COUNT);
+    std::vector<NamedField> found;
+    found.reserve(USUAL_COUNT);
+    ListFields(record, found);
+    return found;
+}
+
+void ListFields(Field record, std::vector<NamedField>& found) {
+    found.clear();
+    FieldCollector collector(found);
     record.type->Describe(record.address, collector);
-    return std::move(collector.found);
 }
 
 namespace detail {

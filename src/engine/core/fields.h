@@ -148,6 +148,8 @@ struct NamedField {
 
 /// The fields of a record, in the order of its description.
 std::vector<NamedField> ListFields(Field record);
+/// The same into `found`, for a caller that keeps its memory from record to record.
+void ListFields(Field record, std::vector<NamedField>& found);
 
 template <class T>
 concept Described = requires(T& record, Fields& fields) { record.Describe(fields); };

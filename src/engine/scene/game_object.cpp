@@ -1,6 +1,7 @@
 #include "engine/scene/game_object.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/field_reader.h"
 #include "engine/scene/behaviour.h"
@@ -16,9 +17,12 @@ class Cloner {
 public:
     std::shared_ptr<GameObject> Clone(const GameObject& original) {
         std::shared_ptr<GameObject> copy = CopyStructure(original);
+        // All are copied before any reference is redirected, and a template's tree is small: a sorted list is quicker
+        // to make and to search than a hash table.
+        std::ranges::sort(_copies, {}, &Copy::original);
         const std::function<Object*(Object*)> redirect = [this](Object* target) {
-            const auto found = _copies.find(target);
-            return found == _copies.end() ? target : found->second;
+            const auto found = std::ranges::lower_bound(_copies, target, {}, &Copy::original);
+            return found != _copies.end() && found->original == target ? found->copy : target;
         };
         for (const auto& [to, from] : _components) CopyField(Field::Of(*to), Field::Of(*from), redirect);
         return copy;
@@ -28,7 +32,7 @@ private:
     std::shared_ptr<GameObject> CopyStructure(const GameObject& original) {
         const auto transform = std::static_pointer_cast<Transform>(MakeTwin(original.GetTransform()));
         std::shared_ptr<GameObject> copy = GameObject::CreateDetached(original.name, transform);
-        _copies[&original] = copy.get();
+        _copies.push_back({&original, copy.get()});
         copy->tag = original.tag;
         copy->layer = original.layer;
         copy->SetActive(original.IsActiveSelf());
@@ -48,12 +52,17 @@ private:
 
     std::shared_ptr<Component> MakeTwin(Component& original) {
         std::shared_ptr<Component> twin = ComponentRegistry::Create(typeid(original));
-        _copies[&original] = twin.get();
+        _copies.push_back({&original, twin.get()});
         _components.emplace_back(twin.get(), &original);
         return twin;
     }
 
-    std::unordered_map<const Object*, Object*> _copies;
+    struct Copy {
+        const Object* original;
+        Object* copy;
+    };
+
+    std::vector<Copy> _copies;
     std::vector<std::pair<Component*, Component*>> _components;
 };
 
