@@ -111,7 +111,7 @@ TEST_F(Brains, AWalkerJammedNearItsGoalGivesUp) {
 TEST_F(Brains, AWalkStartedInACrowdCountsTheStepBeforeTheCommand) {
     // A long frame, so that the count passes its mark in the second step if the first one counts.
     EntitySearcher::CampRoster roster;
-    roster.Rebuild(lookup);
+    roster.Refresh(lookup);
     BrainFrame frame{.lookup = lookup, .roster = roster, .deltaTime = 0.15f};
     Get<AgentSteering>(foe).speed = 1;
     const auto think = [&](UnitBrainState state) {
