@@ -187,7 +187,7 @@ TEST_F(Brains, AnAttackTooFastForAFrameStillLands) {
 
 TEST_F(Brains, AnActiveSkillPaysEvenWhenItEndsInItsFirstFrame) {
     SpawnSystem::AddAbility(HERO_SHOT, 1, world, hero);
-    AbilityOf(hero, HERO_SHOT).SetInitiativeActionFlow(FlowFrom(hero, foe));
+    world.Add(SkillOf(hero, HERO_SHOT), PlayerAim{FlowFrom(hero, foe)});
     AbilityOf(hero, HERO_SHOT).forceTrigger = true;
     const float power = Single<PowerBar>().power;
     RunFrames(3);
@@ -196,7 +196,7 @@ TEST_F(Brains, AnActiveSkillPaysEvenWhenItEndsInItsFirstFrame) {
 
 TEST_F(Brains, AnActiveSkillPaysEvenWhenAMoveBreaksItRightAfterItsShot) {
     SpawnSystem::AddAbility(HERO_VOLLEY, 1, world, hero);
-    AbilityOf(hero, HERO_VOLLEY).SetInitiativeActionFlow(FlowFrom(hero, foe));
+    world.Add(SkillOf(hero, HERO_VOLLEY), PlayerAim{FlowFrom(hero, foe)});
     AbilityOf(hero, HERO_VOLLEY).forceTrigger = true;
     const float power = Single<PowerBar>().power;
     ASSERT_TRUE(RunUntil([&] { return world.Count<BulletComponent>() > 0; }));
