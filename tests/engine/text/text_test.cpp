@@ -123,10 +123,9 @@ TEST_F(TextTest, ReportsCharactersAndPicturesThatItLacks) {
 }
 
 TEST_F(TextTest, AParagraphOfOneRunShapesAsTheItemizerShapesIt) {
-    // Numbers, words, kerning pairs, ligatures, marks of every kind, and a paragraph that is not ASCII after one that is.
-    const std::vector<std::string> texts = {"-123",        "+45",   "x2 1,234 99%", "S-1234", "Miss!",
-                                            "AV To WA Ty", "ffi fl", " (12) [3] #1 ", "Lv.5\nJapan 日本",
-                                            "a  b\tc"};
+    // Numbers, words, kerning pairs, ligatures and white space, and a paragraph in ASCII before one that is not.
+    const std::vector<std::string> texts = {"-123",        "+45",    "x2 1,234 99%",  "S-1234",           "Miss!",
+                                            "AV To WA Ty", "ffi fl", " (12) [3] #1 ", "Lv.5\nJapan 日本", "a  b\tc"};
     const auto glyphs = [](const ShapedText& shaped) {
         std::vector<std::tuple<const FontFace*, uint32_t, uint32_t, float, float, float>> all;
         for (const ShapedParagraph& paragraph : shaped.paragraphs) {
