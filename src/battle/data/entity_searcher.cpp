@@ -2,7 +2,7 @@
 
 #include "battle/data/bullet_collision_checker.h"
 #include "battle/data/records/bullets/bullet_collision_data.h"
-#include "engine/navigation/spatial_partition.h"
+#include "engine/ecs/world.h"
 
 namespace hx::EntitySearcher {
 namespace {
@@ -31,22 +31,44 @@ float Square(float value) { return value * value; }
 
 }  // namespace
 
-void CampRoster::Rebuild(const ComponentLookupContainer& lookup) {
-    _blue.clear();
-    _red.clear();
-    struct Listing {
-        const ComponentLookupContainer& lookup;
-        CampRoster& roster;
+void CampRoster::Refresh(const ComponentLookupContainer& lookup) {
+    _transforms = lookup.transformLookup;
+    _shapes = lookup.agentShapeLookup;
+    _blue.isFilled = false;
+    _red.isFilled = false;
+    const Layout layout{.world = lookup.world,
+                        .shapes = lookup.agentShapeLookup.Changes(),
+                        .bodies = lookup.agentBodyLookup.Changes(),
+                        .camps = lookup.campLookup.Changes()};
+    if (_listed == layout) return;
+    _listed = layout;
+    List();
+}
 
-        bool Execute(Entity entity, const AgentBody&, const AgentShape& shape, const LocalTransform& transform) {
-            if (const UnitCamp* camp = lookup.campLookup.TryGet(entity)) {
-                (camp->camp == UnitCampType::Red ? roster._red : roster._blue)
-                    .push_back({entity, transform.position, shape.radius});
-            }
-            return false;
+const std::vector<CampRoster::Member>& CampRoster::Camp(UnitCampType camp) {
+    Listing& listing = camp == UnitCampType::Red ? _red : _blue;
+    if (!listing.isFilled) Fill(listing);
+    return listing.members;
+}
+
+// The world walks agents in the order of their shapes, as a scan does.
+void CampRoster::List() {
+    _blue.entities.clear();
+    _red.entities.clear();
+    _listed->world->Each<const AgentShape, const AgentBody, const UnitCamp>(
+        [this](Entity entity, const AgentShape&, const AgentBody&, const UnitCamp& camp) {
+            (camp.camp == UnitCampType::Red ? _red : _blue).entities.push_back(entity);
+        });
+}
+
+void CampRoster::Fill(Listing& listing) {
+    listing.members.clear();
+    for (const Entity entity : listing.entities) {
+        if (const LocalTransform* transform = _transforms.TryGet(entity)) {
+            listing.members.push_back({entity, transform->position, _shapes[entity].radius});
         }
-    } listing{lookup, *this};
-    lookup.world->Singleton<SpatialPartition>().Scan(listing);
+    }
+    listing.isFilled = true;
 }
 
 bool CommonSelectCondition(const ComponentLookupContainer& lookup, Entity entity, int selectBit) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "battle/data/attributes/attribute_component.h"
@@ -29,7 +30,8 @@ inline constexpr float NO_LIMIT = std::numeric_limits<float>::max();
 bool CommonSelectCondition(const ComponentLookupContainer& lookup, Entity entity, int selectBit);
 
 /// The agents of each camp and where they stand, in the order in which a scan visits them. A search for the other
-/// camp walks that camp's list instead of every agent. Take it anew whenever units may have moved.
+/// camp walks that camp's list instead of every agent. Refresh it at the start of every pass in which units may have
+/// moved, and move none until the pass ends: a camp's list is filled from the records when it is first asked for.
 class CampRoster {
 public:
     struct Member {
@@ -38,14 +40,37 @@ public:
         float radius = 0;
     };
 
-    /// Fills the lists from the world's `SpatialPartition`, keeping their storage.
-    void Rebuild(const ComponentLookupContainer& lookup);
+    /// Forgets the places. Which agents belong to which camp is listed again only when an agent or a camp came or
+    /// went: a unit's camp is set as it is made.
+    void Refresh(const ComponentLookupContainer& lookup);
 
-    const std::vector<Member>& Camp(UnitCampType camp) const { return camp == UnitCampType::Red ? _red : _blue; }
+    const std::vector<Member>& Camp(UnitCampType camp);
 
 private:
-    std::vector<Member> _blue;
-    std::vector<Member> _red;
+    struct Listing {
+        /// The agents with a camp, whether or not they have a place.
+        std::vector<Entity> entities;
+        std::vector<Member> members;
+        bool isFilled = false;
+    };
+
+    /// The changes of the pools whose records decide who is listed.
+    struct Layout {
+        const World* world = nullptr;
+        uint64_t shapes = 0;
+        uint64_t bodies = 0;
+        uint64_t camps = 0;
+        bool operator==(const Layout&) const = default;
+    };
+
+    void List();
+    void Fill(Listing& listing);
+
+    Lookup<LocalTransform> _transforms;
+    Lookup<AgentShape> _shapes;
+    std::optional<Layout> _listed;
+    Listing _blue;
+    Listing _red;
 };
 
 /// The nearest enemy that can be targeted. Among those within reach, a trend for armour or low HP decides first.
@@ -75,7 +100,7 @@ struct FindNearestEnemyAction {
     }
 
     /// What a scan finds, from the other camp's list alone.
-    void ScanEnemies(const CampRoster& roster) {
+    void ScanEnemies(CampRoster& roster) {
         for (const CampRoster::Member& member : roster.Camp(UnitCamp::GetEnemyCamp(selfCampType))) {
             Consider(member.entity, member.position, member.radius);
         }

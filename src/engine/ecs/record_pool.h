@@ -109,6 +109,8 @@ public:
     bool Has(Entity entity) const { return _pool->Find(entity) != nullptr; }
     T* TryGet(Entity entity) const { return static_cast<T*>(_pool->Find(entity)); }
     void Prefetch(Entity entity) const { _pool->Prefetch(entity); }
+    /// Moves with every record added to or removed from the pool, and with every sweep that closes its gaps.
+    uint64_t Changes() const { return _pool->Changes(); }
 
     /// The record itself, not a copy. Throws when the entity is null, gone or without one.
     T& operator[](Entity entity) const { return *static_cast<T*>(_pool->Get(entity)); }

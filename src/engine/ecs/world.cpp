@@ -36,6 +36,8 @@ World::World()
       _endOfSimulation(std::make_unique<CommandBuffer>(*this)) {
     _pools.reserve(RecordType::All().size());
     for (const RecordType& type : RecordType::All()) _pools.emplace_back(type);
+    _watchers.resize(_pools.size());
+    _memberChanges.resize(_pools.size());
 }
 
 World::~World() = default;
@@ -56,7 +58,7 @@ Entity World::NewEntity() {
 void World::Destroy(Entity entity) {
     if (!Exists(entity)) return;
     for (size_t type = 0; type < _pools.size(); ++type) {
-        if (_pools[type].Remove(entity)) Removed(type);
+        if (_pools[type].Remove(entity)) Removed(type, entity);
     }
     _entities[entity.index].exists = false;
     _freeIndices.push_back(entity.index);
@@ -91,9 +93,21 @@ void World::InBatches(size_t count, const std::function<void(size_t begin, size_
     ParallelFor(count, BATCH_SIZE, work);
 }
 
-void World::Removed(size_t type) {
+void World::Removed(size_t type, Entity entity) {
     ++_layout;
     if (_pools[type].RemovedCount() == 1) _unswept.push_back(type);
+    ChangedOn(type, entity);
+}
+
+void World::ChangedOn(size_t type, Entity entity) {
+    for (const size_t first : _watchers[type]) {
+        if (_pools[first].Find(entity)) ++_memberChanges[first];
+    }
+}
+
+void World::Watch(size_t first, size_t other) const {
+    std::vector<size_t>& watchers = _watchers[other];
+    if (other != first && std::ranges::find(watchers, first) == watchers.end()) watchers.push_back(first);
 }
 
 size_t World::NewRunsId() {

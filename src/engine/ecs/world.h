@@ -61,13 +61,15 @@ public:
         if (T* present = TryGet<T>(entity)) return *present = std::move(record);
         RequireExists(entity);
         ++_layout;
-        return *new (_pools[RECORD_ID<T>].Insert(entity)) T(std::move(record));
+        T& added = *new (_pools[RECORD_ID<T>].Insert(entity)) T(std::move(record));
+        ChangedOn(RECORD_ID<T>, entity);
+        return added;
     }
 
     /// Does nothing when there is no such record.
     template <class T>
     void Remove(Entity entity) {
-        if (_pools[RECORD_ID<T>].Remove(entity)) Removed(RECORD_ID<T>);
+        if (_pools[RECORD_ID<T>].Remove(entity)) Removed(RECORD_ID<T>, entity);
     }
 
     template <class T>
@@ -268,12 +270,21 @@ private:
         std::vector<Run> list;
     };
 
-    /// The layout of these types' pools: it changes with any of them, and only with them, so that the bullets and
-    /// sparks that come and go every frame leave the runs of the units' walks standing.
-    template <class... Types>
+    /// The layout that a walk of these types depends on: the first type's pool, and the records of the others on its
+    /// members. It changes with them and only with them, so that the bullets and sparks that come and go every frame
+    /// leave the runs of the units' walks standing, though they carry transforms too.
+    template <class First, class... Others>
     uint64_t LayoutOf() const {
-        return (Pool<Types>().Changes() + ...);
+        return Pool<First>().Changes() + _memberChanges[RECORD_ID<std::remove_const_t<First>>];
     }
+
+    /// From now on, a record of one of the others that is added to or removed from an entity with a record of the
+    /// first type changes the first type's layout.
+    template <class First, class... Others>
+    void Watch() const {
+        (Watch(RECORD_ID<std::remove_const_t<First>>, RECORD_ID<std::remove_const_t<Others>>), ...);
+    }
+    void Watch(size_t first, size_t other) const;
 
     /// The runs of a walk of these types, to walk when complete or to make on the way. Null for a walk within the
     /// walk that makes them, and, on a worker, unless they are complete: workers only read what the main thread made.
@@ -286,7 +297,10 @@ private:
             return isSettled ? static_cast<Runs<First, Others...>*>(found) : nullptr;
         }
         if (id >= _runs.size()) _runs.resize(id + 1);
-        if (!_runs[id]) _runs[id] = std::make_unique<Runs<First, Others...>>();
+        if (!_runs[id]) {
+            _runs[id] = std::make_unique<Runs<First, Others...>>();
+            Watch<First, Others...>();
+        }
         auto& runs = static_cast<Runs<First, Others...>&>(*_runs[id]);
         if (runs.isMaking) return nullptr;
         if (const uint64_t layout = LayoutOf<First, Others...>(); runs.layout != layout) {
@@ -400,7 +414,9 @@ private:
     static Entity FirstOwner(const RecordPool& pool);
     static size_t NewRunsId();
     /// Notes that the pool of that type has a record to sweep.
-    void Removed(size_t type);
+    void Removed(size_t type, Entity entity);
+    /// Tells the layouts of the walks that depend on that type's records on the entity.
+    void ChangedOn(size_t type, Entity entity);
     Entity NewEntity();
     Entity Enlist(System& system);
     Entity Holder();
@@ -415,6 +431,10 @@ private:
     /// The types with records to sweep, each once.
     std::vector<size_t> _unswept;
     mutable std::vector<std::unique_ptr<RunsBase>> _runs;
+    /// For each type, the first types of the walks with runs that name it among the others.
+    mutable std::vector<std::vector<size_t>> _watchers;
+    /// For each type, how often records of the types that it watches were added to or removed from its entities.
+    std::vector<uint64_t> _memberChanges;
     std::vector<EntityState> _entities;
     std::vector<uint32_t> _freeIndices;
     std::vector<System*> _systems;

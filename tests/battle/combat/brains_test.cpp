@@ -111,7 +111,7 @@ TEST_F(Brains, AWalkerJammedNearItsGoalGivesUp) {
 TEST_F(Brains, AWalkStartedInACrowdCountsTheStepBeforeTheCommand) {
     // A long frame, so that the count passes its mark in the second step if the first one counts.
     EntitySearcher::CampRoster roster;
-    roster.Rebuild(lookup);
+    roster.Refresh(lookup);
     BrainFrame frame{.lookup = lookup, .roster = roster, .deltaTime = 0.15f};
     Get<AgentSteering>(foe).speed = 1;
     const auto think = [&](UnitBrainState state) {
@@ -187,7 +187,7 @@ TEST_F(Brains, AnAttackTooFastForAFrameStillLands) {
 
 TEST_F(Brains, AnActiveSkillPaysEvenWhenItEndsInItsFirstFrame) {
     SpawnSystem::AddAbility(HERO_SHOT, 1, world, hero);
-    AbilityOf(hero, HERO_SHOT).SetInitiativeActionFlow(FlowFrom(hero, foe));
+    world.Add(SkillOf(hero, HERO_SHOT), PlayerAim{FlowFrom(hero, foe)});
     AbilityOf(hero, HERO_SHOT).forceTrigger = true;
     const float power = Single<PowerBar>().power;
     RunFrames(3);
@@ -196,7 +196,7 @@ TEST_F(Brains, AnActiveSkillPaysEvenWhenItEndsInItsFirstFrame) {
 
 TEST_F(Brains, AnActiveSkillPaysEvenWhenAMoveBreaksItRightAfterItsShot) {
     SpawnSystem::AddAbility(HERO_VOLLEY, 1, world, hero);
-    AbilityOf(hero, HERO_VOLLEY).SetInitiativeActionFlow(FlowFrom(hero, foe));
+    world.Add(SkillOf(hero, HERO_VOLLEY), PlayerAim{FlowFrom(hero, foe)});
     AbilityOf(hero, HERO_VOLLEY).forceTrigger = true;
     const float power = Single<PowerBar>().power;
     ASSERT_TRUE(RunUntil([&] { return world.Count<BulletComponent>() > 0; }));

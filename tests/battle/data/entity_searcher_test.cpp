@@ -26,7 +26,54 @@ protected:
         Single<SpatialPartition>().Scan(search);
         return search.Target;
     }
+
+    /// What a scan of every agent gives for a camp, in the scan's order.
+    static std::vector<std::tuple<Entity, Vec3, float>> Scanned(UnitCampType side) {
+        struct Listing {
+            UnitCampType side;
+            std::vector<std::tuple<Entity, Vec3, float>> found;
+            bool Execute(Entity entity, const AgentBody&, const AgentShape& shape, const LocalTransform& transform) {
+                const UnitCamp* camp = World::Default().TryGet<UnitCamp>(entity);
+                if (camp && camp->camp == side) found.emplace_back(entity, transform.position, shape.radius);
+                return false;
+            }
+        } listing{side, {}};
+        Single<SpatialPartition>().Scan(listing);
+        return listing.found;
+    }
+
+    static std::vector<std::tuple<Entity, Vec3, float>> Listed(EntitySearcher::CampRoster& roster, UnitCampType side) {
+        std::vector<std::tuple<Entity, Vec3, float>> found;
+        for (const auto& member : roster.Camp(side)) found.emplace_back(member.entity, member.position, member.radius);
+        return found;
+    }
 };
+
+TEST_F(Searches, ARosterListsWhatAScanFindsAsUnitsMoveComeAndGo) {
+    const Entity first = Enemy(2);
+    const Entity second = Enemy(4);
+    RunFrames();
+    EntitySearcher::CampRoster roster;
+    const auto expectScanned = [&](const char* step) {
+        roster.Refresh(lookup);
+        for (const UnitCampType side : {UnitCampType::Red, UnitCampType::Blue}) {
+            EXPECT_EQ(Listed(roster, side), Scanned(side)) << step;
+        }
+    };
+    expectScanned("at first");
+    EXPECT_EQ(roster.Camp(UnitCampType::Red).size(), 2);
+
+    Get<LocalTransform>(second).position.x = 7;
+    Get<AgentShape>(first).radius = 0.25f;
+    expectScanned("moved and shrunk");
+    const Entity third = Enemy(-3);
+    RunFrames();
+    expectScanned("one more");
+    World::Default().Destroy(first);
+    RunFrames();
+    expectScanned("one fewer");
+    EXPECT_EQ(std::get<0>(Listed(roster, UnitCampType::Red).back()), third);
+}
 
 TEST_F(Searches, WithinReachATrendBeatsDistance) {
     const Entity nearest = Enemy(2);

@@ -206,10 +206,20 @@ TEST_F(WorldTest, AWalkThatMakesRunsSeesLaterChangesToItsTypesAndOnlyStepsOverOt
         EXPECT_EQ(walk(), expected);
     }
 
+    // Records of the second type on entities without the first come and go unseen, until one of them takes the first.
+    const Entity bare = world.Create(Label{});
+    world.Destroy(world.Create(Label{}));
+    EXPECT_EQ(walk(), expected);
+    world.Add(bare, Number{COUNT});
+    expected.push_back(COUNT);
+    EXPECT_EQ(walk(), expected);
+
     // A change to the second type between walks is seen, as is a change to the first.
     world.Add(entities[4], Label{});
+    world.Remove<Label>(entities[6]);
     world.Remove<Number>(entities[3]);
     expected.insert(std::ranges::find(expected, 5), 4);
+    std::erase(expected, 6);
     std::erase(expected, 3);
     EXPECT_EQ(walk(), expected);
     world.Sweep();

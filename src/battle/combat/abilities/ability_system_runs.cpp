@@ -137,7 +137,8 @@ ActionFlow AbilitySystem::PrepareActionFlow(Entity skillEntity, const AbilityCom
     const CombatComponent& combat = _lookup.combatLookup[owner];
     const bool isAimedByPlayer = skill.SkillSpellType == SkillSpellType::Initiative;
 
-    ActionFlow flow = isAimedByPlayer ? ability.initiativeActionFlow : ActionFlow{};
+    const PlayerAim* aim = isAimedByPlayer ? GetWorld().TryGet<PlayerAim>(skillEntity) : nullptr;
+    ActionFlow flow = aim != nullptr ? aim->flow : ActionFlow{};
     flow.ownerEntity = owner;
     if (const Unit* unit = _lookup.unitLookup.TryGet(owner)) flow.ownerInstId = unit->instId;
     flow.ownerCampType = _lookup.campLookup[owner].camp;

@@ -10,7 +10,7 @@ namespace hx {
 struct BrainFrame {
     const ComponentLookupContainer& lookup;
     /// Where everyone stood when the pass began; brains only choose where to go.
-    const EntitySearcher::CampRoster& roster;
+    EntitySearcher::CampRoster& roster;
 
     /// A fresh copy of the system's generator.
     Xorshift32 random;

@@ -25,7 +25,7 @@ void UnitBrainSystem::OnUpdate() {
     if (clock.isPaused() || BattlePhase::Current().stateType != BattleStateType::Battling) return;
 
     const ComponentLookupContainer lookup(world);
-    _roster.Rebuild(lookup);
+    _roster.Refresh(lookup);
     BrainFrame frame{.lookup = lookup,
                      .roster = _roster,
                      .random = _random,

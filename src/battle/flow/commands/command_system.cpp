@@ -127,15 +127,15 @@ bool CommandSystem::TryTriggerSkill(Entity hero, const SearchInfo& searchInfo, b
 void CommandSystem::Cast(Entity hero, Entity skillEntity, Entity target, Entity specialEntity,
                          const SearchInfo& searchInfo) {
     AbilityComponent& ability = _lookup.abilityLookup[skillEntity];
-    ability.SetInitiativeActionFlow({.ownerInstId = _lookup.unitLookup[hero].instId,
-                                     .ownerEntity = hero,
-                                     .skillEntity = skillEntity,
-                                     .targetEntity = target,
-                                     .specialEntity = specialEntity,
-                                     .targetPosition = searchInfo.indicatorPosition,
-                                     .targetDir = searchInfo.indicatorDir,
-                                     .skillType = ability.skillTemplateData().SkillType,
-                                     .skillLevel = ability.skillLevel});
+    GetWorld().Add(skillEntity, PlayerAim{{.ownerInstId = _lookup.unitLookup[hero].instId,
+                                           .ownerEntity = hero,
+                                           .skillEntity = skillEntity,
+                                           .targetEntity = target,
+                                           .specialEntity = specialEntity,
+                                           .targetPosition = searchInfo.indicatorPosition,
+                                           .targetDir = searchInfo.indicatorDir,
+                                           .skillType = ability.skillTemplateData().SkillType,
+                                           .skillLevel = ability.skillLevel}});
     _lookup.combatLookup[hero].WantTriggerSkill(GetWorld(), skillEntity, ability);
     _lookup.agentBodyLookup[hero].Stop();
     _lookup.brainLookup[hero].SetState(UnitBrainState::Attack);

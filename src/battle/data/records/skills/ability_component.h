@@ -24,8 +24,6 @@ struct AbilityComponent {
     float delayTime = 0;
     const SkillTemplateData* skillTemplateDataReference = nullptr;
     Entity alertEntity;
-    /// What the player aimed at, for an active skill.
-    ActionFlow initiativeActionFlow;
 
     /// Enables the skill and restarts its timers. A level of 0 or less means the row's own. `skillTemplateData` must be
     /// a baked record.
@@ -36,7 +34,12 @@ struct AbilityComponent {
     bool IsCoolDownType() const { return triggerType == TriggerType::CoolDown; }
     /// 1 for a skill without a cool-down.
     float CdPercent() const { return maxCoolDown != 0 ? (maxCoolDown - coolDown) / maxCoolDown : 1; }
-    void SetInitiativeActionFlow(const ActionFlow& actionFlow) { initiativeActionFlow = actionFlow; }
+};
+
+/// What the player aimed an active skill at, on the skill's entity from the cast on. It is a record of its own because
+/// it is many times the size of the skill's, which every frame reads for every skill.
+struct PlayerAim {
+    ActionFlow flow;
 };
 
 }  // namespace hx
