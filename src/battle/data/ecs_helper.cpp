@@ -44,11 +44,6 @@ void ECSHelper::LoadCommonVectors() {
                           static_cast<float>(constants.BattleCameraHeight));
 }
 
-Vec3 ECSHelper::Direction(Vec3 from, Vec3 to) {
-    const float distanceSQ = DistanceSquared(from, to);
-    return distanceSQ > std::numeric_limits<float>::min() ? (to - from) / std::sqrt(distanceSQ) : VEC_ZERO;
-}
-
 Quat ECSHelper::GetRotationByDir(Vec3 dir, const CommonVectors& vectors) {
     const Vec3 turned = Rotate(vectors.rotateY90, dir == VEC_ZERO ? VEC_RIGHT : dir);
     const Vec3 up = vectors.BattleUpDir;

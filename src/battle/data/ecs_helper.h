@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 #include "battle/base/battle_world.h"
 #include "engine/core/math.h"
 #include "engine/ecs/world.h"
@@ -47,8 +50,11 @@ public:
     static Quat GetStandardLaydownQuaternion() { return commonVectors().standardLaydownQuaternion; }
     static Quat GetBulletLocalQuaternion() { return commonVectors().bulletLocalQuaternion; }
 
-    /// The unit vector from one point to another; zero when they coincide.
-    static Vec3 Direction(Vec3 from, Vec3 to);
+    /// The unit vector from one point to another; zero when they coincide. Every chaser takes one each frame.
+    static Vec3 Direction(Vec3 from, Vec3 to) {
+        const float distanceSQ = DistanceSquared(from, to);
+        return distanceSQ > std::numeric_limits<float>::min() ? (to - from) / std::sqrt(distanceSQ) : VEC_ZERO;
+    }
 
     /// The rotation of an effect whose picture points along `dir`. A zero `dir` counts as +x.
     static Quat GetRotationByDir(Vec3 dir, const CommonVectors& vectors = commonVectors());

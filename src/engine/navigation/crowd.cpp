@@ -1,6 +1,7 @@
 #include "engine/navigation/crowd.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -18,6 +19,11 @@ namespace {
 constexpr float CONTACT_GAP = 0.1f;
 
 constexpr int PUSH_ROUNDS = 4;
+
+/// A crowd that pushed more than one of this many of its pairs in the first round of the last step is pushed in waves.
+/// Sorting the contacts into waves costs about as much as a round in turn that pushes half of them, and a round in
+/// waves as much as one in turn that pushes a fifth; of the bounds tried, a third cost least in a fight's crowds.
+constexpr size_t PUSHED_SHARE_FOR_WAVES = 3;
 
 /// The contacts' arrays grow by doubling, from this.
 constexpr size_t FIRST_ROOM_FOR_CONTACTS = 256;
@@ -72,6 +78,42 @@ std::pair<Lanes, Lanes> LoadPlaces(const Vec2* places) {
     const auto low = LoadLanes<Lanes>(&places[0].x);
     const auto high = LoadLanes<Lanes>(&places[2].x);
     return {__builtin_shufflevector(low, high, 0, 2, 4, 6), __builtin_shufflevector(low, high, 1, 3, 5, 7)};
+}
+
+/// The x and the y of the places at four indices.
+std::pair<Lanes, Lanes> GatherPlaces(const Vec2* places, const uint32_t* indices) {
+    using Place = float __attribute__((ext_vector_type(2)));
+    const auto place = [&](uint32_t lane) {
+        Place place;
+        std::memcpy(&place, &places[indices[lane]], sizeof place);
+        return place;
+    };
+    const Lanes low = __builtin_shufflevector(place(0), place(1), 0, 1, 2, 3);
+    const Lanes high = __builtin_shufflevector(place(2), place(3), 0, 1, 2, 3);
+    return {__builtin_shufflevector(low, high, 0, 2, 4, 6), __builtin_shufflevector(low, high, 1, 3, 5, 7)};
+}
+
+void ScatterPlaces(Vec2* places, const uint32_t* indices, Lanes xs, Lanes ys) {
+    const Lanes low = __builtin_shufflevector(xs, ys, 0, 4, 1, 5);
+    const Lanes high = __builtin_shufflevector(xs, ys, 2, 6, 3, 7);
+    std::memcpy(&places[indices[0]], &low, sizeof(Vec2));
+    std::memcpy(&places[indices[1]], reinterpret_cast<const char*>(&low) + sizeof(Vec2), sizeof(Vec2));
+    std::memcpy(&places[indices[2]], &high, sizeof(Vec2));
+    std::memcpy(&places[indices[3]], reinterpret_cast<const char*>(&high) + sizeof(Vec2), sizeof(Vec2));
+}
+
+/// `yes` where `answers` is all ones, `no` where it is zero.
+Lanes Choose(LaneInts answers, Lanes yes, Lanes no) {
+    return std::bit_cast<Lanes>((answers & std::bit_cast<LaneInts>(yes)) | (~answers & std::bit_cast<LaneInts>(no)));
+}
+
+/// Correctly rounded, as one at a time.
+Lanes SquareRoots(Lanes values) {
+#if defined(__SSE__)
+    return std::bit_cast<Lanes>(_mm_sqrt_ps(std::bit_cast<__m128>(values)));
+#else
+    return {SquareRoot(values[0]), SquareRoot(values[1]), SquareRoot(values[2]), SquareRoot(values[3])};
+#endif
 }
 
 /// Calls `visit(chunk, wanted)` for chunks of `LANES` members, the first of each at `chunk`, that together cover
@@ -218,6 +260,9 @@ void Crowd::ResizeColumns(size_t count) {
     _weights.values.resize(count);
     _isWalking.values.resize(count);
     _moves.resize(count);
+    // With room for the spare place that the pushes in waves add, in both of the places' arrays, which the sorts swap.
+    _positions.values.reserve(count + 1);
+    _positions.spare.reserve(count + 1);
 }
 
 void Crowd::SortForSteering() {
@@ -422,6 +467,7 @@ void Crowd::FindContacts() {
     }
     _contactCount = found;
     const Contact* const contacts = _contacts.data();
+    float* const clearSquared = _clearSquared.data();
     const Weight* const weights = _weights.values.data();
     const Vec2* const courses = _courses.values.data();
     PushTerms* const pushTerms = _pushTerms.data();
@@ -430,8 +476,8 @@ void Crowd::FindContacts() {
         const float reach = radii[contact.first] + radii[contact.second];
         pushTerms[index] = {.reach = reach,
                             .firstShare = ShareOfPush(weights[contact.first], weights[contact.second]),
-                            .clearSquared = ClearDistanceSquared(reach),
                             .areOpposed = AreOpposed(courses[contact.first], courses[contact.second])};
+        clearSquared[index] = ClearDistanceSquared(reach);
     }
 }
 
@@ -440,6 +486,7 @@ void Crowd::MakeRoomForContacts(size_t needed) {
     while (room < needed) room *= 2;
     _contacts.resize(room);
     _pushTerms.resize(room);
+    _clearSquared.resize(room);
 }
 
 float Crowd::ShareOfPush(const Weight& first, const Weight& second) {
@@ -453,12 +500,26 @@ float Crowd::ShareOfPush(const Weight& first, const Weight& second) {
 }
 
 void Crowd::PushApart(float seconds) {
+    // A crowd changes little from one step to the next: as the last one pushed, so will this one.
+    const bool pushedMany = _firstRoundPushes * PUSHED_SHARE_FOR_WAVES > _lastContactCount;
+    _firstRoundPushes = 0;
+    _lastContactCount = _contactCount;
+    if (_pushOrder == PushOrder::InWaves || (_pushOrder == PushOrder::Cheaper && pushedMany)) {
+        SchedulePushes();
+        PushInWaves(seconds);
+    } else {
+        PushInTurn(seconds);
+    }
+}
+
+void Crowd::PushInTurn(float seconds) {
     _wasPushed.assign(_positions.values.size(), false);
     // In locals, as the stores to positions would otherwise make the compiler load every array afresh for each pair.
     Vec2* const positions = _positions.values.data();
     uint8_t* const wasPushed = _wasPushed.data();
     const Contact* const contacts = _contacts.data();
     const PushTerms* const pushTerms = _pushTerms.data();
+    const float* const clearSquared = _clearSquared.data();
     const auto count = static_cast<uint32_t>(_contactCount);
     const float longestPush = FASTEST_PUSH * seconds;
     // Pushes a pair apart if it overlaps, and tells whether it did.
@@ -470,7 +531,7 @@ void Crowd::PushApart(float seconds) {
         // Which of a crowd's pairs overlap is too scattered to foresee. Told from the square, a wrong guess costs no
         // wait for the root, and a pair that is apart no root at all; the test of the overlap below then fails only
         // for a pair within a float or two of the bound.
-        if (distanceSquared > terms.clearSquared) return false;
+        if (distanceSquared > clearSquared[&terms - pushTerms]) return false;
         const float distance = SquareRoot(distanceSquared);
         const float overlap = OverlapOf(terms.reach, distanceSquared);
         if (overlap < TOLERATED_OVERLAP) return false;
@@ -490,11 +551,151 @@ void Crowd::PushApart(float seconds) {
     // Every round looks at every pair: one that nothing has moved since its last look is apart still, and its square
     // tells so as cheaply as a test of whether it has moved. A round that pushed nobody leaves every pair as it was
     // looked at, so the later ones would push nobody.
+    uint32_t pushes = count;
+    for (int round = 0; pushes > 0 && round < PUSH_ROUNDS; ++round) {
+        pushes = 0;
+        for (uint32_t index = 0; index < count; ++index) pushes += push(contacts[index], pushTerms[index]);
+        if (round == 0) _firstRoundPushes = pushes;
+    }
+}
+
+void Crowd::SchedulePushes() {
+    const auto spare = static_cast<uint32_t>(_positions.values.size());
+    const std::span<const Contact> contacts = Contacts();
+    // A contact's wave is the first after the waves of both its members' earlier contacts. There are at most as many
+    // waves as contacts.
+    _wavesAfter.assign(spare, 0);
+    _waveOf.resize(contacts.size());
+    _waveSlots.assign(contacts.size() + 1, 0);
+    uint32_t* const wavesAfter = _wavesAfter.data();
+    uint32_t* const sizes = _waveSlots.data();
+    uint32_t waves = 0;
+    uint32_t* const waveOf = _waveOf.data();
+    for (size_t index = 0; index < contacts.size(); ++index) {
+        const Contact& contact = contacts[index];
+        const uint32_t wave = std::max(wavesAfter[contact.first], wavesAfter[contact.second]);
+        wavesAfter[contact.first] = wave + 1;
+        wavesAfter[contact.second] = wave + 1;
+        waveOf[index] = wave;
+        ++sizes[wave];
+        waves = std::max(waves, wave + 1);
+    }
+
+    // Each wave fills whole fours, the lanes after its last contact left empty. There are at most three of those for
+    // each wave.
+    const size_t mostFours = (contacts.size() + (LANES - 1) * waves) / LANES;
+    if (mostFours > _pushes.size()) _pushes.resize(std::max(mostFours, 2 * _pushes.size()));
+    FourPushes* const pushes = _pushes.data();
+    uint32_t slots = 0;
+    for (uint32_t wave = 0; wave < waves; ++wave) {
+        const uint32_t size = sizes[wave];
+        sizes[wave] = slots;
+        slots += size;
+        const uint32_t end = (slots + LANES - 1) / LANES * LANES;
+        for (; slots < end; ++slots) {
+            FourPushes& four = pushes[slots / LANES];
+            const uint32_t lane = slots % LANES;
+            four.first[lane] = spare;
+            four.second[lane] = spare;
+            four.reach[lane] = 0;
+            four.firstShare[lane] = 0;
+            four.clearSquared[lane] = -std::numeric_limits<float>::infinity();
+            four.areOpposed[lane] = 0;
+        }
+    }
+    _fourCount = slots / LANES;
+
+    const PushTerms* const pushTerms = _pushTerms.data();
+    const float* const clearSquared = _clearSquared.data();
+    uint32_t* const nextSlots = sizes;
+    for (size_t index = 0; index < contacts.size(); ++index) {
+        const uint32_t slot = nextSlots[waveOf[index]]++;
+        FourPushes& four = pushes[slot / LANES];
+        const uint32_t lane = slot % LANES;
+        const PushTerms& terms = pushTerms[index];
+        four.first[lane] = contacts[index].first;
+        four.second[lane] = contacts[index].second;
+        four.reach[lane] = terms.reach;
+        four.firstShare[lane] = terms.firstShare;
+        four.clearSquared[lane] = clearSquared[index];
+        four.areOpposed[lane] = terms.areOpposed ? -1 : 0;
+    }
+}
+
+void Crowd::PushInWaves(float seconds) {
+    const size_t members = _positions.values.size();
+    // The empty lanes of the waves push the spare place, which sits at no distance from itself, and nobody else.
+    _positions.values.resize(members + 1);
+    // In locals, as the stores to positions would otherwise make the compiler load every array afresh for each four.
+    Vec2* const positions = _positions.values.data();
+    const FourPushes* const pushes = _pushes.data();
+    const size_t fours = _fourCount;
+    const float longestPush = FASTEST_PUSH * seconds;
+    // Pushes apart those of four pairs that overlap, and tells which did. Each lane works as a push of one pair would,
+    // operation for operation, and is kept only where that push would be made; as no two lanes share a member, the
+    // order of their stores does not matter. Which pairs overlap is too scattered for a branch on each to be foreseen.
+    const auto push = [&](const FourPushes& four) __attribute__((always_inline)) {
+        const auto [xs, ys] = GatherPlaces(positions, four.first);
+        const auto [otherXs, otherYs] = GatherPlaces(positions, four.second);
+        const Lanes xOffsets = otherXs - xs;
+        const Lanes yOffsets = otherYs - ys;
+        const Lanes distancesSquared = xOffsets * xOffsets + yOffsets * yOffsets;
+        const Lanes distances = SquareRoots(distancesSquared);
+        const Lanes overlaps = LoadLanes<Lanes>(four.reach) - distances;
+        const LaneInts overlapping =
+            ~(distancesSquared > LoadLanes<Lanes>(four.clearSquared)) & ~(overlaps < TOLERATED_OVERLAP);
+        const LaneInts straight = overlapping & (distances > 0) & ~LoadLanes<LaneInts>(four.areOpposed);
+        const Lanes lengths = Choose(longestPush < overlaps, Lanes(longestPush), overlaps);
+        const Lanes xMoves = xOffsets / distances * lengths;
+        const Lanes yMoves = yOffsets / distances * lengths;
+        const Lanes shares = LoadLanes<Lanes>(four.firstShare);
+        const Lanes otherShares = 1 - shares;
+        ScatterPlaces(positions, four.first, Choose(straight, xs - xMoves * shares, xs),
+                      Choose(straight, ys - yMoves * shares, ys));
+        ScatterPlaces(positions, four.second, Choose(straight, otherXs + xMoves * otherShares, otherXs),
+                      Choose(straight, otherYs + yMoves * otherShares, otherYs));
+        if (const uint32_t aside = LaneBits(overlapping & ~straight)) [[unlikely]] {
+            for (uint32_t lane = 0; lane < LANES; ++lane) {
+                if (aside >> lane & 1) {
+                    PushAside({.first = four.first[lane], .second = four.second[lane]},
+                              {.reach = four.reach[lane],
+                               .firstShare = four.firstShare[lane],
+                               .areOpposed = four.areOpposed[lane] != 0},
+                              {xOffsets[lane], yOffsets[lane]}, distances[lane], lengths[lane]);
+                }
+            }
+        }
+        return overlapping;
+    };
+
+    // As in turn, every round looks at every pair, and one that pushed nobody is the last.
+    _pushedLanes.assign(fours, LaneInts{});
+    LaneInts* const pushedLanes = _pushedLanes.data();
     bool hasPushed = true;
     for (int round = 0; hasPushed && round < PUSH_ROUNDS; ++round) {
-        hasPushed = false;
-        for (uint32_t index = 0; index < count; ++index) hasPushed |= push(contacts[index], pushTerms[index]);
+        // Counts down by one for each push, in the lanes of its four.
+        LaneInts pushed = 0;
+        for (size_t index = 0; index < fours; ++index) {
+            const LaneInts lanes = push(pushes[index]);
+            pushedLanes[index] |= lanes;
+            pushed += lanes;
+        }
+        const auto pushCount = static_cast<uint32_t>(-(pushed[0] + pushed[1] + pushed[2] + pushed[3]));
+        if (round == 0) _firstRoundPushes = pushCount;
+        hasPushed = pushCount > 0;
     }
+    _positions.values.resize(members);
+    // Told once the rounds are done, as a byte store for every lane of every round cost more than the pushes.
+    _wasPushed.assign(members + 1, false);
+    uint8_t* const wasPushed = _wasPushed.data();
+    for (size_t index = 0; index < fours; ++index) {
+        for (uint32_t lane = 0; lane < LANES; ++lane) {
+            const uint8_t pushed = pushedLanes[index][lane] & 1;
+            wasPushed[pushes[index].first[lane]] |= pushed;
+            wasPushed[pushes[index].second[lane]] |= pushed;
+        }
+    }
+    _wasPushed.resize(members);
 }
 
 void Crowd::PushAside(const Contact& contact, const PushTerms& terms, Vec2 offset, float distance, float length) {

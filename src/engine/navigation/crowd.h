@@ -22,7 +22,15 @@ struct LocalTransform;
 /// that the searches and the rounds of pushes walk a few small arrays instead of every agent's records.
 class Crowd {
 public:
+    /// How the rounds of pushes walk the contacts: one after another, or in waves of contacts that share no member,
+    /// four at once. Both push every member by the same pairs in the same order, and so give the same places to the
+    /// bit; the cheaper one for a crowd depends on how many of its pairs overlap.
+    enum class PushOrder { Cheaper, InTurn, InWaves };
+
     void Step(const World& world, float seconds);
+
+    /// By default, the crowd takes the one that was cheaper for how it pushed in the last step.
+    void SetPushOrder(PushOrder order) { _pushOrder = order; }
 
     /// The agents of the last step, in the order in which the world walks them, where it left them, and the largest
     /// of their radii.
@@ -58,10 +66,23 @@ private:
         float reach;
         /// The part of an overlap that the first one gives way by.
         float firstShare;
-        /// Beyond this square of the distance between them, they overlap too little to push.
-        float clearSquared;
         /// Their courses, which hold through the step, make them slip past each other.
         bool areOpposed;
+    };
+
+    /// Four contacts that share no member, pushed at once, with what decides how each is pushed. A contact's two
+    /// are in `first` and `second`; a lane that holds no contact has the spare place after the members' for both.
+    struct alignas(16) FourPushes {
+        uint32_t first[4];
+        uint32_t second[4];
+        /// Their radii together.
+        float reach[4];
+        /// The part of an overlap that the first one gives way by.
+        float firstShare[4];
+        /// Beyond this square of the distance between them, they overlap too little to push.
+        float clearSquared[4];
+        /// All ones where their courses, which hold through the step, make them slip past each other.
+        int32_t areOpposed[4];
     };
 
     /// One field of every member, in the members' order, and room to put them in another.
@@ -90,6 +111,12 @@ private:
     void MakeRoomForContacts(size_t needed);
     std::span<const Contact> Contacts() const { return {_contacts.data(), _contactCount}; }
     void PushApart(float seconds);
+    /// Pushes the contacts one after another, for a crowd of which few touch.
+    void PushInTurn(float seconds);
+    /// Sorts the contacts into waves for the pushes.
+    void SchedulePushes();
+    /// Pushes the waves one after another, for a crowd of which many are pushed.
+    void PushInWaves(float seconds);
     /// Pushes apart, by `length`, a pair that is not pushed straight apart: one on the very same spot, or two whose
     /// courses are opposed and who are pushed sideways. The second lies `offset` and `distance` from the first.
     /// Its calls are kept out of the loop of pushes, so that the loop's values stay in registers.
@@ -133,7 +160,27 @@ private:
     /// Those of this step are the first `_contactCount`; the arrays only grow.
     std::vector<Contact> _contacts;
     std::vector<PushTerms> _pushTerms;
+    /// Beyond this square of the distance between a contact's two, they overlap too little to push.
+    std::vector<float> _clearSquared;
     size_t _contactCount = 0;
+    /// The contacts again, wave after wave. A wave holds each member at most once, and each contact comes in a later
+    /// wave than every earlier contact of either of its two, so that pushing the waves in turn, a wave's contacts in
+    /// any order, pushes every member by the same contacts in the same order as the contacts' own.
+    /// Those of this step are the first `_fourCount`; the array only grows.
+    std::vector<FourPushes> _pushes;
+    size_t _fourCount = 0;
+    /// By four, all ones in the lanes that were pushed in any round of this step.
+    std::vector<int32_t __attribute__((ext_vector_type(4)))> _pushedLanes;
+    /// By contact, its wave.
+    std::vector<uint32_t> _waveOf;
+    /// By member, the first wave after those of its contacts so far.
+    std::vector<uint32_t> _wavesAfter;
+    /// By wave, how many contacts it holds; then the place in `_pushes`, counted in lanes, of its next one.
+    std::vector<uint32_t> _waveSlots;
+    PushOrder _pushOrder = PushOrder::Cheaper;
+    /// How many pairs the first round of the last step pushed, and of how many.
+    size_t _firstRoundPushes = 0;
+    size_t _lastContactCount = 0;
     std::vector<uint32_t> _near;
     PointGrid _grid;
     float _largestRadius = 0;

@@ -209,6 +209,19 @@ TEST_F(Day, TheHerosDeathLosesEvenIfTheLastMonsterFallsWithHim) {
     EXPECT_EQ(hideEvents, 0);
 }
 
+TEST_F(Day, TheFightGoesOnWhileAnyEnemyStandsWhicheverFellFirst) {
+    Plan(NO_WAVES);
+    AddUnit(HERO, {0, 0});
+    const Entity first = AddUnit(DUMMY, {30, 0});
+    const Entity second = AddUnit(DUMMY, {32, 0});
+    RunFrames();
+    for (const auto& [fallen, progress] : {std::pair{first, Progress::NotEnd}, {second, Progress::Win}}) {
+        Kill(fallen);
+        RunFrames();
+        EXPECT_EQ(SettlementSystem::CurrentProgress(), progress);
+    }
+}
+
 TEST_F(Day, ASlowMachineStillPlaysALossStepByStep) {
     Plan(NO_WAVES);
     const Entity hero = AddUnit(HERO, {0, 0});

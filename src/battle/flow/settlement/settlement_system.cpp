@@ -1,5 +1,7 @@
 #include "battle/flow/settlement/settlement_system.h"
 
+#include <algorithm>
+
 #include "app/assets/asset_loader.h"
 #include "app/audio/audio_player_manager.h"
 #include "app/events/battle_events.h"
@@ -30,17 +32,6 @@ constexpr std::string_view WIN_SOUND = "Assets/Package/Audio/sound/battle/battle
 constexpr std::string_view LOSE_SOUND = "Assets/Package/Audio/sound/battle/battle_lose.mp3";
 /// A loss starts this far into the sequence, past the moment that hides the HUD.
 constexpr float LOSS_HEAD_START = 1;
-
-/// Finds out who is still standing.
-struct CheckEndAction {
-    bool playerDead = false;
-    bool hasEnemyAlive = false;
-
-    void operator()(Entity, const CombatComponent& combat, UnitCamp side) {
-        playerDead |= combat.isPlayer && combat.isHollyDead();
-        hasEnemyAlive |= side.camp == UnitCampType::Red && !combat.isHollyDead();
-    }
-};
 
 /// A fight that is left after its outcome keeps that outcome, and must not be closed in whatever comes next.
 bool IsFightOnStage() {
@@ -109,15 +100,49 @@ void SettlementSystem::CheckEnd() {
     if (isDayOver && !isTutorial && !isPlayedNightFadeIn) PlayNightFade();
 }
 
-BattleProgress SettlementSystem::JudgeFight() const {
-    CheckEndAction field;
-    GetWorld().Each<CombatComponent, UnitCamp>(field);
-    if (field.playerDead) return BattleProgress::Lose;
+BattleProgress SettlementSystem::JudgeFight() {
+    if (IsHeroDown()) return BattleProgress::Lose;
 
     const bool enemiesRemain =
-        field.hasEnemyAlive || GetWorld().Singleton<InGameEventTriggerSystem::Singleton>().hasMonsterToRefresh();
+        IsEnemyStanding() || GetWorld().Singleton<InGameEventTriggerSystem::Singleton>().hasMonsterToRefresh();
     const bool goesOn = enemiesRemain && (TimeSystem::BattleTimeRemain != 0 || IsBossDay());
     return goesOn ? BattleProgress::NotEnd : BattleProgress::Win;
+}
+
+// Whether a unit is a hero is set as it is made, and only units with a camp take part in the fight.
+bool SettlementSystem::IsHeroDown() {
+    const World& world = GetWorld();
+    const Lookup<CombatComponent> combats = world.GetLookup<CombatComponent>();
+    if (_heroesListed != combats.Changes()) {
+        _heroes.clear();
+        world.Each<const CombatComponent>([this](Entity unit, const CombatComponent& combat) {
+            if (combat.isPlayer) _heroes.push_back(unit);
+        });
+        _heroesListed = combats.Changes();
+    }
+    const Lookup<UnitCamp> camps = world.GetLookup<UnitCamp>();
+    return std::ranges::any_of(_heroes, [&](Entity hero) {
+        const CombatComponent* combat = combats.TryGet(hero);
+        return combat != nullptr && camps.Has(hero) && combat->isHollyDead();
+    });
+}
+
+bool SettlementSystem::IsEnemyStanding() {
+    const World& world = GetWorld();
+    const Lookup<CombatComponent> combats = world.GetLookup<CombatComponent>();
+    const Lookup<UnitCamp> camps = world.GetLookup<UnitCamp>();
+    if (_standingEnemy) {
+        const CombatComponent* combat = combats.TryGet(_standingEnemy);
+        const UnitCamp* camp = camps.TryGet(_standingEnemy);
+        if (combat != nullptr && camp != nullptr && camp->camp == UnitCampType::Red && !combat->isHollyDead())
+            return true;
+    }
+    _standingEnemy = {};
+    world.Each<const CombatComponent, const UnitCamp>(
+        [this](Entity unit, const CombatComponent& combat, const UnitCamp& camp) {
+            if (!_standingEnemy && camp.camp == UnitCampType::Red && !combat.isHollyDead()) _standingEnemy = unit;
+        });
+    return static_cast<bool>(_standingEnemy);
 }
 
 void SettlementSystem::PlayNightFade() {

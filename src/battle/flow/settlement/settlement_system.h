@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "battle/base/held_field.h"
 #include "battle/data/records/battle_outcome.h"
 #include "engine/ecs/system.h"
@@ -36,7 +40,9 @@ private:
     void OnCreate() override;
 
     void CheckEnd();
-    BattleProgress JudgeFight() const;
+    BattleProgress JudgeFight();
+    bool IsHeroDown();
+    bool IsEnemyStanding();
     void PlayNightFade();
 
     void StepSequence();
@@ -55,6 +61,12 @@ private:
     bool collectFruitFinish = false;
     bool collectEquipFinish = false;
     bool isPlayedNightFadeIn = false;
+
+    // The end of a fight is judged every frame, and would take a walk over every unit. The heroes are listed again only
+    // when combat records come or go, and the last enemy found standing is looked at again before any walk.
+    std::vector<Entity> _heroes;
+    std::optional<uint64_t> _heroesListed;
+    Entity _standingEnemy;
 };
 
 }  // namespace hx

@@ -1,0 +1,80 @@
+#include "engine/navigation/crowd.h"
+
+#include <bit>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/ecs/local_transform.h"
+#include "engine/ecs/world.h"
+
+namespace hx {
+namespace {
+
+/// A packed crowd of every kind of agent that the pushes tell apart, most of it pressing on one spot: several radii and
+/// masses, stable shapes with and without the flag that makes them give way, agents on one layer only, bodiless ones,
+/// pairs on the very same spot, and walkers that meet head-on. The same seed makes the same crowd.
+void FillCrowd(World& world, unsigned seed) {
+    std::minstd_rand random(seed);
+    std::uniform_real_distribution<float> spread(-6, 6);
+    constexpr float RADII[] = {0, 0.3f, 0.45f, 0.45f, 0.5f, 0.8f};
+    constexpr int AGENTS = 400;
+    constexpr auto OTHER_LAYER = static_cast<NavigationLayers>(2);
+    Vec3 place(0);
+    for (int index = 0; index < AGENTS; ++index) {
+        // Every tenth agent stands on the spot of the one before it.
+        if (index % 10 != 9) place = Vec3(spread(random), 0, spread(random));
+        const Entity entity = world.Create(LocalTransform{place},
+                                           Agent{.layers = index % 13 == 0 ? OTHER_LAYER : NavigationLayers::Default},
+                                           AgentBody{.forceCollisionCheck = index % 7 == 0},
+                                           AgentShape{.radius = RADII[random() % std::size(RADII)],
+                                                      .isStableShape = index % 11 == 0,
+                                                      .mass = 1 + static_cast<float>(random() % 4)},
+                                           AgentSteering{.speed = 2}, AgentSonarAvoid{});
+        if (index % 17 != 0) world.Add(entity, AgentCollider{});
+        // A few walk across the crowd from either side, the rest press on its middle.
+        const bool crosses = index % 5 == 0;
+        world.Get<AgentBody>(entity).SetDestination(crosses ? Vec3(-place.x * 3, 0, place.z) : Vec3(0));
+    }
+}
+
+TEST(CrowdTest, EveryOrderOfPushesLeavesTheCrowdAlikeToTheBit) {
+    constexpr Crowd::PushOrder ORDERS[] = {Crowd::PushOrder::InTurn, Crowd::PushOrder::InWaves,
+                                           Crowd::PushOrder::Cheaper};
+    constexpr int STEPS = 60;
+    struct Run {
+        World world;
+        Crowd crowd;
+    };
+    std::vector<std::unique_ptr<Run>> runs;
+    for (const Crowd::PushOrder order : ORDERS) {
+        runs.push_back(std::make_unique<Run>());
+        FillCrowd(runs.back()->world, 5);
+        runs.back()->crowd.SetPushOrder(order);
+    }
+    // The bits of every place, and whether each agent was pushed and walks on.
+    const auto state = [](const World& world) {
+        std::vector<uint32_t> bits;
+        world.Each<const Agent, const AgentBody, const LocalTransform>(
+            [&](Entity, const Agent&, const AgentBody& body, const LocalTransform& transform) {
+                bits.push_back(std::bit_cast<uint32_t>(transform.position.x));
+                bits.push_back(std::bit_cast<uint32_t>(transform.position.z));
+                bits.push_back(body.justCollided * 2 + body.isStopped);
+            });
+        return bits;
+    };
+    int pushed = 0;
+    for (int step = 0; step < STEPS; ++step) {
+        const float seconds = step % 3 == 0 ? 1.0f / 30 : 1.0f / 60;
+        for (const auto& run : runs) run->crowd.Step(run->world, seconds);
+        const std::vector<uint32_t> inTurn = state(runs[0]->world);
+        for (size_t order = 1; order < runs.size(); ++order) ASSERT_EQ(state(runs[order]->world), inTurn) << step;
+        for (size_t flags = 2; flags < inTurn.size(); flags += 3) pushed += (inTurn[flags] & 2) != 0;
+    }
+    // Most of the crowd is pushed in most steps, or the waves would have had little to order.
+    EXPECT_GT(pushed, STEPS * 100);
+}
+
+}  // namespace
+}  // namespace hx
