@@ -77,6 +77,8 @@ public:
         __builtin_prefetch(_life.slot);
         __builtin_prefetch(_target);
     }
+    /// The same for a walk that asks only whether the target lives, and fetches the parts of it that it reads itself.
+    void PrefetchLife() const { __builtin_prefetch(_life.slot); }
 
     /// Empty unless the target is a U.
     template <class U>

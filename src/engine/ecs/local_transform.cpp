@@ -9,8 +9,8 @@ namespace hx {
 namespace {
 
 /// What the write-back reads lies all over the heap, and each step of it finds where the next one lies: it asks for an
-/// entity's records this many entities ahead of its write, for the life of its handle half as many, and for its
-/// transform a quarter as many.
+/// entity's records this many entities ahead of its write, for the life of its handle half as many, and for the lines
+/// of its transform that a move reads a quarter as many.
 constexpr size_t FETCH_AHEAD = 12;
 
 /// The records of one entity that the write-back reads.
@@ -54,7 +54,7 @@ void WriteBackTransforms(const World& world) {
     const size_t count = placings.size();
     for (size_t index = 0; index < count; ++index) {
         if (index + FETCH_AHEAD < count) FetchRecords(placings[index + FETCH_AHEAD]);
-        if (index + FETCH_AHEAD / 2 < count) placings[index + FETCH_AHEAD / 2].attached->Prefetch();
+        if (index + FETCH_AHEAD / 2 < count) placings[index + FETCH_AHEAD / 2].attached->PrefetchLife();
         if (index + FETCH_AHEAD / 4 < count) FetchTransform(placings[index + FETCH_AHEAD / 4]);
         Write(placings[index]);
     }

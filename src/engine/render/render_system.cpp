@@ -173,13 +173,20 @@ std::span<const QueuedRenderer> RenderSystem::QueueRenderersInView(const Mat4& w
     FollowViewTurn(worldToClip);
     _order.Begin(_listings.size());
     // Transforms lie all over the heap, and most listings read nothing else of theirs: the carrier, which the still
-    // share, and the transform of one that is likely to have moved again.
+    // share, and the transform of one that is likely to have moved again. The carrier's own carrier is asked for
+    // once the carrier has come in: a figure's world matrix hangs from a chain of them, and asking for each link only
+    // as the one below it is read would wait on the memory once for every link.
     constexpr size_t FETCH_AHEAD = 8;
+    constexpr size_t CHAIN_AHEAD = FETCH_AHEAD / 2;
     for (size_t index = 0; index < _listings.size(); ++index) {
         if (index + FETCH_AHEAD < _listings.size()) {
             const Listing& ahead = _listings[index + FETCH_AHEAD];
             if (ahead.carrier) ahead.carrier->FetchAhead();
             if (ahead.wasPlaced) ahead.transform->FetchAhead();
+        }
+        if (index + CHAIN_AHEAD < _listings.size()) {
+            const Transform* carrier = _listings[index + CHAIN_AHEAD].carrier;
+            if (const Transform* above = carrier ? carrier->Carrier() : nullptr) above->FetchAhead();
         }
         Listing& listing = _listings[index];
         if (listing.isEnabled && IsInView(listing, worldToClip)) {

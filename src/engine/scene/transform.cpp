@@ -96,7 +96,7 @@ void Transform::SetLocalScale(Vec3 scale) {
 
 void Transform::SetPosition(Vec3 position) {
     const Transform* parent = Parent();
-    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+    MoveInParent(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 Quat Transform::Rotation() const {
@@ -112,10 +112,10 @@ void Transform::SetRotation(Quat rotation) {
 void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
     const Transform* parent = Parent();
     if (!parent) {
-        SetLocalPosition(position);
+        MoveInParent(position);
         return SetLocalRotation(rotation);
     }
-    SetLocalPosition(parent->InverseTransformPoint(position));
+    MoveInParent(parent->InverseTransformPoint(position));
     SetLocalRotation(Inverse(parent->Rotation()) * rotation);
 }
 
@@ -127,8 +127,8 @@ const Mat4& Transform::Refresh() const {
     if (_parent) _parent->FetchAhead();
     const Mat4* parentToWorld = _parent ? &_parent->LocalToWorld() : nullptr;
     if (_computedAt == 0 || (_parent && _parent->_computedAt > _computedAt)) {
-        _localToWorld = parentToWorld ? ComposeIn(*parentToWorld, LocalPosition(), _rotation, _scale)
-                                      : Compose(LocalPosition(), _rotation, _scale);
+        _localToWorld = parentToWorld ? ComposeIn(*parentToWorld, PositionInParent(), _rotation, _scale)
+                                      : Compose(PositionInParent(), _rotation, _scale);
         _computedAt = now;
     }
     _checkedAt = now;
@@ -138,7 +138,7 @@ const Mat4& Transform::Refresh() const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Transform* parent = Parent();
     const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    return DivideOrZero(Rotate(Inverse(_rotation), inParent - LocalPosition()), _scale);
+    return DivideOrZero(Rotate(Inverse(_rotation), inParent - PositionInParent()), _scale);
 }
 
 void Transform::MarkMoved() {

@@ -14,6 +14,7 @@ namespace hx {
 /// An object's place: in the tree of its scene, where it owns its children, and in space, relative to its parent.
 class Transform : public Component {
 public:
+    Transform() = default;
     ~Transform() override;
 
     void Describe(Fields& fields) override;
@@ -59,9 +60,9 @@ public:
     /// leaves out.
     const Transform* Carrier() const { return _parent; }
     /// Asks the memory for what a move and the question of the world matrix read first, for a walk over transforms that
-    /// lie all over the heap. The matrix is left out: asking for it as well was slower, as it crowds out the rest.
+    /// lie all over the heap. The matrix is left out: asking for it as well was slower, as it crowds out the rest. So
+    /// is the first line, which holds the table of virtual functions: a plain transform is moved and placed without it.
     void FetchAhead() const {
-        __builtin_prefetch(this);
         __builtin_prefetch(&_parent);
         __builtin_prefetch(&_scale);
     }
@@ -96,6 +97,10 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
 
 protected:
+    /// For a subclass whose LocalPosition and SetLocalPosition work out the place from something of its own.
+    struct PlacesItself {};
+    explicit Transform(PlacesItself) : _placesItself(true) {}
+
     /// Tells this transform and those below it that their place in the world is out of date.
     void MarkMoved();
 
@@ -108,6 +113,13 @@ private:
 
     /// Brings the world matrix up to date with this transform and those above it.
     const Mat4& Refresh() const;
+    /// LocalPosition and SetLocalPosition, called through the table of virtual functions only for a subclass that
+    /// places itself.
+    Vec3 PositionInParent() const { return _placesItself ? LocalPosition() : _position; }
+    void MoveInParent(Vec3 position) {
+        if (_placesItself) return SetLocalPosition(position);
+        Transform::SetLocalPosition(position);
+    }
     void AttachTo(Transform& parent);
     /// Returns the ownership that the parent had.
     std::shared_ptr<GameObject> Detach();
@@ -125,6 +137,7 @@ private:
     mutable uint64_t _computedAt = 0;
     /// Null until OwnMoves is first asked for.
     mutable std::atomic<uint32_t>* _ownMoves = nullptr;
+    const bool _placesItself = false;
     Vec3 _position = VEC_ZERO;
     Quat _rotation = QUAT_IDENTITY;
     Vec3 _scale = VEC_ONE;

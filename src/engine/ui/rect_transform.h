@@ -17,6 +17,8 @@ enum Axis : int { HORIZONTAL = 0, VERTICAL = 1 };
 /// given neither anchors nor a size covers its parent.
 class RectTransform final : public Transform {
 public:
+    RectTransform() : Transform(PlacesItself{}) {}
+
     void Describe(Fields& fields) override;
 
     Vec3 LocalPosition() const override;

@@ -139,7 +139,7 @@ TEST_F(Buffs, AHookListensOnlyWhileItsBuffLasts) {
     const Entity ward = Manager().allBuffs.front();
     const auto& listeners = Get<ActionPointComponent>(unit).GetListeners(ActionPointType::AttackPostReceiveDamage);
     EXPECT_THAT(listeners, ElementsAre(ward));
-    Manager().RemoveBuff(ward, Get<BuffComponent>(ward), lookup);
+    Manager().RemoveBuff(unit, ward, Get<BuffComponent>(ward), lookup);
     EXPECT_THAT(listeners, IsEmpty());
     EXPECT_THAT([&] { Apply({BROKEN, BROKEN}); }, ThrowsError("BuffUniqueId: 106"));
 }

@@ -398,6 +398,32 @@ TEST_F(SkeletonTest, APoseIsKeptOnceASecondFigureWorksItOutWhileFewShareAndAtOnc
     EXPECT_EQ(crowd[0].Placement(), crowd[1].Placement()) << "in a crowd in step, the first keeps its pose again";
 }
 
+TEST_F(SkeletonTest, APoseCountsItsHoldersThroughCopiesMovesAndResetsAndGoesWithTheLast) {
+    PoseHold<SharedPose> made = PoseHold<SharedPose>::Make();
+    const SharedPose* const pose = made.Get();
+    EXPECT_EQ(made.Holders(), 1u);
+
+    PoseHold<const SharedPose> reader = made;
+    EXPECT_EQ(reader.Get(), pose);
+    EXPECT_EQ(made.Holders(), 2u);
+    PoseHold<const SharedPose> second = reader;
+    EXPECT_EQ(made.Holders(), 3u);
+    PoseHold<const SharedPose> moved = std::move(second);
+    EXPECT_FALSE(second) << "a move leaves nothing behind";
+    EXPECT_EQ(made.Holders(), 3u);
+    moved = reader;  // the same pose again
+    EXPECT_EQ(made.Holders(), 3u);
+    moved = PoseHold<const SharedPose>(std::move(made));
+    EXPECT_FALSE(made);
+    EXPECT_EQ(reader.Holders(), 2u) << "the hold that moved was the one that the other gave up";
+    moved.Reset();
+    moved.Reset();
+    EXPECT_EQ(reader.Holders(), 1u);
+    EXPECT_EQ(reader.Get(), pose);
+    reader = nullptr;  // the last: under the sanitizers, a pose left behind or let go twice fails the test
+    EXPECT_EQ(reader.Holders(), 0u);
+}
+
 TEST_F(SkeletonTest, APosePushedOutWhileHeldIsUsedAgainOnceFreeAndShowsNothingOfItsLastUse) {
     const SkeletonData data = Puppet();
     const std::vector<ClipSample> samples{{&data.clips[0], 0.5f, 1}};
@@ -406,18 +432,18 @@ TEST_F(SkeletonTest, APosePushedOutWhileHeldIsUsedAgainOnceFreeAndShowsNothingOf
     SharedPoses poses;
     const auto keep = [&] { return poses.Keep(samples, rest, rest.size() * CHANNELS_PER_BONE, data.slots.size()); };
 
-    std::shared_ptr<SharedPose> held = keep();
-    const SharedPose* const first = held.get();
-    held.reset();
-    EXPECT_EQ(keep().get(), first) << "nobody holds it, so it is filled again in place";
+    PoseHold<SharedPose> held = keep();
+    const SharedPose* const first = held.Get();
+    held.Reset();
+    EXPECT_EQ(keep().Get(), first) << "nobody holds it, so it is filled again in place";
 
     held = keep();
-    std::shared_ptr<SharedPose> other = keep();
-    EXPECT_NE(other.get(), first) << "its holder still reads it";
+    PoseHold<SharedPose> other = keep();
+    EXPECT_NE(other.Get(), first) << "its holder still reads it";
     held->shownCount = SharedPose::MOST_SHOWN;
-    held.reset();
-    const std::shared_ptr<SharedPose> reused = keep();
-    EXPECT_EQ(reused.get(), first) << "free again while the second is held";
+    held.Reset();
+    const PoseHold<SharedPose> reused = keep();
+    EXPECT_EQ(reused.Get(), first) << "free again while the second is held";
     EXPECT_EQ(reused->shownCount, 0u);
     for (size_t bone = 0; bone < rest.size(); ++bone) EXPECT_EQ(reused->bones[bone].position, rest[bone].position);
     EXPECT_EQ(reused->channels.size(), rest.size() * CHANNELS_PER_BONE);

@@ -36,6 +36,8 @@ TEST_F(LayoutTest, HiddenRectsFollowTheirParentAndKeepAWorldPosition) {
 
     Find("Corner").SetPosition({300, 1100, 0});
     EXPECT_EQ(Find("Corner").AnchoredPosition(), Vec2(60, -80));
+    Find("Corner").SetPositionAndRotation({320, 1000, 0}, QUAT_IDENTITY);
+    EXPECT_EQ(Find("Corner").AnchoredPosition(), Vec2(80, -180));
 
     Find("Test").SetLocalScale(VEC_ZERO);
     EXPECT_FALSE(Find("Corner").ContainsScreenPoint({540, 1080}));

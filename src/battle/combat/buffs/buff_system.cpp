@@ -14,6 +14,7 @@ namespace hx {
 void BuffSystem::OnCreate() {
     _lookup = ComponentLookupContainer(GetWorld());
     _random = Xorshift32::FreshlySeeded();
+    GetWorld().Add<BuffUpkeep>(SystemEntity());
 }
 
 void BuffSystem::OnUpdate() {
@@ -24,11 +25,12 @@ void BuffSystem::OnUpdate() {
 void BuffSystem::DestroyBuff(const ComponentLookupContainer& lookup, Entity buffEntity) {
     const BuffComponent* buff = lookup.buffLookup.TryGet(buffEntity);
     if (!buff) return;
-    BuffManagerComponent* holder = lookup.buffManagerLookup.TryGet(buff->actionFlow.targetEntity);
+    const Entity unit = buff->actionFlow.targetEntity;
+    BuffManagerComponent* holder = lookup.buffManagerLookup.TryGet(unit);
     if (!holder) {
         lookup.world->Add<UnitRecycleEntity>(buffEntity);
     } else if (std::ranges::find(holder->allBuffs, buffEntity) != holder->allBuffs.end()) {
-        holder->RemoveBuff(buffEntity, *buff, lookup);
+        holder->RemoveBuff(unit, buffEntity, *buff, lookup);
     }
 }
 
@@ -43,9 +45,15 @@ void BuffSystem::UpdateBuff() {
     for (const Entity entity : _endedBuffs) DestroyBuff(_lookup, entity);
 }
 
+// A unit that no change has listed has nothing to recompute, and its record is not read. One with an attribute that its
+// buffs rebuild every frame stays listed.
 void BuffSystem::UpdateBuffManager() {
-    GetWorld().Each<BuffManagerComponent>(
-        [&](Entity unit, BuffManagerComponent& buffs) { ApplyBuffsToUnit(_lookup, unit, buffs, _attributeValues); });
+    BuffUpkeep& upkeep = GetWorld().Get<BuffUpkeep>(SystemEntity());
+    GetWorld().Each<BuffManagerComponent>([&](Entity unit, BuffManagerComponent& buffs) {
+        if (!upkeep.IsDue(unit)) return;
+        ApplyBuffsToUnit(_lookup, unit, buffs, _attributeValues);
+        if (buffs.attributeNeedUpdateEachFrame.empty()) upkeep.Settle(unit);
+    });
 }
 
 }  // namespace hx

@@ -85,8 +85,8 @@ void UpdateBuffJob::ChangeSpecialTarget() {
 
 void UpdateBuffJob::DealAttributeAndBehaviourDirty() const {
     BuffManagerComponent& buffs = _lookup.buffManagerLookup[_holder];
-    if (_row.TargetAttribute != AttributeType::Error) buffs.AddModifyAttributeBuff(_entity, _row);
-    if (_row.BanBehaviour > 0) buffs.AddModifyBehaviourBuff(_entity);
+    if (_row.TargetAttribute != AttributeType::Error) buffs.AddModifyAttributeBuff(_holder, _entity, _row, _lookup);
+    if (_row.BanBehaviour > 0) buffs.AddModifyBehaviourBuff(_holder, _entity, _lookup);
 }
 
 bool UpdateBuffJob::UpdateBuffCanTrigger(float oldCooldownTime) const {

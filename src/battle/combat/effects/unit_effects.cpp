@@ -26,7 +26,8 @@ void RestackBuff(const EffectUse& use, Entity buffEntity, int uniqueId, Restack 
     BuffComponent& buff = use.lookup.buffLookup[buffEntity];
     (buff.*restack)(buffEntity, uniqueId, use.flow, use.lookup.attributeLookup[target], use.lookup.combatLookup[target],
                     use.lookup);
-    use.lookup.buffManagerLookup[target].MarkUpdateAttributeThisFrame(buff.buffTemplateData().TargetAttribute);
+    use.lookup.buffManagerLookup[target].MarkUpdateAttributeThisFrame(target, buff.buffTemplateData().TargetAttribute,
+                                                                      use.lookup);
 }
 
 const AbilityManagerComponent& TargetSkills(const EffectUse& use) {

@@ -19,7 +19,7 @@ bool SharedPoses::Kept::IsFor(std::span<const ClipSample> others) const {
     return sampleCount == others.size() && std::ranges::equal(std::span(samples).first(sampleCount), others, Same);
 }
 
-std::shared_ptr<const SharedPose> SharedPoses::Find(std::span<const ClipSample> samples) const {
+PoseHold<const SharedPose> SharedPoses::Find(std::span<const ClipSample> samples) const {
     if (_kept.empty()) return nullptr;
     const Kept& kept = _kept[PlaceOf(samples)];
     if (!kept.pose || !kept.IsFor(samples)) return nullptr;
@@ -47,12 +47,12 @@ bool SharedPoses::WorthKeeping(std::span<const ClipSample> samples) {
     return false;
 }
 
-const std::shared_ptr<SharedPose>& SharedPoses::Keep(std::span<const ClipSample> samples, std::span<const Bone> rest,
-                                                     size_t channelCount, size_t slotCount) {
+const PoseHold<SharedPose>& SharedPoses::Keep(std::span<const ClipSample> samples, std::span<const Bone> rest,
+                                              size_t channelCount, size_t slotCount) {
     if (_kept.empty()) _kept.resize(CAPACITY);
     Kept& kept = _kept[PlaceOf(samples)];
     // A pose that no instance holds any more is filled again in place.
-    if (kept.pose && kept.pose.use_count() > 1) Retire(std::move(kept.pose));
+    if (kept.pose && kept.pose.Holders() > 1) Retire(std::move(kept.pose));
     if (!kept.pose) kept.pose = Reuse();
     SharedPose& pose = *kept.pose;
     // Every pose holds the rest's positions, so only a new one takes them.
@@ -65,20 +65,20 @@ const std::shared_ptr<SharedPose>& SharedPoses::Keep(std::span<const ClipSample>
     return kept.pose;
 }
 
-std::shared_ptr<SharedPose> SharedPoses::Reuse() {
+PoseHold<SharedPose> SharedPoses::Reuse() {
     // The oldest are the likeliest to be free.
     for (size_t i = 0; i < std::min(_retiredCount, RETIRED_LOOKED_AT); ++i) {
-        std::shared_ptr<SharedPose>& retired = _retired[(_oldestRetired + i) % MOST_RETIRED];
-        if (retired.use_count() > 1) continue;
-        std::shared_ptr<SharedPose> free = std::move(retired);
+        PoseHold<SharedPose>& retired = _retired[(_oldestRetired + i) % MOST_RETIRED];
+        if (retired.Holders() > 1) continue;
+        PoseHold<SharedPose> free = std::move(retired);
         retired = std::move(_retired[_oldestRetired]);
         DropOldestRetired();
         return free;
     }
-    return std::make_shared<SharedPose>();
+    return PoseHold<SharedPose>::Make();
 }
 
-void SharedPoses::Retire(std::shared_ptr<SharedPose> pose) {
+void SharedPoses::Retire(PoseHold<SharedPose> pose) {
     if (_retired.empty()) _retired.resize(MOST_RETIRED);
     if (_retiredCount == MOST_RETIRED) DropOldestRetired();  // its holders keep it
     _retired[(_oldestRetired + _retiredCount++) % MOST_RETIRED] = std::move(pose);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/skeleton/bone.h"
@@ -35,6 +37,10 @@ struct ShownPicture {
 
 /// A pose of a figure from its bones' rest, with every bone placed.
 struct SharedPose {
+    SharedPose() = default;
+    SharedPose(const SharedPose&) = delete;
+    SharedPose& operator=(const SharedPose&) = delete;
+
     /// What the pose shows, back to front, in one skin, with the slots' colours of the data and a colour for the whole.
     struct Shown {
         const SkinData* skin = nullptr;
@@ -55,6 +61,60 @@ struct SharedPose {
     /// the pose.
     mutable std::array<Shown, MOST_SHOWN> shown;
     mutable size_t shownCount = 0;
+
+private:
+    template <class>
+    friend class PoseHold;
+    mutable uint32_t _holders = 0;
+};
+
+/// A share of a pose, which goes with its last holder, as with a shared pointer. The holders are counted without atomic
+/// operations, which a crowd's hundreds of takes in every frame would pay for: a pose is made, taken and let go only on
+/// the thread that poses its figure.
+template <class Pose>
+class PoseHold {
+public:
+    PoseHold() = default;
+    PoseHold(std::nullptr_t) {}
+    PoseHold(const PoseHold& other) : PoseHold(other._pose) {}
+    PoseHold(PoseHold&& other) noexcept : _pose(std::exchange(other._pose, nullptr)) {}
+    /// A hold of a pose to change becomes one of a pose to read.
+    template <class Other>
+        requires std::is_convertible_v<Other*, Pose*>
+    PoseHold(const PoseHold<Other>& other) : PoseHold(other.Get()) {}
+    template <class Other>
+        requires std::is_convertible_v<Other*, Pose*>
+    PoseHold(PoseHold<Other>&& other) noexcept : _pose(std::exchange(other._pose, nullptr)) {}
+    PoseHold& operator=(PoseHold other) noexcept {
+        std::swap(_pose, other._pose);
+        return *this;
+    }
+    ~PoseHold() { Reset(); }
+
+    /// A new pose, held by this alone.
+    static PoseHold Make() { return PoseHold(new Pose); }
+
+    void Reset() {
+        const Pose* const pose = std::exchange(_pose, nullptr);
+        if (pose && --pose->_holders == 0) delete pose;
+    }
+    Pose* Get() const { return _pose; }
+    Pose* operator->() const { return _pose; }
+    Pose& operator*() const { return *_pose; }
+    explicit operator bool() const { return _pose != nullptr; }
+    /// How many hold the pose; 0 for none.
+    uint32_t Holders() const { return _pose ? _pose->_holders : 0; }
+    friend bool operator==(const PoseHold& one, const PoseHold& other) { return one._pose == other._pose; }
+
+private:
+    template <class>
+    friend class PoseHold;
+
+    explicit PoseHold(Pose* pose) : _pose(pose) {
+        if (_pose) ++_pose->_holders;
+    }
+
+    Pose* _pose = nullptr;
 };
 
 /// Poses that instances of one figure worked out lately from their bones' rest. The same clips at the same times and
@@ -74,7 +134,7 @@ public:
     static bool CanShare(std::span<const ClipSample> samples) { return samples.size() <= MOST_SAMPLES; }
 
     /// Null when no instance worked it out lately.
-    std::shared_ptr<const SharedPose> Find(std::span<const ClipSample> samples) const;
+    PoseHold<const SharedPose> Find(std::span<const ClipSample> samples) const;
     /// Whether a pose just worked out for these samples is worth keeping for others. Keeping costs a copy, and the
     /// bones that the instance does not show. While others seldom take what is kept, as in a fight of few figures of a
     /// kind, a pose is kept only once a second instance works out the same samples: the first leaves them noted.
@@ -82,8 +142,8 @@ public:
     /// Makes room for the pose of these samples, which the caller works out in place: its channels, bones, parts and
     /// placement. The bones' positions are those of `rest`, the bones of an instance at rest, and so are the sizes.
     /// May push out another pose. Those who hold that one keep it.
-    const std::shared_ptr<SharedPose>& Keep(std::span<const ClipSample> samples, std::span<const Bone> rest,
-                                            size_t channelCount, size_t slotCount);
+    const PoseHold<SharedPose>& Keep(std::span<const ClipSample> samples, std::span<const Bone> rest,
+                                     size_t channelCount, size_t slotCount);
 
 private:
     struct Kept {
@@ -92,7 +152,7 @@ private:
         std::array<ClipSample, MOST_SAMPLES> samples{};
         size_t sampleCount = 0;
         /// Null while the place is empty, or holds only samples that one instance worked out.
-        std::shared_ptr<SharedPose> pose;
+        PoseHold<SharedPose> pose;
     };
 
     /// Poses of a walk come round in a few dozen steps of a frame each.
@@ -100,9 +160,9 @@ private:
 
     static size_t PlaceOf(std::span<const ClipSample> samples);
     /// Takes a pose that nobody holds any more, or makes one.
-    std::shared_ptr<SharedPose> Reuse();
+    PoseHold<SharedPose> Reuse();
     /// Keeps a pose pushed out, to be used again once its holders have moved on.
-    void Retire(std::shared_ptr<SharedPose> pose);
+    void Retire(PoseHold<SharedPose> pose);
     void DropOldestRetired();
 
     /// Keeping pays while at least one pose in so many that are worked out is taken by another instance: a take
@@ -120,7 +180,7 @@ private:
     /// Made on the first `Keep`, so that figures that are never shared hold none.
     std::vector<Kept> _kept;
     /// A ring of the poses pushed out while they were held, oldest first from `_oldestRetired`. Made on the first.
-    std::vector<std::shared_ptr<SharedPose>> _retired;
+    std::vector<PoseHold<SharedPose>> _retired;
     size_t _oldestRetired = 0;
     size_t _retiredCount = 0;
     /// Found lately, and worked out lately.

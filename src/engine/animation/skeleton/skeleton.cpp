@@ -94,7 +94,7 @@ void Skeleton::FindShownSlots() {
 }
 
 void Skeleton::SetToSetupPose() {
-    _sharedPose.reset();  // all that it stood for is worked out afresh
+    _sharedPose.Reset();  // all that it stood for is worked out afresh
     for (size_t i = 0; i < _bones.size(); ++i) _bones[i].position = _data->bones[i].position;
     _bonesHandedOut = false;
     _bonesAwayFromRest = false;
@@ -226,7 +226,7 @@ void Skeleton::Pose(std::span<const ClipSample> samples) {
     const bool mayHaveMoved = _bonesHandedOut || _bonesAwayFromRest;
     const bool shares = SharedPoses::CanShare(samples) && (!mayHaveMoved || StandsAtRest());
     if (shares) {
-        if (std::shared_ptr<const SharedPose> pose = _data->_sharedPoses.Find(samples)) {
+        if (PoseHold<const SharedPose> pose = _data->_sharedPoses.Find(samples)) {
             SetPlacement(pose->placement);
             _sharedPose = std::move(pose);
             _leftOut = false;
@@ -240,9 +240,9 @@ void Skeleton::Pose(std::span<const ClipSample> samples) {
         }
     }
     // Channels and bones are all worked out afresh, so nothing of a shared pose need be copied.
-    _sharedPose.reset();
+    _sharedPose.Reset();
     // Worked out straight into a pose that others will share, which this instance then holds as they will.
-    std::shared_ptr<SharedPose> kept;
+    PoseHold<SharedPose> kept;
     if (shares && _data->_sharedPoses.WorthKeeping(samples)) {
         kept = _data->_sharedPoses.Keep(samples, _bones, _channels.size(), _slots.size());
     }
@@ -278,7 +278,7 @@ bool Skeleton::StandsAtRest() const {
 
 void Skeleton::CopySharedPose() {
     CopySharedParts();
-    const std::shared_ptr<const SharedPose> pose = std::move(_sharedPose);
+    const PoseHold<const SharedPose> pose = std::move(_sharedPose);
     std::ranges::copy(pose->bones, _bones.begin());
     std::ranges::copy(pose->channels, _channels.begin());
 }

@@ -171,7 +171,7 @@ private:
     const SkinData* _skin;
     /// While set, the bones and channels of a pose that this instance shares with others stand for its own, and so
     /// may its parts.
-    std::shared_ptr<const SharedPose> _sharedPose;
+    PoseHold<const SharedPose> _sharedPose;
     /// Whether bones were handed out to be written since the setup pose. The caller may still hold one, so such an
     /// instance copies a shared pose into its own bones, and only while it stands at rest.
     bool _bonesHandedOut = false;

@@ -82,6 +82,7 @@ void BuffManagerComponent::AddBuff(Entity unit, int buffUniqueId, const ActionFl
     const BuffTemplateData& applied = BuffTemplateAsset::Instance().GetItemTemplate(buffUniqueId);
     const BuffTypeTemplateData& kind = applied.BuffTypeTemplateData();
     if (Refuses(lookup.combatLookup[unit], applied)) return;
+    MarkDue(unit, lookup);
     modifyBuffDirty = true;
 
     if (kind.ResistBuffId > 0 && LastOfKind(kind.ResistBuffId, lookup)) return;
@@ -89,7 +90,7 @@ void BuffManagerComponent::AddBuff(Entity unit, int buffUniqueId, const ActionFl
     if (const Entity opposed = kind.CounteractBuffId > 0 ? LastOfKind(kind.CounteractBuffId, lookup) : Entity{}) {
         BuffComponent& buff = lookup.buffLookup[opposed];
         buff.Reduce();
-        if (buff.buffStackCount <= 0) RemoveBuff(opposed, buff, lookup);
+        if (buff.buffStackCount <= 0) RemoveBuff(unit, opposed, buff, lookup);
         return;
     }
 
@@ -107,12 +108,12 @@ void BuffManagerComponent::RefreshBuff(Entity unit, Entity buffEntity, const Buf
     buff.Refresh(buffEntity, applied.BuffUniqueId, flow, lookup.attributeLookup[unit], lookup.combatLookup[unit],
                  lookup);
     if (buff.buffTemplateData().UpdateTiming == BuffUpdateTiming::WhenAdd) {
-        MarkUpdateAttributeThisFrame(buff.buffTemplateData().TargetAttribute);
+        MarkUpdateAttributeThisFrame(unit, buff.buffTemplateData().TargetAttribute, lookup);
     }
 
     const BuffTypeTemplateData& kind = applied.BuffTypeTemplateData();
     if (kind.FullStackReplaceBuffId >= 1 && buff.buffStackCount == kind.MaxBuffStack) {
-        RemoveBuff(buffEntity, buff, lookup);
+        RemoveBuff(unit, buffEntity, buff, lookup);
         AddBuff(unit, kind.FullStackReplaceBuffId, flow, lookup);
     }
 }
@@ -138,16 +139,17 @@ void BuffManagerComponent::CreateBuff(Entity unit, const BuffTemplateData& appli
         CreateAlertIfNeed(world, buffEntity, flow, applied.AlertTemplate().AlertType, applied.AlertTemplate().AlertId);
 }
 
-void BuffManagerComponent::RemoveBuff(Entity buffEntity, const BuffComponent& buff,
+void BuffManagerComponent::RemoveBuff(Entity unit, Entity buffEntity, const BuffComponent& buff,
                                       const ComponentLookupContainer& lookup) {
     const BuffTemplateData& removed = buff.buffTemplateData();
     DisposeOfEntity(*lookup.world, buffEntity, removed.BuffTypeTemplateData());
+    MarkDue(unit, lookup);
     modifyBuffDirty = true;
     if (std::erase(allBuffs, buffEntity) == 0) return;
 
     if (removed.TargetAttribute != AttributeType::Error) {
         std::erase(modifyAttributeBuffs, buffEntity);
-        MarkUpdateAttributeThisFrame(removed.TargetAttribute);
+        MarkUpdateAttributeThisFrame(unit, removed.TargetAttribute, lookup);
         UpdateAttributeModifyEachFrame(removed.TargetAttribute, lookup);
     }
     if (removed.BanBehaviour > 0) RemoveModifyBehaviourBuff(buffEntity);
@@ -195,17 +197,32 @@ void BuffManagerComponent::UpdateAttributeModifyEachFrame(AttributeType attribut
     UpdateAttributeNeedUpdateEachFrame(attributeType, isNeeded);
 }
 
-void BuffManagerComponent::AddModifyAttributeBuff(Entity buffEntity, const BuffTemplateData& buffTemplateData) {
+void BuffManagerComponent::MarkUpdateAttributeThisFrame(Entity unit, AttributeType attributeType,
+                                                        const ComponentLookupContainer& lookup) {
+    MarkDue(unit, lookup);
+    attributeNeedUpdateThisFrame.push_back(attributeType);
+}
+
+void BuffManagerComponent::AddModifyAttributeBuff(Entity unit, Entity buffEntity,
+                                                  const BuffTemplateData& buffTemplateData,
+                                                  const ComponentLookupContainer& lookup) {
+    MarkDue(unit, lookup);
     if (AppendUnique(modifyAttributeBuffs, buffEntity)) modifyBuffDirty = true;
     if (buffTemplateData.UpdateEachFrame()) {
         UpdateAttributeNeedUpdateEachFrame(buffTemplateData.TargetAttribute, true);
     } else {
-        MarkUpdateAttributeThisFrame(buffTemplateData.TargetAttribute);
+        MarkUpdateAttributeThisFrame(unit, buffTemplateData.TargetAttribute, lookup);
     }
 }
 
-void BuffManagerComponent::AddModifyBehaviourBuff(Entity buffEntity) {
+void BuffManagerComponent::AddModifyBehaviourBuff(Entity unit, Entity buffEntity,
+                                                  const ComponentLookupContainer& lookup) {
+    MarkDue(unit, lookup);
     if (AppendUnique(modifyBehaviourBuffs, buffEntity)) modifyBehaviourDirty = true;
+}
+
+void BuffManagerComponent::MarkDue(Entity unit, const ComponentLookupContainer& lookup) {
+    lookup.world->Singleton<BuffUpkeep>().Mark(unit);
 }
 
 void BuffManagerComponent::RemoveModifyBehaviourBuff(Entity buffEntity) {
