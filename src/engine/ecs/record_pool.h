@@ -53,11 +53,6 @@ public:
         return slot.version == entity.version ? slot.record : nullptr;
     }
 
-    /// Starts to bring the entity's record into the cache, if it has one here; a stale entity costs only the fetch.
-    void Prefetch(Entity entity) const {
-        if (entity.index < _slots.size()) __builtin_prefetch(_slots[entity.index].record);
-    }
-
     /// Throws when the entity has no record here.
     void* Get(Entity entity) const {
         void* record = Find(entity);
@@ -108,7 +103,6 @@ public:
 
     bool Has(Entity entity) const { return _pool->Find(entity) != nullptr; }
     T* TryGet(Entity entity) const { return static_cast<T*>(_pool->Find(entity)); }
-    void Prefetch(Entity entity) const { _pool->Prefetch(entity); }
     /// Moves with every record added to or removed from the pool, and with every sweep that closes its gaps.
     uint64_t Changes() const { return _pool->Changes(); }
 

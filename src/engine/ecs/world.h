@@ -214,7 +214,6 @@ private:
     void EachBetween(size_t begin, size_t end, Visit& visit) const {
         const auto walk = [&](const RecordPool& pool, Lookup<Others>... lookups) {
             for (size_t position = begin; position < end; ++position) {
-                if (position + FETCH_AHEAD < end) FetchAhead(pool.Members()[position + FETCH_AHEAD], lookups...);
                 const RecordPool::Member member = pool.Members()[position];
                 if (member.record) {
                     VisitIfComplete(visit, member.entity, *static_cast<First*>(member.record),
@@ -223,18 +222,6 @@ private:
             }
         };
         walk(Pool<First>(), GetLookup<Others>()...);
-    }
-
-    /// A plain walk starts to fetch the records of the member this far ahead, as a layout that has been churned
-    /// scatters them over the pages and the lookups' slots.
-    static constexpr size_t FETCH_AHEAD = 4;
-
-    /// Members only grow within a walk, so the one ahead is there; a visit may remove its records before their turn,
-    /// which the fetch does not mind, and the walk reads the member afresh when it comes to it.
-    template <class... Others>
-    static void FetchAhead(const RecordPool::Member& member, const Lookup<Others>&... lookups) {
-        __builtin_prefetch(member.record);
-        (lookups.Prefetch(member.entity), ...);
     }
 
     template <class Visit, class First, class... Others>
@@ -323,11 +310,6 @@ private:
         const RecordPool& pool = Pool<First>();
         const std::tuple<Lookup<Others>...> lookups(GetLookup<Others>()...);
         for (size_t position = 0, end = pool.Members().size(); position < end; ++position) {
-            if (position + FETCH_AHEAD < end) {
-                std::apply(
-                    [&](const auto&... lookup) { FetchAhead(pool.Members()[position + FETCH_AHEAD], lookup...); },
-                    lookups);
-            }
             const RecordPool::Member member = pool.Members()[position];
             if (!member.record) continue;
             const auto records = std::apply(

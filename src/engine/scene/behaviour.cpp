@@ -53,8 +53,26 @@ void Behaviour::SetRunning(bool isRunning) {
         Call(&Behaviour::OnEnable, "OnEnable");
     } else {
         WakeAll();
+        for (size_t hook = 0; hook < _listedHooks.size(); ++hook) MayLeave(hook);
         Call(&Behaviour::OnDisable, "OnDisable");
     }
+}
+
+void Behaviour::Rest(FrameHook hook) {
+    const auto index = static_cast<size_t>(hook);
+    if (_restingHooks[index]) return;
+    _restingHooks.set(index);
+    MayLeave(index);
+}
+
+void Behaviour::MarkUnused(FrameHook hook) {
+    const auto index = static_cast<size_t>(hook);
+    _unusedHooks.set(index);
+    MayLeave(index);
+}
+
+void Behaviour::MayLeave(size_t hook) const {
+    if (_listedHooks[hook]) Engine::Service<BehaviourRunner>().MayLeave(hook, _places[hook]);
 }
 
 void Behaviour::Wake(FrameHook hook) {

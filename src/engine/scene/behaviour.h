@@ -60,7 +60,7 @@ protected:
 
     /// For a frame hook that would do nothing until `Wake`: meanwhile it is not called, and then it is called again in
     /// the place that it had among the others. Stopping wakes every hook.
-    void Rest(FrameHook hook) { _restingHooks.set(static_cast<size_t>(hook)); }
+    void Rest(FrameHook hook);
     void Wake(FrameHook hook);
 
 private:
@@ -74,7 +74,9 @@ private:
     virtual void Animate() { MarkUnused(FrameHook::Animate); }
     virtual void LateUpdate() { MarkUnused(FrameHook::LateUpdate); }
 
-    void MarkUnused(FrameHook hook) { _unusedHooks.set(static_cast<size_t>(hook)); }
+    void MarkUnused(FrameHook hook);
+    /// Tells the runner that the hook's list may have to let this behaviour go at its next sweep.
+    void MayLeave(size_t hook) const;
     void RefreshActivity() final;
     void TearDown() final;
     void SetRunning(bool isRunning);

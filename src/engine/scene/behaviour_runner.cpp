@@ -12,6 +12,7 @@ void BehaviourRunner::Add(Behaviour& behaviour) {
         behaviour._listedHooks.set(hook);
         behaviour._places[hook] = _nextPlace;
         _lists[hook].push_back({_nextPlace++, shared});
+        if (behaviour._restingHooks[hook]) MayLeave(hook, behaviour._places[hook]);
     }
 }
 
@@ -37,8 +38,10 @@ void BehaviourRunner::Run(FrameHook hook) {
 }
 
 void BehaviourRunner::Sweep(List& list, size_t hook) {
-    size_t kept = 0;
-    for (size_t at = 0; at < list.size(); ++at) {
+    const uint64_t from = std::exchange(_sweepFrom[hook], NOTHING_TO_SWEEP);
+    if (from == NOTHING_TO_SWEEP) return;
+    auto kept = static_cast<size_t>(std::ranges::lower_bound(list, from, {}, &Listed::place) - list.begin());
+    for (size_t at = kept; at < list.size(); ++at) {
         if (at + FETCH_AHEAD < list.size()) PrefetchStates(list[at + FETCH_AHEAD]);
         Behaviour& behaviour = *list[at].behaviour;
         const bool stays = behaviour._isRunning && !behaviour._unusedHooks[hook];
@@ -66,6 +69,7 @@ void BehaviourRunner::Return(Behaviour& behaviour, FrameHook hook) {
     const auto at = std::ranges::lower_bound(list, place, {}, &Listed::place);
     const auto position = static_cast<size_t>(at - list.begin());
     list.insert(at, {place, std::static_pointer_cast<Behaviour>(behaviour.shared_from_this())});
+    if (!behaviour._isRunning) MayLeave(index, place);
     if (_runningHook != index) return;
     // One that comes back behind the call in progress has had its turn in this pass; one ahead of it has it yet.
     if (position <= _cursor) ++_cursor;

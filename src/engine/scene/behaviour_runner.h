@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,8 +36,11 @@ private:
     static constexpr size_t FETCH_AHEAD = 4;
 
     void StartNewcomers();
-    /// Takes out of the hook's list the behaviours that stopped, that do not use it, or that rest it.
-    static void Sweep(List& list, size_t hook);
+    /// Takes out of the hook's list the behaviours that stopped, that do not use it, or that rest it. Only those from
+    /// the first place that was told of one can be such.
+    void Sweep(List& list, size_t hook);
+    /// A behaviour at that place may have stopped, or have started to rest the hook or found that it does not use it.
+    void MayLeave(size_t hook, uint64_t place) { _sweepFrom[hook] = std::min(_sweepFrom[hook], place); }
     static void PrefetchStates(const Listed& listed);
     /// Puts a behaviour that was taken out to rest back into its place in the hook's list.
     void Return(Behaviour& behaviour, FrameHook hook);
@@ -44,6 +48,12 @@ private:
     std::vector<std::shared_ptr<Behaviour>> _newcomers;
     std::array<List, static_cast<size_t>(FrameHook::Count)> _lists;
     uint64_t _nextPlace = 0;
+    static constexpr uint64_t NOTHING_TO_SWEEP = std::numeric_limits<uint64_t>::max();
+    std::array<uint64_t, static_cast<size_t>(FrameHook::Count)> _sweepFrom = [] {
+        std::array<uint64_t, static_cast<size_t>(FrameHook::Count)> places{};
+        places.fill(NOTHING_TO_SWEEP);
+        return places;
+    }();
     /// The hook whose list is being called, the index of the call and the end of the behaviours that it calls.
     std::optional<size_t> _runningHook;
     size_t _cursor = 0;

@@ -85,8 +85,8 @@ TEST_F(WorldTest, AWalkSharedAmongWorkersReadsHeldRecordsButCannotMakeThem) {
 }
 
 TEST_F(WorldTest, AWalkKeepsItsOrderAndItsReferencesWhileTheWorldChanges) {
-    // The first round's walk notes runs that its own changes undo, so the second walks plainly: each fetches ahead
-    // while its visits remove the next record and their own, and add enough to move the members of both types.
+    // The first round's walk notes runs that its own changes undo, so the second walks plainly: in each, the visits
+    // remove the next record and their own, and add enough to move the members of both types.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         for (const Entity entity : world.Entities<Number>()) world.Destroy(entity);

@@ -82,5 +82,24 @@ TEST_F(BehaviourRunnerTest, ARestingHookKeepsItsPlaceAsLongAsAHookThatRanWould) 
     EXPECT_EQ(Frame(), "A C D B ");
 }
 
+TEST_F(BehaviourRunnerTest, OneStoppedOverAFrameJoinsAgainAtTheEndWhereverItStood) {
+    EXPECT_EQ(Frame(), "A B C D ");
+    (*this)[2].SetEnabled(false);
+    EXPECT_EQ(Frame(), "A B D ");
+
+    // One ahead of the last to leave leaves in a later frame, while that one comes back.
+    (*this)[0].SetEnabled(false);
+    (*this)[2].SetEnabled(true);
+    EXPECT_EQ(Frame(), "B D C ");
+    (*this)[0].SetEnabled(true);
+    EXPECT_EQ(Frame(), "B D C A ");
+
+    // Stopped and started between two frames, none leaves its place.
+    (*this)[1].SetEnabled(false);
+    (*this)[1].SetEnabled(true);
+    EXPECT_EQ(Frame(), "B D C A ");
+    EXPECT_EQ(Frame(), "B D C A ");
+}
+
 }  // namespace
 }  // namespace hx
