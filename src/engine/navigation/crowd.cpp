@@ -1,6 +1,7 @@
 #include "engine/navigation/crowd.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -62,8 +63,30 @@ constexpr LaneInts LANE_OFFSETS = {0, 1, 2, 3};
 
 /// A bit for each lane whose answer is yes, the first lane's lowest.
 uint32_t LaneBits(LaneInts answers) {
+#if defined(__SSE__)
+    // The lanes' top bits, which an answer sets with all the others.
+    return static_cast<uint32_t>(_mm_movemask_ps(std::bit_cast<__m128>(answers)));
+#else
     return static_cast<uint32_t>((answers[0] & 1) | (answers[1] & 2) | (answers[2] & 4) | (answers[3] & 8));
+#endif
 }
+
+/// For each set of lane bits, the lanes that are set, first to last, then zeros; and how many are set. A chunk's kept
+/// members are written with one store, instead of one store for every lane and a count that each store waits on.
+struct PackedLanes {
+    alignas(16) std::array<int32_t, LANES> lanes;
+    uint32_t count;
+};
+
+constexpr std::array<PackedLanes, 1 << LANES> PACKED_LANES = [] {
+    std::array<PackedLanes, 1 << LANES> packings{};
+    for (uint32_t bits = 0; bits < packings.size(); ++bits) {
+        for (uint32_t lane = 0; lane < LANES; ++lane) {
+            if (bits >> lane & 1) packings[bits].lanes[packings[bits].count++] = static_cast<int32_t>(lane);
+        }
+    }
+    return packings;
+}();
 
 template <class Vector, class Value>
 Vector LoadLanes(const Value* values) {
@@ -300,11 +323,10 @@ std::span<const uint32_t> Crowd::FindNear(Vec2 center, float reach, const Test& 
             return;
         }
         EachChunk(begin, end, members, [&](uint32_t chunk, LaneInts wanted) {
-            const uint32_t kept = LaneBits(wanted & acceptsLanes(chunk));
-            for (uint32_t lane = 0; lane < LANES; ++lane) {
-                near[count] = chunk + lane;
-                count += kept >> lane & 1;
-            }
+            const PackedLanes& kept = PACKED_LANES[LaneBits(wanted & acceptsLanes(chunk))];
+            const LaneInts members = static_cast<int32_t>(chunk) + LoadLanes<LaneInts>(kept.lanes.data());
+            std::memcpy(near + count, &members, sizeof members);
+            count += kept.count;
         });
     });
     return {near, count};
@@ -443,8 +465,8 @@ void Crowd::FindContacts() {
                 }
                 return;
             }
-            // Every lane is written, and kept by counting it, as a crowd's contacts are too many and too scattered
-            // for a branch on each to be foreseen.
+            // Every chunk is written whole, its kept lanes first, and kept by counting them, as a crowd's contacts
+            // are too many and too scattered for a branch on each to be foreseen.
             EachChunk(start, end, count, [&](uint32_t chunk, LaneInts wanted) {
                 const LaneInts others = static_cast<int32_t>(chunk) + LANE_OFFSETS;
                 const Lanes otherRadii = LoadLanes<Lanes>(radii + chunk);
@@ -457,11 +479,15 @@ void Crowd::FindContacts() {
                                          (xOffsets * xOffsets + yOffsets * yOffsets < reaches * reaches) &
                                          ((LoadLanes<LaneInts>(layers + chunk) & firstCollidesWithBits) != 0) &
                                          ((LoadLanes<LaneInts>(collidesWith + chunk) & firstLayersBits) != 0);
-                const uint32_t kept = LaneBits(touches);
-                for (uint32_t lane = 0; lane < LANES; ++lane) {
-                    contacts[found] = {.first = first, .second = chunk + lane};
-                    found += kept >> lane & 1;
-                }
+                const PackedLanes& kept = PACKED_LANES[LaneBits(touches)];
+                const LaneInts seconds = static_cast<int32_t>(chunk) + LoadLanes<LaneInts>(kept.lanes.data());
+                const LaneInts firsts = static_cast<int32_t>(first);
+                const LaneInts lowPairs = __builtin_shufflevector(firsts, seconds, 0, 4, 1, 5);
+                const LaneInts highPairs = __builtin_shufflevector(firsts, seconds, 2, 6, 3, 7);
+                static_assert(sizeof lowPairs == 2 * sizeof(Contact));
+                std::memcpy(contacts + found, &lowPairs, sizeof lowPairs);
+                std::memcpy(contacts + found + 2, &highPairs, sizeof highPairs);
+                found += kept.count;
             });
         });
     }
