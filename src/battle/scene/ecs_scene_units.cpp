@@ -78,7 +78,7 @@ Entity ECSScene::AddCharacter(const CharacterInitData& initData) {
                          .summonFromInstId = initData.summonFromInstId,
                          .isNewRescue = initData.isNewRescue,
                          .isDebugAddCharacter = initData.isDebugAddCharacter},
-        CombatComponent{.roleType = role.Type, .isPlayer = initData.isPlayer}, UnitCamp{initData.campType});
+        CombatComponent{.isPlayer = initData.isPlayer, .roleType = role.Type}, UnitCamp{initData.campType});
     if (initData.summonFromInstId >= 1) world.Add<UnitSummonTagComponent>(unit);
     if (initData.goIfExist) world.Add(unit, SpawnComponentRef{initData.goIfExist});
     if (initData.campType != UnitCampType::Blue) return unit;

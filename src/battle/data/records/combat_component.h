@@ -18,16 +18,20 @@ struct CombatComponent {
     /// The bits of a unit that no buff restricts. ResistPoison lies outside them.
     static constexpr int ENABLED_BEHAVIOUR_BIT = 0xFFFF;
 
-    RoleType roleType{};
+    // The fields that the per-frame passes read of every unit, and of every unit's target, come first and share the
+    // record's first line: the end-of-frame pass, the animation and the skills read little else.
+    Entity targetEntity;
+    int behaviourBit = ENABLED_BEHAVIOUR_BIT;
     bool isPlayer = false;
     bool isAlive = true;
+    bool beAttackThisFrame = false;
     /// Dead, but about to come back.
     bool isReviving = false;
-    /// A cast by the player may break the prepared skill.
-    bool canBreak = true;
-    int behaviourBit = ENABLED_BEHAVIOUR_BIT;
-    bool hasDebuff = false;
-    Entity targetEntity;
+    HurtDamageCounterType beAttackHurtDamageCounterType{};
+    int wantTriggerSkillId = 0;
+    RoleType roleType{};
+    /// The skill whose timeline is running.
+    int processingSkillId = 0;
 
     /// The basic attack, melee or ranged.
     int meleeAttackSkillId = 0;
@@ -35,19 +39,16 @@ struct CombatComponent {
     SkillType attackType{};
     SkillTargetSelectType attackTargetSelectType{};
     SkillTargetSelectTrendType targetSelectTrendType{};
-    bool attackTypeIsDamage = false;
-    bool attackTargetSelectTypeIsEnemy = false;
 
     /// The reach of the prepared skill: 0 for the basic attack, -1 when nothing is prepared.
     float skillAttackRange = 0;
     float attackRangeAddRate = 0;
-    int wantTriggerSkillId = 0;
-    /// The skill whose timeline is running.
-    int processingSkillId = 0;
+    bool attackTypeIsDamage = false;
+    bool attackTargetSelectTypeIsEnemy = false;
+    /// A cast by the player may break the prepared skill.
+    bool canBreak = true;
+    bool hasDebuff = false;
     std::vector<Entity> skillTriggerQueue;
-
-    bool beAttackThisFrame = false;
-    HurtDamageCounterType beAttackHurtDamageCounterType{};
 
     bool isEliteOrBoss() const { return roleType == RoleType::MonsterElite || isBoss(); }
     bool isBoss() const { return roleType == RoleType::MonsterBoss; }
