@@ -24,9 +24,9 @@ namespace {
 AttributeComponent AttributesOf(const CharacterInitData& initData, const RoleTemplate& role) {
     const int maxHp = initData.attributeContainer.FinalMaxHP();
     AttributeComponent attribute{.attributeContainer = initData.attributeContainer,
+                                 .HP = Clamp(initData.bornHp != 0 ? initData.bornHp : maxHp, 0, maxHp),
                                  .weaponType = initData.weaponType,
                                  .armorType = initData.armorType,
-                                 .HP = Clamp(initData.bornHp != 0 ? initData.bornHp : maxHp, 0, maxHp),
                                  .isDropScissor = initData.isDropScissor,
                                  .agentShapeRadius = static_cast<float>(role.ColliderRadius),
                                  .initLevel = initData.level};
