@@ -78,7 +78,8 @@ Entity ECSScene::AddCharacter(const CharacterInitData& initData) {
                          .summonFromInstId = initData.summonFromInstId,
                          .isNewRescue = initData.isNewRescue,
                          .isDebugAddCharacter = initData.isDebugAddCharacter},
-        CombatComponent{.isPlayer = initData.isPlayer, .roleType = role.Type}, UnitCamp{initData.campType});
+        CombatComponent{.isPlayer = initData.isPlayer, .roleType = role.Type}, SkillTriggerQueue{},
+        UnitCamp{initData.campType});
     if (initData.summonFromInstId >= 1) world.Add<UnitSummonTagComponent>(unit);
     if (initData.goIfExist) world.Add(unit, SpawnComponentRef{initData.goIfExist});
     if (initData.campType != UnitCampType::Blue) return unit;

@@ -10,10 +10,17 @@ namespace hx {
 class World;
 struct AbilityComponent;
 
+/// The skills of a unit that wait for the prepared one, skills ahead of the basic attack. It is a record of its own on
+/// the unit, because the passes that read its CombatComponent every frame have no use for it: only asking for a turn
+/// and ending a run touch it, and only on the main thread.
+struct SkillTriggerQueue {
+    std::vector<Entity> skills;
+};
+
 /// A unit's fighting state: its target, what it may do, and whose turn it is among its skills.
 ///
 /// Skills that play an animation cannot overlap. One of them is "prepared" (`wantTriggerSkillId`) and may fire; the
-/// others wait in `skillTriggerQueue`, where skills go ahead of the basic attack. Only the main thread uses the queue.
+/// others wait in the unit's `SkillTriggerQueue`.
 struct CombatComponent {
     /// The bits of a unit that no buff restricts. ResistPoison lies outside them.
     static constexpr int ENABLED_BEHAVIOUR_BIT = 0xFFFF;
@@ -48,7 +55,6 @@ struct CombatComponent {
     /// A cast by the player may break the prepared skill.
     bool canBreak = true;
     bool hasDebuff = false;
-    std::vector<Entity> skillTriggerQueue;
 
     bool isEliteOrBoss() const { return roleType == RoleType::MonsterElite || isBoss(); }
     bool isBoss() const { return roleType == RoleType::MonsterBoss; }
@@ -104,17 +110,18 @@ struct CombatComponent {
     /// animation, and one that the player casts, needs no turn and is marked `forceTrigger`.
     bool WantTriggerSkill(const World& world, Entity skillEntity, AbilityComponent& ability);
     void PrepareForTriggerSkill(AbilityComponent& ability);
-    /// Gives the turn to the head of the queue, or to nobody.
-    void PrepareForNextSkill(const World& world);
+    /// Gives the turn to the head of the unit's queue, or to nobody.
+    void PrepareForNextSkill(const World& world, SkillTriggerQueue& queue);
     /// Leaves the abilities' `alreadyInQueue` to the caller.
-    void ClearSkillTriggerQueue();
+    void ClearSkillTriggerQueue(SkillTriggerQueue& queue);
 
     int _ImmuneNegativeBuffSkillId = 0;
     bool _isForceImmuneNegativeBuff = false;
 
 private:
     void InsertSkill(const World& world, Entity skillEntity, AbilityComponent& ability);
-    void _InsertSkillBeforeAttack(const World& world, Entity skillEntity, AbilityComponent& ability);
+    static void _InsertSkillBeforeAttack(const World& world, SkillTriggerQueue& queue, Entity skillEntity,
+                                         AbilityComponent& ability);
 };
 
 }  // namespace hx
