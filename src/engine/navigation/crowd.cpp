@@ -433,6 +433,9 @@ void Crowd::FindContacts() {
     const NavigationLayers* const layers = _layers.values.data();
     const NavigationLayers* const collidesWith = _collidesWith.values.data();
     const float smallestRadius = SmallestRadius(_radii.values, _layers.values);
+    const PointGrid::Cells cells = _grid.GetCells();
+    Contact* contacts = _contacts.data();
+    size_t room = _contacts.size();
     size_t found = 0;
     for (uint32_t first = 0; first < count; ++first) {
         const NavigationLayers firstCollidesWith = collidesWith[first];
@@ -444,13 +447,21 @@ void Crowd::FindContacts() {
         const auto firstLayersBits = static_cast<int32_t>(firstLayers);
         // The larger of two finds the pair, so one giant does not widen everybody's search. Of two alike, the later
         // one is found by the earlier, so the smallest need not look at those before them.
-        const uint32_t firstCandidate = radius <= smallestRadius ? first + 1 : 0;
+        const bool looksForward = radius <= smallestRadius;
+        const uint32_t firstCandidate = looksForward ? first + 1 : 0;
         // The stretches hold each of the others at most once, and a chunk writes a few candidates past the last of a
         // stretch. Made room for here, the loop over them calls nothing, and keeps its values in registers.
-        const size_t room = found + (count - firstCandidate) + LANES - 1;
-        if (room > _contacts.size()) MakeRoomForContacts(room);
-        Contact* const contacts = _contacts.data();
-        _grid.EachStretch(position, 2 * radius + CONTACT_GAP, [&](uint32_t begin, uint32_t end) {
+        if (const size_t needed = found + (count - firstCandidate) + LANES - 1; needed > room) {
+            MakeRoomForContacts(needed);
+            contacts = _contacts.data();
+            room = _contacts.size();
+        }
+        const float searched = 2 * radius + CONTACT_GAP;
+        // The rows before a member's own hold only members before it, so one that looks forward starts at its own row
+        // (or further on, for a reach that is less than nothing).
+        const Vec2 low(position.x - searched,
+                       looksForward ? std::max(position.y - searched, position.y) : position.y - searched);
+        cells.EachStretch(low, position + searched, [&](uint32_t begin, uint32_t end) {
             const uint32_t start = std::max(begin, firstCandidate);
             if (count < LANES) {
                 for (uint32_t other = start; other < end; ++other) {
@@ -492,7 +503,6 @@ void Crowd::FindContacts() {
         });
     }
     _contactCount = found;
-    const Contact* const contacts = _contacts.data();
     float* const clearSquared = _clearSquared.data();
     const Weight* const weights = _weights.values.data();
     const Vec2* const courses = _courses.values.data();

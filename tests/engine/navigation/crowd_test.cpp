@@ -76,5 +76,48 @@ TEST(CrowdTest, EveryOrderOfPushesLeavesTheCrowdAlikeToTheBit) {
     EXPECT_GT(pushed, STEPS * 100);
 }
 
+TEST(CrowdTest, EveryPairThatOverlapsIsPushedWhereverItsTwoStandAmongTheCells) {
+    // Pairs far apart from one another, so that each is pushed by its own overlap alone: of every mix of radii, at
+    // every angle, across the edges of cells and rows either way round. A pair whose members are the smallest looks
+    // only forward; one of a larger member is found by the larger.
+    constexpr float RADII[] = {0.2f, 0.45f, 0.9f};
+    constexpr int PAIRS = 300;
+    constexpr int COLUMNS = 20;
+    constexpr float SPACING = 5;
+    std::minstd_rand random(11);
+    std::uniform_real_distribution<float> unit(0, 1);
+    World world;
+    struct Pair {
+        Entity first;
+        Entity second;
+        bool overlaps;
+    };
+    std::vector<Pair> pairs;
+    for (int index = 0; index < PAIRS; ++index) {
+        const float firstRadius = RADII[random() % std::size(RADII)];
+        const float secondRadius = RADII[random() % std::size(RADII)];
+        const float reach = firstRadius + secondRadius;
+        // Most overlap by more than is tolerated; the rest are near enough to be contacts, but apart.
+        const bool overlaps = index % 4 != 0;
+        const float distance = overlaps ? reach * (0.5f + 0.45f * unit(random)) : reach + 0.05f;
+        const float angle = 2 * PI * unit(random);
+        const Vec3 center(static_cast<float>(index % COLUMNS) * SPACING + unit(random), 0,
+                          static_cast<float>(index / COLUMNS) * SPACING + unit(random));
+        const Vec3 half = Vec3(std::cos(angle), 0, std::sin(angle)) * (distance / 2);
+        const auto place = [&](Vec3 at, float radius) {
+            return world.Create(LocalTransform{at}, Agent{}, AgentBody{}, AgentShape{.radius = radius},
+                                AgentCollider{});
+        };
+        pairs.push_back({place(center - half, firstRadius), place(center + half, secondRadius), overlaps});
+    }
+    Crowd crowd;
+    crowd.Step(world, 1.0f / 60);
+    for (size_t index = 0; index < pairs.size(); ++index) {
+        const Pair& pair = pairs[index];
+        EXPECT_EQ(world.Get<AgentBody>(pair.first).justCollided, pair.overlaps) << index;
+        EXPECT_EQ(world.Get<AgentBody>(pair.second).justCollided, pair.overlaps) << index;
+    }
+}
+
 }  // namespace
 }  // namespace hx
