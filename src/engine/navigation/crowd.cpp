@@ -4,8 +4,11 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
+#include <tuple>
+#include <type_traits>
 
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
@@ -167,24 +170,6 @@ Vec2 Sideways(Vec2 direction, Vec2 axis) {
     return glm::dot(direction, left) >= 0 ? left : -left;
 }
 
-/// Puts each column's values into the given order of their old places, in one walk of the order. The columns are
-/// reached through locals, as a store to one column of bytes would otherwise make the compiler load every column's
-/// place afresh.
-template <class... Columns>
-void Reorder(std::span<const uint32_t> order, Columns&... columns) {
-    (columns.spare.resize(order.size()), ...);
-    const auto into = [&](auto* const... reordered) {
-        return [=](const auto* const... values) {
-            for (size_t member = 0; member < order.size(); ++member) {
-                const uint32_t from = order[member];
-                ((reordered[member] = values[from]), ...);
-            }
-        };
-    };
-    into(columns.spare.data()...)(columns.values.data()...);
-    (columns.values.swap(columns.spare), ...);
-}
-
 /// Of the agents on any layer.
 float SmallestRadius(std::span<const float> radii, std::span<const NavigationLayers> layers) {
     float smallest = std::numeric_limits<float>::max();
@@ -283,9 +268,41 @@ void Crowd::ResizeColumns(size_t count) {
     _weights.values.resize(count);
     _isWalking.values.resize(count);
     _moves.resize(count);
-    // With room for the spare place that the pushes in waves add, in both of the places' arrays, which the sorts swap.
+    // With room for the spare place that the pushes in waves add.
     _positions.values.reserve(count + 1);
-    _positions.spare.reserve(count + 1);
+}
+
+template <class... Columns>
+void Crowd::Reorder(std::span<const uint32_t> order, Columns&... columns) {
+    const size_t count = order.size();
+    // The old values of every column, one after another, each from a place that suits any of them.
+    const auto roomFor = [count](const auto& column) {
+        constexpr size_t ALIGNMENT = alignof(std::max_align_t);
+        return (count * sizeof(column.values[0]) + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT;
+    };
+    // Grown only, as a vector of bytes clears what it grows by.
+    if (const size_t needed = (roomFor(columns) + ...); needed > _oldValues.size()) _oldValues.resize(needed);
+    std::byte* room = _oldValues.data();
+    const auto keepOld = [&](auto& column) {
+        using Value = std::remove_reference_t<decltype(column.values[0])>;
+        std::memcpy(room, column.values.data(), count * sizeof(Value));
+        const auto* const old = reinterpret_cast<const Value*>(room);
+        room += roomFor(column);
+        return old;
+    };
+    // In the order of the columns, as a braced list is taken first to last.
+    const std::tuple olds{keepOld(columns)...};
+    // The columns are reached through locals, as a store to one column of bytes would otherwise make the compiler
+    // load every column's place afresh.
+    const auto into = [&](auto* const... reordered) {
+        return [=](const auto* const... values) {
+            for (size_t member = 0; member < count; ++member) {
+                const uint32_t from = order[member];
+                ((reordered[member] = values[from]), ...);
+            }
+        };
+    };
+    std::apply(into(columns.values.data()...), olds);
 }
 
 void Crowd::SortForSteering() {
