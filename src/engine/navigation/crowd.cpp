@@ -275,6 +275,8 @@ void Crowd::ResizeColumns(size_t count) {
 template <class... Columns>
 void Crowd::Reorder(std::span<const uint32_t> order, Columns&... columns) {
     const size_t count = order.size();
+    // No member has a value to move, and an empty column may have no array at all.
+    if (count == 0) return;
     // The old values of every column, one after another, each from a place that suits any of them.
     const auto roomFor = [count](const auto& column) {
         constexpr size_t ALIGNMENT = alignof(std::max_align_t);

@@ -109,6 +109,19 @@ TEST(CrowdTest, ACrowdStepsAsANewOneWouldThoughOthersMoveItsAgentsBetweenSteps) 
     }
 }
 
+TEST(CrowdTest, ACrowdStepsBeforeItHasAgentsAndAfterTheyAreAllGone) {
+    World world;
+    Crowd crowd;
+    crowd.Step(world, 1.0f / 60);
+    EXPECT_TRUE(crowd.Agents().empty());
+    FillCrowd(world, 7);
+    crowd.Step(world, 1.0f / 60);
+    EXPECT_EQ(crowd.Agents().size(), world.Count<Agent>());
+    for (const Entity agent : std::vector<Entity>(crowd.Agents().begin(), crowd.Agents().end())) world.Destroy(agent);
+    crowd.Step(world, 1.0f / 60);
+    EXPECT_TRUE(crowd.Agents().empty() && crowd.Places().empty());
+}
+
 TEST(CrowdTest, EveryPairThatOverlapsIsPushedWhereverItsTwoStandAmongTheCells) {
     // Pairs far apart from one another, so that each is pushed by its own overlap alone: of every mix of radii, at
     // every angle, across the edges of cells and rows either way round. A pair whose members are the smallest looks
