@@ -1,6 +1,8 @@
 #include "battle/presentation/units/unit_animation_system.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/animation_component.h"
@@ -40,7 +42,11 @@ constexpr int CORPSE_ORDER = 100;
 void UnitAnimationSystem::OnCreate() { _lookup = ComponentLookupContainer(GetWorld()); }
 
 void UnitAnimationSystem::OnUpdate() {
-    if (BattlePhase::Current().isPlayingBossComing) return;
+    if (BattlePhase::Current().isPlayingBossComing) {
+        // The entrance paces its cast itself meanwhile.
+        _trustsShown = false;
+        return;
+    }
     const auto& clock = GetWorld().Singleton<TimeSystem::Singleton>();
     _deltaTime = clock.deltaTime;
     _cameraPosZ = MainCameraZ();
@@ -62,13 +68,15 @@ void UnitAnimationSystem::OnUpdate() {
                 met.Push(meeting, takeTurn);
             });
     met.Finish(takeTurn);
+    _trustsShown = true;
     OrderBullets();
     OrderBuffEffects();
 }
 
 void UnitAnimationSystem::Prefetch(const MetUnit& unit) {
-    unit.animator->Prefetch();
-    unit.renderer->Prefetch();
+    // Every turn asks whether the animator lives; the animator itself and the renderer are visited only as what they
+    // show changes.
+    unit.animator->PrefetchLife();
     __builtin_prefetch(&unit.attributes->Shield);
     __builtin_prefetch(&unit.attributes->attributeContainer[static_cast<int>(AttributeType::ActionSpeedRate)]);
 }
@@ -104,7 +112,7 @@ void UnitAnimationSystem::UpdateUnit(const UnitRecords& unit) const {
     SetLayer(unit);
 }
 
-void UnitAnimationSystem::ApplyClip(const UnitRecords& unit) const {
+inline void UnitAnimationSystem::ApplyClip(const UnitRecords& unit) const {
     AnimationComponent& animation = unit.animation;
     animation.actionSpeedRate = unit.attributes.GetFloatValue(AttributeType::ActionSpeedRate);
     animation.UpdateTime(_deltaTime);
@@ -114,8 +122,13 @@ void UnitAnimationSystem::ApplyClip(const UnitRecords& unit) const {
         if (unit.visibility.isVisible) unit.animator.CrossFade(animation.currentName, animation.crossTime, start);
     }
     // The animator follows the battle clock's pace on top of this.
-    const float speed = animation.isPlayingHurt ? 1 : animation.finalAnimationSpeed();
-    unit.animator.SetSpeed(unit.combat.CanAnimationUpdate() ? speed : 0);
+    const float speed =
+        unit.combat.CanAnimationUpdate() ? (animation.isPlayingHurt ? 1 : animation.finalAnimationSpeed()) : 0;
+    // The speed rarely changes, and an animator out of view is not visited otherwise.
+    const auto bits = std::bit_cast<uint32_t>(speed);
+    if (_trustsShown && animation.shownSpeedBits == bits) return;
+    unit.animator.SetSpeed(speed);
+    animation.shownSpeedBits = bits;
 }
 
 void UnitAnimationSystem::ReactToHit(const UnitRecords& unit) const {
@@ -132,7 +145,7 @@ void UnitAnimationSystem::ReactToHit(const UnitRecords& unit) const {
     if (animation.isPlayingHurt && animation.IsHurtPlayFinish()) animation.StopPlayHurtAndResume(unit.animator);
 }
 
-void UnitAnimationSystem::RequestClip(const UnitRecords& unit) const {
+inline void UnitAnimationSystem::RequestClip(const UnitRecords& unit) const {
     if (RequestStateClip(unit)) return ApplyFacing(unit);
     // In the other states the body's scale is others' to set, so what this system gave it last no longer counts.
     unit.animation.shownFaceToRight.reset();
@@ -204,10 +217,14 @@ void UnitAnimationSystem::UpdateAttachments(const UnitRecords& unit) const {
     }
 }
 
-void UnitAnimationSystem::SetLayer(const UnitRecords& unit) const {
+inline void UnitAnimationSystem::SetLayer(const UnitRecords& unit) const {
     const bool stands = unit.combat.isAlive || unit.brain.stateTime < unit.animation.deathTimeLength;
-    unit.renderer->sortingOrder =
+    const int order =
         stands ? GetOrder(unit.transform.position.z, unit.renderData.finalOrderOffset, _cameraPosZ) : CORPSE_ORDER;
+    // Most units keep their order from frame to frame, and the renderer is not visited otherwise.
+    if (_trustsShown && unit.combat.isAlive && unit.renderData.shownOrder == order) return;
+    unit.renderer->sortingOrder = order;
+    unit.renderData.shownOrder = order;
 }
 
 void UnitAnimationSystem::OrderBullets() const {

@@ -85,6 +85,9 @@ private:
     ComponentLookupContainer _lookup;
     float _deltaTime = 0;
     float _cameraPosZ = 0;
+    /// Whether what the units' records say they were last shown still holds: nothing else set it while this system
+    /// stood still.
+    bool _trustsShown = false;
 };
 
 }  // namespace hx
