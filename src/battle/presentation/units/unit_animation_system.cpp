@@ -56,14 +56,14 @@ void UnitAnimationSystem::OnUpdate() {
     GetWorld()
         .Each<Ref<Animator>, AnimationComponent, const CombatComponent, const VisibleUpdateComponent,
               const Ref<EffectAnimationManager>, const Ref<Renderer>, const AttributeComponent, const UnitBrain,
-              RenderDataComponent, const LocalTransform, const AgentSteering>(
+              RenderDataComponent, const LocalTransform, const AgentSteering, const AgentBody>(
             [&](Entity unit, const Ref<Animator>& animator, AnimationComponent& animation,
                 const CombatComponent& combat, const VisibleUpdateComponent& visibility,
                 const Ref<EffectAnimationManager>& effects, const Ref<Renderer>& renderer,
                 const AttributeComponent& attributes, const UnitBrain& brain, RenderDataComponent& renderData,
-                const LocalTransform& transform, const AgentSteering& steering) {
-                const MetUnit meeting{unit,        &animator, &renderer,   &effects,   &animation,  &combat,
-                                      &attributes, &brain,    &renderData, &transform, &visibility, &steering};
+                const LocalTransform& transform, const AgentSteering& steering, const AgentBody& body) {
+                const MetUnit meeting{unit,   &animator,   &renderer,  &effects,    &animation, &combat, &attributes,
+                                      &brain, &renderData, &transform, &visibility, &steering,  &body};
                 Prefetch(meeting);
                 met.Push(meeting, takeTurn);
             });
@@ -77,6 +77,7 @@ void UnitAnimationSystem::Prefetch(const MetUnit& unit) {
     // Every turn asks whether the animator lives; the animator itself and the renderer are visited only as what they
     // show changes.
     unit.animator->PrefetchLife();
+    __builtin_prefetch(&unit.body->velocity);
     __builtin_prefetch(&unit.attributes->Shield);
     __builtin_prefetch(&unit.attributes->attributeContainer[static_cast<int>(AttributeType::ActionSpeedRate)]);
 }
@@ -94,7 +95,8 @@ void UnitAnimationSystem::TakeTurn(const MetUnit& unit) const {
                 .renderData = *unit.renderData,
                 .transform = *unit.transform,
                 .visibility = *unit.visibility,
-                .steering = *unit.steering});
+                .steering = *unit.steering,
+                .body = *unit.body});
 }
 
 void UnitAnimationSystem::UpdateUnit(const UnitRecords& unit) const {
@@ -160,7 +162,7 @@ bool UnitAnimationSystem::RequestStateClip(const UnitRecords& unit) const {
         case UnitBrainState::RunAway: {
             const auto standardSpeed = static_cast<float>(ConstantTemplateManager::Template().StandardMoveSpeed);
             animation.PlayAnimation(UnitClip::Walk, false, unit.attributes.FinalMS() / standardSpeed);
-            const float sideways = _lookup.agentBodyLookup[unit.entity].velocity.x;
+            const float sideways = unit.body.velocity.x;
             if (std::abs(sideways) > TURNING_SPEED) animation.SetFace(sideways >= 0);
             return true;
         }
