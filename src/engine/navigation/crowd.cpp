@@ -157,8 +157,10 @@ bool All(auto... conditions) { return (static_cast<int>(conditions) & ...) != 0;
 
 Vec2 OnGround(Vec3 point) { return {point.x, point.z}; }
 
-/// Whether two courses are more than 120 degrees apart.
-bool AreOpposed(Vec2 course, Vec2 other) { return glm::dot(course, other) < -0.5f; }
+/// Two courses are opposed when they are more than 120 degrees apart: when their dot product is below this.
+constexpr float OPPOSED_COURSES = -0.5f;
+
+bool AreOpposed(Vec2 course, Vec2 other) { return glm::dot(course, other) < OPPOSED_COURSES; }
 
 /// The direction across `axis` that lies nearer to `direction`. Two who meet head-on part this way, so that they slip
 /// past each other instead of locking.
@@ -384,17 +386,23 @@ Vec2 Crowd::AvoidOthers(uint32_t member, float speed) {
     Sonar sonar(forward, avoidance.angle);
     bool meetsTraffic = false;
     const float paceLimit = PACE_SHARE * speed;
+    // In locals, as the search's stores of what it finds would otherwise make the compiler load them afresh for each
+    // chunk of candidates.
+    const Vec2* const positions = _positions.values.data();
+    const Vec2* const velocities = _velocities.values.data();
+    const float* const radii = _radii.values.data();
+    const NavigationLayers* const layers = _layers.values.data();
+    const NavigationLayers avoided = avoidance.layers;
     const auto isInTheWay = [&](uint32_t other) {
-        const float reach = watched + _radii[other];
-        return All(LengthSquared(_positions[other] - center) <= reach * reach,
-                   glm::dot(_positions[other] - position, forward) < remaining,
-                   glm::dot(_velocities[other], forward) <= paceLimit, other != member,
-                   Overlap(avoidance.layers, _layers[other]));
+        const float reach = watched + radii[other];
+        return All(LengthSquared(positions[other] - center) <= reach * reach,
+                   glm::dot(positions[other] - position, forward) < remaining,
+                   glm::dot(velocities[other], forward) <= paceLimit, other != member, Overlap(avoided, layers[other]));
     };
     const auto areInTheWay = [&](uint32_t chunk) __attribute__((always_inline)) {
-        const auto [xs, ys] = LoadPlaces(&_positions[chunk]);
-        const auto [xVelocities, yVelocities] = LoadPlaces(&_velocities[chunk]);
-        const Lanes reaches = watched + LoadLanes<Lanes>(&_radii[chunk]);
+        const auto [xs, ys] = LoadPlaces(positions + chunk);
+        const auto [xVelocities, yVelocities] = LoadPlaces(velocities + chunk);
+        const Lanes reaches = watched + LoadLanes<Lanes>(radii + chunk);
         const Lanes xFromCenter = xs - center.x;
         const Lanes yFromCenter = ys - center.y;
         const Lanes xAhead = xs - position.x;
@@ -403,11 +411,21 @@ Vec2 Crowd::AvoidOthers(uint32_t member, float speed) {
                (xAhead * forward.x + yAhead * forward.y < remaining) &
                (xVelocities * forward.x + yVelocities * forward.y <= paceLimit) &
                (static_cast<int32_t>(chunk) + LANE_OFFSETS != static_cast<int32_t>(member)) &
-               ((LoadLanes<LaneInts>(&_layers[chunk]) & static_cast<int32_t>(avoidance.layers)) != 0);
+               ((LoadLanes<LaneInts>(layers + chunk) & static_cast<int32_t>(avoided)) != 0);
     };
-    for (const uint32_t other : FindNear(center, watched + _largestRadius, isInTheWay, areInTheWay)) {
-        sonar.AddObstacle(_positions[other] - position, radius + _radii[other]);
-        meetsTraffic |= AreOpposed(forward, _courses[other]);
+    const std::span<const uint32_t> near = FindNear(center, watched + _largestRadius, isInTheWay, areInTheWay);
+    // The obstacles go to the sonar four at a time. The lanes after the last stand for the walker itself, which are
+    // filled in the room that the search leaves, and passed over.
+    std::fill_n(_near.data() + near.size(), LANES - 1, member);
+    for (size_t first = 0; first < near.size(); first += LANES) {
+        const uint32_t* const others = near.data() + first;
+        const auto count = static_cast<uint32_t>(std::min<size_t>(LANES, near.size() - first));
+        const auto [xs, ys] = GatherPlaces(positions, others);
+        const Lanes otherRadii = {radii[others[0]], radii[others[1]], radii[others[2]], radii[others[3]]};
+        sonar.AddObstacles(xs - position.x, ys - position.y, radius + otherRadii, count);
+        const auto [xCourses, yCourses] = GatherPlaces(_courses.values.data(), others);
+        const uint32_t opposed = LaneBits(xCourses * forward.x + yCourses * forward.y < OPPOSED_COURSES);
+        meetsTraffic |= (opposed & ((1U << count) - 1)) != 0;
     }
 
     const auto heading = sonar.BestHeading(_velocities[member]);
