@@ -86,7 +86,7 @@ void ReleaseCaster(World& world, const AbilityComponent& ability, CombatComponen
         brain->SetState(UnitBrainState::Idle);
 
     if (ability.requireTriggerQueue) {
-        combat.PrepareForNextSkill(world);
+        combat.PrepareForNextSkill(world, world.Get<SkillTriggerQueue>(caster));
         if (auto* animation = world.TryGet<AnimationComponent>(caster)) animation->UnlockAutoFace();
     }
     if (auto* bones = world.TryGet<BoneRefComponent>(caster)) bones->ResetControlPosition();
