@@ -79,7 +79,7 @@ Entity ECSScene::AddCharacter(const CharacterInitData& initData) {
                          .isNewRescue = initData.isNewRescue,
                          .isDebugAddCharacter = initData.isDebugAddCharacter},
         CombatComponent{.isPlayer = initData.isPlayer, .roleType = role.Type}, SkillTriggerQueue{},
-        UnitCamp{initData.campType});
+        NegativeBuffImmunity{}, UnitCamp{initData.campType});
     if (initData.summonFromInstId >= 1) world.Add<UnitSummonTagComponent>(unit);
     if (initData.goIfExist) world.Add(unit, SpawnComponentRef{initData.goIfExist});
     if (initData.campType != UnitCampType::Blue) return unit;

@@ -18,12 +18,8 @@ void CombatComponent::UnlockProcessingSkill(int skillId) {
     if (processingSkillId == skillId) processingSkillId = 0;
 }
 
-void CombatComponent::UnlockImmuneNegativeBuff(int skillId) {
-    if (_ImmuneNegativeBuffSkillId == skillId) _ImmuneNegativeBuffSkillId = 0;
-}
-
 void CombatComponent::ReplaceSkillId(int oldSkillId, int newSkillId) {
-    for (int* heldId : {&wantTriggerSkillId, &processingSkillId, &_ImmuneNegativeBuffSkillId}) {
+    for (int* heldId : {&wantTriggerSkillId, &processingSkillId}) {
         if (*heldId == oldSkillId) *heldId = newSkillId;
     }
 }

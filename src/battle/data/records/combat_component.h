@@ -17,6 +17,26 @@ struct SkillTriggerQueue {
     std::vector<Entity> skills;
 };
 
+/// Keeps harmful buffs off a unit: while a skill that grants it runs, or for good once forced. A record of its own on
+/// the unit for the same reason as the queue: only buffs landing and skills starting and ending read it.
+struct NegativeBuffImmunity {
+    bool IsImmune() const { return skillId != 0 || isForced; }
+    void Lock(int lockingSkillId) { skillId = lockingSkillId; }
+    /// An unlock with another skill's id does nothing.
+    void Unlock(int lockingSkillId) {
+        if (skillId == lockingSkillId) skillId = 0;
+    }
+    void Force() { isForced = true; }
+    /// Hands the lock to the row that replaces a skill, so that the run's end still lifts it.
+    void ReplaceSkillId(int oldSkillId, int newSkillId) {
+        if (skillId == oldSkillId) skillId = newSkillId;
+    }
+
+    /// The skill whose run grants it.
+    int skillId = 0;
+    bool isForced = false;
+};
+
 /// A unit's fighting state: its target, what it may do, and whose turn it is among its skills.
 ///
 /// Skills that play an animation cannot overlap. One of them is "prepared" (`wantTriggerSkillId`) and may fire; the
@@ -94,12 +114,6 @@ struct CombatComponent {
     void LockProcessingSkill(int skillId) { processingSkillId = skillId; }
     void UnlockProcessingSkill(int skillId);
 
-    bool IsImmuneNegativeBuff() const { return _ImmuneNegativeBuffSkillId != 0 || _isForceImmuneNegativeBuff; }
-    void LockImmuneNegativeBuff(int skillId) { _ImmuneNegativeBuffSkillId = skillId; }
-    void UnlockImmuneNegativeBuff(int skillId);
-    void ForceImmuneNegativeBuff() { _isForceImmuneNegativeBuff = true; }
-    void ForceUnImmuneNegativeBuff() { _isForceImmuneNegativeBuff = false; }
-
     /// Hands a skill's turn and locks to the row that replaces it, so that the run's end still releases them.
     void ReplaceSkillId(int oldSkillId, int newSkillId);
 
@@ -114,9 +128,6 @@ struct CombatComponent {
     void PrepareForNextSkill(const World& world, SkillTriggerQueue& queue);
     /// Leaves the abilities' `alreadyInQueue` to the caller.
     void ClearSkillTriggerQueue(SkillTriggerQueue& queue);
-
-    int _ImmuneNegativeBuffSkillId = 0;
-    bool _isForceImmuneNegativeBuff = false;
 
 private:
     void InsertSkill(const World& world, Entity skillEntity, AbilityComponent& ability);
