@@ -76,7 +76,7 @@ TEST(Attributes, EverySlotKeepsItsOwnFields) {
         EXPECT_EQ(read.defaultValue, value) << slot;
         const float stacked = overlayOf(slot) == OverlayType::NumAdd ? value + 2
                               : overlayOf(slot) == OverlayType::Mult ? value * 2
-                                                                      : 2;
+                                                                     : 2;
         EXPECT_EQ(container.GetFloatValue(type), stacked) << slot;
         container.Reset(type);
         EXPECT_EQ(container.GetFloatValue(type), value) << slot;

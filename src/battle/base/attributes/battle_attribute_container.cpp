@@ -79,9 +79,7 @@ void BattleAttributeContainer::ReCalc(AttributeType type, std::span<const float>
     UpdateFinalFedBy(type);
 }
 
-void BattleAttributeContainer::SaveAsDefaultValue() {
-    _default = _current;
-}
+void BattleAttributeContainer::SaveAsDefaultValue() { _default = _current; }
 
 void BattleAttributeContainer::AddStageEventDifficulty(AttributeType type, float difficulty) {
     SetValue(type, GetFloatValue(type) * difficulty);
