@@ -109,8 +109,9 @@ private:
     /// Strikes out the headings that run into an obstacle `along` the straight way and `right` of it, whose tangents
     /// from the agent are `tangentLength` long.
     void StrikeOut(float along, float right, float tangentLength) {
-        // Only the open headings and the straight one can change what is kept, so the quarters after the last that
-        // holds any of them are passed over. Within a quarter every heading is tested, without a branch.
+        // Only the open headings can change what is kept, so the quarters after the last that holds any of them are
+        // passed over; the first is tested even once it is shut, as telling when it need not be costs about as much.
+        // Within a quarter every heading is tested, without a branch.
         const int quarters = QUARTERS - std::countl_zero(_open | 1U) / QUARTER;
         LaneBits blocked = 0;
         for (int quarter = 0; quarter < quarters; ++quarter) {
