@@ -23,8 +23,8 @@ namespace {
 
 AttributeComponent AttributesOf(const CharacterInitData& initData, const RoleTemplate& role) {
     const int maxHp = initData.attributeContainer.FinalMaxHP();
-    AttributeComponent attribute{.attributeContainer = initData.attributeContainer,
-                                 .HP = Clamp(initData.bornHp != 0 ? initData.bornHp : maxHp, 0, maxHp),
+    AttributeComponent attribute{.HP = Clamp(initData.bornHp != 0 ? initData.bornHp : maxHp, 0, maxHp),
+                                 .attributeContainer = initData.attributeContainer,
                                  .weaponType = initData.weaponType,
                                  .armorType = initData.armorType,
                                  .isDropScissor = initData.isDropScissor,

@@ -55,8 +55,36 @@ TEST(Attributes, ARebuildStartsFromTheDefaultAndIsCapped) {
     EXPECT_EQ(container.GetFloatValue(Crit), 2);
 }
 
+TEST(Attributes, EverySlotKeepsItsOwnFields) {
+    BattleAttributeContainer container;
+    const auto overlayOf = [](int slot) { return static_cast<OverlayType>(1 + slot % 3); };
+    for (int slot = 0; slot < BattleAttributeContainer::Capacity; ++slot) {
+        const auto value = static_cast<float>(slot);
+        container.SetElement(slot, {static_cast<AttributeType>(slot), overlayOf(slot), -value, value});
+    }
+    container.SaveAsDefaultValue();
+    for (int slot = 0; slot < BattleAttributeContainer::Capacity; ++slot) {
+        const auto type = static_cast<AttributeType>(slot);
+        container.Overlay(type, 2);
+    }
+    for (int slot = 0; slot < BattleAttributeContainer::Capacity; ++slot) {
+        const auto type = static_cast<AttributeType>(slot);
+        const auto value = static_cast<float>(slot);
+        const BattleAttribute read = container[slot];
+        EXPECT_EQ(read.attributeType, type) << slot;
+        EXPECT_EQ(read.overlayType, overlayOf(slot)) << slot;
+        EXPECT_EQ(read.defaultValue, value) << slot;
+        const float stacked = overlayOf(slot) == OverlayType::NumAdd ? value + 2
+                              : overlayOf(slot) == OverlayType::Mult ? value * 2
+                                                                     : 2;
+        EXPECT_EQ(container.GetFloatValue(type), stacked) << slot;
+        container.Reset(type);
+        EXPECT_EQ(container.GetFloatValue(type), value) << slot;
+    }
+}
+
 TEST(Attributes, HpGrowsWithTheMaximumButDoesNotFallWithIt) {
-    AttributeComponent unit{.attributeContainer = Plain(), .HP = 50};
+    AttributeComponent unit{.HP = 50, .attributeContainer = Plain()};
     unit.SetValue(MaxHP, 200);
     unit.Overlay(MaxHP, 100);
     EXPECT_EQ(unit.HP, 150);

@@ -19,6 +19,27 @@ bool IsInGroup(AttributeType type, AttributeType base) {
 
 }  // namespace
 
+BattleAttribute BattleAttributeContainer::operator[](int index) const {
+    const int place = PLACES[RequireIndexInBounds(index)];
+    return {_types[place], _overlays[place], _default[place], _current[place]};
+}
+
+void BattleAttributeContainer::SetElement(int index, const BattleAttribute& slot) {
+    const int place = PLACES[RequireIndexInBounds(index)];
+    _types[place] = slot.attributeType;
+    _overlays[place] = slot.overlayType;
+    _default[place] = slot.defaultValue;
+    _current[place] = slot.currentValue;
+}
+
+template <class Change>
+void BattleAttributeContainer::ChangeSlot(AttributeType type, Change change) {
+    const int place = Place(type);
+    BattleAttribute slot{_types[place], _overlays[place], _default[place], _current[place]};
+    change(slot);
+    _current[place] = slot.currentValue;
+}
+
 void BattleAttributeContainer::Init() {
     for (const AttributeType base : {AttributeType::AP, AttributeType::MaxHP, AttributeType::AS, AttributeType::MS}) {
         UpdateFinalFedBy(base);
@@ -26,12 +47,12 @@ void BattleAttributeContainer::Init() {
 }
 
 void BattleAttributeContainer::SetValue(AttributeType type, float value) {
-    Slot(type).Set(value);
+    _current[Place(type)] = value;
     UpdateFinalFedBy(type);
 }
 
 void BattleAttributeContainer::Overlay(AttributeType type, float value) {
-    Slot(type).Overlay(value);
+    ChangeSlot(type, [value](BattleAttribute& slot) { slot.Overlay(value); });
     UpdateFinalFedBy(type);
 }
 
@@ -44,21 +65,21 @@ void BattleAttributeContainer::SetMax(AttributeType type, float maxValue) {
 }
 
 void BattleAttributeContainer::Reset(AttributeType type) {
-    Slot(type).Reset();
+    const int place = Place(type);
+    _current[place] = _default[place];
     UpdateFinalFedBy(type);
 }
 
 void BattleAttributeContainer::ReCalc(AttributeType type, std::span<const float> values, float maxValue) {
-    BattleAttribute& slot = Slot(type);
-    slot.Reset();
-    for (const float value : values) slot.Overlay(value);
-    if (maxValue > 0 && slot.currentValue > maxValue) slot.Set(maxValue);
+    ChangeSlot(type, [values, maxValue](BattleAttribute& slot) {
+        slot.Reset();
+        for (const float value : values) slot.Overlay(value);
+        if (maxValue > 0 && slot.currentValue > maxValue) slot.Set(maxValue);
+    });
     UpdateFinalFedBy(type);
 }
 
-void BattleAttributeContainer::SaveAsDefaultValue() {
-    for (BattleAttribute& slot : _slots) slot.SaveAsDefault();
-}
+void BattleAttributeContainer::SaveAsDefaultValue() { _default = _current; }
 
 void BattleAttributeContainer::AddStageEventDifficulty(AttributeType type, float difficulty) {
     SetValue(type, GetFloatValue(type) * difficulty);
@@ -69,7 +90,7 @@ void BattleAttributeContainer::LogDesc(std::string_view tag) const {
               Format("Attribute AP: {0}, MaxHP: {1}, AS :{2}, MS: {3}", _finalAP, _finalMaxHP, _finalAS, _finalMS));
     std::string slots;
     for (int index = 1; index < Capacity; ++index) {
-        slots += Format("{0}: {1}, ", static_cast<AttributeType>(index), _slots[index].currentValue);
+        slots += Format("{0}: {1}, ", static_cast<AttributeType>(index), _current[PLACES[index]]);
     }
     Log::Info("{0}Attribute Desc {1}", tag, slots);
 }
@@ -92,7 +113,7 @@ void BattleAttributeContainer::UpdateFinalFedBy(AttributeType type) {
 
 // Single precision and this order of multiplication decide which way a final rounds, and the tables are tuned to them.
 float BattleAttributeContainer::CombineGroup(AttributeType base) const {
-    const auto slot = [this, base](GroupSlot offset) { return _slots[static_cast<int>(base) + offset].currentValue; };
+    const auto slot = [this, base](GroupSlot offset) { return _current[PLACES[static_cast<int>(base) + offset]]; };
     return slot(Multiplier) * (slot(Base) * (1 + slot(EquipRate)) * (1 + slot(BuffRate)) * (1 + slot(PassiveRate)));
 }
 

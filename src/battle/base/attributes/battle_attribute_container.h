@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -11,6 +12,10 @@ namespace hx {
 /// All attribute slots of a unit, and the four final values (attack, maximum HP, attack speed, move speed) that each
 /// follow from a base and four rates. A write recomputes the final it feeds, so reading never writes and any number of
 /// threads may read at once.
+///
+/// The slots are kept field by field, and the finals come first, followed by the current values of the slots that are
+/// read every frame (action speed, skill cool-down reduction): with the unit's HP and shield in front of the container,
+/// what the abilities, the animation and the bars read each frame is the record's first 32 bytes.
 class BattleAttributeContainer {
 public:
     static constexpr int Capacity = static_cast<int>(AttributeType::END);
@@ -22,17 +27,17 @@ public:
     /// The starting values with a role's attack, maximum HP and move speed at a level.
     static BattleAttributeContainer GetDefaultAttributeContainer(int templateId, int level);
 
-    /// Throws for an index outside the slots, as does every access by type.
-    const BattleAttribute& operator[](int index) const { return _slots[RequireIndexInBounds(index)]; }
-    const BattleAttribute& operator[](AttributeType type) const { return (*this)[static_cast<int>(type)]; }
+    /// A copy of a slot. Throws for an index outside the slots, as does every access by type.
+    BattleAttribute operator[](int index) const;
+    BattleAttribute operator[](AttributeType type) const { return (*this)[static_cast<int>(type)]; }
 
-    const BattleAttribute& GetElement(int index) const { return (*this)[index]; }
+    BattleAttribute GetElement(int index) const { return (*this)[index]; }
 
     /// Writes a whole slot and leaves the finals stale until `Init`.
-    void SetElement(int index, const BattleAttribute& slot) { _slots[RequireIndexInBounds(index)] = slot; }
+    void SetElement(int index, const BattleAttribute& slot);
     void Init();
 
-    float GetFloatValue(AttributeType type) const { return (*this)[type].FloatValue(); }
+    float GetFloatValue(AttributeType type) const { return _current[Place(type)]; }
     int GetIntValue(AttributeType type) const { return (*this)[type].IntValue(); }
     bool GetBoolValue(AttributeType type) const { return (*this)[type].BoolValue(); }
 
@@ -66,15 +71,34 @@ private:
     }
     [[noreturn]] static void ThrowOutOfRange(int index);
 
-    BattleAttribute& Slot(AttributeType type) { return _slots[RequireIndexInBounds(static_cast<int>(type))]; }
+    /// Where a slot's fields are kept in the arrays below.
+    static constexpr std::array<int8_t, Capacity> PLACES = [] {
+        constexpr AttributeType readEveryFrame[] = {AttributeType::ActionSpeedRate, AttributeType::SkillCDReduction};
+        std::array<int8_t, Capacity> places{};
+        int next = 0;
+        for (const AttributeType type : readEveryFrame) places[static_cast<int>(type)] = static_cast<int8_t>(next++);
+        for (int index = 0; index < Capacity; ++index) {
+            const auto type = static_cast<AttributeType>(index);
+            if (type != readEveryFrame[0] && type != readEveryFrame[1]) places[index] = static_cast<int8_t>(next++);
+        }
+        return places;
+    }();
+    static int Place(AttributeType type) { return PLACES[RequireIndexInBounds(static_cast<int>(type))]; }
+
+    /// Runs `change` on a copy of the slot and keeps its current value.
+    template <class Change>
+    void ChangeSlot(AttributeType type, Change change);
     void UpdateFinalFedBy(AttributeType type);
     float CombineGroup(AttributeType base) const;
 
-    std::array<BattleAttribute, Capacity> _slots{};
     int _finalAP = 0;
     int _finalMaxHP = 0;
     float _finalAS = 0;
     float _finalMS = 0;
+    std::array<float, Capacity> _current{};
+    std::array<float, Capacity> _default{};
+    std::array<AttributeType, Capacity> _types{};
+    std::array<OverlayType, Capacity> _overlays{};
 };
 
 }  // namespace hx

@@ -8,10 +8,10 @@ namespace hx {
 
 /// A battle unit's attributes, hit points and shield.
 struct AttributeComponent {
-    BattleAttributeContainer attributeContainer;
-    // Next to the container's finals, which end it: the bars and the animation read these every frame.
+    // In front of the container's finals, which start it: the bars and the animation read these every frame.
     int HP = 0;
     int Shield = 0;
+    BattleAttributeContainer attributeContainer;
     WeaponType weaponType{};
     ArmorType armorType{};
     IdList dropIds;

@@ -79,7 +79,6 @@ void UnitAnimationSystem::Prefetch(const MetUnit& unit) {
     unit.animator->PrefetchLife();
     __builtin_prefetch(&unit.body->velocity);
     __builtin_prefetch(&unit.attributes->Shield);
-    __builtin_prefetch(&unit.attributes->attributeContainer[static_cast<int>(AttributeType::ActionSpeedRate)]);
 }
 
 void UnitAnimationSystem::TakeTurn(const MetUnit& unit) const {
