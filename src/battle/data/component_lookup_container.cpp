@@ -32,6 +32,7 @@ ComponentLookupContainer::ComponentLookupContainer(World& store)
       unitUidLookup(store.GetLookup<UnitUidComponent>()),
       animationLookup(store.GetLookup<AnimationComponent>()),
       combatLookup(store.GetLookup<CombatComponent>()),
+      immunityLookup(store.GetLookup<NegativeBuffImmunity>()),
       boneLookup(store.GetLookup<BoneComponent>()),
       campLookup(store.GetLookup<UnitCamp>()),
       unitLookup(store.GetLookup<Unit>()),

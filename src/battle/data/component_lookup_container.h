@@ -25,6 +25,7 @@ struct ExecutionComponent;
 struct LinkedEffectManagerComponent;
 struct LocalScale;
 struct LocalTransform;
+struct NegativeBuffImmunity;
 struct PositionFollowComponent;
 struct RenderDataComponent;
 struct ReviveComponent;
@@ -50,6 +51,7 @@ struct ComponentLookupContainer {
     Lookup<UnitUidComponent> unitUidLookup;
     Lookup<AnimationComponent> animationLookup;
     Lookup<CombatComponent> combatLookup;
+    Lookup<NegativeBuffImmunity> immunityLookup;
     Lookup<BoneComponent> boneLookup;
     Lookup<UnitCamp> campLookup;
     Lookup<Unit> unitLookup;

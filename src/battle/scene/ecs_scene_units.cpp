@@ -24,9 +24,9 @@ namespace {
 AttributeComponent AttributesOf(const CharacterInitData& initData, const RoleTemplate& role) {
     const int maxHp = initData.attributeContainer.FinalMaxHP();
     AttributeComponent attribute{.attributeContainer = initData.attributeContainer,
+                                 .HP = Clamp(initData.bornHp != 0 ? initData.bornHp : maxHp, 0, maxHp),
                                  .weaponType = initData.weaponType,
                                  .armorType = initData.armorType,
-                                 .HP = Clamp(initData.bornHp != 0 ? initData.bornHp : maxHp, 0, maxHp),
                                  .isDropScissor = initData.isDropScissor,
                                  .agentShapeRadius = static_cast<float>(role.ColliderRadius),
                                  .initLevel = initData.level};
@@ -78,7 +78,8 @@ Entity ECSScene::AddCharacter(const CharacterInitData& initData) {
                          .summonFromInstId = initData.summonFromInstId,
                          .isNewRescue = initData.isNewRescue,
                          .isDebugAddCharacter = initData.isDebugAddCharacter},
-        CombatComponent{.roleType = role.Type, .isPlayer = initData.isPlayer}, UnitCamp{initData.campType});
+        CombatComponent{.isPlayer = initData.isPlayer, .roleType = role.Type}, SkillTriggerQueue{},
+        NegativeBuffImmunity{}, UnitCamp{initData.campType});
     if (initData.summonFromInstId >= 1) world.Add<UnitSummonTagComponent>(unit);
     if (initData.goIfExist) world.Add(unit, SpawnComponentRef{initData.goIfExist});
     if (initData.campType != UnitCampType::Blue) return unit;

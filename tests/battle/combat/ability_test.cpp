@@ -74,9 +74,10 @@ TEST_F(Abilities, ASkillTakesThePreparedAttacksTurnAndTheAttackFollows) {
     EXPECT_EQ(combat.AttackRange(), 6);
     EXPECT_FALSE(Ask(unit, SECOND_SLAM));
     EXPECT_FALSE(Ask(unit, SWING));
-    EXPECT_THAT(combat.skillTriggerQueue, ElementsAre(SkillOf(unit, SECOND_SLAM), SkillOf(unit, SWING)));
+    auto& queue = Get<SkillTriggerQueue>(unit);
+    EXPECT_THAT(queue.skills, ElementsAre(SkillOf(unit, SECOND_SLAM), SkillOf(unit, SWING)));
     for (const int next : {int{SECOND_SLAM}, int{SWING}, 0}) {
-        combat.PrepareForNextSkill(world);
+        combat.PrepareForNextSkill(world, queue);
         EXPECT_EQ(combat.wantTriggerSkillId, next);
     }
 }

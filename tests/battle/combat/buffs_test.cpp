@@ -65,7 +65,7 @@ TEST_F(RunningBuffs, WeatherTenacityAndImmunityChangeHowLongOneLasts) {
         Stats(foe).HP = 100;
         Stats(foe).SetValue(AttributeType::Tenacity, test.tenacity);
         Cast(hero, foe, {}, {POISON});
-        if (test.isImmune) Get<CombatComponent>(foe).ForceImmuneNegativeBuff();
+        if (test.isImmune) Get<NegativeBuffImmunity>(foe).Force();
         const float start = Single<TimeSystem::Singleton>().gameTime;
         ASSERT_TRUE(RunUntil([&] { return BuffCount(foe) == 0; }));
         EXPECT_NEAR(Single<TimeSystem::Singleton>().gameTime - start, test.seconds, 0.05f) << &test - cases;

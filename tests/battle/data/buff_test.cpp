@@ -106,11 +106,12 @@ TEST_F(Buffs, WeatherAndImmunityRefuseOrHastenThem) {
     WeatherSystem::weatherType = WeatherType::Rainy;
     combat.ResolveBan(BehaviourType::ResistPoison);
     Apply({BURN, POISON});
-    combat.LockImmuneNegativeBuff(SWING);
+    auto& immunity = Get<NegativeBuffImmunity>(unit);
+    immunity.Lock(SWING);
     Apply({FROZEN, WARD});
     EXPECT_THAT(Held(), ElementsAre(Pair(WARD, 1)));
 
-    combat.UnlockImmuneNegativeBuff(SWING);
+    immunity.Unlock(SWING);
     WeatherSystem::weatherType = WeatherType::Snowy;
     Apply({BURN, CHILL, SEPARATE, SEPARATE});
     EXPECT_THAT(Held(),

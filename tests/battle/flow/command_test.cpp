@@ -118,10 +118,11 @@ TEST_F(Commands, ASkillRaisedInMidRunStillReleasesItsLocks) {
     const Entity far = AddUnit(DUMMY, {30, 0});
     Smite(far);
     const auto& combat = Get<CombatComponent>(hero);
-    ASSERT_TRUE(combat.IsImmuneNegativeBuff());
+    const auto& immunity = Get<NegativeBuffImmunity>(hero);
+    ASSERT_TRUE(immunity.IsImmune());
     SpawnSystem::RefreshSkillLevelInBattle(GREATER_SMITE, -1, hero);
     RunSeconds(1);
-    EXPECT_FALSE(combat.IsImmuneNegativeBuff());
+    EXPECT_FALSE(immunity.IsImmune());
     EXPECT_FALSE(combat.isProcessingSkill());
     EXPECT_EQ(AbilityOf(hero, GREATER_SMITE).skillLevel, 2);
 }

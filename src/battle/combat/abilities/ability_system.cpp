@@ -46,7 +46,7 @@ void AbilitySystem::ForceStopAllSkill(World& world, Entity unit) {
             ResetAbilityTrigger(world, entry.abilityEntity, world.Get<AbilityComponent>(entry.abilityEntity), true);
         }
     }
-    world.Get<CombatComponent>(unit).ClearSkillTriggerQueue();
+    world.Get<CombatComponent>(unit).ClearSkillTriggerQueue(world.Get<SkillTriggerQueue>(unit));
 }
 
 void AbilitySystem::ReEnableAllAbility(World& world, Entity unit) {
@@ -57,7 +57,7 @@ void AbilitySystem::ReEnableAllAbility(World& world, Entity unit) {
         if (skill.hasTriggerData) ability.enable = skill.TriggerData().EnableAfterRevive;
         ability.alreadyInQueue = false;
     }
-    world.Get<CombatComponent>(unit).ClearSkillTriggerQueue();
+    world.Get<CombatComponent>(unit).ClearSkillTriggerQueue(world.Get<SkillTriggerQueue>(unit));
 }
 
 void AbilitySystem::SetAttackCooldownFinish(World& world, const AbilityManagerComponent& abilityManager) {

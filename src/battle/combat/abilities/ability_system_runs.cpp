@@ -79,14 +79,14 @@ void ReleaseCaster(World& world, const AbilityComponent& ability, CombatComponen
     // The run may have ended in a phase that forbids breaking; nothing else would allow it again.
     if (combat.processingSkillId == ability.skillUniqueId) combat.canBreak = true;
     combat.UnlockProcessingSkill(ability.skillUniqueId);
-    combat.UnlockImmuneNegativeBuff(ability.skillUniqueId);
+    world.Get<NegativeBuffImmunity>(caster).Unlock(ability.skillUniqueId);
 
     auto* brain = world.TryGet<UnitBrain>(caster);
     if ((isBreak || changesTarget) && brain != nullptr && brain->State() == UnitBrainState::Attack)
         brain->SetState(UnitBrainState::Idle);
 
     if (ability.requireTriggerQueue) {
-        combat.PrepareForNextSkill(world);
+        combat.PrepareForNextSkill(world, world.Get<SkillTriggerQueue>(caster));
         if (auto* animation = world.TryGet<AnimationComponent>(caster)) animation->UnlockAutoFace();
     }
     if (auto* bones = world.TryGet<BoneRefComponent>(caster)) bones->ResetControlPosition();
@@ -189,7 +189,7 @@ void AbilitySystem::StartExecution(Entity skillEntity, AbilityComponent& ability
     }
     if (CombatComponent* combat = _lookup.combatLookup.TryGet(ability.ownerEntity)) {
         combat->LockProcessingSkill(skill.SkillUniqueId);
-        if (skill.ImmuneNegativeBuff) combat->LockImmuneNegativeBuff(skill.SkillUniqueId);
+        if (skill.ImmuneNegativeBuff) _lookup.immunityLookup[ability.ownerEntity].Lock(skill.SkillUniqueId);
     }
     GetWorld().Add(skillEntity, execution);
     CreateAlertIfNeed(GetWorld(), skillEntity, ability, flow);

@@ -161,7 +161,7 @@ void UpdateBuffJob::FireAtRangedEnemies() const {
 }
 
 bool UpdateBuffJob::UpdateDestroy(bool hasFired) const {
-    if (_lookup.combatLookup[_holder].IsImmuneNegativeBuff() && !_row.BuffTypeTemplateData().IsPositive) return true;
+    if (_lookup.immunityLookup[_holder].IsImmune() && !_row.BuffTypeTemplateData().IsPositive) return true;
     if (HasRunOut() || (hasFired && _row.DestroyWhenTrigger)) return true;
     const TargetSelectTemplateData* selection = _row.targetSelectTemplateDataReference;
     const bool needsOwner = _row.DestroyWhenOwnerDead ||

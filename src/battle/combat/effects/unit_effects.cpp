@@ -56,7 +56,7 @@ void ReviveFlow(const EffectUse& use) {
 }
 
 void BreakFlow(const EffectUse& use) {
-    if (use.lookup.combatLookup[use.flow.targetEntity].IsImmuneNegativeBuff()) return;
+    if (use.lookup.immunityLookup[use.flow.targetEntity].IsImmune()) return;
     AbilitySystem::MayBreakWantedSkill(*use.lookup.world, use.flow.targetEntity, /*force=*/true);
 }
 

@@ -9,13 +9,14 @@ namespace hx {
 /// A battle unit's attributes, hit points and shield.
 struct AttributeComponent {
     BattleAttributeContainer attributeContainer;
-    WeaponType weaponType{};
-    ArmorType armorType{};
+    // Next to the container's finals, which end it: the bars and the animation read these every frame.
     int HP = 0;
     int Shield = 0;
+    WeaponType weaponType{};
+    ArmorType armorType{};
+    IdList dropIds;
     /// The highest shield total since the shield was last empty.
     int EarnedMaxShieldPoint = 0;
-    IdList dropIds;
     bool isDropScissor = false;
     float agentShapeRadius = 0;
     int initLevel = 0;

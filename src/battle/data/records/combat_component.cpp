@@ -18,12 +18,8 @@ void CombatComponent::UnlockProcessingSkill(int skillId) {
     if (processingSkillId == skillId) processingSkillId = 0;
 }
 
-void CombatComponent::UnlockImmuneNegativeBuff(int skillId) {
-    if (_ImmuneNegativeBuffSkillId == skillId) _ImmuneNegativeBuffSkillId = 0;
-}
-
 void CombatComponent::ReplaceSkillId(int oldSkillId, int newSkillId) {
-    for (int* heldId : {&wantTriggerSkillId, &processingSkillId, &_ImmuneNegativeBuffSkillId}) {
+    for (int* heldId : {&wantTriggerSkillId, &processingSkillId}) {
         if (*heldId == oldSkillId) *heldId = newSkillId;
     }
 }
@@ -54,24 +50,25 @@ void CombatComponent::PrepareForTriggerSkill(AbilityComponent& ability) {
     ability.alreadyInQueue = false;
 }
 
-void CombatComponent::PrepareForNextSkill(const World& world) {
-    if (skillTriggerQueue.empty()) {
-        ClearSkillTriggerQueue();
+void CombatComponent::PrepareForNextSkill(const World& world, SkillTriggerQueue& queue) {
+    if (queue.skills.empty()) {
+        ClearSkillTriggerQueue(queue);
         return;
     }
-    PrepareForTriggerSkill(world.Get<AbilityComponent>(skillTriggerQueue.front()));
-    skillTriggerQueue.erase(skillTriggerQueue.begin());
+    PrepareForTriggerSkill(world.Get<AbilityComponent>(queue.skills.front()));
+    queue.skills.erase(queue.skills.begin());
 }
 
-void CombatComponent::ClearSkillTriggerQueue() {
-    skillTriggerQueue.clear();
+void CombatComponent::ClearSkillTriggerQueue(SkillTriggerQueue& queue) {
+    queue.skills.clear();
     wantTriggerSkillId = 0;
     skillAttackRange = NOTHING_PREPARED;
 }
 
 void CombatComponent::InsertSkill(const World& world, Entity skillEntity, AbilityComponent& ability) {
+    SkillTriggerQueue& queue = world.Get<SkillTriggerQueue>(ability.ownerEntity);
     if (ability.skillTemplateData().IsAttack()) {
-        skillTriggerQueue.push_back(skillEntity);
+        queue.skills.push_back(skillEntity);
         ability.alreadyInQueue = true;
         return;
     }
@@ -80,20 +77,22 @@ void CombatComponent::InsertSkill(const World& world, Entity skillEntity, Abilit
     const bool preemptsAttack = !isProcessingSkill() && WantTriggerSkillIsAttack();
     if (preemptsAttack) {
         const Entity attack = world.Get<AbilityManagerComponent>(ability.ownerEntity).attackAbilityEntity;
-        skillTriggerQueue.push_back(attack);
+        queue.skills.push_back(attack);
         world.Get<AbilityComponent>(attack).alreadyInQueue = true;
     }
-    _InsertSkillBeforeAttack(world, skillEntity, ability);
-    if (preemptsAttack) PrepareForNextSkill(world);
+    _InsertSkillBeforeAttack(world, queue, skillEntity, ability);
+    if (preemptsAttack) PrepareForNextSkill(world, queue);
 }
 
-void CombatComponent::_InsertSkillBeforeAttack(const World& world, Entity skillEntity, AbilityComponent& ability) {
+void CombatComponent::_InsertSkillBeforeAttack(const World& world, SkillTriggerQueue& queue, Entity skillEntity,
+                                               AbilityComponent& ability) {
     const auto isAttack = [&world](Entity queued) {
         return world.Get<AbilityComponent>(queued).skillTemplateData().IsAttack();
     };
-    const auto lastAttack = std::find_if(skillTriggerQueue.rbegin(), skillTriggerQueue.rend(), isAttack);
-    const auto place = lastAttack == skillTriggerQueue.rend() ? skillTriggerQueue.end() : std::prev(lastAttack.base());
-    skillTriggerQueue.insert(place, skillEntity);
+    std::vector<Entity>& skills = queue.skills;
+    const auto lastAttack = std::find_if(skills.rbegin(), skills.rend(), isAttack);
+    const auto place = lastAttack == skills.rend() ? skills.end() : std::prev(lastAttack.base());
+    skills.insert(place, skillEntity);
     ability.alreadyInQueue = true;
 }
 

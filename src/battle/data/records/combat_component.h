@@ -10,24 +10,55 @@ namespace hx {
 class World;
 struct AbilityComponent;
 
+/// The skills of a unit that wait for the prepared one, skills ahead of the basic attack. It is a record of its own on
+/// the unit, because the passes that read its CombatComponent every frame have no use for it: only asking for a turn
+/// and ending a run touch it, and only on the main thread.
+struct SkillTriggerQueue {
+    std::vector<Entity> skills;
+};
+
+/// Keeps harmful buffs off a unit: while a skill that grants it runs, or for good once forced. A record of its own on
+/// the unit for the same reason as the queue: only buffs landing and skills starting and ending read it.
+struct NegativeBuffImmunity {
+    bool IsImmune() const { return skillId != 0 || isForced; }
+    void Lock(int lockingSkillId) { skillId = lockingSkillId; }
+    /// An unlock with another skill's id does nothing.
+    void Unlock(int lockingSkillId) {
+        if (skillId == lockingSkillId) skillId = 0;
+    }
+    void Force() { isForced = true; }
+    /// Hands the lock to the row that replaces a skill, so that the run's end still lifts it.
+    void ReplaceSkillId(int oldSkillId, int newSkillId) {
+        if (skillId == oldSkillId) skillId = newSkillId;
+    }
+
+    /// The skill whose run grants it.
+    int skillId = 0;
+    bool isForced = false;
+};
+
 /// A unit's fighting state: its target, what it may do, and whose turn it is among its skills.
 ///
 /// Skills that play an animation cannot overlap. One of them is "prepared" (`wantTriggerSkillId`) and may fire; the
-/// others wait in `skillTriggerQueue`, where skills go ahead of the basic attack. Only the main thread uses the queue.
+/// others wait in the unit's `SkillTriggerQueue`.
 struct CombatComponent {
     /// The bits of a unit that no buff restricts. ResistPoison lies outside them.
     static constexpr int ENABLED_BEHAVIOUR_BIT = 0xFFFF;
 
-    RoleType roleType{};
+    // The fields that the per-frame passes read of every unit, and of every unit's target, come first and share the
+    // record's first line: the end-of-frame pass, the animation and the skills read little else.
+    Entity targetEntity;
+    int behaviourBit = ENABLED_BEHAVIOUR_BIT;
     bool isPlayer = false;
     bool isAlive = true;
+    bool beAttackThisFrame = false;
     /// Dead, but about to come back.
     bool isReviving = false;
-    /// A cast by the player may break the prepared skill.
-    bool canBreak = true;
-    int behaviourBit = ENABLED_BEHAVIOUR_BIT;
-    bool hasDebuff = false;
-    Entity targetEntity;
+    HurtDamageCounterType beAttackHurtDamageCounterType{};
+    int wantTriggerSkillId = 0;
+    RoleType roleType{};
+    /// The skill whose timeline is running.
+    int processingSkillId = 0;
 
     /// The basic attack, melee or ranged.
     int meleeAttackSkillId = 0;
@@ -35,19 +66,15 @@ struct CombatComponent {
     SkillType attackType{};
     SkillTargetSelectType attackTargetSelectType{};
     SkillTargetSelectTrendType targetSelectTrendType{};
-    bool attackTypeIsDamage = false;
-    bool attackTargetSelectTypeIsEnemy = false;
 
     /// The reach of the prepared skill: 0 for the basic attack, -1 when nothing is prepared.
     float skillAttackRange = 0;
     float attackRangeAddRate = 0;
-    int wantTriggerSkillId = 0;
-    /// The skill whose timeline is running.
-    int processingSkillId = 0;
-    std::vector<Entity> skillTriggerQueue;
-
-    bool beAttackThisFrame = false;
-    HurtDamageCounterType beAttackHurtDamageCounterType{};
+    bool attackTypeIsDamage = false;
+    bool attackTargetSelectTypeIsEnemy = false;
+    /// A cast by the player may break the prepared skill.
+    bool canBreak = true;
+    bool hasDebuff = false;
 
     bool isEliteOrBoss() const { return roleType == RoleType::MonsterElite || isBoss(); }
     bool isBoss() const { return roleType == RoleType::MonsterBoss; }
@@ -87,12 +114,6 @@ struct CombatComponent {
     void LockProcessingSkill(int skillId) { processingSkillId = skillId; }
     void UnlockProcessingSkill(int skillId);
 
-    bool IsImmuneNegativeBuff() const { return _ImmuneNegativeBuffSkillId != 0 || _isForceImmuneNegativeBuff; }
-    void LockImmuneNegativeBuff(int skillId) { _ImmuneNegativeBuffSkillId = skillId; }
-    void UnlockImmuneNegativeBuff(int skillId);
-    void ForceImmuneNegativeBuff() { _isForceImmuneNegativeBuff = true; }
-    void ForceUnImmuneNegativeBuff() { _isForceImmuneNegativeBuff = false; }
-
     /// Hands a skill's turn and locks to the row that replaces it, so that the run's end still releases them.
     void ReplaceSkillId(int oldSkillId, int newSkillId);
 
@@ -103,17 +124,15 @@ struct CombatComponent {
     /// animation, and one that the player casts, needs no turn and is marked `forceTrigger`.
     bool WantTriggerSkill(const World& world, Entity skillEntity, AbilityComponent& ability);
     void PrepareForTriggerSkill(AbilityComponent& ability);
-    /// Gives the turn to the head of the queue, or to nobody.
-    void PrepareForNextSkill(const World& world);
+    /// Gives the turn to the head of the unit's queue, or to nobody.
+    void PrepareForNextSkill(const World& world, SkillTriggerQueue& queue);
     /// Leaves the abilities' `alreadyInQueue` to the caller.
-    void ClearSkillTriggerQueue();
-
-    int _ImmuneNegativeBuffSkillId = 0;
-    bool _isForceImmuneNegativeBuff = false;
+    void ClearSkillTriggerQueue(SkillTriggerQueue& queue);
 
 private:
     void InsertSkill(const World& world, Entity skillEntity, AbilityComponent& ability);
-    void _InsertSkillBeforeAttack(const World& world, Entity skillEntity, AbilityComponent& ability);
+    static void _InsertSkillBeforeAttack(const World& world, SkillTriggerQueue& queue, Entity skillEntity,
+                                         AbilityComponent& ability);
 };
 
 }  // namespace hx

@@ -46,26 +46,33 @@ struct UnitCamp {
                                        CollisionFilterType filterType, bool isPlayer);
 };
 
-enum class UnitBrainState { Idle, Move, Follow, Attack, Dead, BuffAnimState, Settlement, Born, Rescue, RunAway };
+enum class UnitBrainState : std::uint8_t {
+    Idle,
+    Move,
+    Follow,
+    Attack,
+    Dead,
+    BuffAnimState,
+    Settlement,
+    Born,
+    Rescue,
+    RunAway
+};
 
-/// The state of a unit's behaviour machine.
+/// The state of a unit's behaviour machine. Several passes read it for every unit in every frame, so it is kept small.
 class UnitBrain {
 public:
     UnitBrainState State() const { return _State; }
     UnitBrainState LastState() const { return _LastState; }
 
-    /// Counts as a change, and restarts `stateTime`, even when the state stays the same.
+    /// Restarts `stateTime`, even when the state stays the same.
     void SetState(UnitBrainState state) {
         _LastState = _State;
         _State = state;
         stateTime = 0;
-        MarkChangeState();
     }
 
-    void MarkChangeState() { changeStateThisFrame = true; }
-
     float stateTime = 0;
-    bool changeStateThisFrame = false;
 
 private:
     UnitBrainState _LastState = UnitBrainState::Idle;

@@ -47,7 +47,7 @@ void RunAway(const World& world, Entity monster, Vec3 heroPosition) {
     world.Get<AgentShape>(monster).radius = 0;
     world.Get<AgentSonarAvoid>(monster).layers = NavigationLayers::None;
     world.Get<AgentCollider>(monster).layers = NavigationLayers::None;
-    world.Get<CombatComponent>(monster).ForceImmuneNegativeBuff();
+    world.Get<NegativeBuffImmunity>(monster).Force();
 }
 
 int HpAfterRest(const AttributeComponent& attribute) {

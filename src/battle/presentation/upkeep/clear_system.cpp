@@ -45,7 +45,7 @@ void ClearSystem::OnUpdate() {
     bool hasFriendInBattleMode = false;
 
     world.Each<CombatComponent, UnitBrain, RenderDataComponent, UnitCamp>(
-        [&](Entity unit, CombatComponent& combat, UnitBrain& brain, RenderDataComponent& renderData,
+        [&](Entity unit, CombatComponent& combat, const UnitBrain& brain, RenderDataComponent& renderData,
             const UnitCamp& camp) {
             const CombatComponent* target = world.TryGet<CombatComponent>(combat.targetEntity);
             if (!target || target->isDead()) combat.targetEntity = {};
@@ -58,7 +58,6 @@ void ClearSystem::OnUpdate() {
                     state == UnitBrainState::Move || state == UnitBrainState::Rescue;
             }
             UpdateFlash(combat, renderData, fade);
-            brain.changeStateThisFrame = false;
         });
     world.Singleton<UnitBrainSystem::Singleton>().hasFriendInBattleMode = hasFriendInBattleMode;
 }

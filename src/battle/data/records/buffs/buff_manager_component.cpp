@@ -37,8 +37,8 @@ bool AppendUnique(std::vector<T>& list, T item) {
     return true;
 }
 
-bool Refuses(const CombatComponent& combat, const BuffTemplateData& buff) {
-    if (!buff.BuffTypeTemplateData().IsPositive && combat.IsImmuneNegativeBuff()) return true;
+bool Refuses(const CombatComponent& combat, const NegativeBuffImmunity& immunity, const BuffTemplateData& buff) {
+    if (!buff.BuffTypeTemplateData().IsPositive && immunity.IsImmune()) return true;
     if (buff.BuffId == BattleDefine::BUFF_TYPE_ID_ZHONGDU) return combat.CanResistPoison();
     return buff.BuffId == BattleDefine::BUFF_TYPE_ID_ZHUOSHAO &&
            HeldRecord<BattleWeather>().weatherType == WeatherType::Rainy;
@@ -81,7 +81,7 @@ void BuffManagerComponent::AddBuff(Entity unit, int buffUniqueId, const ActionFl
                                    const ComponentLookupContainer& lookup) {
     const BuffTemplateData& applied = BuffTemplateAsset::Instance().GetItemTemplate(buffUniqueId);
     const BuffTypeTemplateData& kind = applied.BuffTypeTemplateData();
-    if (Refuses(lookup.combatLookup[unit], applied)) return;
+    if (Refuses(lookup.combatLookup[unit], lookup.immunityLookup[unit], applied)) return;
     MarkDue(unit, lookup);
     modifyBuffDirty = true;
 

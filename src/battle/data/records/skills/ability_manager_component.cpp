@@ -32,8 +32,10 @@ void AbilityManagerComponent::UpdateinitiaiveSkillLevel(const World& world, int 
     ability.Load(SkillTemplateAsset::Instance().GetItemTemplate(newSkillUniqueId), ability.skillLevel + 1);
     entry->skillUniqueId = newSkillUniqueId;
     ++entry->level;
-    if (auto* combat = world.TryGet<CombatComponent>(ability.ownerEntity))
+    if (auto* combat = world.TryGet<CombatComponent>(ability.ownerEntity)) {
         combat->ReplaceSkillId(skillUniqueId, newSkillUniqueId);
+        world.Get<NegativeBuffImmunity>(ability.ownerEntity).ReplaceSkillId(skillUniqueId, newSkillUniqueId);
+    }
 }
 
 void AbilityManagerComponent::UpdatePassiveSkillLevel(const World& world, int skillUniqueId, int targetLevel) {
