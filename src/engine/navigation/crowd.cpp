@@ -4,8 +4,11 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
+#include <tuple>
+#include <type_traits>
 
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
@@ -157,32 +160,16 @@ bool All(auto... conditions) { return (static_cast<int>(conditions) & ...) != 0;
 
 Vec2 OnGround(Vec3 point) { return {point.x, point.z}; }
 
-/// Whether two courses are more than 120 degrees apart.
-bool AreOpposed(Vec2 course, Vec2 other) { return glm::dot(course, other) < -0.5f; }
+/// Two courses are opposed when they are more than 120 degrees apart: when their dot product is below this.
+constexpr float OPPOSED_COURSES = -0.5f;
+
+bool AreOpposed(Vec2 course, Vec2 other) { return glm::dot(course, other) < OPPOSED_COURSES; }
 
 /// The direction across `axis` that lies nearer to `direction`. Two who meet head-on part this way, so that they slip
 /// past each other instead of locking.
 Vec2 Sideways(Vec2 direction, Vec2 axis) {
     const Vec2 left = Normalize(Vec2(-axis.y, axis.x));
     return glm::dot(direction, left) >= 0 ? left : -left;
-}
-
-/// Puts each column's values into the given order of their old places, in one walk of the order. The columns are
-/// reached through locals, as a store to one column of bytes would otherwise make the compiler load every column's
-/// place afresh.
-template <class... Columns>
-void Reorder(std::span<const uint32_t> order, Columns&... columns) {
-    (columns.spare.resize(order.size()), ...);
-    const auto into = [&](auto* const... reordered) {
-        return [=](const auto* const... values) {
-            for (size_t member = 0; member < order.size(); ++member) {
-                const uint32_t from = order[member];
-                ((reordered[member] = values[from]), ...);
-            }
-        };
-    };
-    into(columns.spare.data()...)(columns.values.data()...);
-    (columns.values.swap(columns.spare), ...);
 }
 
 /// Of the agents on any layer.
@@ -283,9 +270,43 @@ void Crowd::ResizeColumns(size_t count) {
     _weights.values.resize(count);
     _isWalking.values.resize(count);
     _moves.resize(count);
-    // With room for the spare place that the pushes in waves add, in both of the places' arrays, which the sorts swap.
+    // With room for the spare place that the pushes in waves add.
     _positions.values.reserve(count + 1);
-    _positions.spare.reserve(count + 1);
+}
+
+template <class... Columns>
+void Crowd::Reorder(std::span<const uint32_t> order, Columns&... columns) {
+    const size_t count = order.size();
+    // No member has a value to move, and an empty column may have no array at all.
+    if (count == 0) return;
+    // The old values of every column, one after another, each from a place that suits any of them.
+    const auto roomFor = [count](const auto& column) {
+        constexpr size_t ALIGNMENT = alignof(std::max_align_t);
+        return (count * sizeof(column.values[0]) + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT;
+    };
+    // Grown only, as a vector of bytes clears what it grows by.
+    if (const size_t needed = (roomFor(columns) + ...); needed > _oldValues.size()) _oldValues.resize(needed);
+    std::byte* room = _oldValues.data();
+    const auto keepOld = [&](auto& column) {
+        using Value = std::remove_reference_t<decltype(column.values[0])>;
+        std::memcpy(room, column.values.data(), count * sizeof(Value));
+        const auto* const old = reinterpret_cast<const Value*>(room);
+        room += roomFor(column);
+        return old;
+    };
+    // In the order of the columns, as a braced list is taken first to last.
+    const std::tuple olds{keepOld(columns)...};
+    // The columns are reached through locals, as a store to one column of bytes would otherwise make the compiler
+    // load every column's place afresh.
+    const auto into = [&](auto* const... reordered) {
+        return [=](const auto* const... values) {
+            for (size_t member = 0; member < count; ++member) {
+                const uint32_t from = order[member];
+                ((reordered[member] = values[from]), ...);
+            }
+        };
+    };
+    std::apply(into(columns.values.data()...), olds);
 }
 
 void Crowd::SortForSteering() {
@@ -384,17 +405,23 @@ Vec2 Crowd::AvoidOthers(uint32_t member, float speed) {
     Sonar sonar(forward, avoidance.angle);
     bool meetsTraffic = false;
     const float paceLimit = PACE_SHARE * speed;
+    // In locals, as the search's stores of what it finds would otherwise make the compiler load them afresh for each
+    // chunk of candidates.
+    const Vec2* const positions = _positions.values.data();
+    const Vec2* const velocities = _velocities.values.data();
+    const float* const radii = _radii.values.data();
+    const NavigationLayers* const layers = _layers.values.data();
+    const NavigationLayers avoided = avoidance.layers;
     const auto isInTheWay = [&](uint32_t other) {
-        const float reach = watched + _radii[other];
-        return All(LengthSquared(_positions[other] - center) <= reach * reach,
-                   glm::dot(_positions[other] - position, forward) < remaining,
-                   glm::dot(_velocities[other], forward) <= paceLimit, other != member,
-                   Overlap(avoidance.layers, _layers[other]));
+        const float reach = watched + radii[other];
+        return All(LengthSquared(positions[other] - center) <= reach * reach,
+                   glm::dot(positions[other] - position, forward) < remaining,
+                   glm::dot(velocities[other], forward) <= paceLimit, other != member, Overlap(avoided, layers[other]));
     };
     const auto areInTheWay = [&](uint32_t chunk) __attribute__((always_inline)) {
-        const auto [xs, ys] = LoadPlaces(&_positions[chunk]);
-        const auto [xVelocities, yVelocities] = LoadPlaces(&_velocities[chunk]);
-        const Lanes reaches = watched + LoadLanes<Lanes>(&_radii[chunk]);
+        const auto [xs, ys] = LoadPlaces(positions + chunk);
+        const auto [xVelocities, yVelocities] = LoadPlaces(velocities + chunk);
+        const Lanes reaches = watched + LoadLanes<Lanes>(radii + chunk);
         const Lanes xFromCenter = xs - center.x;
         const Lanes yFromCenter = ys - center.y;
         const Lanes xAhead = xs - position.x;
@@ -403,11 +430,21 @@ Vec2 Crowd::AvoidOthers(uint32_t member, float speed) {
                (xAhead * forward.x + yAhead * forward.y < remaining) &
                (xVelocities * forward.x + yVelocities * forward.y <= paceLimit) &
                (static_cast<int32_t>(chunk) + LANE_OFFSETS != static_cast<int32_t>(member)) &
-               ((LoadLanes<LaneInts>(&_layers[chunk]) & static_cast<int32_t>(avoidance.layers)) != 0);
+               ((LoadLanes<LaneInts>(layers + chunk) & static_cast<int32_t>(avoided)) != 0);
     };
-    for (const uint32_t other : FindNear(center, watched + _largestRadius, isInTheWay, areInTheWay)) {
-        sonar.AddObstacle(_positions[other] - position, radius + _radii[other]);
-        meetsTraffic |= AreOpposed(forward, _courses[other]);
+    const std::span<const uint32_t> near = FindNear(center, watched + _largestRadius, isInTheWay, areInTheWay);
+    // The obstacles go to the sonar four at a time. The lanes after the last stand for the walker itself, which are
+    // filled in the room that the search leaves, and passed over.
+    std::fill_n(_near.data() + near.size(), LANES - 1, member);
+    for (size_t first = 0; first < near.size(); first += LANES) {
+        const uint32_t* const others = near.data() + first;
+        const auto count = static_cast<uint32_t>(std::min<size_t>(LANES, near.size() - first));
+        const auto [xs, ys] = GatherPlaces(positions, others);
+        const Lanes otherRadii = {radii[others[0]], radii[others[1]], radii[others[2]], radii[others[3]]};
+        sonar.AddObstacles(xs - position.x, ys - position.y, radius + otherRadii, count);
+        const auto [xCourses, yCourses] = GatherPlaces(_courses.values.data(), others);
+        const uint32_t opposed = LaneBits(xCourses * forward.x + yCourses * forward.y < OPPOSED_COURSES);
+        meetsTraffic |= (opposed & ((1U << count) - 1)) != 0;
     }
 
     const auto heading = sonar.BestHeading(_velocities[member]);
@@ -433,6 +470,9 @@ void Crowd::FindContacts() {
     const NavigationLayers* const layers = _layers.values.data();
     const NavigationLayers* const collidesWith = _collidesWith.values.data();
     const float smallestRadius = SmallestRadius(_radii.values, _layers.values);
+    const PointGrid::Cells cells = _grid.GetCells();
+    Contact* contacts = _contacts.data();
+    size_t room = _contacts.size();
     size_t found = 0;
     for (uint32_t first = 0; first < count; ++first) {
         const NavigationLayers firstCollidesWith = collidesWith[first];
@@ -444,13 +484,21 @@ void Crowd::FindContacts() {
         const auto firstLayersBits = static_cast<int32_t>(firstLayers);
         // The larger of two finds the pair, so one giant does not widen everybody's search. Of two alike, the later
         // one is found by the earlier, so the smallest need not look at those before them.
-        const uint32_t firstCandidate = radius <= smallestRadius ? first + 1 : 0;
+        const bool looksForward = radius <= smallestRadius;
+        const uint32_t firstCandidate = looksForward ? first + 1 : 0;
         // The stretches hold each of the others at most once, and a chunk writes a few candidates past the last of a
         // stretch. Made room for here, the loop over them calls nothing, and keeps its values in registers.
-        const size_t room = found + (count - firstCandidate) + LANES - 1;
-        if (room > _contacts.size()) MakeRoomForContacts(room);
-        Contact* const contacts = _contacts.data();
-        _grid.EachStretch(position, 2 * radius + CONTACT_GAP, [&](uint32_t begin, uint32_t end) {
+        if (const size_t needed = found + (count - firstCandidate) + LANES - 1; needed > room) {
+            MakeRoomForContacts(needed);
+            contacts = _contacts.data();
+            room = _contacts.size();
+        }
+        const float searched = 2 * radius + CONTACT_GAP;
+        // The rows before a member's own hold only members before it, so one that looks forward starts at its own row
+        // (or further on, for a reach that is less than nothing).
+        const Vec2 low(position.x - searched,
+                       looksForward ? std::max(position.y - searched, position.y) : position.y - searched);
+        cells.EachStretch(low, position + searched, [&](uint32_t begin, uint32_t end) {
             const uint32_t start = std::max(begin, firstCandidate);
             if (count < LANES) {
                 for (uint32_t other = start; other < end; ++other) {
@@ -492,7 +540,6 @@ void Crowd::FindContacts() {
         });
     }
     _contactCount = found;
-    const Contact* const contacts = _contacts.data();
     float* const clearSquared = _clearSquared.data();
     const Weight* const weights = _weights.values.data();
     const Vec2* const courses = _courses.values.data();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -85,11 +86,10 @@ private:
         int32_t areOpposed[4];
     };
 
-    /// One field of every member, in the members' order, and room to put them in another.
+    /// One field of every member, in the members' order.
     template <class T>
     struct Column {
         std::vector<T> values;
-        std::vector<T> spare;
 
         T& operator[](size_t member) { return values[member]; }
         const T& operator[](size_t member) const { return values[member]; }
@@ -101,6 +101,10 @@ private:
     void SortByCell();
     void SortForSteering();
     void SortForPushes();
+    /// Puts each column's values into the given order of their old places, in one walk of the order. The columns are
+    /// sorted where they are, so that a step reaches one array for each of them.
+    template <class... Columns>
+    void Reorder(std::span<const uint32_t> order, Columns&... columns);
     /// Inline in the step's walk of the members, as most of them only count their rest down.
     [[gnu::always_inline]] void Steer(uint32_t member, float seconds);
     /// The velocity that keeps clear of those in the way, for one who is not resting.
@@ -182,6 +186,8 @@ private:
     size_t _firstRoundPushes = 0;
     size_t _lastContactCount = 0;
     std::vector<uint32_t> _near;
+    /// Where the sorts keep the columns' old values while they put them in order.
+    std::vector<std::byte> _oldValues;
     PointGrid _grid;
     float _largestRadius = 0;
 };

@@ -16,37 +16,47 @@ namespace hx {
 /// A fan of headings round an agent's straight way, from which obstacles strike out those that would run into them.
 class Sonar {
 public:
+    static constexpr uint32_t LANES = 4;
+
+    /// A field of up to four obstacles, one in each lane.
+    using Lanes = float __attribute__((ext_vector_type(LANES)));
+
     struct Heading {
         Vec2 direction;
         float degreesOff;
     };
 
     /// `forward` is a unit vector; `fanDegrees` is the whole opening.
-    Sonar(Vec2 forward, float fanDegrees);
+    Sonar(Vec2 forward, float fanDegrees)
+        : _forward(forward), _right(forward.y, -forward.x), _open(TABLE.fans[FanIndex(fanDegrees)]) {}
 
-    /// Strikes out the headings that pass within `clearance` of a point at `offset` from the agent. Inline, as a
-    /// walker adds its obstacles one after another: without a call between them, the square roots of the next are
-    /// worked out while the headings are tested against this one.
-    void AddObstacle(Vec2 offset, float clearance) {
-        const float along = glm::dot(offset, _forward);
-        const float right = glm::dot(offset, _right);
-        const float tangentLength = SquareRoot(std::max(LengthSquared(offset) - clearance * clearance, 0.0f));
-        // Every heading is tested, without a branch. Only the open ones and the straight one can change what is
-        // kept, but passing over the others would make each obstacle wait on the last to know which they are.
-        uint32_t blocked = 0;
-        for (int heading = 0; heading < HEADINGS; ++heading) {
-            const bool runsInto = along * TABLE.along[heading] + right * TABLE.right[heading] > tangentLength;
-            blocked |= TABLE.bit[heading] & (0U - runsInto);
-        }
-        _open &= ~blocked;
-        // Whether the obstacle blocks the way straight on is too scattered to foresee, so its gap is worked out either
-        // way and chosen by its bits: the compiler makes a choice of values a branch round the root.
-        const float gap = std::max(SquareRoot(LengthSquared(offset)) - clearance, 0.0f);
-        const uint32_t blocksAhead = 0U - (blocked & 1U);
-        const uint32_t nearest =
-            (std::bit_cast<uint32_t>(gap) & blocksAhead) | (std::bit_cast<uint32_t>(_freeDistance) & ~blocksAhead);
-        _freeDistance = std::min(_freeDistance, std::bit_cast<float>(nearest));
+    /// Strikes out the headings that pass within `clearances` of the points at `xOffsets` and `yOffsets` from the
+    /// agent, those of the first `count` lanes. Inline, as a walker adds its obstacles one four after another.
+    void AddObstacles(Lanes xOffsets, Lanes yOffsets, Lanes clearances, uint32_t count) {
+        // What each obstacle's test needs is worked out for all four at once.
+        const Lanes along = xOffsets * _forward.x + yOffsets * _forward.y;
+        const Lanes right = xOffsets * _right.x + yOffsets * _right.y;
+        const Lanes lengthsSquared = xOffsets * xOffsets + yOffsets * yOffsets;
+        const Lanes tangentLengths = SquareRoots(NotBelowZero(lengthsSquared - clearances * clearances));
+        const Lanes gaps = NotBelowZero(SquareRoots(lengthsSquared) - clearances);
+        // Whether an obstacle blocks the way straight on does not depend on those before it, and which do is too
+        // scattered to foresee: their gaps are chosen by bits, and the others stand in as the farthest distance,
+        // which changes no nearest.
+        const Quarter& straightOn = TABLE.quarters[0];
+        const LaneInts blocksAhead = (along * straightOn.along[0] + right * straightOn.right[0] > tangentLengths) &
+                                     (LANE_ORDER < static_cast<int32_t>(count));
+        const Lanes nearest = std::bit_cast<Lanes>((std::bit_cast<LaneInts>(gaps) & blocksAhead) |
+                                                   (std::bit_cast<LaneInts>(Lanes(FARTHEST)) & ~blocksAhead));
+        // Each lane in turn, its values taken straight from their places.
+        StrikeOut(along[0], right[0], tangentLengths[0]);
+        if (count > 1) StrikeOut(along[1], right[1], tangentLengths[1]);
+        if (count > 2) StrikeOut(along[2], right[2], tangentLengths[2]);
+        if (count > 3) StrikeOut(along[3], right[3], tangentLengths[3]);
+        for (uint32_t lane = 0; lane < LANES; ++lane) _freeDistance = std::min(_freeDistance, nearest[lane]);
     }
+
+    /// One bit for each heading that is still open: the lowest is straight on, and they go round clockwise.
+    uint32_t OpenHeadings() const { return InTurn(_open); }
 
     /// About how far the agent can go straight on.
     float FreeDistance() const { return _freeDistance; }
@@ -58,28 +68,80 @@ public:
 private:
     static constexpr int HEADINGS = 32;
     static constexpr float DEGREES_PER_HEADING = 360.0f / HEADINGS;
+    static constexpr int QUARTER = 4;
+    static constexpr int QUARTERS = HEADINGS / QUARTER;
+    /// A fan of any width short of the whole has at most this many headings on either side of the straight one.
+    static constexpr int WIDEST_SIDE = HEADINGS / 2 - 1;
 
-    /// Each heading's components along and to the right of the straight way. Separate arrays let the compiler test
-    /// several headings at once.
+    using LaneBits = uint32_t __attribute__((ext_vector_type(QUARTER)));
+    using LaneInts = int32_t __attribute__((ext_vector_type(LANES)));
+    static constexpr LaneInts LANE_ORDER = {0, 1, 2, 3};
+    static constexpr float FARTHEST = std::numeric_limits<float>::max();
+
+    /// Four headings side by side: their components along and to the right of the straight way, and their bits.
+    struct Quarter {
+        Lanes along;
+        Lanes right;
+        LaneBits bit;
+    };
+
     struct HeadingTable {
+        /// Each heading's components, by heading.
         std::array<float, HEADINGS> along{};
         std::array<float, HEADINGS> right{};
-        std::array<uint32_t, HEADINGS> bit{};
+        /// The headings in fours, from the straight way outwards, one side and then the other: those of a fan of any
+        /// width come first. A quarter's headings have the four bits after the quarter before's.
+        std::array<Quarter, QUARTERS> quarters{};
+        /// By the number of headings on either side of the straight one, the open bits of such a fan; then the whole.
+        std::array<uint32_t, WIDEST_SIDE + 2> fans{};
 
         HeadingTable();
     };
 
     static const HeadingTable TABLE;
 
-    /// The open headings of a fan of that many degrees.
-    static uint32_t FanBits(float degrees);
+    /// Where in `fans` a fan of that many degrees is.
+    static int FanIndex(float degrees) {
+        if (!(degrees < 360)) return WIDEST_SIDE + 1;
+        return static_cast<int>(std::max(degrees, 0.0f) / 2 / DEGREES_PER_HEADING);
+    }
+
+    /// Strikes out the headings that run into an obstacle `along` the straight way and `right` of it, whose tangents
+    /// from the agent are `tangentLength` long.
+    void StrikeOut(float along, float right, float tangentLength) {
+        // Only the open headings and the straight one can change what is kept, so the quarters after the last that
+        // holds any of them are passed over. Within a quarter every heading is tested, without a branch.
+        const int quarters = QUARTERS - std::countl_zero(_open | 1U) / QUARTER;
+        LaneBits blocked = 0;
+        for (int quarter = 0; quarter < quarters; ++quarter) {
+            const Quarter& headings = TABLE.quarters[quarter];
+            blocked |= headings.bit & (along * headings.along + right * headings.right > tangentLength);
+        }
+        _open &= ~(blocked[0] | blocked[1] | blocked[2] | blocked[3]);
+    }
+
+    /// The bits of the headings, from the table's order of quarters into the order of the headings.
+    static uint32_t InTurn(uint32_t bits);
+
+    static Lanes SquareRoots(Lanes values) {
+#if defined(__SSE__)
+        return std::bit_cast<Lanes>(_mm_sqrt_ps(std::bit_cast<__m128>(values)));
+#else
+        return {SquareRoot(values[0]), SquareRoot(values[1]), SquareRoot(values[2]), SquareRoot(values[3])};
+#endif
+    }
+
+    /// As std::max(value, 0.0f) in each lane: a number below zero is zero, and what is no number stays so.
+    static Lanes NotBelowZero(Lanes values) {
+        return std::bit_cast<Lanes>(std::bit_cast<LaneInts>(values) & ~(values < 0));
+    }
 
     Vec2 _forward;
     Vec2 _right;
 
-    /// One bit per heading: the lowest is straight on, and they go round clockwise.
+    /// One bit for each open heading, in the order of the table's quarters.
     uint32_t _open;
-    float _freeDistance = std::numeric_limits<float>::max();
+    float _freeDistance = FARTHEST;
 };
 
 }  // namespace hx

@@ -39,6 +39,21 @@ void FillCrowd(World& world, unsigned seed) {
     }
 }
 
+/// The bits of every agent's place and velocity, and whether it was pushed and walks on, in that order.
+constexpr size_t STATE_BITS = 5;
+std::vector<uint32_t> StateBits(const World& world) {
+    std::vector<uint32_t> bits;
+    world.Each<const Agent, const AgentBody, const LocalTransform>(
+        [&](Entity, const Agent&, const AgentBody& body, const LocalTransform& transform) {
+            bits.push_back(std::bit_cast<uint32_t>(transform.position.x));
+            bits.push_back(std::bit_cast<uint32_t>(transform.position.z));
+            bits.push_back(std::bit_cast<uint32_t>(body.velocity.x));
+            bits.push_back(std::bit_cast<uint32_t>(body.velocity.z));
+            bits.push_back(body.justCollided * 2 + body.isStopped);
+        });
+    return bits;
+}
+
 TEST(CrowdTest, EveryOrderOfPushesLeavesTheCrowdAlikeToTheBit) {
     constexpr Crowd::PushOrder ORDERS[] = {Crowd::PushOrder::InTurn, Crowd::PushOrder::InWaves,
                                            Crowd::PushOrder::Cheaper};
@@ -53,27 +68,101 @@ TEST(CrowdTest, EveryOrderOfPushesLeavesTheCrowdAlikeToTheBit) {
         FillCrowd(runs.back()->world, 5);
         runs.back()->crowd.SetPushOrder(order);
     }
-    // The bits of every place, and whether each agent was pushed and walks on.
-    const auto state = [](const World& world) {
-        std::vector<uint32_t> bits;
-        world.Each<const Agent, const AgentBody, const LocalTransform>(
-            [&](Entity, const Agent&, const AgentBody& body, const LocalTransform& transform) {
-                bits.push_back(std::bit_cast<uint32_t>(transform.position.x));
-                bits.push_back(std::bit_cast<uint32_t>(transform.position.z));
-                bits.push_back(body.justCollided * 2 + body.isStopped);
-            });
-        return bits;
-    };
     int pushed = 0;
     for (int step = 0; step < STEPS; ++step) {
         const float seconds = step % 3 == 0 ? 1.0f / 30 : 1.0f / 60;
         for (const auto& run : runs) run->crowd.Step(run->world, seconds);
-        const std::vector<uint32_t> inTurn = state(runs[0]->world);
-        for (size_t order = 1; order < runs.size(); ++order) ASSERT_EQ(state(runs[order]->world), inTurn) << step;
-        for (size_t flags = 2; flags < inTurn.size(); flags += 3) pushed += (inTurn[flags] & 2) != 0;
+        const std::vector<uint32_t> inTurn = StateBits(runs[0]->world);
+        for (size_t order = 1; order < runs.size(); ++order) ASSERT_EQ(StateBits(runs[order]->world), inTurn) << step;
+        for (size_t flags = STATE_BITS - 1; flags < inTurn.size(); flags += STATE_BITS) {
+            pushed += (inTurn[flags] & 2) != 0;
+        }
     }
     // Most of the crowd is pushed in most steps, or the waves would have had little to order.
     EXPECT_GT(pushed, STEPS * 100);
+}
+
+TEST(CrowdTest, ACrowdStepsAsANewOneWouldThoughOthersMoveItsAgentsBetweenSteps) {
+    constexpr int STEPS = 40;
+    World kept;
+    World fresh;
+    FillCrowd(kept, 3);
+    FillCrowd(fresh, 3);
+    Crowd crowd;
+    for (int step = 0; step < STEPS; ++step) {
+        // Between most steps something else puts a few agents elsewhere, now and then one onto another's spot.
+        if (step % 4 != 3) {
+            for (World* world : {&kept, &fresh}) {
+                int index = 0;
+                Vec3 last(0);
+                world->Each<LocalTransform>([&](Entity, LocalTransform& transform) {
+                    if (index++ % 37 == step % 37) {
+                        transform.position = step % 2 ? last : transform.position + Vec3(1, 0, 0);
+                    }
+                    last = transform.position;
+                });
+            }
+        }
+        crowd.Step(kept, 1.0f / 60);
+        Crowd().Step(fresh, 1.0f / 60);
+        ASSERT_EQ(StateBits(kept), StateBits(fresh)) << step;
+    }
+}
+
+TEST(CrowdTest, ACrowdStepsBeforeItHasAgentsAndAfterTheyAreAllGone) {
+    World world;
+    Crowd crowd;
+    crowd.Step(world, 1.0f / 60);
+    EXPECT_TRUE(crowd.Agents().empty());
+    FillCrowd(world, 7);
+    crowd.Step(world, 1.0f / 60);
+    EXPECT_EQ(crowd.Agents().size(), world.Count<Agent>());
+    for (const Entity agent : std::vector<Entity>(crowd.Agents().begin(), crowd.Agents().end())) world.Destroy(agent);
+    crowd.Step(world, 1.0f / 60);
+    EXPECT_TRUE(crowd.Agents().empty() && crowd.Places().empty());
+}
+
+TEST(CrowdTest, EveryPairThatOverlapsIsPushedWhereverItsTwoStandAmongTheCells) {
+    // Pairs far apart from one another, so that each is pushed by its own overlap alone: of every mix of radii, at
+    // every angle, across the edges of cells and rows either way round. A pair whose members are the smallest looks
+    // only forward; one of a larger member is found by the larger.
+    constexpr float RADII[] = {0.2f, 0.45f, 0.9f};
+    constexpr int PAIRS = 300;
+    constexpr int COLUMNS = 20;
+    constexpr float SPACING = 5;
+    std::minstd_rand random(11);
+    std::uniform_real_distribution<float> unit(0, 1);
+    World world;
+    struct Pair {
+        Entity first;
+        Entity second;
+        bool overlaps;
+    };
+    std::vector<Pair> pairs;
+    for (int index = 0; index < PAIRS; ++index) {
+        const float firstRadius = RADII[random() % std::size(RADII)];
+        const float secondRadius = RADII[random() % std::size(RADII)];
+        const float reach = firstRadius + secondRadius;
+        // Most overlap by more than is tolerated; the rest are near enough to be contacts, but apart.
+        const bool overlaps = index % 4 != 0;
+        const float distance = overlaps ? reach * (0.5f + 0.45f * unit(random)) : reach + 0.05f;
+        const float angle = 2 * PI * unit(random);
+        const Vec3 center(static_cast<float>(index % COLUMNS) * SPACING + unit(random), 0,
+                          static_cast<float>(index / COLUMNS) * SPACING + unit(random));
+        const Vec3 half = Vec3(std::cos(angle), 0, std::sin(angle)) * (distance / 2);
+        const auto place = [&](Vec3 at, float radius) {
+            return world.Create(LocalTransform{at}, Agent{}, AgentBody{}, AgentShape{.radius = radius},
+                                AgentCollider{});
+        };
+        pairs.push_back({place(center - half, firstRadius), place(center + half, secondRadius), overlaps});
+    }
+    Crowd crowd;
+    crowd.Step(world, 1.0f / 60);
+    for (size_t index = 0; index < pairs.size(); ++index) {
+        const Pair& pair = pairs[index];
+        EXPECT_EQ(world.Get<AgentBody>(pair.first).justCollided, pair.overlaps) << index;
+        EXPECT_EQ(world.Get<AgentBody>(pair.second).justCollided, pair.overlaps) << index;
+    }
 }
 
 }  // namespace
