@@ -1,5 +1,6 @@
 #include "battle/combat/combat_test.h"
 #include "battle/data/records/animation_component.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/data/records/bone_ref_component.h"
 #include "battle/data/records/position_follow_component.h"
 #include "battle/data/records/render_data_component.h"
@@ -47,6 +48,15 @@ TEST_F(LooksTest, AWalkerFacesItsWayAndStepsAtItsSpeed) {
     TimeSystem::Pause();
     RunFrames(2);
     EXPECT_EQ(AnimatorOf(walker).PacedSpeed(), 0) << "it follows the battle clock";
+    TimeSystem::ResumePause();
+
+    // A boss's entrance paces its cast while the looks of units stand still; they take their own speeds again after.
+    BattlePhase::Current().isPlayingBossComing = true;
+    RunFrames();
+    AnimatorOf(walker).SetSpeed(5);
+    BattlePhase::Current().isPlayingBossComing = false;
+    RunFrames();
+    EXPECT_FLOAT_EQ(AnimatorOf(walker).Speed(), 2);
 }
 
 TEST_F(LooksTest, AHitFlashesInTheColourOfItsCounterAndFades) {
@@ -117,6 +127,10 @@ TEST_F(LooksTest, TheNearerIsDrawnOverTheFartherAndACorpseUnderBoth) {
     RunSeconds(0.5f);
     EXPECT_GT(RendererOf(nearer).sortingOrder, RendererOf(foe).sortingOrder);
     RunSeconds(0.7f);
+    EXPECT_EQ(RendererOf(nearer).sortingOrder, 100);
+    // The death sinks a corpse in its own way as its clip ends, and the next frame lays it under everything again.
+    RendererOf(nearer).sortingOrder = 1000;
+    RunFrames();
     EXPECT_EQ(RendererOf(nearer).sortingOrder, 100);
 }
 

@@ -59,6 +59,10 @@ struct AnimationComponent {
     /// keeps its squash player), so a new record looks at the squash before it trusts the scale.
     std::optional<bool> shownFaceToRight;
     bool mayBeSquashed = true;
+    /// The speed that the unit animation system last gave the animator, bit for bit; `std::nullopt` when it does not
+    /// know. Others set a unit's speed only as its body is bound, when this record is new, and during a boss's
+    /// entrance, when the system stands still and trusts none of these afterwards.
+    std::optional<uint32_t> shownSpeedBits;
     /// Last, after all that a frame reads, since it is read only as clips change. Shared by the units of a skin; null
     /// before they are loaded, which is as if there were none.
     std::shared_ptr<const CountedClipLengths> animationLength;

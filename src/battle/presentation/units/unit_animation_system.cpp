@@ -1,6 +1,8 @@
 #include "battle/presentation/units/unit_animation_system.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/animation_component.h"
@@ -40,7 +42,11 @@ constexpr int CORPSE_ORDER = 100;
 void UnitAnimationSystem::OnCreate() { _lookup = ComponentLookupContainer(GetWorld()); }
 
 void UnitAnimationSystem::OnUpdate() {
-    if (BattlePhase::Current().isPlayingBossComing) return;
+    if (BattlePhase::Current().isPlayingBossComing) {
+        // The entrance paces its cast itself meanwhile.
+        _trustsShown = false;
+        return;
+    }
     const auto& clock = GetWorld().Singleton<TimeSystem::Singleton>();
     _deltaTime = clock.deltaTime;
     _cameraPosZ = MainCameraZ();
@@ -50,25 +56,28 @@ void UnitAnimationSystem::OnUpdate() {
     GetWorld()
         .Each<Ref<Animator>, AnimationComponent, const CombatComponent, const VisibleUpdateComponent,
               const Ref<EffectAnimationManager>, const Ref<Renderer>, const AttributeComponent, const UnitBrain,
-              RenderDataComponent, const LocalTransform, const AgentSteering>(
+              RenderDataComponent, const LocalTransform, const AgentSteering, const AgentBody>(
             [&](Entity unit, const Ref<Animator>& animator, AnimationComponent& animation,
                 const CombatComponent& combat, const VisibleUpdateComponent& visibility,
                 const Ref<EffectAnimationManager>& effects, const Ref<Renderer>& renderer,
                 const AttributeComponent& attributes, const UnitBrain& brain, RenderDataComponent& renderData,
-                const LocalTransform& transform, const AgentSteering& steering) {
-                const MetUnit meeting{unit,        &animator, &renderer,   &effects,   &animation,  &combat,
-                                      &attributes, &brain,    &renderData, &transform, &visibility, &steering};
+                const LocalTransform& transform, const AgentSteering& steering, const AgentBody& body) {
+                const MetUnit meeting{unit,   &animator,   &renderer,  &effects,    &animation, &combat, &attributes,
+                                      &brain, &renderData, &transform, &visibility, &steering,  &body};
                 Prefetch(meeting);
                 met.Push(meeting, takeTurn);
             });
     met.Finish(takeTurn);
+    _trustsShown = true;
     OrderBullets();
     OrderBuffEffects();
 }
 
 void UnitAnimationSystem::Prefetch(const MetUnit& unit) {
-    unit.animator->Prefetch();
-    unit.renderer->Prefetch();
+    // Every turn asks whether the animator lives; the animator itself and the renderer are visited only as what they
+    // show changes.
+    unit.animator->PrefetchLife();
+    __builtin_prefetch(&unit.body->velocity);
     __builtin_prefetch(&unit.attributes->Shield);
     __builtin_prefetch(&unit.attributes->attributeContainer[static_cast<int>(AttributeType::ActionSpeedRate)]);
 }
@@ -86,7 +95,8 @@ void UnitAnimationSystem::TakeTurn(const MetUnit& unit) const {
                 .renderData = *unit.renderData,
                 .transform = *unit.transform,
                 .visibility = *unit.visibility,
-                .steering = *unit.steering});
+                .steering = *unit.steering,
+                .body = *unit.body});
 }
 
 void UnitAnimationSystem::UpdateUnit(const UnitRecords& unit) const {
@@ -104,7 +114,7 @@ void UnitAnimationSystem::UpdateUnit(const UnitRecords& unit) const {
     SetLayer(unit);
 }
 
-void UnitAnimationSystem::ApplyClip(const UnitRecords& unit) const {
+inline void UnitAnimationSystem::ApplyClip(const UnitRecords& unit) const {
     AnimationComponent& animation = unit.animation;
     animation.actionSpeedRate = unit.attributes.GetFloatValue(AttributeType::ActionSpeedRate);
     animation.UpdateTime(_deltaTime);
@@ -114,8 +124,13 @@ void UnitAnimationSystem::ApplyClip(const UnitRecords& unit) const {
         if (unit.visibility.isVisible) unit.animator.CrossFade(animation.currentName, animation.crossTime, start);
     }
     // The animator follows the battle clock's pace on top of this.
-    const float speed = animation.isPlayingHurt ? 1 : animation.finalAnimationSpeed();
-    unit.animator.SetSpeed(unit.combat.CanAnimationUpdate() ? speed : 0);
+    const float speed =
+        unit.combat.CanAnimationUpdate() ? (animation.isPlayingHurt ? 1 : animation.finalAnimationSpeed()) : 0;
+    // The speed rarely changes, and an animator out of view is not visited otherwise.
+    const auto bits = std::bit_cast<uint32_t>(speed);
+    if (_trustsShown && animation.shownSpeedBits == bits) return;
+    unit.animator.SetSpeed(speed);
+    animation.shownSpeedBits = bits;
 }
 
 void UnitAnimationSystem::ReactToHit(const UnitRecords& unit) const {
@@ -132,7 +147,7 @@ void UnitAnimationSystem::ReactToHit(const UnitRecords& unit) const {
     if (animation.isPlayingHurt && animation.IsHurtPlayFinish()) animation.StopPlayHurtAndResume(unit.animator);
 }
 
-void UnitAnimationSystem::RequestClip(const UnitRecords& unit) const {
+inline void UnitAnimationSystem::RequestClip(const UnitRecords& unit) const {
     if (RequestStateClip(unit)) return ApplyFacing(unit);
     // In the other states the body's scale is others' to set, so what this system gave it last no longer counts.
     unit.animation.shownFaceToRight.reset();
@@ -147,7 +162,7 @@ bool UnitAnimationSystem::RequestStateClip(const UnitRecords& unit) const {
         case UnitBrainState::RunAway: {
             const auto standardSpeed = static_cast<float>(ConstantTemplateManager::Template().StandardMoveSpeed);
             animation.PlayAnimation(UnitClip::Walk, false, unit.attributes.FinalMS() / standardSpeed);
-            const float sideways = _lookup.agentBodyLookup[unit.entity].velocity.x;
+            const float sideways = unit.body.velocity.x;
             if (std::abs(sideways) > TURNING_SPEED) animation.SetFace(sideways >= 0);
             return true;
         }
@@ -204,10 +219,14 @@ void UnitAnimationSystem::UpdateAttachments(const UnitRecords& unit) const {
     }
 }
 
-void UnitAnimationSystem::SetLayer(const UnitRecords& unit) const {
+inline void UnitAnimationSystem::SetLayer(const UnitRecords& unit) const {
     const bool stands = unit.combat.isAlive || unit.brain.stateTime < unit.animation.deathTimeLength;
-    unit.renderer->sortingOrder =
+    const int order =
         stands ? GetOrder(unit.transform.position.z, unit.renderData.finalOrderOffset, _cameraPosZ) : CORPSE_ORDER;
+    // Most units keep their order from frame to frame, and the renderer is not visited otherwise.
+    if (_trustsShown && unit.combat.isAlive && unit.renderData.shownOrder == order) return;
+    unit.renderer->sortingOrder = order;
+    unit.renderData.shownOrder = order;
 }
 
 void UnitAnimationSystem::OrderBullets() const {

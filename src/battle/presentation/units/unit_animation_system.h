@@ -11,6 +11,7 @@ class EffectAnimationManager;
 class Renderer;
 class Transform;
 class UnitBrain;
+struct AgentBody;
 struct AgentSteering;
 struct AnimationComponent;
 struct AttributeComponent;
@@ -44,6 +45,7 @@ private:
         const LocalTransform& transform;
         const VisibleUpdateComponent& visibility;
         const AgentSteering& steering;
+        const AgentBody& body;
     };
 
     /// A unit as the walk meets it. Its turn comes a few units later, when what its handles point at has had time to
@@ -61,6 +63,7 @@ private:
         const LocalTransform* transform;
         const VisibleUpdateComponent* visibility;
         const AgentSteering* steering;
+        const AgentBody* body;
     };
     static constexpr size_t TURN_DELAY = 4;
 
@@ -85,6 +88,9 @@ private:
     ComponentLookupContainer _lookup;
     float _deltaTime = 0;
     float _cameraPosZ = 0;
+    /// Whether what the units' records say they were last shown still holds: nothing else set it while this system
+    /// stood still.
+    bool _trustsShown = false;
 };
 
 }  // namespace hx
