@@ -13,6 +13,8 @@ namespace {
 
 constexpr size_t PAGE_BYTES = 32768;
 constexpr size_t WORD_BITS = 64;
+/// A sweep closes the gaps in the members once one member in this many is one.
+constexpr size_t MEMBERS_TO_A_GAP = 8;
 
 std::vector<RecordType>& Registry() {
     static std::vector<RecordType> types;
@@ -32,7 +34,9 @@ RecordPool::RecordPool(RecordType type) : _type(type), _pagePlaces(std::max<size
 
 RecordPool::~RecordPool() {
     Sweep();
-    for (const Member& member : _members) _type.destroy(member.record);
+    for (const Member& member : _members) {
+        if (member.record) _type.destroy(member.record);
+    }
 }
 
 void* RecordPool::Insert(Entity entity) {
@@ -57,6 +61,17 @@ bool RecordPool::Remove(Entity entity) {
 
 void RecordPool::Sweep() {
     if (_removed.empty()) return;
+    for (void* record : _removed) {
+        _type.destroy(record);
+        // Under the address sanitizer, a reference that is kept beyond this point is reported.
+        ASAN_POISON_MEMORY_REGION(record, _type.size);
+        const size_t place = PlaceOf(record);
+        _free[place / WORD_BITS] |= uint64_t{1} << place % WORD_BITS;
+    }
+    _gaps += _removed.size();
+    _removed.clear();
+    if (_gaps * MEMBERS_TO_A_GAP < _members.size()) return;
+    _gaps = 0;
     ++_changes;
     // Short-lived records are the newest, so the gaps tend to lie near the end: what comes before the first keeps its
     // place, and its slots are left as they are.
@@ -67,14 +82,6 @@ void RecordPool::Sweep() {
     for (uint32_t position = from; position < _members.size(); ++position) {
         _slots[_members[position].entity.index].position = position;
     }
-    for (void* record : _removed) {
-        _type.destroy(record);
-        // Under the address sanitizer, a reference that is kept beyond this point is reported.
-        ASAN_POISON_MEMORY_REGION(record, _type.size);
-        const size_t place = PlaceOf(record);
-        _free[place / WORD_BITS] |= uint64_t{1} << place % WORD_BITS;
-    }
-    _removed.clear();
 }
 
 void RecordPool::ThrowMissing(Entity entity) const {

@@ -41,7 +41,7 @@ inline const size_t RECORD_ID = RecordType::Register(RecordType::Of<T>());
 /// reaches the end of the last, so that a walk finds its records in ascending order as far as the free places allow.
 class RecordPool {
 public:
-    /// `record` is null where one has been removed since the last sweep.
+    /// `record` is null where one has been removed, until a sweep closes the gaps.
     struct Member {
         Entity entity;
         void* record = nullptr;
@@ -65,7 +65,7 @@ public:
     }
 
     const std::vector<Member>& Members() const { return _members; }
-    size_t Count() const { return _members.size() - _removed.size(); }
+    size_t Count() const { return _members.size() - _removed.size() - _gaps; }
     /// Counts the records added and removed here, and the sweeps that closed gaps: while it stands, so do Members.
     uint64_t Changes() const { return _changes; }
     /// Those removed since the last sweep.
@@ -76,7 +76,8 @@ public:
     /// False when there was nothing to remove.
     bool Remove(Entity entity);
 
-    /// Destroys the removed records and closes the gaps they left in Members.
+    /// Destroys the removed records, and closes the gaps in Members once they are many: each close rewrites the
+    /// places of all the members after the first gap.
     void Sweep();
 
 private:
@@ -102,6 +103,8 @@ private:
     std::vector<Slot> _slots;
     std::vector<Member> _members;
     std::vector<void*> _removed;
+    /// Members whose records were destroyed by earlier sweeps.
+    size_t _gaps = 0;
     /// One bit a place, set while it is free. Places are numbered through the pages in the order they were added.
     std::vector<uint64_t> _free;
     /// Where the search for the next free place starts: just after the last place taken.

@@ -129,6 +129,35 @@ TEST_F(WorldTest, SweepsKeepTheOrderAndLaterRemovalsFindTheirOwnRecords) {
     }
 }
 
+TEST_F(WorldTest, GapsThatASweepLeavesStandingKeepTheCountTheOrderAndTheWayToEachRecord) {
+    // A few removals leave their gaps among the members until they are many; the last round's stand to the end.
+    constexpr int COUNT = 40;
+    std::vector<Entity> entities;
+    std::vector<int> left;
+    for (int value = 1; value <= COUNT; ++value) {
+        entities.push_back(world.Create(Number{value}, Label{std::string(value, 'x')}));
+        left.push_back(value);
+    }
+    const std::vector<std::vector<int>> ROUNDS = {{3}, {6, 2}, {40}, {1, 5}, {7}, {39, 8}, {4}};
+    for (const std::vector<int>& removed : ROUNDS) {
+        for (const int value : removed) {
+            world.Remove<Number>(entities[value - 1]);
+            world.Destroy(entities[value - 1]);
+            std::erase(left, value);
+        }
+        world.Sweep();
+        EXPECT_EQ(Numbers(world), left);
+        EXPECT_EQ(world.Count<Number>(), left.size());
+        EXPECT_EQ(world.Count<Label>(), left.size());
+        for (const int value : left) {
+            EXPECT_EQ(world.Get<Number>(entities[value - 1]).value, value);
+            EXPECT_EQ(world.Get<Label>(entities[value - 1]).text.size(), static_cast<size_t>(value));
+        }
+    }
+    world.Create(Number{COUNT + 1});
+    EXPECT_EQ(Numbers(world).back(), COUNT + 1);
+}
+
 TEST_F(WorldTest, ANewRecordTakesTheFirstFreePlaceAfterTheLastOneAddedAndGoesRoundWhenNoneFollows) {
     // A page holds 32 KB: a full page of numbers, with gaps that span several words of the free places' bits.
     constexpr int PAGE = 8192;
