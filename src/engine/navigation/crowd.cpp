@@ -361,7 +361,8 @@ void Crowd::Steer(uint32_t member, float seconds) {
     const AgentSteering& steering = *records.steering;
     const Vec2 course = _courses[member];
     const Vec2 toGoal = OnGround(body.destination) - _positions[member];
-    body.remainingDistance = Length(toGoal);
+    // The same root as Length's, but inline: its call would pass the vector through memory.
+    body.remainingDistance = SquareRoot(LengthSquared(toGoal));
     if (!(body.remainingDistance > std::max(steering.stoppingDistance, 0.0f))) {
         _moves[member] = Vec2(0);
         _isWalking[member] = false;
@@ -459,7 +460,11 @@ Vec2 Crowd::AvoidOthers(uint32_t member, float speed) {
 }
 
 void Crowd::Move(float seconds) {
-    for (size_t member = 0; member < _moves.size(); ++member) _positions[member] += _moves[member] * seconds;
+    // Through locals, as a store to a position would otherwise make the compiler read both arrays' places afresh.
+    Vec2* const positions = _positions.values.data();
+    const Vec2* const moves = _moves.data();
+    const size_t count = _moves.size();
+    for (size_t member = 0; member < count; ++member) positions[member] += moves[member] * seconds;
 }
 
 void Crowd::FindContacts() {

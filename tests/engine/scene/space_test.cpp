@@ -2,6 +2,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/random.h"
@@ -139,6 +140,49 @@ TEST_F(SpaceTest, APlaceAndTurnSetTogetherMatchThemSetOneAfterTheOtherToTheBit) 
         EXPECT_EQ(std::memcmp(&together->LocalToWorld(), &apart->LocalToWorld(), sizeof(Mat4)), 0) << parent;
         EXPECT_EQ(together->LocalPosition(), apart->LocalPosition()) << parent;
         EXPECT_EQ(together->LocalRotation(), apart->LocalRotation()) << parent;
+    }
+}
+
+TEST_F(SpaceTest, ASetterKeepsEveryBitItIsGivenAndCountsOnlyAChangeOfValueAsAMove) {
+    constexpr float NAN_VALUE = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        Vec3 from;
+        Vec3 to;
+        bool isMove;
+    };
+    const std::array<Case, 4> cases{{{"the same values", {1, 2, 3}, {1, 2, 3}, false},
+                                     {"a zero of the other sign", {0, 2, -0.f}, {-0.f, 2, 0}, false},
+                                     {"another value", {1, 2, 3}, {1, 2, 4}, true},
+                                     {"a NaN again", {NAN_VALUE, 0, 1}, {NAN_VALUE, 0, 1}, true}}};
+    using Set = void (*)(Transform&, Vec3);
+    using Get = Vec4 (*)(const Transform&);
+    const std::array<std::tuple<const char*, Set, Get>, 3> fields{{
+        {"position", [](Transform& t, Vec3 v) { t.SetLocalPosition(v); },
+         [](const Transform& t) { return Vec4(t.LocalPosition(), 0); }},
+        {"rotation", [](Transform& t, Vec3 v) { t.SetLocalRotation(Quat(1, v.x, v.y, v.z)); },
+         [](const Transform& t) { return Vec4(t.LocalRotation().x, t.LocalRotation().y, t.LocalRotation().z, 0); }},
+        {"scale", [](Transform& t, Vec3 v) { t.SetLocalScale(v); },
+         [](const Transform& t) { return Vec4(t.LocalScale(), 0); }},
+    }};
+    Transform& first = Build("{children: [{}]}")->GetTransform();
+    Transform& second = Build("{position: [0, 5, 0]}")->GetTransform();
+    Transform& transform = first.GetChild(0);
+    const std::atomic<uint32_t>& ownMoves = transform.OwnMoves();
+    // The count is asked for before the change of parent, which must not make the transform forget it.
+    transform.SetParent(second, false);
+    for (const auto& [field, set, get] : fields) {
+        for (const Case& c : cases) {
+            set(transform, c.from);
+            transform.LocalToWorld();
+            const uint32_t before = ownMoves.load();
+            const uint64_t movesBefore = transform.Moves();
+            set(transform, c.to);
+            const Vec4 kept = get(transform);
+            EXPECT_EQ(std::memcmp(&kept, &c.to, sizeof(Vec3)), 0) << field << ", " << c.what;
+            EXPECT_EQ(ownMoves.load() != before, c.isMove) << field << ", " << c.what;
+            EXPECT_EQ(transform.Moves() != movesBefore, c.isMove) << field << ", " << c.what;
+        }
     }
 }
 
