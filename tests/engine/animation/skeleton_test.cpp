@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/animation/skeleton/animator.h"
+#include "engine/animation/skeleton/figure_notice.h"
 #include "engine/animation/skeleton/shared_poses.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/assets/package.h"
@@ -87,6 +88,31 @@ TEST_F(SkeletonTest, EachEventComesOncePerLoopHoweverTheTimeIsCut) {
     figure->Tracks().Play(0, "idle", true);
     for (const float step : {0.f, 0.5f, 0.f, 0.5f, 1.25f}) figure->Tracks().Advance(step);
     EXPECT_THAT(heard, ElementsAre("start", "middle", "start", "middle", "start"));
+}
+
+TEST_F(SkeletonTest, TheNoticeTellsWhetherTheTracksMovedSinceTheyLastPosedTheFigure) {
+    Spawn();
+    const FigureNotice& notice = *figure->Notice();
+    const struct {
+        const char* step;
+        std::function<void()> take;
+        bool isStale;
+    } STEPS[] = {
+        {"posed", [&] { figure->GetSkeleton(); }, false},
+        {"stepped", [&] { figure->Tracks().Advance(0.1f); }, true},
+        {"stepped again unposed", [&] { figure->Tracks().Advance(0.1f); }, true},
+        {"posed again", [&] { figure->GetSkeleton(); }, false},
+        {"posed once more", [&] { figure->GetSkeleton(); }, false},
+        {"held still", [&] { figure->Tracks().Advance(0); }, true},
+        {"posed after holding", [&] { figure->GetSkeleton(); }, false},
+        {"given a clip", [&] { figure->Tracks().Play(0, "idle", true); }, true},
+        {"cleared unposed", [&] { figure->Tracks().Clear(); }, true},
+        {"posed cleared", [&] { figure->GetSkeleton(); }, false},
+    };
+    for (const auto& [step, take, isStale] : STEPS) {
+        take();
+        EXPECT_EQ(notice.isPoseStale, isStale) << step;
+    }
 }
 
 TEST_F(SkeletonTest, AnimatorBlendsFromAnOffsetAndIgnoresUnknownStates) {

@@ -45,8 +45,9 @@ struct CombatComponent {
     /// The bits of a unit that no buff restricts. ResistPoison lies outside them.
     static constexpr int ENABLED_BEHAVIOUR_BIT = 0xFFFF;
 
-    // The fields that the per-frame passes read of every unit, and of every unit's target, come first and share the
-    // record's first line: the end-of-frame pass, the animation and the skills read little else.
+    // Every pass over the units reads this record, so it is kept to 64 bytes, and what only some moments need lives in
+    // records of its own. What the passes read of every unit, and of every unit's target, comes first: the end-of-frame
+    // pass, the animation, the bars and the skills read little else.
     Entity targetEntity;
     int behaviourBit = ENABLED_BEHAVIOUR_BIT;
     bool isPlayer = false;

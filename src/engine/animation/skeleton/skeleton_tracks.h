@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/skeleton/figure_notice.h"
@@ -87,7 +88,8 @@ private:
 
     void Pose(Skeleton& skeleton);
     void SetPoseStale(bool isPoseStale) {
-        _isPoseStale = isPoseStale;
+        // The notice is stale whenever the tracks are; a figure that was not posed since its last step is left alone.
+        if (std::exchange(_isPoseStale, isPoseStale) == isPoseStale) return;
         if (_notice) _notice->isPoseStale = isPoseStale;
     }
     const SkeletonClip& RequireClip(std::string_view name) const;
@@ -98,9 +100,9 @@ private:
     // What every frame reads comes first, next to the skeleton that the player keeps before its tracks.
     bool _isPoseStale = false;
     FigureNotice* _notice = nullptr;
+    std::vector<Notice> _notices;
     std::array<Track, TRACK_COUNT> _tracks;
     std::shared_ptr<const SkeletonData> _data;
-    std::vector<Notice> _notices;
 
 public:
     /// With the track and the clip. A looping clip completes at the end of each loop.
