@@ -4,11 +4,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <tuple>
-#include <type_traits>
+#include <utility>
 
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
@@ -276,37 +275,30 @@ void Crowd::ResizeColumns(size_t count) {
 
 template <class... Columns>
 void Crowd::Reorder(std::span<const uint32_t> order, Columns&... columns) {
-    const size_t count = order.size();
-    // No member has a value to move, and an empty column may have no array at all.
-    if (count == 0) return;
-    // The old values of every column, one after another, each from a place that suits any of them.
-    const auto roomFor = [count](const auto& column) {
-        constexpr size_t ALIGNMENT = alignof(std::max_align_t);
-        return (count * sizeof(column.values[0]) + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT;
-    };
-    // Grown only, as a vector of bytes clears what it grows by.
-    if (const size_t needed = (roomFor(columns) + ...); needed > _oldValues.size()) _oldValues.resize(needed);
-    std::byte* room = _oldValues.data();
-    const auto keepOld = [&](auto& column) {
-        using Value = std::remove_reference_t<decltype(column.values[0])>;
-        std::memcpy(room, column.values.data(), count * sizeof(Value));
-        const auto* const old = reinterpret_cast<const Value*>(room);
-        room += roomFor(column);
-        return old;
-    };
-    // In the order of the columns, as a braced list is taken first to last.
-    const std::tuple olds{keepOld(columns)...};
-    // The columns are reached through locals, as a store to one column of bytes would otherwise make the compiler
-    // load every column's place afresh.
-    const auto into = [&](auto* const... reordered) {
-        return [=](const auto* const... values) {
-            for (size_t member = 0; member < count; ++member) {
-                const uint32_t from = order[member];
-                ((reordered[member] = values[from]), ...);
+    const auto count = static_cast<uint32_t>(order.size());
+    // Each cycle of the order is followed once, from the first member that it reaches: every member of it takes the
+    // values of the one whose place it takes, and the last takes those of the first, kept aside. So no column is
+    // copied, and members that keep their places, most of them in the second sort of a step, are only read.
+    _isReordered.assign(count, false);
+    // The columns are reached through locals, as a store to a flag would otherwise make the compiler load every
+    // column's place afresh.
+    const auto move = [&, from = order.data(), isReordered = _isReordered.data()](auto* const... values) {
+        for (uint32_t start = 0; start < count; ++start) {
+            if (isReordered[start]) continue;
+            const std::tuple kept{values[start]...};
+            uint32_t to = start;
+            for (uint32_t next = from[to]; next != start; next = from[to]) {
+                ((values[to] = values[next]), ...);
+                isReordered[to] = true;
+                to = next;
             }
-        };
+            [&]<size_t... Indices>(std::index_sequence<Indices...>) {
+                ((values[to] = std::get<Indices>(kept)), ...);
+            }(std::index_sequence_for<Columns...>{});
+            isReordered[to] = true;
+        }
     };
-    std::apply(into(columns.values.data()...), olds);
+    move(columns.values.data()...);
 }
 
 void Crowd::SortForSteering() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -186,8 +185,8 @@ private:
     size_t _firstRoundPushes = 0;
     size_t _lastContactCount = 0;
     std::vector<uint32_t> _near;
-    /// Where the sorts keep the columns' old values while they put them in order.
-    std::vector<std::byte> _oldValues;
+    /// By member, whether a sort has put it in its place yet.
+    std::vector<uint8_t> _isReordered;
     PointGrid _grid;
     float _largestRadius = 0;
 };
