@@ -31,7 +31,7 @@ public:
         : _forward(forward), _right(forward.y, -forward.x), _open(TABLE.fans[FanIndex(fanDegrees)]) {}
 
     /// Strikes out the headings that pass within `clearances` of the points at `xOffsets` and `yOffsets` from the
-    /// agent, those of the first `count` lanes. Inline, as a walker adds its obstacles one four after another.
+    /// agent, those of the first `count` lanes.
     void AddObstacles(Lanes xOffsets, Lanes yOffsets, Lanes clearances, uint32_t count) {
         // What each obstacle's test needs is worked out for all four at once.
         const Lanes along = xOffsets * _forward.x + yOffsets * _forward.y;
@@ -47,11 +47,25 @@ public:
                                      (LANE_ORDER < static_cast<int32_t>(count));
         const Lanes nearest = std::bit_cast<Lanes>((std::bit_cast<LaneInts>(gaps) & blocksAhead) |
                                                    (std::bit_cast<LaneInts>(Lanes(FARTHEST)) & ~blocksAhead));
+        // Only the open headings can change what is kept, so the quarters after the last that holds any of them are
+        // passed over; the first is tested even once it is shut, as telling when it need not be costs about as much.
+        // What is open is taken once for the four: the headings that the first of them shut are tested again for the
+        // others, which changes nothing, and no obstacle waits on the one before it.
+        const int quarters = QUARTERS - std::countl_zero(_open | 1U) / QUARTER;
+        LaneBits blocked = 0;
+        // Within a quarter every heading is tested, without a branch.
+        const auto strikeOut = [&](float ahead, float across, float tangentLength) __attribute__((always_inline)) {
+            for (int quarter = 0; quarter < quarters; ++quarter) {
+                const Quarter& headings = TABLE.quarters[quarter];
+                blocked |= headings.bit & (ahead * headings.along + across * headings.right > tangentLength);
+            }
+        };
         // Each lane in turn, its values taken straight from their places.
-        StrikeOut(along[0], right[0], tangentLengths[0]);
-        if (count > 1) StrikeOut(along[1], right[1], tangentLengths[1]);
-        if (count > 2) StrikeOut(along[2], right[2], tangentLengths[2]);
-        if (count > 3) StrikeOut(along[3], right[3], tangentLengths[3]);
+        strikeOut(along[0], right[0], tangentLengths[0]);
+        if (count > 1) strikeOut(along[1], right[1], tangentLengths[1]);
+        if (count > 2) strikeOut(along[2], right[2], tangentLengths[2]);
+        if (count > 3) strikeOut(along[3], right[3], tangentLengths[3]);
+        _open &= ~(blocked[0] | blocked[1] | blocked[2] | blocked[3]);
         for (uint32_t lane = 0; lane < LANES; ++lane) _freeDistance = std::min(_freeDistance, nearest[lane]);
     }
 
@@ -104,20 +118,6 @@ private:
     static int FanIndex(float degrees) {
         if (!(degrees < 360)) return WIDEST_SIDE + 1;
         return static_cast<int>(std::max(degrees, 0.0f) / 2 / DEGREES_PER_HEADING);
-    }
-
-    /// Strikes out the headings that run into an obstacle `along` the straight way and `right` of it, whose tangents
-    /// from the agent are `tangentLength` long.
-    void StrikeOut(float along, float right, float tangentLength) {
-        // Only the open headings and the straight one can change what is kept, so the quarters after the last that
-        // holds any of them are passed over. Within a quarter every heading is tested, without a branch.
-        const int quarters = QUARTERS - std::countl_zero(_open | 1U) / QUARTER;
-        LaneBits blocked = 0;
-        for (int quarter = 0; quarter < quarters; ++quarter) {
-            const Quarter& headings = TABLE.quarters[quarter];
-            blocked |= headings.bit & (along * headings.along + right * headings.right > tangentLength);
-        }
-        _open &= ~(blocked[0] | blocked[1] | blocked[2] | blocked[3]);
     }
 
     /// The bits of the headings, from the table's order of quarters into the order of the headings.
