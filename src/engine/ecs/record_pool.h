@@ -6,6 +6,7 @@
 #include <new>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/ecs/entity.h"
@@ -35,15 +36,18 @@ inline const size_t RECORD_ID = RecordType::Register(RecordType::Of<T>());
 
 /// All records of one type, listed in the order in which they were added. A record never moves, and a removed one
 /// keeps its storage until the next Sweep, so references survive whatever a rule does to the world meanwhile.
+///
+/// A new record takes the first free place after the one added before it, going round to the first page when it
+/// reaches the end of the last, so that a walk finds its records in ascending order as far as the free places allow.
 class RecordPool {
 public:
-    /// `record` is null where one has been removed since the last sweep.
+    /// `record` is null where one has been removed, until a sweep closes the gaps.
     struct Member {
         Entity entity;
         void* record = nullptr;
     };
 
-    explicit RecordPool(RecordType type) : _type(type) {}
+    explicit RecordPool(RecordType type);
     RecordPool(RecordPool&&) = default;
     ~RecordPool();
 
@@ -61,7 +65,7 @@ public:
     }
 
     const std::vector<Member>& Members() const { return _members; }
-    size_t Count() const { return _members.size() - _removed.size(); }
+    size_t Count() const { return _members.size() - _removed.size() - _gaps; }
     /// Counts the records added and removed here, and the sweeps that closed gaps: while it stands, so do Members.
     uint64_t Changes() const { return _changes; }
     /// Those removed since the last sweep.
@@ -72,7 +76,8 @@ public:
     /// False when there was nothing to remove.
     bool Remove(Entity entity);
 
-    /// Destroys the removed records and closes the gaps they left in Members.
+    /// Destroys the removed records, and closes the gaps in Members once they are many: each close rewrites the
+    /// places of all the members after the first gap.
     void Sweep();
 
 private:
@@ -83,6 +88,14 @@ private:
     };
 
     [[noreturn]] void ThrowMissing(Entity entity) const;
+    /// Marks the first free place at or after the cursor as taken, and returns it; adds a page when none is free.
+    size_t TakePlace();
+    /// The first free place at or after `from`, or the number of places when there is none.
+    size_t FindFree(size_t from) const;
+    std::byte* Address(size_t place) const {
+        return _pages[place / _pagePlaces].get() + place % _pagePlaces * _type.size;
+    }
+    size_t PlaceOf(const void* record) const;
     void AddPage();
 
     RecordType _type;
@@ -90,8 +103,16 @@ private:
     std::vector<Slot> _slots;
     std::vector<Member> _members;
     std::vector<void*> _removed;
-    std::vector<void*> _vacant;
+    /// Members whose records were destroyed by earlier sweeps.
+    size_t _gaps = 0;
+    /// One bit a place, set while it is free. Places are numbered through the pages in the order they were added.
+    std::vector<uint64_t> _free;
+    /// Where the search for the next free place starts: just after the last place taken.
+    size_t _cursor = 0;
+    size_t _pagePlaces;
     std::vector<std::unique_ptr<std::byte[]>> _pages;
+    /// The pages' first bytes in ascending order, each with its number, to tell the place of a removed record.
+    std::vector<std::pair<const std::byte*, size_t>> _pagesByAddress;
 };
 
 /// Random access to the records of one type; `Lookup<const T>` only reads. It stays valid as long as its world.

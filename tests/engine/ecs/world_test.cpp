@@ -129,6 +129,59 @@ TEST_F(WorldTest, SweepsKeepTheOrderAndLaterRemovalsFindTheirOwnRecords) {
     }
 }
 
+TEST_F(WorldTest, GapsThatASweepLeavesStandingKeepTheCountTheOrderAndTheWayToEachRecord) {
+    // A few removals leave their gaps among the members until they are many; the last round's stand to the end.
+    constexpr int COUNT = 40;
+    std::vector<Entity> entities;
+    std::vector<int> left;
+    for (int value = 1; value <= COUNT; ++value) {
+        entities.push_back(world.Create(Number{value}, Label{std::string(value, 'x')}));
+        left.push_back(value);
+    }
+    const std::vector<std::vector<int>> ROUNDS = {{3}, {6, 2}, {40}, {1, 5}, {7}, {39, 8}, {4}};
+    for (const std::vector<int>& removed : ROUNDS) {
+        for (const int value : removed) {
+            world.Remove<Number>(entities[value - 1]);
+            world.Destroy(entities[value - 1]);
+            std::erase(left, value);
+        }
+        world.Sweep();
+        EXPECT_EQ(Numbers(world), left);
+        EXPECT_EQ(world.Count<Number>(), left.size());
+        EXPECT_EQ(world.Count<Label>(), left.size());
+        for (const int value : left) {
+            EXPECT_EQ(world.Get<Number>(entities[value - 1]).value, value);
+            EXPECT_EQ(world.Get<Label>(entities[value - 1]).text.size(), static_cast<size_t>(value));
+        }
+    }
+    world.Create(Number{COUNT + 1});
+    EXPECT_EQ(Numbers(world).back(), COUNT + 1);
+}
+
+TEST_F(WorldTest, ANewRecordTakesTheFirstFreePlaceAfterTheLastOneAddedAndGoesRoundWhenNoneFollows) {
+    // A page holds 32 KB: a full page of numbers, with gaps that span several words of the free places' bits.
+    constexpr int PAGE = 8192;
+    std::vector<Entity> entities;
+    for (int value = 0; value < PAGE; ++value) entities.push_back(world.Create(Number{value}));
+    std::vector<const Number*> freed;
+    for (const int value : {3, 70, 71, 700, PAGE - 1}) freed.push_back(&world.Get<Number>(entities[value]));
+    for (const int value : {700, 3, PAGE - 1, 70, 71}) world.Destroy(entities[value]);
+    world.Sweep();
+
+    std::vector<const Number*> taken;
+    for (int value = 0; value < 5; ++value) taken.push_back(&world.Add(world.Create(), Number{PAGE + value}));
+    EXPECT_EQ(taken, freed) << "in the order of the places, not of the removals";
+    const Number* fresh = &world.Add(world.Create(), Number{-1});
+    EXPECT_EQ(std::ranges::find(freed, fresh), freed.end());
+
+    // Free places that lie before the last one taken wait for the next round.
+    world.Destroy(entities[10]);
+    world.Sweep();
+    EXPECT_EQ(&world.Add(world.Create(), Number{-2}), fresh + 1);
+    EXPECT_EQ(Numbers(world).size(), PAGE + 1);
+    EXPECT_EQ(Numbers(world).back(), -2);
+}
+
 TEST_F(WorldTest, AWalkOfASettledWorldSeesWhatAnyWalkWouldAlsoWhenItsVisitsChangeIt) {
     // Several pages of records, with gaps: every third entity has no label, and one is gone.
     constexpr int COUNT = 3000;
