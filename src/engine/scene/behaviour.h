@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,9 +17,7 @@ namespace hx {
 enum class FrameHook { FixedUpdate, Update, Animate, LateUpdate, Count };
 
 /// A component that acts. An exception from one of its hooks is logged, and the frame goes on.
-///
-/// It starts on a line of its own, which also holds what the runner asks before it calls a hook.
-class alignas(64) Behaviour : public Component {
+class Behaviour : public Component {
 public:
     bool IsEnabled() const { return _isEnabled; }
     void SetEnabled(bool isEnabled);
@@ -86,30 +85,16 @@ private:
     void Adopt(std::shared_ptr<CoroutineState> routine);
     Task<> InvokeLater(float seconds, std::function<void()> action);
 
-    /// A bit for each frame hook, in a byte.
-    class HookSet {
-    public:
-        static constexpr size_t size() { return static_cast<size_t>(FrameHook::Count); }
-        bool operator[](size_t hook) const { return ((_bits >> hook) & 1) != 0; }
-        void set(size_t hook, bool value = true) {
-            _bits = static_cast<uint8_t>(value ? _bits | (1 << hook) : _bits & ~(1 << hook));
-        }
-        void reset(size_t hook) { set(hook, false); }
-        void reset() { _bits = 0; }
+    using HookSet = std::bitset<static_cast<size_t>(FrameHook::Count)>;
 
-    private:
-        uint8_t _bits = 0;
-    };
-
-    // What the runner reads of each behaviour that it passes lies on the first line, after the component's fields.
-    bool _isRunning = false;
-    bool _isStarted = false;
-    HookSet _restingHooks;
     bool _isEnabled = true;
     bool _isAwake = false;
+    bool _isRunning = false;
+    bool _isStarted = false;
     bool _isTornDown = false;
     HookSet _unusedHooks;
     HookSet _listedHooks;
+    HookSet _restingHooks;
     /// Resting hooks whose runner has taken them out of its list; they keep their places there.
     HookSet _outHooks;
     std::array<uint64_t, static_cast<size_t>(FrameHook::Count)> _places{};

@@ -1,7 +1,6 @@
 #include "engine/scene/behaviour_runner.h"
 
 #include <algorithm>
-#include <cstddef>
 
 namespace hx {
 
@@ -46,7 +45,7 @@ void BehaviourRunner::Sweep(List& list, size_t hook) {
         if (at + FETCH_AHEAD < list.size()) PrefetchStates(list[at + FETCH_AHEAD]);
         Behaviour& behaviour = *list[at].behaviour;
         const bool stays = behaviour._isRunning && !behaviour._unusedHooks[hook];
-        behaviour._listedHooks.set(hook, stays);
+        behaviour._listedHooks[hook] = stays;
         // A resting behaviour keeps its place, though it leaves the list.
         if (stays && behaviour._restingHooks[hook]) behaviour._outHooks.set(hook);
         if (!stays || behaviour._outHooks[hook]) continue;
@@ -57,12 +56,10 @@ void BehaviourRunner::Sweep(List& list, size_t hook) {
 }
 
 void BehaviourRunner::PrefetchStates(const Listed& listed) {
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(Behaviour, _restingHooks) < alignof(Behaviour), "a pass would read two lines of each");
-#pragma clang diagnostic pop
-    // Its table of hooks, and the flags beside it.
-    __builtin_prefetch(listed.behaviour.get());
+    // Its table of hooks, and its flags.
+    const Behaviour* behaviour = listed.behaviour.get();
+    __builtin_prefetch(behaviour);
+    __builtin_prefetch(&behaviour->_isRunning);
 }
 
 void BehaviourRunner::Return(Behaviour& behaviour, FrameHook hook) {

@@ -89,7 +89,7 @@ Ref<GameObject> GameObject::Place(const std::shared_ptr<GameObject>& object, con
 
 GameObject::~GameObject() {
     // A task may keep a component in memory, and with a transform its children.
-    for (const auto& child : GetTransform().ChildObjects()) child->GetTransform().LinkAbove(nullptr);
+    for (const auto& child : GetTransform().ChildObjects()) child->GetTransform()._parent = nullptr;
     GetTransform()._children.clear();
     for (const auto& component : _components) {
         component->_object = nullptr;
@@ -101,7 +101,7 @@ std::shared_ptr<GameObject> GameObject::CloneDetached() const { return Cloner().
 
 void GameObject::SetActive(bool isActive) {
     if (std::exchange(_isActiveSelf, isActive) == isActive) return;
-    if (Transform* parent = GetTransform().Above()) parent->OnChildrenChanged();
+    if (Transform* parent = GetTransform()._parent) parent->OnChildrenChanged();
     RefreshActivity();
 }
 
@@ -137,7 +137,7 @@ void GameObject::AddComponent(std::shared_ptr<Component> component) {
 }
 
 GameObject& GameObject::Top() {
-    const Transform* parent = GetTransform().Above();
+    const Transform* parent = GetTransform()._parent;
     return parent ? parent->GetObject().Top() : *this;
 }
 
@@ -152,7 +152,7 @@ void GameObject::RefreshActivity() {
 
 void GameObject::PropagateActivity(std::vector<std::shared_ptr<Component>>& affected) {
     if (IsDestroyed()) return;
-    const Transform* parent = GetTransform().Above();
+    const Transform* parent = GetTransform()._parent;
     const bool isParentActive = parent ? parent->GetObject()._isActiveInHierarchy : _isSceneRoot;
     const bool isActive = isParentActive && _isActiveSelf && !_isDying;
     if (std::exchange(_isActiveInHierarchy, isActive) == isActive) return;
@@ -180,7 +180,7 @@ void GameObject::TearDown() {
         if (!std::exchange(component->_isDying, true)) component->TearDown();
     }
     for (const auto& child : std::vector(GetTransform().ChildObjects())) {
-        if (child->GetTransform().Above() == &GetTransform()) child->TearDown();
+        if (child->GetTransform()._parent == &GetTransform()) child->TearDown();
     }
 }
 
@@ -191,7 +191,7 @@ void GameObject::MarkSubtreeDestroyed() {
         component->_object = nullptr;
         component->_transform = nullptr;
     }
-    GetTransform().LinkAbove(nullptr);
+    GetTransform()._parent = nullptr;
     _isDying = true;
     MarkDestroyed();
 }

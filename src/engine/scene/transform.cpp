@@ -69,16 +69,11 @@ Mat4 ComposeIn(const Mat4& parentToWorld, Vec3 position, Quat rotation, Vec3 sca
 REGISTER_COMPONENT(Transform);
 
 Transform::~Transform() {
-    static_assert(alignof(Transform) > FLAGS, "the flags take the low bits of a transform's address");
-    static_assert(sizeof(Transform) == 4 * 64, "what a move reads outgrew its line, and pushed the matrix off its own");
     if (_ownMoves) OwnMoveCounts::Instance().Give(_ownMoves);
 }
 
 const std::atomic<uint32_t>& Transform::OwnMoves() const {
-    if (!_ownMoves) {
-        _ownMoves = OwnMoveCounts::Instance().Take();
-        _above |= COUNTS_OWN_MOVES;
-    }
+    if (!_ownMoves) _ownMoves = OwnMoveCounts::Instance().Take();
     return *_ownMoves;
 }
 
@@ -124,18 +119,14 @@ void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
     SetLocalRotation(Inverse(parent->Rotation()) * rotation);
 }
 
-Vec3 Transform::LossyScale() const {
-    const Transform* above = Above();
-    return above ? above->LossyScale() * _scale : _scale;
-}
+Vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _scale : _scale; }
 
 const Mat4& Transform::Refresh() const {
     const uint64_t now = _allMoves.load(std::memory_order_relaxed);
-    const Transform* above = Above();
-    // The parent's line is asked for at once, rather than when the code before it has had the last.
-    if (above) above->FetchAhead();
-    const Mat4* parentToWorld = above ? &above->LocalToWorld() : nullptr;
-    if (_computedAt == 0 || (above && above->_computedAt > _computedAt)) {
+    // The parent's lines are asked for at once, rather than each when the code before it has had the last.
+    if (_parent) _parent->FetchAhead();
+    const Mat4* parentToWorld = _parent ? &_parent->LocalToWorld() : nullptr;
+    if (_computedAt == 0 || (_parent && _parent->_computedAt > _computedAt)) {
         _localToWorld = parentToWorld ? ComposeIn(*parentToWorld, PositionInParent(), _rotation, _scale)
                                       : Compose(PositionInParent(), _rotation, _scale);
         _computedAt = now;
@@ -156,19 +147,15 @@ void Transform::MarkMoved() {
     _allMoves.fetch_add(1, std::memory_order_relaxed);
     // Once for each mark is enough: the count's readers ask for the world matrix, which clears the mark, as they see it
     // grow.
-    if ((_above & COUNTS_OWN_MOVES) != 0)
-        _ownMoves->store(_ownMoves->load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    if (_ownMoves) _ownMoves->store(_ownMoves->load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 
-Transform* Transform::Parent() const {
-    Transform* above = Above();
-    return above && !above->GetObject()._isSceneRoot ? above : nullptr;
-}
+Transform* Transform::Parent() const { return _parent && !_parent->GetObject()._isSceneRoot ? _parent : nullptr; }
 
 void Transform::SetParent(const Ref<Transform>& parent, bool keepWorldPose) {
     GameObject& object = GetObject();
     Transform& newParent = parent ? *parent : object.Top().GetTransform();
-    if (object._isDying || &newParent == Above()) return;
+    if (object._isDying || &newParent == _parent) return;
     if (newParent.IsChildOf(*this)) throw Error("{0} cannot become a child of itself", Path());
 
     const Vec3 position = Position();
@@ -186,7 +173,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool keepWorldPose) {
 void Transform::AttachTo(Transform& parent) {
     auto object = std::static_pointer_cast<GameObject>(GetObject().shared_from_this());
     Detach();
-    LinkAbove(&parent);
+    _parent = &parent;
     parent._children.push_back(std::move(object));
     MarkMoved();
     OnParentChanged();
@@ -194,18 +181,16 @@ void Transform::AttachTo(Transform& parent) {
 }
 
 std::shared_ptr<GameObject> Transform::Detach() {
-    Transform* above = Above();
-    if (!above) return nullptr;
-    const auto place = above->_children.begin() + SiblingIndex();
+    if (!_parent) return nullptr;
+    const auto place = _parent->_children.begin() + SiblingIndex();
     std::shared_ptr<GameObject> object = std::move(*place);
-    above->_children.erase(place);
-    LinkAbove(nullptr);
-    above->OnChildrenChanged();
+    _parent->_children.erase(place);
+    std::exchange(_parent, nullptr)->OnChildrenChanged();
     return object;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
-    return this == &ancestor || (Above() && Above()->IsChildOf(ancestor));
+    return this == &ancestor || (_parent && _parent->IsChildOf(ancestor));
 }
 
 Transform& Transform::GetChild(int index) const {
@@ -247,24 +232,23 @@ std::string Transform::Path() const {
 }
 
 int Transform::SiblingIndex() const {
-    if (!Above()) return 0;
-    const auto& siblings = Above()->_children;
+    if (!_parent) return 0;
+    const auto& siblings = _parent->_children;
     const auto place = std::ranges::find(siblings, &GetObject(), [](const auto& sibling) { return sibling.get(); });
     return static_cast<int>(place - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    Transform* above = Above();
-    if (!above) return;
+    if (!_parent) return;
     const int from = SiblingIndex();
-    const int to = Clamp(index, 0, above->ChildCount() - 1);
+    const int to = Clamp(index, 0, _parent->ChildCount() - 1);
     if (from == to) return;
 
-    auto& siblings = above->_children;
+    auto& siblings = _parent->_children;
     std::shared_ptr<GameObject> object = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(object));
-    above->OnChildrenChanged();
+    _parent->OnChildrenChanged();
 }
 
 }  // namespace hx

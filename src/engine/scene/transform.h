@@ -12,9 +12,7 @@
 namespace hx {
 
 /// An object's place: in the tree of its scene, where it owns its children, and in space, relative to its parent.
-///
-/// It lies on lines of its own: what a move and a refresh read share the second, and the world matrix has the third.
-class alignas(64) Transform : public Component {
+class Transform : public Component {
 public:
     Transform() = default;
     ~Transform() override;
@@ -60,11 +58,14 @@ public:
     const std::atomic<uint32_t>& OwnMoves() const;
     /// The transform whose moves carry this one: the parent, or for a root object the root of its scene, which Parent()
     /// leaves out.
-    const Transform* Carrier() const { return Above(); }
+    const Transform* Carrier() const { return _parent; }
     /// Asks the memory for what a move and the question of the world matrix read first, for a walk over transforms that
     /// lie all over the heap. The matrix is left out: asking for it as well was slower, as it crowds out the rest. So
     /// is the first line, which holds the table of virtual functions: a plain transform is moved and placed without it.
-    void FetchAhead() const { __builtin_prefetch(&_checkedAt); }
+    void FetchAhead() const {
+        __builtin_prefetch(&_parent);
+        __builtin_prefetch(&_scale);
+    }
     Vec3 TransformPoint(Vec3 local) const { return hx::TransformPoint(LocalToWorld(), local); }
     /// An axis that is scaled to 0 gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -98,7 +99,7 @@ public:
 protected:
     /// For a subclass whose LocalPosition and SetLocalPosition work out the place from something of its own.
     struct PlacesItself {};
-    explicit Transform(PlacesItself) : _above(PLACES_ITSELF) {}
+    explicit Transform(PlacesItself) : _placesItself(true) {}
 
     /// Tells this transform and those below it that their place in the world is out of date.
     void MarkMoved();
@@ -114,14 +115,11 @@ private:
     const Mat4& Refresh() const;
     /// LocalPosition and SetLocalPosition, called through the table of virtual functions only for a subclass that
     /// places itself.
-    Vec3 PositionInParent() const { return (_above & PLACES_ITSELF) != 0 ? LocalPosition() : _position; }
-    [[gnu::always_inline]] void MoveInParent(Vec3 position) {
-        if ((_above & PLACES_ITSELF) != 0) return SetLocalPosition(position);
+    Vec3 PositionInParent() const { return _placesItself ? LocalPosition() : _position; }
+    void MoveInParent(Vec3 position) {
+        if (_placesItself) return SetLocalPosition(position);
         Transform::SetLocalPosition(position);
     }
-    /// The parent, or for a root object the root of its scene: what Carrier tells.
-    Transform* Above() const { return reinterpret_cast<Transform*>(_above & ~FLAGS); }
-    void LinkAbove(Transform* parent) { _above = reinterpret_cast<uintptr_t>(parent) | (_above & FLAGS); }
     void AttachTo(Transform& parent);
     /// Returns the ownership that the parent had.
     std::shared_ptr<GameObject> Detach();
@@ -130,27 +128,20 @@ private:
     /// their world matrix is next asked for, by finding one above them worked out after their own.
     static inline std::atomic<uint64_t> _allMoves = 1;
 
-    // The flags that share the word of the parent's address, in the bits that its alignment leaves free.
-    /// LocalPosition and SetLocalPosition are a subclass's own.
-    static constexpr uintptr_t PLACES_ITSELF = 1;
-    /// OwnMoves has been asked for, so a move counts in `_ownMoves`.
-    static constexpr uintptr_t COUNTS_OWN_MOVES = 2;
-    static constexpr uintptr_t FLAGS = PLACES_ITSELF | COUNTS_OWN_MOVES;
-
-    // What a move and the question of the world matrix read fill the second line, the matrix the third.
+    // What a move and the question of the world matrix read lie together, ahead of the matrix.
+    Transform* _parent = nullptr;
     /// The count of moves when the world matrix was last found up to date.
-    alignas(64) mutable uint64_t _checkedAt = 0;
-    /// The address of the parent (see Above), and the flags; OwnMoves sets its flag in a transform that is read only.
-    mutable uintptr_t _above = 0;
+    mutable uint64_t _checkedAt = 0;
     /// The count of moves when the world matrix was last worked out; 0 once this transform's own place, or its parent,
     /// has changed since.
     mutable uint64_t _computedAt = 0;
+    /// Null until OwnMoves is first asked for.
+    mutable std::atomic<uint32_t>* _ownMoves = nullptr;
+    const bool _placesItself = false;
     Vec3 _position = VEC_ZERO;
     Quat _rotation = QUAT_IDENTITY;
     Vec3 _scale = VEC_ONE;
-    alignas(64) mutable Mat4 _localToWorld{1};
-    /// Null until OwnMoves is first asked for.
-    mutable std::atomic<uint32_t>* _ownMoves = nullptr;
+    mutable Mat4 _localToWorld{1};
     std::vector<std::shared_ptr<GameObject>> _children;
 };
 
