@@ -22,7 +22,21 @@ constexpr float JAM_HEADWAY = 0.1f;
 constexpr float STAND_OFF = 0.8f;
 constexpr float STAND_OFF_FROM_WALKER = 0.1f;
 
+/// The record, or the error that the lookup gives for a missing one.
+template <class T>
+const T& Found(const T* record, const Lookup<T>& lookup, Entity unit) {
+    return record != nullptr ? *record : lookup[unit];
+}
+
 }  // namespace
+
+ChaseTargets::Records ChaseTargets::Find(const ComponentLookupContainer& lookup, Entity unit) {
+    return {.unit = unit,
+            .combat = lookup.combatLookup.TryGet(unit),
+            .shape = lookup.agentShapeLookup.TryGet(unit),
+            .transform = lookup.transformLookup.TryGet(unit),
+            .brain = lookup.brainLookup.TryGet(unit)};
+}
 
 UnitBrainJob::UnitBrainJob(BrainFrame& frame, Entity unit)
     : UnitBrainJob(frame, unit, frame.lookup.brainLookup[unit], frame.lookup.combatLookup[unit],
@@ -82,10 +96,12 @@ void UnitBrainJob::IdleJob() {
     }
     if (_combat.IsInvisibility() && _combat.isPlayer) return;
     const Entity candidate = FindCandidate();
-    if (!_lookup.agentShapeLookup.Has(candidate)) return;
+    const ChaseTargets::Records& found = _frame.targets.Of(_lookup, candidate);
+    if (found.shape == nullptr) return;
 
-    const float distanceSQ = DistanceSquared(_transform.position, _lookup.transformLookup[candidate].position);
-    const float reachSQ = ReachSQ(candidate);
+    const Vec3 position = Found(found.transform, _lookup.transformLookup, candidate).position;
+    const float distanceSQ = DistanceSquared(_transform.position, position);
+    const float reachSQ = ReachSQ(found.shape->radius);
     if (distanceSQ >= reachSQ && !WouldChase(distanceSQ, reachSQ)) return;
     _combat.targetEntity = candidate;
     _brain.SetState(distanceSQ < reachSQ ? UnitBrainState::Attack : UnitBrainState::Follow);
@@ -143,23 +159,25 @@ void UnitBrainJob::FollowJob() {
 
 void UnitBrainJob::Chase() {
     if (!_combat.CanMove()) return Halt();
+    // Only a valid target is chased, and a valid target has a shape.
     const Entity target = _combat.targetEntity;
-    const Vec3 goal = _lookup.transformLookup[target].position;
-    if (_combat.IsIgnoreAttackDistance() || DistanceSquared(_transform.position, goal) < ReachSQ(target)) {
+    const ChaseTargets::Records& found = _frame.targets.Of(_lookup, target);
+    const Vec3 goal = Found(found.transform, _lookup.transformLookup, target).position;
+    const float targetRadius = found.shape->radius;
+    if (_combat.IsIgnoreAttackDistance() || DistanceSquared(_transform.position, goal) < ReachSQ(targetRadius)) {
         _brain.SetState(UnitBrainState::Attack);
         return _body.Stop();
     }
-    const bool isTargetWalking = _lookup.brainLookup[target].State() == UnitBrainState::Move;
-    const float standOff =
-        (_radius + _lookup.agentShapeLookup[target].radius) * (isTargetWalking ? STAND_OFF_FROM_WALKER : STAND_OFF);
+    const bool isTargetWalking = Found(found.brain, _lookup.brainLookup, target).State() == UnitBrainState::Move;
+    const float standOff = (_radius + targetRadius) * (isTargetWalking ? STAND_OFF_FROM_WALKER : STAND_OFF);
     _body.SetDestination(goal - ECSHelper::Direction(_transform.position, goal) * standOff);
 }
 
 bool UnitBrainJob::IsTargetValid() const {
     const Entity target = _combat.targetEntity;
-    const CombatComponent* combat = _lookup.combatLookup.TryGet(target);
-    return combat && _lookup.agentShapeLookup.Has(target) &&
-           (combat->canBeTarget() || _lookup.campLookup[target].camp == _side.camp);
+    const ChaseTargets::Records& found = _frame.targets.Of(_lookup, target);
+    return found.combat != nullptr && found.shape != nullptr &&
+           (found.combat->canBeTarget() || _lookup.campLookup[target].camp == _side.camp);
 }
 
 void UnitBrainJob::AttackJob() {
@@ -178,8 +196,8 @@ void UnitBrainJob::BornJob() {
     if (!isEmerging) _brain.SetState(UnitBrainState::Idle);
 }
 
-float UnitBrainJob::ReachSQ(Entity target) const {
-    const float reach = _lookup.agentShapeLookup[target].radius + _radius + _combat.AttackRange();
+float UnitBrainJob::ReachSQ(float targetRadius) const {
+    const float reach = targetRadius + _radius + _combat.AttackRange();
     return reach * reach;
 }
 
