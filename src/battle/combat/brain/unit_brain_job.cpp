@@ -7,6 +7,7 @@
 #include "battle/data/records/animation_component.h"
 #include "battle/data/records/combat_component.h"
 #include "engine/core/error.h"
+#include "engine/ecs/world.h"
 
 namespace hx {
 namespace {
@@ -38,6 +39,21 @@ ChaseTargets::Records ChaseTargets::Find(const ComponentLookupContainer& lookup,
             .brain = lookup.brainLookup.TryGet(unit)};
 }
 
+void UnitBrainJob::ThinkAll(BrainFrame& frame, std::vector<Entity>& walkers) {
+    // All that one brain reads of another is whether it walks to a commanded point. Those who do think last, so the
+    // rest see them as they were when the pass began. Only a command starts such a walk, so they are the ones that
+    // walked when the pass came to them.
+    walkers.clear();
+    frame.lookup.world->Each<UnitBrain, const AgentCollider, CombatComponent, AgentBody, const UnitCamp,
+                             const LocalTransform, const AgentShape>(
+        [&](Entity unit, UnitBrain& brain, const AgentCollider&, CombatComponent& combat, AgentBody& body,
+            const UnitCamp& side, const LocalTransform& transform, const AgentShape& shape) {
+            if (brain.State() == UnitBrainState::Move) return walkers.push_back(unit);
+            UnitBrainJob(frame, unit, brain, combat, body, side, transform, shape).Execute();
+        });
+    for (const Entity walker : walkers) UnitBrainJob(frame, walker).Execute();
+}
+
 UnitBrainJob::UnitBrainJob(BrainFrame& frame, Entity unit)
     : UnitBrainJob(frame, unit, frame.lookup.brainLookup[unit], frame.lookup.combatLookup[unit],
                    frame.lookup.agentBodyLookup[unit], frame.lookup.campLookup[unit],
@@ -55,7 +71,7 @@ UnitBrainJob::UnitBrainJob(BrainFrame& frame, Entity unit, UnitBrain& brain, Com
       _transform(transform),
       _radius(shape.radius) {}
 
-void UnitBrainJob::Execute() {
+inline void UnitBrainJob::Execute() {
     _brain.stateTime += _frame.deltaTime;
     DealJustCollide();
     switch (_brain.State()) {
@@ -70,7 +86,7 @@ void UnitBrainJob::Execute() {
 
 // A unit pressed while it does not walk starts each frame's count afresh, yet ends the frame one step in. So a walk
 // that begins in a crowd counts that step, and gives up a frame sooner.
-void UnitBrainJob::DealJustCollide() {
+inline void UnitBrainJob::DealJustCollide() {
     const bool isWalking = _brain.State() == UnitBrainState::Move;
     if (!isWalking) _body.collisionTimer = 0;
     if (!_body.justCollided) {
@@ -80,7 +96,10 @@ void UnitBrainJob::DealJustCollide() {
     if (_body.collisionTimer == 0) _body.recordedPosition = _transform.position;
     _body.collisionTimer += _frame.deltaTime;
     if (_body.collisionTimer <= JAM_SECONDS) return;
+    EndJam(isWalking);
+}
 
+void UnitBrainJob::EndJam(bool isWalking) {
     _body.collisionTimer = 0;
     const bool isNearGoal = DistanceSquared(_transform.position, _body.destination) < SmartStopRangeSQ;
     const float headwaySQ = DistanceSquared(_transform.position, _body.recordedPosition);
@@ -173,7 +192,7 @@ void UnitBrainJob::Chase() {
     _body.SetDestination(goal - ECSHelper::Direction(_transform.position, goal) * standOff);
 }
 
-bool UnitBrainJob::IsTargetValid() const {
+inline bool UnitBrainJob::IsTargetValid() const {
     const Entity target = _combat.targetEntity;
     const ChaseTargets::Records& found = _frame.targets.Of(_lookup, target);
     return found.combat != nullptr && found.shape != nullptr &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "battle/combat/xorshift32.h"
 #include "battle/data/component_lookup_container.h"
@@ -62,6 +63,10 @@ public:
     /// A jammed walker gives up only within this squared distance of its destination.
     static constexpr float SmartStopRangeSQ = 2;
 
+    /// Every unit's thinking in one frame, in the order of the world's walk, but for those that walk to a commanded
+    /// point: they think last, kept meanwhile in `walkers`.
+    static void ThinkAll(BrainFrame& frame, std::vector<Entity>& walkers);
+
     UnitBrainJob(BrainFrame& frame, Entity unit);
     /// With the unit's records as a walk hands them over.
     UnitBrainJob(BrainFrame& frame, Entity unit, UnitBrain& brain, CombatComponent& combat, AgentBody& body,
@@ -71,6 +76,8 @@ public:
 
 private:
     void DealJustCollide();
+    /// A jam has lasted long enough: a walker near its goal stops there.
+    void EndJam(bool isWalking);
     void IdleJob();
     void MoveJob();
     void FollowJob();
