@@ -219,7 +219,7 @@ void UnitAnimationSystem::UpdateAttachments(const UnitRecords& unit) const {
 }
 
 inline void UnitAnimationSystem::SetLayer(const UnitRecords& unit) const {
-    const bool stands = unit.combat.isAlive || unit.brain.stateTime < unit.animation.deathTimeLength;
+    const bool stands = unit.combat.isAlive || unit.brain.stateTime < unit.animation.DeathTimeLength();
     const int order =
         stands ? GetOrder(unit.transform.position.z, unit.renderData.finalOrderOffset, _cameraPosZ) : CORPSE_ORDER;
     // Most units keep their order from frame to frame, and the renderer is not visited otherwise.
