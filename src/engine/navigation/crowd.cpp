@@ -557,24 +557,21 @@ void Crowd::FindContacts() {
     }
     _contactCount = found;
     float* const clearSquared = _clearSquared.data();
-    const Weight* const weights = _weights.values.data();
-    const Vec2* const courses = _courses.values.data();
-    PushTerms* const pushTerms = _pushTerms.data();
     for (size_t index = 0; index < found; ++index) {
-        const Contact& contact = contacts[index];
-        const float reach = radii[contact.first] + radii[contact.second];
-        pushTerms[index] = {.reach = reach,
-                            .firstShare = ShareOfPush(weights[contact.first], weights[contact.second]),
-                            .areOpposed = AreOpposed(courses[contact.first], courses[contact.second])};
-        clearSquared[index] = ClearDistanceSquared(reach);
+        clearSquared[index] = ClearDistanceSquared(radii[contacts[index].first] + radii[contacts[index].second]);
     }
+}
+
+Crowd::PushTerms Crowd::TermsOf(const Contact& contact, const float* radii, const Weight* weights, const Vec2* courses) {
+    return {.reach = radii[contact.first] + radii[contact.second],
+            .firstShare = ShareOfPush(weights[contact.first], weights[contact.second]),
+            .areOpposed = AreOpposed(courses[contact.first], courses[contact.second])};
 }
 
 void Crowd::MakeRoomForContacts(size_t needed) {
     size_t room = std::max<size_t>(_contacts.size(), FIRST_ROOM_FOR_CONTACTS);
     while (room < needed) room *= 2;
     _contacts.resize(room);
-    _pushTerms.resize(room);
     _clearSquared.resize(room);
 }
 
@@ -607,12 +604,15 @@ void Crowd::PushInTurn(float seconds) {
     Vec2* const positions = _positions.values.data();
     uint8_t* const wasPushed = _wasPushed.data();
     const Contact* const contacts = _contacts.data();
-    const PushTerms* const pushTerms = _pushTerms.data();
     const float* const clearSquared = _clearSquared.data();
+    const float* const radii = _radii.values.data();
+    const Weight* const weights = _weights.values.data();
+    const Vec2* const courses = _courses.values.data();
     const auto count = static_cast<uint32_t>(_contactCount);
     const float longestPush = FASTEST_PUSH * seconds;
     // Pushes a pair apart if it overlaps, and tells whether it did.
-    const auto push = [&](const Contact& contact, const PushTerms& terms) __attribute__((always_inline)) {
+    const auto push = [&](uint32_t index) __attribute__((always_inline)) {
+        const Contact& contact = contacts[index];
         Vec2& first = positions[contact.first];
         Vec2& second = positions[contact.second];
         const Vec2 offset = second - first;
@@ -620,7 +620,9 @@ void Crowd::PushInTurn(float seconds) {
         // Which of a crowd's pairs overlap is too scattered to foresee. Told from the square, a wrong guess costs no
         // wait for the root, and a pair that is apart no root at all; the test of the overlap below then fails only
         // for a pair within a float or two of the bound.
-        if (distanceSquared > clearSquared[&terms - pushTerms]) return false;
+        if (distanceSquared > clearSquared[index]) return false;
+        // Only now, as most pairs are apart in every look, and a pair is pushed in few of them.
+        const PushTerms terms = TermsOf(contact, radii, weights, courses);
         const float distance = SquareRoot(distanceSquared);
         const float overlap = OverlapOf(terms.reach, distanceSquared);
         if (overlap < TOLERATED_OVERLAP) return false;
@@ -653,10 +655,10 @@ void Crowd::PushInTurn(float seconds) {
                                                 LoadLanes<Lanes>(clearSquared + four)));
             if (mayPush == 0) continue;
             for (uint32_t index = four + std::countr_zero(mayPush); index < four + LANES; ++index) {
-                pushes += push(contacts[index], pushTerms[index]);
+                pushes += push(index);
             }
         }
-        for (uint32_t index = fourEnd; index < count; ++index) pushes += push(contacts[index], pushTerms[index]);
+        for (uint32_t index = fourEnd; index < count; ++index) pushes += push(index);
         if (round == 0) _firstRoundPushes = pushes;
     }
 }
@@ -707,14 +709,16 @@ void Crowd::SchedulePushes() {
     }
     _fourCount = slots / LANES;
 
-    const PushTerms* const pushTerms = _pushTerms.data();
     const float* const clearSquared = _clearSquared.data();
+    const float* const radii = _radii.values.data();
+    const Weight* const weights = _weights.values.data();
+    const Vec2* const courses = _courses.values.data();
     uint32_t* const nextSlots = sizes;
     for (size_t index = 0; index < contacts.size(); ++index) {
         const uint32_t slot = nextSlots[waveOf[index]]++;
         FourPushes& four = pushes[slot / LANES];
         const uint32_t lane = slot % LANES;
-        const PushTerms& terms = pushTerms[index];
+        const PushTerms terms = TermsOf(contacts[index], radii, weights, courses);
         four.first[lane] = contacts[index].first;
         four.second[lane] = contacts[index].second;
         four.reach[lane] = terms.reach;
