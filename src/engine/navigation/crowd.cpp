@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "engine/ecs/local_transform.h"
@@ -488,6 +489,7 @@ void Crowd::FindContacts() {
     const float smallestRadius = SmallestRadius(_radii.values, _layers.values);
     const PointGrid::Cells cells = _grid.GetCells();
     Contact* contacts = _contacts.data();
+    float* clearSquared = _clearSquared.data();
     size_t room = _contacts.size();
     size_t found = 0;
     for (uint32_t first = 0; first < count; ++first) {
@@ -507,59 +509,78 @@ void Crowd::FindContacts() {
         if (const size_t needed = found + (count - firstCandidate) + LANES - 1; needed > room) {
             MakeRoomForContacts(needed);
             contacts = _contacts.data();
+            clearSquared = _clearSquared.data();
             room = _contacts.size();
         }
         const float searched = 2 * radius + CONTACT_GAP;
-        // The rows before a member's own hold only members before it, so one that looks forward starts at its own row
-        // (or further on, for a reach that is less than nothing).
-        const Vec2 low(position.x - searched,
-                       looksForward ? std::max(position.y - searched, position.y) : position.y - searched);
-        cells.EachStretch(low, position + searched, [&](uint32_t begin, uint32_t end) {
-            const uint32_t start = std::max(begin, firstCandidate);
-            if (count < LANES) {
-                for (uint32_t other = start; other < end; ++other) {
-                    const float otherRadius = radii[other];
-                    const float reach = radius + otherRadius + CONTACT_GAP;
-                    const bool touches =
-                        All(otherRadius <= radius, !All(otherRadius == radius, other <= first),
-                            LengthSquared(positions[other] - position) < reach * reach,
-                            Overlap(firstCollidesWith, layers[other]), Overlap(collidesWith[other], firstLayers));
-                    contacts[found] = {.first = first, .second = other};
-                    found += touches;
+        // One that looks forward can only touch those of its own radius: any other on a layer is larger, and finds
+        // the pair itself. So its contacts share one bound, written with them; and all that its search reaches come
+        // after it.
+        const float sharedClearSquared = ClearDistanceSquared(radius + radius);
+        const auto search = [&]<bool LOOKS_FORWARD>(std::bool_constant<LOOKS_FORWARD>) __attribute__((always_inline)) {
+            // The rows before a member's own hold only members before it, so one that looks forward starts at its own
+            // row (or further on, for a reach that is less than nothing).
+            const Vec2 low(position.x - searched,
+                           LOOKS_FORWARD ? std::max(position.y - searched, position.y) : position.y - searched);
+            cells.EachStretch(low, position + searched, [&](uint32_t begin, uint32_t end) {
+                const uint32_t start = std::max(begin, firstCandidate);
+                if (count < LANES) {
+                    for (uint32_t other = start; other < end; ++other) {
+                        const float otherRadius = radii[other];
+                        const float reach = radius + otherRadius + CONTACT_GAP;
+                        const bool touches =
+                            All(otherRadius <= radius, !All(otherRadius == radius, other <= first),
+                                LengthSquared(positions[other] - position) < reach * reach,
+                                Overlap(firstCollidesWith, layers[other]), Overlap(collidesWith[other], firstLayers));
+                        contacts[found] = {.first = first, .second = other};
+                        if constexpr (LOOKS_FORWARD) clearSquared[found] = sharedClearSquared;
+                        found += touches;
+                    }
+                    return;
                 }
-                return;
-            }
-            // Every chunk is written whole, its kept lanes first, and kept by counting them, as a crowd's contacts
-            // are too many and too scattered for a branch on each to be foreseen.
-            EachChunk(start, end, count, [&](uint32_t chunk, LaneInts wanted) {
-                const LaneInts others = static_cast<int32_t>(chunk) + LANE_OFFSETS;
-                const Lanes otherRadii = LoadLanes<Lanes>(radii + chunk);
-                const auto [xs, ys] = LoadPlaces(positions + chunk);
-                const Lanes xOffsets = xs - position.x;
-                const Lanes yOffsets = ys - position.y;
-                const Lanes reaches = radius + otherRadii + CONTACT_GAP;
-                const LaneInts touches = wanted & (otherRadii <= radius) &
-                                         ~((otherRadii == radius) & (others <= static_cast<int32_t>(first))) &
-                                         (xOffsets * xOffsets + yOffsets * yOffsets < reaches * reaches) &
-                                         ((LoadLanes<LaneInts>(layers + chunk) & firstCollidesWithBits) != 0) &
-                                         ((LoadLanes<LaneInts>(collidesWith + chunk) & firstLayersBits) != 0);
-                const PackedLanes& kept = PACKED_LANES[LaneBits(touches)];
-                const LaneInts seconds = static_cast<int32_t>(chunk) + LoadLanes<LaneInts>(kept.lanes.data());
-                const LaneInts firsts = static_cast<int32_t>(first);
-                const LaneInts lowPairs = __builtin_shufflevector(firsts, seconds, 0, 4, 1, 5);
-                const LaneInts highPairs = __builtin_shufflevector(firsts, seconds, 2, 6, 3, 7);
-                static_assert(sizeof lowPairs == 2 * sizeof(Contact));
-                std::memcpy(contacts + found, &lowPairs, sizeof lowPairs);
-                std::memcpy(contacts + found + 2, &highPairs, sizeof highPairs);
-                found += kept.count;
+                // Every chunk is written whole, its kept lanes first, and kept by counting them, as a crowd's contacts
+                // are too many and too scattered for a branch on each to be foreseen.
+                EachChunk(start, end, count, [&](uint32_t chunk, LaneInts wanted) {
+                    const Lanes otherRadii = LoadLanes<Lanes>(radii + chunk);
+                    const auto [xs, ys] = LoadPlaces(positions + chunk);
+                    const Lanes xOffsets = xs - position.x;
+                    const Lanes yOffsets = ys - position.y;
+                    const Lanes reaches = radius + otherRadii + CONTACT_GAP;
+                    LaneInts touches = wanted & (otherRadii <= radius) &
+                                       (xOffsets * xOffsets + yOffsets * yOffsets < reaches * reaches) &
+                                       ((LoadLanes<LaneInts>(layers + chunk) & firstCollidesWithBits) != 0) &
+                                       ((LoadLanes<LaneInts>(collidesWith + chunk) & firstLayersBits) != 0);
+                    if constexpr (!LOOKS_FORWARD) {
+                        const LaneInts others = static_cast<int32_t>(chunk) + LANE_OFFSETS;
+                        touches &= ~((otherRadii == radius) & (others <= static_cast<int32_t>(first)));
+                    }
+                    const PackedLanes& kept = PACKED_LANES[LaneBits(touches)];
+                    const LaneInts seconds = static_cast<int32_t>(chunk) + LoadLanes<LaneInts>(kept.lanes.data());
+                    const LaneInts firsts = static_cast<int32_t>(first);
+                    const LaneInts lowPairs = __builtin_shufflevector(firsts, seconds, 0, 4, 1, 5);
+                    const LaneInts highPairs = __builtin_shufflevector(firsts, seconds, 2, 6, 3, 7);
+                    static_assert(sizeof lowPairs == 2 * sizeof(Contact));
+                    std::memcpy(contacts + found, &lowPairs, sizeof lowPairs);
+                    std::memcpy(contacts + found + 2, &highPairs, sizeof highPairs);
+                    if constexpr (LOOKS_FORWARD) {
+                        const Lanes shared = sharedClearSquared;
+                        std::memcpy(clearSquared + found, &shared, sizeof shared);
+                    }
+                    found += kept.count;
+                });
             });
-        });
+        };
+        if (looksForward) {
+            search(std::true_type{});
+        } else {
+            const size_t firstContact = found;
+            search(std::false_type{});
+            for (size_t index = firstContact; index < found; ++index) {
+                clearSquared[index] = ClearDistanceSquared(radius + radii[contacts[index].second]);
+            }
+        }
     }
     _contactCount = found;
-    float* const clearSquared = _clearSquared.data();
-    for (size_t index = 0; index < found; ++index) {
-        clearSquared[index] = ClearDistanceSquared(radii[contacts[index].first] + radii[contacts[index].second]);
-    }
 }
 
 Crowd::PushTerms Crowd::TermsOf(const Contact& contact, const float* radii, const Weight* weights, const Vec2* courses) {
