@@ -128,25 +128,6 @@ void ScatterPlaces(Vec2* places, const uint32_t* indices, Lanes xs, Lanes ys) {
     std::memcpy(&places[indices[3]], reinterpret_cast<const char*>(&high) + sizeof(Vec2), sizeof(Vec2));
 }
 
-/// The squares of the distances between the two of each of four pairs, each worked out as for one pair alone.
-template <class Pair>
-Lanes SquaredDistances(const Vec2* places, const Pair* pairs) {
-    using Place = float __attribute__((ext_vector_type(2)));
-    const auto offset = [&](const Pair& pair) {
-        Place first;
-        Place second;
-        std::memcpy(&first, &places[pair.first], sizeof first);
-        std::memcpy(&second, &places[pair.second], sizeof second);
-        return second - first;
-    };
-    const Lanes low = __builtin_shufflevector(offset(pairs[0]), offset(pairs[1]), 0, 1, 2, 3);
-    const Lanes high = __builtin_shufflevector(offset(pairs[2]), offset(pairs[3]), 0, 1, 2, 3);
-    const Lanes lowSquares = low * low;
-    const Lanes highSquares = high * high;
-    return __builtin_shufflevector(lowSquares, highSquares, 0, 2, 4, 6) +
-           __builtin_shufflevector(lowSquares, highSquares, 1, 3, 5, 7);
-}
-
 /// `yes` where `answers` is all ones, `no` where it is zero.
 Lanes Choose(LaneInts answers, Lanes yes, Lanes no) {
     return std::bit_cast<Lanes>((answers & std::bit_cast<LaneInts>(yes)) | (~answers & std::bit_cast<LaneInts>(no)));
@@ -663,23 +644,10 @@ void Crowd::PushInTurn(float seconds) {
     // Every round looks at every pair: one that nothing has moved since its last look is apart still, and its square
     // tells so as cheaply as a test of whether it has moved. A round that pushed nobody leaves every pair as it was
     // looked at, so the later ones would push nobody.
-    //
-    // Most pairs are apart, so four at a time are first told apart by their squares alone. While none of the four can
-    // push, none moves anyone, and all four were told from the places that a look at each in turn would have seen.
-    // Else the first that may push is where the looks in turn begin: those before it saw the same places.
-    const uint32_t fourEnd = count / LANES * LANES;
     uint32_t pushes = count;
     for (int round = 0; pushes > 0 && round < PUSH_ROUNDS; ++round) {
         pushes = 0;
-        for (uint32_t four = 0; four < fourEnd; four += LANES) {
-            const uint32_t mayPush = LaneBits(~(SquaredDistances(positions, contacts + four) >
-                                                LoadLanes<Lanes>(clearSquared + four)));
-            if (mayPush == 0) continue;
-            for (uint32_t index = four + std::countr_zero(mayPush); index < four + LANES; ++index) {
-                pushes += push(index);
-            }
-        }
-        for (uint32_t index = fourEnd; index < count; ++index) pushes += push(index);
+        for (uint32_t index = 0; index < count; ++index) pushes += push(index);
         if (round == 0) _firstRoundPushes = pushes;
     }
 }
