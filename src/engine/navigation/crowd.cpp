@@ -564,7 +564,8 @@ void Crowd::FindContacts() {
     _contactCount = found;
 }
 
-Crowd::PushTerms Crowd::TermsOf(const Contact& contact, const float* radii, const Weight* weights, const Vec2* courses) {
+Crowd::PushTerms Crowd::TermsOf(const Contact& contact, const float* radii, const Weight* weights,
+                                const Vec2* courses) {
     return {.reach = radii[contact.first] + radii[contact.second],
             .firstShare = ShareOfPush(weights[contact.first], weights[contact.second]),
             .areOpposed = AreOpposed(courses[contact.first], courses[contact.second])};
