@@ -473,6 +473,10 @@ void Crowd::FindContacts() {
     float* clearSquared = _clearSquared.data();
     size_t room = _contacts.size();
     size_t found = 0;
+    // The bound of the last radius that looked forward, as most members of a crowd share a few radii. No member that
+    // collides has a radius of zero.
+    float boundRadius = 0;
+    float sharedClearSquared = 0;
     for (uint32_t first = 0; first < count; ++first) {
         const NavigationLayers firstCollidesWith = collidesWith[first];
         if (firstCollidesWith == NavigationLayers::None) continue;
@@ -495,9 +499,13 @@ void Crowd::FindContacts() {
         }
         const float searched = 2 * radius + CONTACT_GAP;
         // One that looks forward can only touch those of its own radius: any other on a layer is larger, and finds
-        // the pair itself. So its contacts share one bound, written with them; and all that its search reaches come
-        // after it.
-        const float sharedClearSquared = ClearDistanceSquared(radius + radius);
+        // the pair itself. So its contacts share one reach and one bound, written with them; and all that its search
+        // reaches come after it.
+        if (looksForward && radius != boundRadius) {
+            boundRadius = radius;
+            sharedClearSquared = ClearDistanceSquared(radius + radius);
+        }
+        const float sharedReach = radius + radius + CONTACT_GAP;
         const auto search = [&]<bool LOOKS_FORWARD>(std::bool_constant<LOOKS_FORWARD>) __attribute__((always_inline)) {
             // The rows before a member's own hold only members before it, so one that looks forward starts at its own
             // row (or further on, for a reach that is less than nothing).
@@ -526,14 +534,16 @@ void Crowd::FindContacts() {
                     const auto [xs, ys] = LoadPlaces(positions + chunk);
                     const Lanes xOffsets = xs - position.x;
                     const Lanes yOffsets = ys - position.y;
-                    const Lanes reaches = radius + otherRadii + CONTACT_GAP;
-                    LaneInts touches = wanted & (otherRadii <= radius) &
-                                       (xOffsets * xOffsets + yOffsets * yOffsets < reaches * reaches) &
-                                       ((LoadLanes<LaneInts>(layers + chunk) & firstCollidesWithBits) != 0) &
+                    LaneInts touches = wanted & ((LoadLanes<LaneInts>(layers + chunk) & firstCollidesWithBits) != 0) &
                                        ((LoadLanes<LaneInts>(collidesWith + chunk) & firstLayersBits) != 0);
-                    if constexpr (!LOOKS_FORWARD) {
+                    const Lanes distancesSquared = xOffsets * xOffsets + yOffsets * yOffsets;
+                    if constexpr (LOOKS_FORWARD) {
+                        touches &= (otherRadii == radius) & (distancesSquared < sharedReach * sharedReach);
+                    } else {
+                        const Lanes reaches = radius + otherRadii + CONTACT_GAP;
                         const LaneInts others = static_cast<int32_t>(chunk) + LANE_OFFSETS;
-                        touches &= ~((otherRadii == radius) & (others <= static_cast<int32_t>(first)));
+                        touches &= (otherRadii <= radius) & (distancesSquared < reaches * reaches) &
+                                   ~((otherRadii == radius) & (others <= static_cast<int32_t>(first)));
                     }
                     const PackedLanes& kept = PACKED_LANES[LaneBits(touches)];
                     const LaneInts seconds = static_cast<int32_t>(chunk) + LoadLanes<LaneInts>(kept.lanes.data());
