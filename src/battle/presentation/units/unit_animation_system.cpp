@@ -21,7 +21,6 @@
 #include "config/battle/execution_create_bullet_template.h"
 #include "config/constant_template.h"
 #include "engine/animation/skeleton/animator.h"
-#include "engine/core/lookahead.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/navigation/agent.h"
 #include "engine/render/renderer.h"
@@ -51,8 +50,6 @@ void UnitAnimationSystem::OnUpdate() {
     _deltaTime = clock.deltaTime;
     _cameraPosZ = MainCameraZ();
 
-    Lookahead<MetUnit, TURN_DELAY> met;
-    const auto takeTurn = [this](const MetUnit& unit) { TakeTurn(unit); };
     GetWorld()
         .Each<Ref<Animator>, AnimationComponent, const CombatComponent, const VisibleUpdateComponent,
               const Ref<EffectAnimationManager>, const Ref<Renderer>, const AttributeComponent, const UnitBrain,
@@ -62,40 +59,24 @@ void UnitAnimationSystem::OnUpdate() {
                 const Ref<EffectAnimationManager>& effects, const Ref<Renderer>& renderer,
                 const AttributeComponent& attributes, const UnitBrain& brain, RenderDataComponent& renderData,
                 const LocalTransform& transform, const AgentSteering& steering, const AgentBody& body) {
-                const MetUnit meeting{unit,   &animator,   &renderer,  &effects,    &animation, &combat, &attributes,
-                                      &brain, &renderData, &transform, &visibility, &steering,  &body};
-                Prefetch(meeting);
-                met.Push(meeting, takeTurn);
+                if (!animator) return;
+                UpdateUnit({.entity = unit,
+                            .animator = *animator,
+                            .renderer = renderer,
+                            .effects = effects,
+                            .animation = animation,
+                            .combat = combat,
+                            .attributes = attributes,
+                            .brain = brain,
+                            .renderData = renderData,
+                            .transform = transform,
+                            .visibility = visibility,
+                            .steering = steering,
+                            .body = body});
             });
-    met.Finish(takeTurn);
     _trustsShown = true;
     OrderBullets();
     OrderBuffEffects();
-}
-
-void UnitAnimationSystem::Prefetch(const MetUnit& unit) {
-    // Every turn asks whether the animator lives; the animator itself and the renderer are visited only as what they
-    // show changes.
-    unit.animator->PrefetchLife();
-    __builtin_prefetch(&unit.body->velocity);
-    __builtin_prefetch(&unit.attributes->Shield);
-}
-
-void UnitAnimationSystem::TakeTurn(const MetUnit& unit) const {
-    if (!*unit.animator) return;
-    UpdateUnit({.entity = unit.entity,
-                .animator = **unit.animator,
-                .renderer = *unit.renderer,
-                .effects = *unit.effects,
-                .animation = *unit.animation,
-                .combat = *unit.combat,
-                .attributes = *unit.attributes,
-                .brain = *unit.brain,
-                .renderData = *unit.renderData,
-                .transform = *unit.transform,
-                .visibility = *unit.visibility,
-                .steering = *unit.steering,
-                .body = *unit.body});
 }
 
 void UnitAnimationSystem::UpdateUnit(const UnitRecords& unit) const {
@@ -219,7 +200,7 @@ void UnitAnimationSystem::UpdateAttachments(const UnitRecords& unit) const {
 }
 
 inline void UnitAnimationSystem::SetLayer(const UnitRecords& unit) const {
-    const bool stands = unit.combat.isAlive || unit.brain.stateTime < unit.animation.deathTimeLength;
+    const bool stands = unit.combat.isAlive || unit.brain.stateTime < unit.animation.DeathTimeLength();
     const int order =
         stands ? GetOrder(unit.transform.position.z, unit.renderData.finalOrderOffset, _cameraPosZ) : CORPSE_ORDER;
     // Most units keep their order from frame to frame, and the renderer is not visited otherwise.

@@ -48,29 +48,7 @@ private:
         const AgentBody& body;
     };
 
-    /// A unit as the walk meets it. Its turn comes a few units later, when what its handles point at has had time to
-    /// come into the cache.
-    struct MetUnit {
-        Entity entity;
-        const Ref<Animator>* animator;
-        const Ref<Renderer>* renderer;
-        const Ref<EffectAnimationManager>* effects;
-        AnimationComponent* animation;
-        const CombatComponent* combat;
-        const AttributeComponent* attributes;
-        const UnitBrain* brain;
-        RenderDataComponent* renderData;
-        const LocalTransform* transform;
-        const VisibleUpdateComponent* visibility;
-        const AgentSteering* steering;
-        const AgentBody* body;
-    };
-    static constexpr size_t TURN_DELAY = 4;
-
     void OnCreate() override;
-
-    static void Prefetch(const MetUnit& unit);
-    void TakeTurn(const MetUnit& unit) const;
 
     void UpdateUnit(const UnitRecords& unit) const;
     void ApplyClip(const UnitRecords& unit) const;
