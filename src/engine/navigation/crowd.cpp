@@ -12,6 +12,7 @@
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
 #include "engine/navigation/clear_distance.h"
+#include "engine/navigation/direction.h"
 #include "engine/navigation/sonar.h"
 #include "engine/navigation/square_root.h"
 
@@ -211,7 +212,10 @@ void Crowd::Step(const World& world, float seconds) {
     SortForSteering();
     // A walker reads only how the others stood before anyone steered, so the order of the walkers does not matter:
     // the world's order reaches their records one after another.
-    for (const uint32_t member : _memberOf) Steer(member, seconds);
+    // Through a local, as a flag that a walker stores could otherwise be the array's bounds, read afresh after it.
+    const uint32_t* const memberOf = _memberOf.data();
+    const auto count = static_cast<uint32_t>(_memberOf.size());
+    for (uint32_t agent = 0; agent < count; ++agent) Steer(agent, memberOf[agent], seconds);
     Move(seconds);
     SortForPushes();
     FindContacts();
@@ -224,6 +228,16 @@ void Crowd::Gather(const World& world) {
     const auto colliders = world.GetLookup<const AgentCollider>();
     const auto steerings = world.GetLookup<const AgentSteering>();
     const auto avoidances = world.GetLookup<AgentSonarAvoid>();
+    // While a pool has had nothing added or removed, an entity finds there what it found in the last step, so an
+    // agent that the walk meets at the same place as then need not look it up again. Most steps change none of them.
+    const bool isSameWorld = _gatheredFrom == &world;
+    const bool keepsColliders = isSameWorld && _lookupChanges.colliders == colliders.Changes();
+    const bool keepsSteerings = isSameWorld && _lookupChanges.steerings == steerings.Changes();
+    const bool keepsAvoidances = isSameWorld && _lookupChanges.avoidances == avoidances.Changes();
+    _gatheredFrom = &world;
+    _lookupChanges = {
+        .colliders = colliders.Changes(), .steerings = steerings.Changes(), .avoidances = avoidances.Changes()};
+    const size_t known = _entities.size();
     // Written by place into arrays as long as the most there can be, and cut to length after.
     ResizeColumns(world.Count<Agent>());
     uint32_t count = 0;
@@ -233,19 +247,20 @@ void Crowd::Gather(const World& world) {
         LocalTransform& transform) __attribute__((always_inline)) {
         // Taken once, as a store to any of the arrays would otherwise make the compiler read the count afresh.
         const uint32_t at = count++;
-        const AgentCollider* collider = colliders.TryGet(entity);
+        const bool isKnown = at < known && _entities[at] == entity;
+        const AgentCollider* collider = isKnown && keepsColliders ? _colliders[at] : colliders.TryGet(entity);
+        const AgentSteering* steering = isKnown && keepsSteerings ? _records[at].steering : steerings.TryGet(entity);
+        AgentSonarAvoid* avoidance = isKnown && keepsAvoidances ? _records[at].avoidance : avoidances.TryGet(entity);
         const bool isSolid = shape.radius > 0;
         if (body.isStopped) body.velocity = Vec3(0);
         _largestRadius = std::max(_largestRadius, shape.radius);
         _entities[at] = entity;
         _agents[at] = at;
-        _records[at] = {.body = &body,
-                        .transform = &transform,
-                        .steering = steerings.TryGet(entity),
-                        .avoidance = avoidances.TryGet(entity)};
+        _records[at] = {.body = &body, .transform = &transform, .steering = steering, .avoidance = avoidance};
+        _colliders[at] = collider;
         _positions[at] = OnGround(transform.position);
         _velocities[at] = OnGround(body.velocity);
-        _courses[at] = body.isStopped ? Vec2(0) : Normalize(OnGround(body.destination - transform.position));
+        _courses[at] = body.isStopped ? Vec2(0) : Direction(OnGround(body.destination - transform.position));
         _radii[at] = shape.radius;
         _layers[at] = isSolid ? agent.layers : NavigationLayers::None;
         _collidesWith[at] = isSolid && collider ? collider->layers : NavigationLayers::None;
@@ -259,6 +274,7 @@ void Crowd::Gather(const World& world) {
 void Crowd::ResizeColumns(size_t count) {
     _entities.resize(count);
     _records.resize(count);
+    _colliders.resize(count);
     _agents.values.resize(count);
     _positions.values.resize(count);
     _velocities.values.resize(count);
@@ -345,8 +361,8 @@ std::span<const uint32_t> Crowd::FindNear(Vec2 center, float reach, const Test& 
     return {near, count};
 }
 
-void Crowd::Steer(uint32_t member, float seconds) {
-    const Records& records = _records[_agents[member]];
+void Crowd::Steer(uint32_t agent, uint32_t member, float seconds) {
+    const Records& records = _records[agent];
     AgentBody& body = *records.body;
     _moves[member] = _velocities[member];
     if (body.isStopped || !records.steering) return;

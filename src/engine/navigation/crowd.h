@@ -27,6 +27,8 @@ public:
     /// bit; the cheaper one for a crowd depends on how many of its pairs overlap.
     enum class PushOrder { Cheaper, InTurn, InWaves };
 
+    /// A crowd keeps what it looked up in the world of its last step for the next one. Give a new world a new crowd
+    /// too, as one made where an old world was could not be told from it.
     void Step(const World& world, float seconds);
 
     /// By default, the crowd takes the one that was cheaper for how it pushed in the last step.
@@ -45,6 +47,13 @@ private:
         LocalTransform* transform;
         const AgentSteering* steering;
         AgentSonarAvoid* avoidance;
+    };
+
+    /// How often records were added to or removed from the pools of the optional records, at the last gathering.
+    struct LookupChanges {
+        uint64_t colliders = 0;
+        uint64_t steerings = 0;
+        uint64_t avoidances = 0;
     };
 
     /// What decides which of two agents gives way in a push.
@@ -105,7 +114,7 @@ private:
     template <class... Columns>
     void Reorder(std::span<const uint32_t> order, Columns&... columns);
     /// Inline in the step's walk of the members, as most of them only count their rest down.
-    [[gnu::always_inline]] void Steer(uint32_t member, float seconds);
+    [[gnu::always_inline]] void Steer(uint32_t agent, uint32_t member, float seconds);
     /// The velocity that keeps clear of those in the way, for one who is not resting.
     Vec2 AvoidOthers(uint32_t member, float speed);
     void Move(float seconds);
@@ -138,6 +147,10 @@ private:
     /// By agent, in the order in which the world walks them.
     std::vector<Entity> _entities;
     std::vector<Records> _records;
+    std::vector<const AgentCollider*> _colliders;
+    /// Where the agents' records were last looked up.
+    const World* _gatheredFrom = nullptr;
+    LookupChanges _lookupChanges;
     std::vector<Vec2> _places;
     /// The member that each agent is, after the last sort.
     std::vector<uint32_t> _memberOf;

@@ -109,6 +109,69 @@ TEST(CrowdTest, ACrowdStepsAsANewOneWouldThoughOthersMoveItsAgentsBetweenSteps) 
     }
 }
 
+TEST(CrowdTest, ACrowdStepsAsANewOneWouldThoughItsAgentsGainAndLoseTheirPartsBetweenSteps) {
+    constexpr int STEPS = 48;
+    World kept;
+    World fresh;
+    FillCrowd(kept, 4);
+    FillCrowd(fresh, 4);
+    Crowd crowd;
+    // Each kind of change comes alone in some steps and with others in some, and none in others still. An agent that is
+    // destroyed leaves its index to the next one made, whose place in the walk is the same or near it.
+    const auto change = [](World& world, int step) {
+        const std::vector<Entity> agents = world.Entities<Agent>();
+        for (size_t index = step % 29; index < agents.size(); index += 29) {
+            const Entity agent = agents[index];
+            if (step % 3 == 0) {
+                if (world.Has<AgentCollider>(agent)) {
+                    world.Remove<AgentCollider>(agent);
+                } else {
+                    world.Add(agent, AgentCollider{.layers = static_cast<NavigationLayers>(3)});
+                }
+            }
+            if (step % 4 == 1) {
+                if (world.Has<AgentSteering>(agent)) {
+                    world.Remove<AgentSteering>(agent);
+                } else {
+                    world.Add(agent, AgentSteering{.speed = 3});
+                }
+            }
+            if (step % 5 == 2) {
+                if (world.Has<AgentSonarAvoid>(agent)) {
+                    world.Remove<AgentSonarAvoid>(agent);
+                } else {
+                    world.Add(agent, AgentSonarAvoid{});
+                }
+            }
+            // The walk passes over an agent without a shape, and those after it take other places.
+            if (step % 6 == 4) {
+                if (world.Has<AgentShape>(agent)) {
+                    world.Remove<AgentShape>(agent);
+                } else {
+                    world.Add(agent, AgentShape{.radius = 0.4f});
+                }
+            }
+            if (step % 7 == 3) {
+                const Vec3 place = world.Get<LocalTransform>(agent).position;
+                world.Destroy(agent);
+                world.Sweep();
+                world
+                    .Get<AgentBody>(world.Create(LocalTransform{place + Vec3(0.1f, 0, 0)}, Agent{}, AgentBody{},
+                                                 AgentShape{}, AgentSteering{}, AgentCollider{}))
+                    .SetDestination(Vec3(0));
+            }
+        }
+        world.Sweep();
+    };
+    for (int step = 0; step < STEPS; ++step) {
+        change(kept, step);
+        change(fresh, step);
+        crowd.Step(kept, 1.0f / 60);
+        Crowd().Step(fresh, 1.0f / 60);
+        ASSERT_EQ(StateBits(kept), StateBits(fresh)) << step;
+    }
+}
+
 TEST(CrowdTest, ACrowdStepsBeforeItHasAgentsAndAfterTheyAreAllGone) {
     World world;
     Crowd crowd;
