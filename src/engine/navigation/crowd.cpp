@@ -300,13 +300,13 @@ void Crowd::Reorder(std::span<const uint32_t> order, Columns&... columns) {
     const auto count = static_cast<uint32_t>(order.size());
     // Each cycle of the order is followed once, from the first member that it reaches: every member of it takes the
     // values of the one whose place it takes, and the last takes those of the first, kept aside. So no column is
-    // copied, and members that keep their places, most of them in the second sort of a step, are only read.
+    // copied, and members that keep their places, most of them in the second sort of a step, are passed over.
     _isReordered.assign(count, false);
     // The columns are reached through locals, as a store to a flag would otherwise make the compiler load every
     // column's place afresh.
     const auto move = [&, from = order.data(), isReordered = _isReordered.data()](auto* const... values) {
         for (uint32_t start = 0; start < count; ++start) {
-            if (isReordered[start]) continue;
+            if (isReordered[start] || from[start] == start) continue;
             const std::tuple kept{values[start]...};
             uint32_t to = start;
             for (uint32_t next = from[to]; next != start; next = from[to]) {
