@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "engine/ecs/local_transform.h"
@@ -491,8 +492,13 @@ void Crowd::FindContacts() {
     const float smallestRadius = SmallestRadius(_radii.values, _layers.values);
     const PointGrid::Cells cells = _grid.GetCells();
     Contact* contacts = _contacts.data();
+    float* clearSquared = _clearSquared.data();
     size_t room = _contacts.size();
     size_t found = 0;
+    // The bound of the last radius that looked forward, as most members of a crowd share a few radii. No member that
+    // collides has a radius of zero.
+    float boundRadius = 0;
+    float sharedClearSquared = 0;
     for (uint32_t first = 0; first < count; ++first) {
         const NavigationLayers firstCollidesWith = collidesWith[first];
         if (firstCollidesWith == NavigationLayers::None) continue;
@@ -510,74 +516,97 @@ void Crowd::FindContacts() {
         if (const size_t needed = found + (count - firstCandidate) + LANES - 1; needed > room) {
             MakeRoomForContacts(needed);
             contacts = _contacts.data();
+            clearSquared = _clearSquared.data();
             room = _contacts.size();
         }
         const float searched = 2 * radius + CONTACT_GAP;
-        // The rows before a member's own hold only members before it, so one that looks forward starts at its own row
-        // (or further on, for a reach that is less than nothing).
-        const Vec2 low(position.x - searched,
-                       looksForward ? std::max(position.y - searched, position.y) : position.y - searched);
-        cells.EachStretch(low, position + searched, [&](uint32_t begin, uint32_t end) {
-            const uint32_t start = std::max(begin, firstCandidate);
-            if (count < LANES) {
-                for (uint32_t other = start; other < end; ++other) {
-                    const float otherRadius = radii[other];
-                    const float reach = radius + otherRadius + CONTACT_GAP;
-                    const bool touches =
-                        All(otherRadius <= radius, !All(otherRadius == radius, other <= first),
-                            LengthSquared(positions[other] - position) < reach * reach,
-                            Overlap(firstCollidesWith, layers[other]), Overlap(collidesWith[other], firstLayers));
-                    contacts[found] = {.first = first, .second = other};
-                    found += touches;
+        // One that looks forward can only touch those of its own radius: any other on a layer is larger, and finds
+        // the pair itself. So its contacts share one reach and one bound, written with them; and all that its search
+        // reaches come after it.
+        if (looksForward && radius != boundRadius) {
+            boundRadius = radius;
+            sharedClearSquared = ClearDistanceSquared(radius + radius);
+        }
+        const float sharedReach = radius + radius + CONTACT_GAP;
+        const auto search = [&]<bool LOOKS_FORWARD>(std::bool_constant<LOOKS_FORWARD>) __attribute__((always_inline)) {
+            // The rows before a member's own hold only members before it, so one that looks forward starts at its own
+            // row (or further on, for a reach that is less than nothing).
+            const Vec2 low(position.x - searched,
+                           LOOKS_FORWARD ? std::max(position.y - searched, position.y) : position.y - searched);
+            cells.EachStretch(low, position + searched, [&](uint32_t begin, uint32_t end) {
+                const uint32_t start = std::max(begin, firstCandidate);
+                if (count < LANES) {
+                    for (uint32_t other = start; other < end; ++other) {
+                        const float otherRadius = radii[other];
+                        const float reach = radius + otherRadius + CONTACT_GAP;
+                        const bool touches =
+                            All(otherRadius <= radius, !All(otherRadius == radius, other <= first),
+                                LengthSquared(positions[other] - position) < reach * reach,
+                                Overlap(firstCollidesWith, layers[other]), Overlap(collidesWith[other], firstLayers));
+                        contacts[found] = {.first = first, .second = other};
+                        if constexpr (LOOKS_FORWARD) clearSquared[found] = sharedClearSquared;
+                        found += touches;
+                    }
+                    return;
                 }
-                return;
-            }
-            // Every chunk is written whole, its kept lanes first, and kept by counting them, as a crowd's contacts
-            // are too many and too scattered for a branch on each to be foreseen.
-            EachChunk(start, end, count, [&](uint32_t chunk, LaneInts wanted) {
-                const LaneInts others = static_cast<int32_t>(chunk) + LANE_OFFSETS;
-                const Lanes otherRadii = LoadLanes<Lanes>(radii + chunk);
-                const auto [xs, ys] = LoadPlaces(positions + chunk);
-                const Lanes xOffsets = xs - position.x;
-                const Lanes yOffsets = ys - position.y;
-                const Lanes reaches = radius + otherRadii + CONTACT_GAP;
-                const LaneInts touches = wanted & (otherRadii <= radius) &
-                                         ~((otherRadii == radius) & (others <= static_cast<int32_t>(first))) &
-                                         (xOffsets * xOffsets + yOffsets * yOffsets < reaches * reaches) &
-                                         ((LoadLanes<LaneInts>(layers + chunk) & firstCollidesWithBits) != 0) &
-                                         ((LoadLanes<LaneInts>(collidesWith + chunk) & firstLayersBits) != 0);
-                const PackedLanes& kept = PACKED_LANES[LaneBits(touches)];
-                const LaneInts seconds = static_cast<int32_t>(chunk) + LoadLanes<LaneInts>(kept.lanes.data());
-                const LaneInts firsts = static_cast<int32_t>(first);
-                const LaneInts lowPairs = __builtin_shufflevector(firsts, seconds, 0, 4, 1, 5);
-                const LaneInts highPairs = __builtin_shufflevector(firsts, seconds, 2, 6, 3, 7);
-                static_assert(sizeof lowPairs == 2 * sizeof(Contact));
-                std::memcpy(contacts + found, &lowPairs, sizeof lowPairs);
-                std::memcpy(contacts + found + 2, &highPairs, sizeof highPairs);
-                found += kept.count;
+                // Every chunk is written whole, its kept lanes first, and kept by counting them, as a crowd's contacts
+                // are too many and too scattered for a branch on each to be foreseen.
+                EachChunk(start, end, count, [&](uint32_t chunk, LaneInts wanted) {
+                    const Lanes otherRadii = LoadLanes<Lanes>(radii + chunk);
+                    const auto [xs, ys] = LoadPlaces(positions + chunk);
+                    const Lanes xOffsets = xs - position.x;
+                    const Lanes yOffsets = ys - position.y;
+                    LaneInts touches = wanted & ((LoadLanes<LaneInts>(layers + chunk) & firstCollidesWithBits) != 0) &
+                                       ((LoadLanes<LaneInts>(collidesWith + chunk) & firstLayersBits) != 0);
+                    const Lanes distancesSquared = xOffsets * xOffsets + yOffsets * yOffsets;
+                    if constexpr (LOOKS_FORWARD) {
+                        touches &= (otherRadii == radius) & (distancesSquared < sharedReach * sharedReach);
+                    } else {
+                        const Lanes reaches = radius + otherRadii + CONTACT_GAP;
+                        const LaneInts others = static_cast<int32_t>(chunk) + LANE_OFFSETS;
+                        touches &= (otherRadii <= radius) & (distancesSquared < reaches * reaches) &
+                                   ~((otherRadii == radius) & (others <= static_cast<int32_t>(first)));
+                    }
+                    const PackedLanes& kept = PACKED_LANES[LaneBits(touches)];
+                    const LaneInts seconds = static_cast<int32_t>(chunk) + LoadLanes<LaneInts>(kept.lanes.data());
+                    const LaneInts firsts = static_cast<int32_t>(first);
+                    const LaneInts lowPairs = __builtin_shufflevector(firsts, seconds, 0, 4, 1, 5);
+                    const LaneInts highPairs = __builtin_shufflevector(firsts, seconds, 2, 6, 3, 7);
+                    static_assert(sizeof lowPairs == 2 * sizeof(Contact));
+                    std::memcpy(contacts + found, &lowPairs, sizeof lowPairs);
+                    std::memcpy(contacts + found + 2, &highPairs, sizeof highPairs);
+                    if constexpr (LOOKS_FORWARD) {
+                        const Lanes shared = sharedClearSquared;
+                        std::memcpy(clearSquared + found, &shared, sizeof shared);
+                    }
+                    found += kept.count;
+                });
             });
-        });
+        };
+        if (looksForward) {
+            search(std::true_type{});
+        } else {
+            const size_t firstContact = found;
+            search(std::false_type{});
+            for (size_t index = firstContact; index < found; ++index) {
+                clearSquared[index] = ClearDistanceSquared(radius + radii[contacts[index].second]);
+            }
+        }
     }
     _contactCount = found;
-    float* const clearSquared = _clearSquared.data();
-    const Weight* const weights = _weights.values.data();
-    const Vec2* const courses = _courses.values.data();
-    PushTerms* const pushTerms = _pushTerms.data();
-    for (size_t index = 0; index < found; ++index) {
-        const Contact& contact = contacts[index];
-        const float reach = radii[contact.first] + radii[contact.second];
-        pushTerms[index] = {.reach = reach,
-                            .firstShare = ShareOfPush(weights[contact.first], weights[contact.second]),
-                            .areOpposed = AreOpposed(courses[contact.first], courses[contact.second])};
-        clearSquared[index] = ClearDistanceSquared(reach);
-    }
+}
+
+Crowd::PushTerms Crowd::TermsOf(const Contact& contact, const float* radii, const Weight* weights,
+                                const Vec2* courses) {
+    return {.reach = radii[contact.first] + radii[contact.second],
+            .firstShare = ShareOfPush(weights[contact.first], weights[contact.second]),
+            .areOpposed = AreOpposed(courses[contact.first], courses[contact.second])};
 }
 
 void Crowd::MakeRoomForContacts(size_t needed) {
     size_t room = std::max<size_t>(_contacts.size(), FIRST_ROOM_FOR_CONTACTS);
     while (room < needed) room *= 2;
     _contacts.resize(room);
-    _pushTerms.resize(room);
     _clearSquared.resize(room);
 }
 
@@ -610,12 +639,15 @@ void Crowd::PushInTurn(float seconds) {
     Vec2* const positions = _positions.values.data();
     uint8_t* const wasPushed = _wasPushed.data();
     const Contact* const contacts = _contacts.data();
-    const PushTerms* const pushTerms = _pushTerms.data();
     const float* const clearSquared = _clearSquared.data();
+    const float* const radii = _radii.values.data();
+    const Weight* const weights = _weights.values.data();
+    const Vec2* const courses = _courses.values.data();
     const auto count = static_cast<uint32_t>(_contactCount);
     const float longestPush = FASTEST_PUSH * seconds;
     // Pushes a pair apart if it overlaps, and tells whether it did.
-    const auto push = [&](const Contact& contact, const PushTerms& terms) __attribute__((always_inline)) {
+    const auto push = [&](uint32_t index) __attribute__((always_inline)) {
+        const Contact& contact = contacts[index];
         Vec2& first = positions[contact.first];
         Vec2& second = positions[contact.second];
         const Vec2 offset = second - first;
@@ -623,7 +655,9 @@ void Crowd::PushInTurn(float seconds) {
         // Which of a crowd's pairs overlap is too scattered to foresee. Told from the square, a wrong guess costs no
         // wait for the root, and a pair that is apart no root at all; the test of the overlap below then fails only
         // for a pair within a float or two of the bound.
-        if (distanceSquared > clearSquared[&terms - pushTerms]) return false;
+        if (distanceSquared > clearSquared[index]) return false;
+        // Only now, as most pairs are apart in every look, and a pair is pushed in few of them.
+        const PushTerms terms = TermsOf(contact, radii, weights, courses);
         const float distance = SquareRoot(distanceSquared);
         const float overlap = OverlapOf(terms.reach, distanceSquared);
         if (overlap < TOLERATED_OVERLAP) return false;
@@ -646,7 +680,7 @@ void Crowd::PushInTurn(float seconds) {
     uint32_t pushes = count;
     for (int round = 0; pushes > 0 && round < PUSH_ROUNDS; ++round) {
         pushes = 0;
-        for (uint32_t index = 0; index < count; ++index) pushes += push(contacts[index], pushTerms[index]);
+        for (uint32_t index = 0; index < count; ++index) pushes += push(index);
         if (round == 0) _firstRoundPushes = pushes;
     }
 }
@@ -697,14 +731,16 @@ void Crowd::SchedulePushes() {
     }
     _fourCount = slots / LANES;
 
-    const PushTerms* const pushTerms = _pushTerms.data();
     const float* const clearSquared = _clearSquared.data();
+    const float* const radii = _radii.values.data();
+    const Weight* const weights = _weights.values.data();
+    const Vec2* const courses = _courses.values.data();
     uint32_t* const nextSlots = sizes;
     for (size_t index = 0; index < contacts.size(); ++index) {
         const uint32_t slot = nextSlots[waveOf[index]]++;
         FourPushes& four = pushes[slot / LANES];
         const uint32_t lane = slot % LANES;
-        const PushTerms& terms = pushTerms[index];
+        const PushTerms terms = TermsOf(contacts[index], radii, weights, courses);
         four.first[lane] = contacts[index].first;
         four.second[lane] = contacts[index].second;
         four.reach[lane] = terms.reach;

@@ -69,7 +69,8 @@ private:
         uint32_t second;
     };
 
-    /// How a contact is pushed apart. Kept beside the contacts, so that finding them writes the pairs alone.
+    /// How a contact is pushed apart. Worked out only for a contact that is pushed, or put in a wave, so that finding
+    /// the contacts writes the pairs and their bounds alone.
     struct PushTerms {
         /// Their radii together.
         float reach;
@@ -157,6 +158,8 @@ private:
     std::span<const uint32_t> FindNear(Vec2 center, float reach, const Test& accepts, const LaneTest& acceptsLanes);
 
     static float ShareOfPush(const Weight& first, const Weight& second);
+    /// From the members' radii, weights and courses, which hold through the pushes.
+    static PushTerms TermsOf(const Contact& contact, const float* radii, const Weight* weights, const Vec2* courses);
 
     /// By agent, in the order in which the world walks them.
     std::vector<Entity> _entities;
@@ -188,7 +191,6 @@ private:
 
     /// Those of this step are the first `_contactCount`; the arrays only grow.
     std::vector<Contact> _contacts;
-    std::vector<PushTerms> _pushTerms;
     /// Beyond this square of the distance between a contact's two, they overlap too little to push.
     std::vector<float> _clearSquared;
     size_t _contactCount = 0;

@@ -56,9 +56,12 @@ private:
     void RequestClip(const UnitRecords& unit) const;
     /// Returns whether the body turns to its facing in the unit's state.
     bool RequestStateClip(const UnitRecords& unit) const;
-    /// Mirrors the body to its facing, unless the body is known to face that way already.
+    /// The clips of the states that a unit passes through: its birth, its death and its rescue.
+    void RequestPassingClip(const UnitRecords& unit) const;
+    /// Mirrors the body to its facing, and learns whether a squash still plays on it.
     void ApplyFacing(const UnitRecords& unit) const;
     void UpdateAttachments(const UnitRecords& unit) const;
+    void ShowShield(const UnitRecords& unit, bool shows) const;
     void SetLayer(const UnitRecords& unit) const;
     void OrderBullets() const;
     void OrderBuffEffects() const;
@@ -66,6 +69,7 @@ private:
     ComponentLookupContainer _lookup;
     float _deltaTime = 0;
     float _cameraPosZ = 0;
+    float _standardMoveSpeed = 1;
     /// Whether what the units' records say they were last shown still holds: nothing else set it while this system
     /// stood still.
     bool _trustsShown = false;
