@@ -492,13 +492,14 @@ void Crowd::FindContacts() {
     const float smallestRadius = SmallestRadius(_radii.values, _layers.values);
     const PointGrid::Cells cells = _grid.GetCells();
     Contact* contacts = _contacts.data();
-    float* clearSquared = _clearSquared.data();
+    _clearSquared.resize(count);
+    float* const clearSquared = _clearSquared.data();
     size_t room = _contacts.size();
     size_t found = 0;
-    // The bound of the last radius that looked forward, as most members of a crowd share a few radii. No member that
-    // collides has a radius of zero.
+    // The bound of the last radius, as most members of a crowd share a few. No member that collides has a radius of
+    // zero.
     float boundRadius = 0;
-    float sharedClearSquared = 0;
+    float bound = 0;
     for (uint32_t first = 0; first < count; ++first) {
         const NavigationLayers firstCollidesWith = collidesWith[first];
         if (firstCollidesWith == NavigationLayers::None) continue;
@@ -516,17 +517,18 @@ void Crowd::FindContacts() {
         if (const size_t needed = found + (count - firstCandidate) + LANES - 1; needed > room) {
             MakeRoomForContacts(needed);
             contacts = _contacts.data();
-            clearSquared = _clearSquared.data();
             room = _contacts.size();
         }
+        // Its contacts reach no further than two of its own radius, and a looser bound only sends a pair that is apart
+        // on to the test of its overlap. So one bound serves all of them, and is written once, not with each.
+        if (radius != boundRadius) {
+            boundRadius = radius;
+            bound = ClearDistanceSquared(radius + radius);
+        }
+        clearSquared[first] = bound;
         const float searched = 2 * radius + CONTACT_GAP;
         // One that looks forward can only touch those of its own radius: any other on a layer is larger, and finds
-        // the pair itself. So its contacts share one reach and one bound, written with them; and all that its search
-        // reaches come after it.
-        if (looksForward && radius != boundRadius) {
-            boundRadius = radius;
-            sharedClearSquared = ClearDistanceSquared(radius + radius);
-        }
+        // the pair itself. So its contacts share one reach, and all that its search reaches come after it.
         const float sharedReach = radius + radius + CONTACT_GAP;
         const auto search = [&]<bool LOOKS_FORWARD>(std::bool_constant<LOOKS_FORWARD>) __attribute__((always_inline)) {
             // The rows before a member's own hold only members before it, so one that looks forward starts at its own
@@ -544,7 +546,6 @@ void Crowd::FindContacts() {
                                 LengthSquared(positions[other] - position) < reach * reach,
                                 Overlap(firstCollidesWith, layers[other]), Overlap(collidesWith[other], firstLayers));
                         contacts[found] = {.first = first, .second = other};
-                        if constexpr (LOOKS_FORWARD) clearSquared[found] = sharedClearSquared;
                         found += touches;
                     }
                     return;
@@ -575,10 +576,6 @@ void Crowd::FindContacts() {
                     static_assert(sizeof lowPairs == 2 * sizeof(Contact));
                     std::memcpy(contacts + found, &lowPairs, sizeof lowPairs);
                     std::memcpy(contacts + found + 2, &highPairs, sizeof highPairs);
-                    if constexpr (LOOKS_FORWARD) {
-                        const Lanes shared = sharedClearSquared;
-                        std::memcpy(clearSquared + found, &shared, sizeof shared);
-                    }
                     found += kept.count;
                 });
             });
@@ -586,11 +583,7 @@ void Crowd::FindContacts() {
         if (looksForward) {
             search(std::true_type{});
         } else {
-            const size_t firstContact = found;
             search(std::false_type{});
-            for (size_t index = firstContact; index < found; ++index) {
-                clearSquared[index] = ClearDistanceSquared(radius + radii[contacts[index].second]);
-            }
         }
     }
     _contactCount = found;
@@ -607,7 +600,6 @@ void Crowd::MakeRoomForContacts(size_t needed) {
     size_t room = std::max<size_t>(_contacts.size(), FIRST_ROOM_FOR_CONTACTS);
     while (room < needed) room *= 2;
     _contacts.resize(room);
-    _clearSquared.resize(room);
 }
 
 float Crowd::ShareOfPush(const Weight& first, const Weight& second) {
@@ -655,7 +647,7 @@ void Crowd::PushInTurn(float seconds) {
         // Which of a crowd's pairs overlap is too scattered to foresee. Told from the square, a wrong guess costs no
         // wait for the root, and a pair that is apart no root at all; the test of the overlap below then fails only
         // for a pair within a float or two of the bound.
-        if (distanceSquared > clearSquared[index]) return false;
+        if (distanceSquared > clearSquared[contact.first]) return false;
         // Only now, as most pairs are apart in every look, and a pair is pushed in few of them.
         const PushTerms terms = TermsOf(contact, radii, weights, courses);
         const float distance = SquareRoot(distanceSquared);
@@ -745,7 +737,7 @@ void Crowd::SchedulePushes() {
         four.second[lane] = contacts[index].second;
         four.reach[lane] = terms.reach;
         four.firstShare[lane] = terms.firstShare;
-        four.clearSquared[lane] = clearSquared[index];
+        four.clearSquared[lane] = clearSquared[contacts[index].first];
         four.areOpposed[lane] = terms.areOpposed ? -1 : 0;
     }
 }

@@ -134,7 +134,7 @@ private:
     Vec2 AvoidOthers(uint32_t member, float speed);
     void Move(float seconds);
     void FindContacts();
-    /// Grows the contacts' arrays to hold at least `needed`.
+    /// Grows the contacts' array to hold at least `needed`.
     void MakeRoomForContacts(size_t needed);
     std::span<const Contact> Contacts() const { return {_contacts.data(), _contactCount}; }
     void PushApart(float seconds);
@@ -189,9 +189,9 @@ private:
     /// Whether each member was pushed in this step, which it is told once the step is done.
     std::vector<uint8_t> _wasPushed;
 
-    /// Those of this step are the first `_contactCount`; the arrays only grow.
+    /// Those of this step are the first `_contactCount`; the array only grows.
     std::vector<Contact> _contacts;
-    /// Beyond this square of the distance between a contact's two, they overlap too little to push.
+    /// By member, beyond this square of the distance to any other that it finds, the two overlap too little to push.
     std::vector<float> _clearSquared;
     size_t _contactCount = 0;
     /// The contacts again, wave after wave. A wave holds each member at most once, and each contact comes in a later
