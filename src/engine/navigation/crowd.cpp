@@ -30,7 +30,7 @@ constexpr int PUSH_ROUNDS = 4;
 /// waves as much as one in turn that pushes a fifth; of the bounds tried, a third cost least in a fight's crowds.
 constexpr size_t PUSHED_SHARE_FOR_WAVES = 3;
 
-/// The contacts' arrays grow by doubling, from this.
+/// The contacts' array grows by doubling, from this.
 constexpr size_t FIRST_ROOM_FOR_CONTACTS = 256;
 
 /// Keeps agents that were placed on top of each other from jumping apart in a single frame.

@@ -70,7 +70,7 @@ private:
     };
 
     /// How a contact is pushed apart. Worked out only for a contact that is pushed, or put in a wave, so that finding
-    /// the contacts writes the pairs and their bounds alone.
+    /// the contacts writes the pairs alone.
     struct PushTerms {
         /// Their radii together.
         float reach;
