@@ -1,6 +1,8 @@
 #include "engine/navigation/crowd.h"
 
 #include <bit>
+#include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -80,6 +82,49 @@ TEST(CrowdTest, EveryOrderOfPushesLeavesTheCrowdAlikeToTheBit) {
     }
     // Most of the crowd is pushed in most steps, or the waves would have had little to order.
     EXPECT_GT(pushed, STEPS * 100);
+}
+
+TEST(CrowdTest, CrowdsOfEveryAwkwardMakeStepAsTheyAlwaysHave) {
+    // Crowds too small for a chunk of four and larger ones, packed tight: radii alike and mixed, agents that collide
+    // with others but stand on no layer (some smaller than any that do), a layer that only some collide with, agents
+    // without a body, on the very same spot, stable or heavy ones, walkers and those who stand. The sum of every
+    // step's state was taken from the crowd before its searches and pushes were last reworked; the play's hashes
+    // hang on it.
+    constexpr int SIZES[] = {1, 2, 3, 4, 5, 9, 60, 300};
+    constexpr float RADII[] = {0.45f, 0.45f, 0.45f, 0.2f, 0.7f, 0};
+    constexpr auto OTHER_LAYER = static_cast<NavigationLayers>(2);
+    constexpr int STEPS = 20;
+    uint64_t sum = 14695981039346656037ULL;
+    for (const int size : SIZES) {
+        std::minstd_rand random(static_cast<unsigned>(size));
+        std::uniform_real_distribution<float> spread(-0.3f * std::sqrt(static_cast<float>(size)),
+                                                     0.3f * std::sqrt(static_cast<float>(size)));
+        World world;
+        Vec3 place(0);
+        for (int index = 0; index < size; ++index) {
+            if (index % 8 != 7) place = Vec3(spread(random), 0, spread(random));
+            const bool standsOnNoLayer = index % 6 == 5;
+            const float radius = standsOnNoLayer && index % 12 == 11 ? 0.1f : RADII[random() % std::size(RADII)];
+            const Entity entity = world.Create(
+                LocalTransform{place},
+                Agent{.layers = standsOnNoLayer ? NavigationLayers::None
+                                                : (index % 9 == 4 ? OTHER_LAYER : NavigationLayers::Default)},
+                AgentBody{.forceCollisionCheck = index % 5 == 1},
+                AgentShape{.radius = radius, .isStableShape = index % 10 == 3, .mass = 0.5f + random() % 3},
+                AgentSteering{.speed = 2}, AgentSonarAvoid{});
+            if (index % 11 != 6) {
+                world.Add(entity, AgentCollider{.layers = index % 7 == 2 ? NavigationLayers::Default
+                                                                         : NavigationLayers::Everything});
+            }
+            if (index % 3 != 0) world.Get<AgentBody>(entity).SetDestination(Vec3(index % 2 ? 0.5f : -0.5f, 0, 0));
+        }
+        Crowd crowd;
+        for (int step = 0; step < STEPS; ++step) {
+            crowd.Step(world, step % 4 == 0 ? 1.0f / 30 : 1.0f / 60);
+            for (const uint32_t bits : StateBits(world)) sum = (sum ^ bits) * 1099511628211ULL;
+        }
+    }
+    EXPECT_EQ(sum, 2503498502092740312ULL);
 }
 
 TEST(CrowdTest, ACrowdStepsAsANewOneWouldThoughOthersMoveItsAgentsBetweenSteps) {
