@@ -9,8 +9,8 @@ namespace hx {
 namespace {
 
 /// What the write-back reads lies all over the heap, and each step of it finds where the next one lies: it asks for an
-/// entity's records this many entities ahead of its write, for the life of its handle half as many, and for the lines
-/// of its transform that a move reads a quarter as many.
+/// entity's records this many entities ahead of its write, and half as many ahead, for the life of its handle and the
+/// lines of its transform that a move reads, together.
 constexpr size_t FETCH_AHEAD = 12;
 
 /// The records of one entity that the write-back reads.
@@ -27,7 +27,8 @@ void FetchRecords(const Placing& placing) {
 }
 
 void FetchTransform(const Placing& placing) {
-    if (const Transform* transform = placing.attached->Get()) transform->FetchAhead();
+    placing.attached->PrefetchLife();
+    Transform::FetchAhead(*placing.attached);
 }
 
 void Write(const Placing& placing) {
@@ -54,8 +55,7 @@ void WriteBackTransforms(const World& world) {
     const size_t count = placings.size();
     for (size_t index = 0; index < count; ++index) {
         if (index + FETCH_AHEAD < count) FetchRecords(placings[index + FETCH_AHEAD]);
-        if (index + FETCH_AHEAD / 2 < count) placings[index + FETCH_AHEAD / 2].attached->PrefetchLife();
-        if (index + FETCH_AHEAD / 4 < count) FetchTransform(placings[index + FETCH_AHEAD / 4]);
+        if (index + FETCH_AHEAD / 2 < count) FetchTransform(placings[index + FETCH_AHEAD / 2]);
         Write(placings[index]);
     }
 }
