@@ -2,6 +2,8 @@
 
 // The table files store these values, so a new enumerator goes at the end of its type.
 
+#include <cstdint>
+
 namespace hx {
 
 enum class RoleType { Error, Player, Partner, MonsterNormal, MonsterElite, MonsterBoss, Summon };
@@ -18,7 +20,7 @@ enum class ArmorType { Error, NoArmor, Cloth, Leather, Light, Heavy, Plate, END 
 enum class DamageType { Error, Sharp, Piercing, Blunt, Magic, Fire, Frost, Lightning, Poison, END };
 
 /// How strongly a damage type counters an armour type, as shown beside the damage number.
-enum class HurtDamageCounterType { Normal, Little, Huge };
+enum class HurtDamageCounterType : uint8_t { Normal, Little, Huge };
 
 enum class SkillType { Error, Skill, MeleeAttack, RangedAttack };
 

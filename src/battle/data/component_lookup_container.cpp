@@ -8,6 +8,7 @@
 #include "battle/data/records/bullets/bullet_component.h"
 #include "battle/data/records/bullets/linked_effect_manager_component.h"
 #include "battle/data/records/combat_component.h"
+#include "battle/data/records/health_marks.h"
 #include "battle/data/records/position_follow_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/revive_component.h"
@@ -52,5 +53,10 @@ ComponentLookupContainer::ComponentLookupContainer(World& store)
       localScaleLookup(store.GetLookup<LocalScale>()),
       positionFollowLookup(store.GetLookup<PositionFollowComponent>()),
       reviveLookup(store.GetLookup<ReviveComponent>()) {}
+
+AttributeComponent& ComponentLookupContainer::HealthOf(Entity unit) const {
+    world->Held<HealthMarks>().Stir(unit);
+    return attributeLookup[unit];
+}
 
 }  // namespace hx

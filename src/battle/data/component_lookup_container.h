@@ -71,6 +71,9 @@ struct ComponentLookupContainer {
     Lookup<LocalScale> localScaleLookup;
     Lookup<PositionFollowComponent> positionFollowLookup;
     Lookup<ReviveComponent> reviveLookup;
+
+    /// The unit's attributes, for a change to its HP, shield or maximum HP: its bar is stirred to look again.
+    AttributeComponent& HealthOf(Entity unit) const;
 };
 
 }  // namespace hx

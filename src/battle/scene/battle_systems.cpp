@@ -23,6 +23,7 @@
 #include "battle/data/records/battle_outcome.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/battle_weather.h"
+#include "battle/data/records/health_marks.h"
 #include "battle/data/records/hero_experience.h"
 #include "battle/data/records/input_releases.h"
 #include "battle/data/records/level_up_lock.h"
@@ -116,7 +117,8 @@ void Hold(World& world) {
 void LinkBattleWorld(World& world) {
     BattleWorldLink::Link(world);
     Hold<BattlePhase, BattleClockRequests, PowerBarStatus, BattleOutcome, InputReleases, BattleWeather, HeroExperience,
-         ArmorTables, SpawnInstIds, LevelUpLock, BattleStageLink, BattleStatisticsLink, BattleControls>(world);
+         ArmorTables, SpawnInstIds, LevelUpLock, BattleStageLink, BattleStatisticsLink, BattleControls, HealthMarks>(
+        world);
 }
 
 void AddBattleSystems(World& world) {

@@ -7,11 +7,13 @@
 #include <cstring>
 #include <limits>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
 #include "engine/navigation/clear_distance.h"
+#include "engine/navigation/direction.h"
 #include "engine/navigation/sonar.h"
 #include "engine/navigation/square_root.h"
 
@@ -211,7 +213,10 @@ void Crowd::Step(const World& world, float seconds) {
     SortForSteering();
     // A walker reads only how the others stood before anyone steered, so the order of the walkers does not matter:
     // the world's order reaches their records one after another.
-    for (const uint32_t member : _memberOf) Steer(member, seconds);
+    // Through a local, as a flag that a walker stores could otherwise be the array's bounds, read afresh after it.
+    const uint32_t* const memberOf = _memberOf.data();
+    const auto count = static_cast<uint32_t>(_memberOf.size());
+    for (uint32_t agent = 0; agent < count; ++agent) Steer(agent, memberOf[agent], seconds);
     Move(seconds);
     SortForPushes();
     FindContacts();
@@ -224,6 +229,16 @@ void Crowd::Gather(const World& world) {
     const auto colliders = world.GetLookup<const AgentCollider>();
     const auto steerings = world.GetLookup<const AgentSteering>();
     const auto avoidances = world.GetLookup<AgentSonarAvoid>();
+    // While a pool has had nothing added or removed, an entity finds there what it found in the last step, so an
+    // agent that the walk meets at the same place as then need not look it up again. Most steps change none of them.
+    const bool isSameWorld = _gatheredFrom == &world;
+    const bool keepsColliders = isSameWorld && _lookupChanges.colliders == colliders.Changes();
+    const bool keepsSteerings = isSameWorld && _lookupChanges.steerings == steerings.Changes();
+    const bool keepsAvoidances = isSameWorld && _lookupChanges.avoidances == avoidances.Changes();
+    _gatheredFrom = &world;
+    _lookupChanges = {
+        .colliders = colliders.Changes(), .steerings = steerings.Changes(), .avoidances = avoidances.Changes()};
+    const size_t known = _entities.size();
     // Written by place into arrays as long as the most there can be, and cut to length after.
     ResizeColumns(world.Count<Agent>());
     uint32_t count = 0;
@@ -233,19 +248,20 @@ void Crowd::Gather(const World& world) {
         LocalTransform& transform) __attribute__((always_inline)) {
         // Taken once, as a store to any of the arrays would otherwise make the compiler read the count afresh.
         const uint32_t at = count++;
-        const AgentCollider* collider = colliders.TryGet(entity);
+        const bool isKnown = at < known && _entities[at] == entity;
+        const AgentCollider* collider = isKnown && keepsColliders ? _colliders[at] : colliders.TryGet(entity);
+        const AgentSteering* steering = isKnown && keepsSteerings ? _records[at].steering : steerings.TryGet(entity);
+        AgentSonarAvoid* avoidance = isKnown && keepsAvoidances ? _records[at].avoidance : avoidances.TryGet(entity);
         const bool isSolid = shape.radius > 0;
         if (body.isStopped) body.velocity = Vec3(0);
         _largestRadius = std::max(_largestRadius, shape.radius);
         _entities[at] = entity;
         _agents[at] = at;
-        _records[at] = {.body = &body,
-                        .transform = &transform,
-                        .steering = steerings.TryGet(entity),
-                        .avoidance = avoidances.TryGet(entity)};
+        _records[at] = {.body = &body, .transform = &transform, .steering = steering, .avoidance = avoidance};
+        _colliders[at] = collider;
         _positions[at] = OnGround(transform.position);
         _velocities[at] = OnGround(body.velocity);
-        _courses[at] = body.isStopped ? Vec2(0) : Normalize(OnGround(body.destination - transform.position));
+        _courses[at] = body.isStopped ? Vec2(0) : Direction(OnGround(body.destination - transform.position));
         _radii[at] = shape.radius;
         _layers[at] = isSolid ? agent.layers : NavigationLayers::None;
         _collidesWith[at] = isSolid && collider ? collider->layers : NavigationLayers::None;
@@ -259,6 +275,7 @@ void Crowd::Gather(const World& world) {
 void Crowd::ResizeColumns(size_t count) {
     _entities.resize(count);
     _records.resize(count);
+    _colliders.resize(count);
     _agents.values.resize(count);
     _positions.values.resize(count);
     _velocities.values.resize(count);
@@ -345,8 +362,8 @@ std::span<const uint32_t> Crowd::FindNear(Vec2 center, float reach, const Test& 
     return {near, count};
 }
 
-void Crowd::Steer(uint32_t member, float seconds) {
-    const Records& records = _records[_agents[member]];
+void Crowd::Steer(uint32_t agent, uint32_t member, float seconds) {
+    const Records& records = _records[agent];
     AgentBody& body = *records.body;
     _moves[member] = _velocities[member];
     if (body.isStopped || !records.steering) return;
@@ -469,8 +486,13 @@ void Crowd::FindContacts() {
     const float smallestRadius = SmallestRadius(_radii.values, _layers.values);
     const PointGrid::Cells cells = _grid.GetCells();
     Contact* contacts = _contacts.data();
+    float* clearSquared = _clearSquared.data();
     size_t room = _contacts.size();
     size_t found = 0;
+    // The bound of the last radius that looked forward, as most members of a crowd share a few radii. No member that
+    // collides has a radius of zero.
+    float boundRadius = 0;
+    float sharedClearSquared = 0;
     for (uint32_t first = 0; first < count; ++first) {
         const NavigationLayers firstCollidesWith = collidesWith[first];
         if (firstCollidesWith == NavigationLayers::None) continue;
@@ -488,74 +510,97 @@ void Crowd::FindContacts() {
         if (const size_t needed = found + (count - firstCandidate) + LANES - 1; needed > room) {
             MakeRoomForContacts(needed);
             contacts = _contacts.data();
+            clearSquared = _clearSquared.data();
             room = _contacts.size();
         }
         const float searched = 2 * radius + CONTACT_GAP;
-        // The rows before a member's own hold only members before it, so one that looks forward starts at its own row
-        // (or further on, for a reach that is less than nothing).
-        const Vec2 low(position.x - searched,
-                       looksForward ? std::max(position.y - searched, position.y) : position.y - searched);
-        cells.EachStretch(low, position + searched, [&](uint32_t begin, uint32_t end) {
-            const uint32_t start = std::max(begin, firstCandidate);
-            if (count < LANES) {
-                for (uint32_t other = start; other < end; ++other) {
-                    const float otherRadius = radii[other];
-                    const float reach = radius + otherRadius + CONTACT_GAP;
-                    const bool touches =
-                        All(otherRadius <= radius, !All(otherRadius == radius, other <= first),
-                            LengthSquared(positions[other] - position) < reach * reach,
-                            Overlap(firstCollidesWith, layers[other]), Overlap(collidesWith[other], firstLayers));
-                    contacts[found] = {.first = first, .second = other};
-                    found += touches;
+        // One that looks forward can only touch those of its own radius: any other on a layer is larger, and finds
+        // the pair itself. So its contacts share one reach and one bound, written with them; and all that its search
+        // reaches come after it.
+        if (looksForward && radius != boundRadius) {
+            boundRadius = radius;
+            sharedClearSquared = ClearDistanceSquared(radius + radius);
+        }
+        const float sharedReach = radius + radius + CONTACT_GAP;
+        const auto search = [&]<bool LOOKS_FORWARD>(std::bool_constant<LOOKS_FORWARD>) __attribute__((always_inline)) {
+            // The rows before a member's own hold only members before it, so one that looks forward starts at its own
+            // row (or further on, for a reach that is less than nothing).
+            const Vec2 low(position.x - searched,
+                           LOOKS_FORWARD ? std::max(position.y - searched, position.y) : position.y - searched);
+            cells.EachStretch(low, position + searched, [&](uint32_t begin, uint32_t end) {
+                const uint32_t start = std::max(begin, firstCandidate);
+                if (count < LANES) {
+                    for (uint32_t other = start; other < end; ++other) {
+                        const float otherRadius = radii[other];
+                        const float reach = radius + otherRadius + CONTACT_GAP;
+                        const bool touches =
+                            All(otherRadius <= radius, !All(otherRadius == radius, other <= first),
+                                LengthSquared(positions[other] - position) < reach * reach,
+                                Overlap(firstCollidesWith, layers[other]), Overlap(collidesWith[other], firstLayers));
+                        contacts[found] = {.first = first, .second = other};
+                        if constexpr (LOOKS_FORWARD) clearSquared[found] = sharedClearSquared;
+                        found += touches;
+                    }
+                    return;
                 }
-                return;
-            }
-            // Every chunk is written whole, its kept lanes first, and kept by counting them, as a crowd's contacts
-            // are too many and too scattered for a branch on each to be foreseen.
-            EachChunk(start, end, count, [&](uint32_t chunk, LaneInts wanted) {
-                const LaneInts others = static_cast<int32_t>(chunk) + LANE_OFFSETS;
-                const Lanes otherRadii = LoadLanes<Lanes>(radii + chunk);
-                const auto [xs, ys] = LoadPlaces(positions + chunk);
-                const Lanes xOffsets = xs - position.x;
-                const Lanes yOffsets = ys - position.y;
-                const Lanes reaches = radius + otherRadii + CONTACT_GAP;
-                const LaneInts touches = wanted & (otherRadii <= radius) &
-                                         ~((otherRadii == radius) & (others <= static_cast<int32_t>(first))) &
-                                         (xOffsets * xOffsets + yOffsets * yOffsets < reaches * reaches) &
-                                         ((LoadLanes<LaneInts>(layers + chunk) & firstCollidesWithBits) != 0) &
-                                         ((LoadLanes<LaneInts>(collidesWith + chunk) & firstLayersBits) != 0);
-                const PackedLanes& kept = PACKED_LANES[LaneBits(touches)];
-                const LaneInts seconds = static_cast<int32_t>(chunk) + LoadLanes<LaneInts>(kept.lanes.data());
-                const LaneInts firsts = static_cast<int32_t>(first);
-                const LaneInts lowPairs = __builtin_shufflevector(firsts, seconds, 0, 4, 1, 5);
-                const LaneInts highPairs = __builtin_shufflevector(firsts, seconds, 2, 6, 3, 7);
-                static_assert(sizeof lowPairs == 2 * sizeof(Contact));
-                std::memcpy(contacts + found, &lowPairs, sizeof lowPairs);
-                std::memcpy(contacts + found + 2, &highPairs, sizeof highPairs);
-                found += kept.count;
+                // Every chunk is written whole, its kept lanes first, and kept by counting them, as a crowd's contacts
+                // are too many and too scattered for a branch on each to be foreseen.
+                EachChunk(start, end, count, [&](uint32_t chunk, LaneInts wanted) {
+                    const Lanes otherRadii = LoadLanes<Lanes>(radii + chunk);
+                    const auto [xs, ys] = LoadPlaces(positions + chunk);
+                    const Lanes xOffsets = xs - position.x;
+                    const Lanes yOffsets = ys - position.y;
+                    LaneInts touches = wanted & ((LoadLanes<LaneInts>(layers + chunk) & firstCollidesWithBits) != 0) &
+                                       ((LoadLanes<LaneInts>(collidesWith + chunk) & firstLayersBits) != 0);
+                    const Lanes distancesSquared = xOffsets * xOffsets + yOffsets * yOffsets;
+                    if constexpr (LOOKS_FORWARD) {
+                        touches &= (otherRadii == radius) & (distancesSquared < sharedReach * sharedReach);
+                    } else {
+                        const Lanes reaches = radius + otherRadii + CONTACT_GAP;
+                        const LaneInts others = static_cast<int32_t>(chunk) + LANE_OFFSETS;
+                        touches &= (otherRadii <= radius) & (distancesSquared < reaches * reaches) &
+                                   ~((otherRadii == radius) & (others <= static_cast<int32_t>(first)));
+                    }
+                    const PackedLanes& kept = PACKED_LANES[LaneBits(touches)];
+                    const LaneInts seconds = static_cast<int32_t>(chunk) + LoadLanes<LaneInts>(kept.lanes.data());
+                    const LaneInts firsts = static_cast<int32_t>(first);
+                    const LaneInts lowPairs = __builtin_shufflevector(firsts, seconds, 0, 4, 1, 5);
+                    const LaneInts highPairs = __builtin_shufflevector(firsts, seconds, 2, 6, 3, 7);
+                    static_assert(sizeof lowPairs == 2 * sizeof(Contact));
+                    std::memcpy(contacts + found, &lowPairs, sizeof lowPairs);
+                    std::memcpy(contacts + found + 2, &highPairs, sizeof highPairs);
+                    if constexpr (LOOKS_FORWARD) {
+                        const Lanes shared = sharedClearSquared;
+                        std::memcpy(clearSquared + found, &shared, sizeof shared);
+                    }
+                    found += kept.count;
+                });
             });
-        });
+        };
+        if (looksForward) {
+            search(std::true_type{});
+        } else {
+            const size_t firstContact = found;
+            search(std::false_type{});
+            for (size_t index = firstContact; index < found; ++index) {
+                clearSquared[index] = ClearDistanceSquared(radius + radii[contacts[index].second]);
+            }
+        }
     }
     _contactCount = found;
-    float* const clearSquared = _clearSquared.data();
-    const Weight* const weights = _weights.values.data();
-    const Vec2* const courses = _courses.values.data();
-    PushTerms* const pushTerms = _pushTerms.data();
-    for (size_t index = 0; index < found; ++index) {
-        const Contact& contact = contacts[index];
-        const float reach = radii[contact.first] + radii[contact.second];
-        pushTerms[index] = {.reach = reach,
-                            .firstShare = ShareOfPush(weights[contact.first], weights[contact.second]),
-                            .areOpposed = AreOpposed(courses[contact.first], courses[contact.second])};
-        clearSquared[index] = ClearDistanceSquared(reach);
-    }
+}
+
+Crowd::PushTerms Crowd::TermsOf(const Contact& contact, const float* radii, const Weight* weights,
+                                const Vec2* courses) {
+    return {.reach = radii[contact.first] + radii[contact.second],
+            .firstShare = ShareOfPush(weights[contact.first], weights[contact.second]),
+            .areOpposed = AreOpposed(courses[contact.first], courses[contact.second])};
 }
 
 void Crowd::MakeRoomForContacts(size_t needed) {
     size_t room = std::max<size_t>(_contacts.size(), FIRST_ROOM_FOR_CONTACTS);
     while (room < needed) room *= 2;
     _contacts.resize(room);
-    _pushTerms.resize(room);
     _clearSquared.resize(room);
 }
 
@@ -588,12 +633,15 @@ void Crowd::PushInTurn(float seconds) {
     Vec2* const positions = _positions.values.data();
     uint8_t* const wasPushed = _wasPushed.data();
     const Contact* const contacts = _contacts.data();
-    const PushTerms* const pushTerms = _pushTerms.data();
     const float* const clearSquared = _clearSquared.data();
+    const float* const radii = _radii.values.data();
+    const Weight* const weights = _weights.values.data();
+    const Vec2* const courses = _courses.values.data();
     const auto count = static_cast<uint32_t>(_contactCount);
     const float longestPush = FASTEST_PUSH * seconds;
     // Pushes a pair apart if it overlaps, and tells whether it did.
-    const auto push = [&](const Contact& contact, const PushTerms& terms) __attribute__((always_inline)) {
+    const auto push = [&](uint32_t index) __attribute__((always_inline)) {
+        const Contact& contact = contacts[index];
         Vec2& first = positions[contact.first];
         Vec2& second = positions[contact.second];
         const Vec2 offset = second - first;
@@ -601,7 +649,9 @@ void Crowd::PushInTurn(float seconds) {
         // Which of a crowd's pairs overlap is too scattered to foresee. Told from the square, a wrong guess costs no
         // wait for the root, and a pair that is apart no root at all; the test of the overlap below then fails only
         // for a pair within a float or two of the bound.
-        if (distanceSquared > clearSquared[&terms - pushTerms]) return false;
+        if (distanceSquared > clearSquared[index]) return false;
+        // Only now, as most pairs are apart in every look, and a pair is pushed in few of them.
+        const PushTerms terms = TermsOf(contact, radii, weights, courses);
         const float distance = SquareRoot(distanceSquared);
         const float overlap = OverlapOf(terms.reach, distanceSquared);
         if (overlap < TOLERATED_OVERLAP) return false;
@@ -624,7 +674,7 @@ void Crowd::PushInTurn(float seconds) {
     uint32_t pushes = count;
     for (int round = 0; pushes > 0 && round < PUSH_ROUNDS; ++round) {
         pushes = 0;
-        for (uint32_t index = 0; index < count; ++index) pushes += push(contacts[index], pushTerms[index]);
+        for (uint32_t index = 0; index < count; ++index) pushes += push(index);
         if (round == 0) _firstRoundPushes = pushes;
     }
 }
@@ -675,14 +725,16 @@ void Crowd::SchedulePushes() {
     }
     _fourCount = slots / LANES;
 
-    const PushTerms* const pushTerms = _pushTerms.data();
     const float* const clearSquared = _clearSquared.data();
+    const float* const radii = _radii.values.data();
+    const Weight* const weights = _weights.values.data();
+    const Vec2* const courses = _courses.values.data();
     uint32_t* const nextSlots = sizes;
     for (size_t index = 0; index < contacts.size(); ++index) {
         const uint32_t slot = nextSlots[waveOf[index]]++;
         FourPushes& four = pushes[slot / LANES];
         const uint32_t lane = slot % LANES;
-        const PushTerms& terms = pushTerms[index];
+        const PushTerms terms = TermsOf(contacts[index], radii, weights, courses);
         four.first[lane] = contacts[index].first;
         four.second[lane] = contacts[index].second;
         four.reach[lane] = terms.reach;

@@ -27,6 +27,8 @@ public:
     /// bit; the cheaper one for a crowd depends on how many of its pairs overlap.
     enum class PushOrder { Cheaper, InTurn, InWaves };
 
+    /// A crowd keeps what it looked up in the world of its last step for the next one. Give a new world a new crowd
+    /// too, as one made where an old world was could not be told from it.
     void Step(const World& world, float seconds);
 
     /// By default, the crowd takes the one that was cheaper for how it pushed in the last step.
@@ -47,6 +49,13 @@ private:
         AgentSonarAvoid* avoidance;
     };
 
+    /// How often records were added to or removed from the pools of the optional records, at the last gathering.
+    struct LookupChanges {
+        uint64_t colliders = 0;
+        uint64_t steerings = 0;
+        uint64_t avoidances = 0;
+    };
+
     /// What decides which of two agents gives way in a push.
     struct Weight {
         float mass;
@@ -60,7 +69,8 @@ private:
         uint32_t second;
     };
 
-    /// How a contact is pushed apart. Kept beside the contacts, so that finding them writes the pairs alone.
+    /// How a contact is pushed apart. Worked out only for a contact that is pushed, or put in a wave, so that finding
+    /// the contacts writes the pairs and their bounds alone.
     struct PushTerms {
         /// Their radii together.
         float reach;
@@ -105,7 +115,7 @@ private:
     template <class... Columns>
     void Reorder(std::span<const uint32_t> order, Columns&... columns);
     /// Inline in the step's walk of the members, as most of them only count their rest down.
-    [[gnu::always_inline]] void Steer(uint32_t member, float seconds);
+    [[gnu::always_inline]] void Steer(uint32_t agent, uint32_t member, float seconds);
     /// The velocity that keeps clear of those in the way, for one who is not resting.
     Vec2 AvoidOthers(uint32_t member, float speed);
     void Move(float seconds);
@@ -134,10 +144,16 @@ private:
     std::span<const uint32_t> FindNear(Vec2 center, float reach, const Test& accepts, const LaneTest& acceptsLanes);
 
     static float ShareOfPush(const Weight& first, const Weight& second);
+    /// From the members' radii, weights and courses, which hold through the pushes.
+    static PushTerms TermsOf(const Contact& contact, const float* radii, const Weight* weights, const Vec2* courses);
 
     /// By agent, in the order in which the world walks them.
     std::vector<Entity> _entities;
     std::vector<Records> _records;
+    std::vector<const AgentCollider*> _colliders;
+    /// Where the agents' records were last looked up.
+    const World* _gatheredFrom = nullptr;
+    LookupChanges _lookupChanges;
     std::vector<Vec2> _places;
     /// The member that each agent is, after the last sort.
     std::vector<uint32_t> _memberOf;
@@ -162,7 +178,6 @@ private:
 
     /// Those of this step are the first `_contactCount`; the arrays only grow.
     std::vector<Contact> _contacts;
-    std::vector<PushTerms> _pushTerms;
     /// Beyond this square of the distance between a contact's two, they overlap too little to push.
     std::vector<float> _clearSquared;
     size_t _contactCount = 0;

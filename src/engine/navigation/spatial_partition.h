@@ -60,6 +60,9 @@ private:
     std::vector<Vec2> _positions;
     PointGrid _grid;
     float _largestRadius = 0;
+    /// Whether the last rebuild filed a crowd's agents, and how often shapes had been added or removed by then.
+    bool _areAgentsFiled = false;
+    uint64_t _filedShapeChanges = 0;
 };
 
 }  // namespace hx

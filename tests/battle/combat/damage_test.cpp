@@ -1,9 +1,16 @@
+#include <algorithm>
+#include <functional>
+
 #include "battle/base/battle_define.h"
 #include "battle/combat/combat_test.h"
+#include "battle/combat/death/death_system.h"
+#include "battle/combat/loot/drop_system.h"
 #include "battle/combat/weather_system.h"
 #include "battle/data/records/bullets/bullet_component.h"
+#include "battle/data/records/health_marks.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/spawn_request.h"
+#include "battle/flow/settlement/settlement_system.h"
 #include "battle/flow/time_system.h"
 #include "engine/ecs/local_transform.h"
 
@@ -34,6 +41,7 @@ enum Effect {
     AIM_TRUE
 };
 enum Listener { THORNS = 100, ON_HIT, SOFTEN, GUARDIAN, ECHO, SECOND_WIND, ONE_SHOT, PURGER, SHOWY_THORNS, KEEN_EYE };
+constexpr int HEARTY = 110;
 constexpr int RETALIATE = 100;
 
 constexpr const char* ROWS = R"(
@@ -84,6 +92,8 @@ buffs:
   - {<<: *buff, BuffUniqueId: 107, TargetSelectId: 101, EffectIds: 113}
   - {<<: *buff, BuffUniqueId: 108, BuffId: 101}
   - {<<: *buff, BuffUniqueId: 109, TriggerId: 105, EffectIds: 114}
+  - {BuffUniqueId: 110, BuffId: 100, DestroyType: Never, TargetAttribute: MaxHPUpRate_battleBuff, UpdateTiming: WhenAdd,
+     Expression: 1}
   - {BuffUniqueId: 30002, BuffId: 100, DestroyType: Never}
 )";
 
@@ -310,6 +320,66 @@ TEST_F(Damage, AListenerCanMakeABlowCritical) {
     AddBuff(hero, KEEN_EYE);
     Strike(hero, foe);
     EXPECT_EQ(HpOf(foe), 80);
+}
+
+// A bar that found nothing to show reads its unit's records again only once the unit is stirred, so every change to
+// HP, shield, maximum HP or life must stir whom it changes, and nobody else.
+TEST_F(Damage, EveryChangeToHealthOrLifeStirsTheUnitsItChanges) {
+    const Entity guardian = AddIdler(GUARD, {0, 3});
+    AddBuff(guardian, GUARDIAN);
+    HealthMarks& marks = world.Held<HealthMarks>();
+    const auto settleAll = [&] {
+        for (const Entity unit : {hero, foe, guardian}) marks.Settle(unit);
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::vector<Entity> stirred;
+    };
+    const std::vector<Case> cases{
+        {"a frame in which nothing happens", [&] { RunFrames(); }, {}},
+        {"a hit", [&] { Strike(hero, foe); }, {foe}},
+        {"a heal, even of nothing", [&] { Cast(hero, foe, {HEAL}); }, {foe}},
+        {"a shield", [&] { Cast(hero, foe, {SHIELD}); }, {foe}},
+        {"a shield filled", [&] { Cast(hero, foe, {FILL}); }, {foe}},
+        {"a shield spent on a blow", [&] { Cast(foe, hero, {BASH}); }, {foe, hero}},
+        {"a life stolen",
+         [&] {
+             Stats(hero).HP = 100;  // which no guardian need save
+             settleAll();
+             Cast(foe, hero, {DRAIN});
+         },
+         {foe, hero}},
+        {"a lethal blow that a guardian takes",
+         [&] {
+             Stats(hero).HP = 2;
+             settleAll();
+             Strike(foe, hero);
+         },
+         {hero, guardian}},
+        {"a higher maximum",
+         [&] {
+             AddBuff(foe, HEARTY);
+             RunFrames();
+         },
+         {foe}},
+        {"a level gained",
+         [&] {
+             Single<DropSystem::Singleton>().AddExp(100);
+             RunFrames();
+         },
+         {hero}},
+        {"a fight forced to its end", [&] { SettlementSystem::ForceWinLose(true); }, {foe}},
+        {"a fall", [&] { DeathSystem::LayDown(world, foe); }, {foe}},
+    };
+    for (const Case& test : cases) {
+        settleAll();
+        test.make();
+        for (const Entity unit : {hero, foe, guardian}) {
+            EXPECT_EQ(marks.IsSettled(unit), std::ranges::find(test.stirred, unit) == test.stirred.end())
+                << test.change << ", unit " << unit.index;
+        }
+    }
 }
 
 }  // namespace

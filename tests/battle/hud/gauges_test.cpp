@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <vector>
+
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/combat_component.h"
+#include "battle/data/records/health_marks.h"
 #include "battle/hud/hud_test.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/markers/hp_bar_behaviour.h"
@@ -60,11 +65,41 @@ TEST_F(GaugesTest, AMonstersBarShowsFromItsFirstWoundAndDoesNotStayOnItsBody) {
     const Ref<GameObject> bar = world.Attached<HPBarBehaviour>(monster)->GetObject();
     EXPECT_FALSE(bar->IsActiveSelf());
     world.Get<AttributeComponent>(monster).HP = 1;
+    world.Held<HealthMarks>().Stir(monster);  // as every rule that wounds does
     game.RunFrames(1);
     EXPECT_TRUE(bar->IsActiveSelf());
     game.WaitUntil("the monster's end", [&] { return !world.Exists(monster); });
     game.RunFrames(1);
     EXPECT_FALSE(bar);
+}
+
+// The bars pass over a settled unit without reading its records: through a fight, with its wounds, shields and deaths,
+// a bar that is settled always has nothing to show, and monsters that settle are stirred again once they are hurt.
+TEST_F(GaugesTest, ASettledBarHasNothingToShowUntilItsUnitIsStirred) {
+    World& world = World::Default();
+    const HealthMarks& marks = world.Held<HealthMarks>();
+    std::vector<Entity> everSettled;
+    std::vector<Entity> stirred;
+    int settledLooks = 0;
+    for (int frame = 0; frame < 1200 && stirred.size() < 3; ++frame) {
+        game.RunFrames(1);
+        world.Each<Ref<HPBarBehaviour>, CombatComponent, AttributeComponent>(
+            [&](Entity unit, const Ref<HPBarBehaviour>&, const CombatComponent& combat,
+                const AttributeComponent& attributes) {
+                const bool wasSettled = std::ranges::find(everSettled, unit) != everSettled.end();
+                if (!marks.IsSettled(unit)) {
+                    if (wasSettled && std::ranges::find(stirred, unit) == stirred.end()) stirred.push_back(unit);
+                    return;
+                }
+                ++settledLooks;
+                if (!wasSettled) everSettled.push_back(unit);
+                EXPECT_TRUE(combat.isAlive && combat.roleType == RoleType::MonsterNormal &&
+                            attributes.HPPercentWithSheild() >= 1)
+                    << "frame " << frame << ", unit " << unit.index;
+            });
+    }
+    EXPECT_GT(settledLooks, 0);
+    EXPECT_GE(stirred.size(), 3U);
 }
 
 TEST_F(GaugesTest, TheHerosBarIsDrawnOverEveryOther) {

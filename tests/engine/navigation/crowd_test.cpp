@@ -1,6 +1,8 @@
 #include "engine/navigation/crowd.h"
 
 #include <bit>
+#include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -82,6 +84,49 @@ TEST(CrowdTest, EveryOrderOfPushesLeavesTheCrowdAlikeToTheBit) {
     EXPECT_GT(pushed, STEPS * 100);
 }
 
+TEST(CrowdTest, CrowdsOfEveryAwkwardMakeStepAsTheyAlwaysHave) {
+    // Crowds too small for a chunk of four and larger ones, packed tight: radii alike and mixed, agents that collide
+    // with others but stand on no layer (some smaller than any that do), a layer that only some collide with, agents
+    // without a body, on the very same spot, stable or heavy ones, walkers and those who stand. The sum of every
+    // step's state was taken from the crowd before its searches and pushes were last reworked; the play's hashes
+    // hang on it.
+    constexpr int SIZES[] = {1, 2, 3, 4, 5, 9, 60, 300};
+    constexpr float RADII[] = {0.45f, 0.45f, 0.45f, 0.2f, 0.7f, 0};
+    constexpr auto OTHER_LAYER = static_cast<NavigationLayers>(2);
+    constexpr int STEPS = 20;
+    uint64_t sum = 14695981039346656037ULL;
+    for (const int size : SIZES) {
+        std::minstd_rand random(static_cast<unsigned>(size));
+        std::uniform_real_distribution<float> spread(-0.3f * std::sqrt(static_cast<float>(size)),
+                                                     0.3f * std::sqrt(static_cast<float>(size)));
+        World world;
+        Vec3 place(0);
+        for (int index = 0; index < size; ++index) {
+            if (index % 8 != 7) place = Vec3(spread(random), 0, spread(random));
+            const bool standsOnNoLayer = index % 6 == 5;
+            const float radius = standsOnNoLayer && index % 12 == 11 ? 0.1f : RADII[random() % std::size(RADII)];
+            const Entity entity = world.Create(
+                LocalTransform{place},
+                Agent{.layers = standsOnNoLayer ? NavigationLayers::None
+                                                : (index % 9 == 4 ? OTHER_LAYER : NavigationLayers::Default)},
+                AgentBody{.forceCollisionCheck = index % 5 == 1},
+                AgentShape{.radius = radius, .isStableShape = index % 10 == 3, .mass = 0.5f + random() % 3},
+                AgentSteering{.speed = 2}, AgentSonarAvoid{});
+            if (index % 11 != 6) {
+                world.Add(entity, AgentCollider{.layers = index % 7 == 2 ? NavigationLayers::Default
+                                                                         : NavigationLayers::Everything});
+            }
+            if (index % 3 != 0) world.Get<AgentBody>(entity).SetDestination(Vec3(index % 2 ? 0.5f : -0.5f, 0, 0));
+        }
+        Crowd crowd;
+        for (int step = 0; step < STEPS; ++step) {
+            crowd.Step(world, step % 4 == 0 ? 1.0f / 30 : 1.0f / 60);
+            for (const uint32_t bits : StateBits(world)) sum = (sum ^ bits) * 1099511628211ULL;
+        }
+    }
+    EXPECT_EQ(sum, 2503498502092740312ULL);
+}
+
 TEST(CrowdTest, ACrowdStepsAsANewOneWouldThoughOthersMoveItsAgentsBetweenSteps) {
     constexpr int STEPS = 40;
     World kept;
@@ -103,6 +148,69 @@ TEST(CrowdTest, ACrowdStepsAsANewOneWouldThoughOthersMoveItsAgentsBetweenSteps) 
                 });
             }
         }
+        crowd.Step(kept, 1.0f / 60);
+        Crowd().Step(fresh, 1.0f / 60);
+        ASSERT_EQ(StateBits(kept), StateBits(fresh)) << step;
+    }
+}
+
+TEST(CrowdTest, ACrowdStepsAsANewOneWouldThoughItsAgentsGainAndLoseTheirPartsBetweenSteps) {
+    constexpr int STEPS = 48;
+    World kept;
+    World fresh;
+    FillCrowd(kept, 4);
+    FillCrowd(fresh, 4);
+    Crowd crowd;
+    // Each kind of change comes alone in some steps and with others in some, and none in others still. An agent that is
+    // destroyed leaves its index to the next one made, whose place in the walk is the same or near it.
+    const auto change = [](World& world, int step) {
+        const std::vector<Entity> agents = world.Entities<Agent>();
+        for (size_t index = step % 29; index < agents.size(); index += 29) {
+            const Entity agent = agents[index];
+            if (step % 3 == 0) {
+                if (world.Has<AgentCollider>(agent)) {
+                    world.Remove<AgentCollider>(agent);
+                } else {
+                    world.Add(agent, AgentCollider{.layers = static_cast<NavigationLayers>(3)});
+                }
+            }
+            if (step % 4 == 1) {
+                if (world.Has<AgentSteering>(agent)) {
+                    world.Remove<AgentSteering>(agent);
+                } else {
+                    world.Add(agent, AgentSteering{.speed = 3});
+                }
+            }
+            if (step % 5 == 2) {
+                if (world.Has<AgentSonarAvoid>(agent)) {
+                    world.Remove<AgentSonarAvoid>(agent);
+                } else {
+                    world.Add(agent, AgentSonarAvoid{});
+                }
+            }
+            // The walk passes over an agent without a shape, and those after it take other places.
+            if (step % 6 == 4) {
+                if (world.Has<AgentShape>(agent)) {
+                    world.Remove<AgentShape>(agent);
+                } else {
+                    world.Add(agent, AgentShape{.radius = 0.4f});
+                }
+            }
+            if (step % 7 == 3) {
+                const Vec3 place = world.Get<LocalTransform>(agent).position;
+                world.Destroy(agent);
+                world.Sweep();
+                world
+                    .Get<AgentBody>(world.Create(LocalTransform{place + Vec3(0.1f, 0, 0)}, Agent{}, AgentBody{},
+                                                 AgentShape{}, AgentSteering{}, AgentCollider{}))
+                    .SetDestination(Vec3(0));
+            }
+        }
+        world.Sweep();
+    };
+    for (int step = 0; step < STEPS; ++step) {
+        change(kept, step);
+        change(fresh, step);
         crowd.Step(kept, 1.0f / 60);
         Crowd().Step(fresh, 1.0f / 60);
         ASSERT_EQ(StateBits(kept), StateBits(fresh)) << step;

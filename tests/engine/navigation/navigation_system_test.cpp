@@ -136,15 +136,16 @@ TEST(NavigationTest, TwoCrowdsPassThroughEachOtherAlikeOnAnyThreadCount) {
     SetJobThreadCount(0);
 }
 
+struct Collect {
+    std::vector<Entity> found;
+    Entity last;
+    bool Execute(Entity entity, const AgentBody&, const AgentShape&, const LocalTransform&) {
+        found.push_back(entity);
+        return entity == last;
+    }
+};
+
 TEST(NavigationTest, ThePartitionFindsEveryLivingAgentWhoseCircleIsNear) {
-    struct Collect {
-        std::vector<Entity> found;
-        Entity last;
-        bool Execute(Entity entity, const AgentBody&, const AgentShape&, const LocalTransform&) {
-            found.push_back(entity);
-            return entity == last;
-        }
-    };
     Field field;
     const Entity giant = field.Stand({5.5f, 0, 0}, {.radius = 5});
     const Entity ghost = field.Stand({0, 0, 0});
@@ -165,6 +166,38 @@ TEST(NavigationTest, ThePartitionFindsEveryLivingAgentWhoseCircleIsNear) {
     Collect scan{.last = ghost};
     field.world.Singleton<SpatialPartition>().Scan(scan);
     EXPECT_EQ(scan.found, (std::vector{giant, ghost}));
+}
+
+TEST(NavigationTest, ThePartitionFilesWhatStandsAfterEachFrameThoughBodiesComeAndGo) {
+    Field field;
+    const Entity near = field.Stand({0, 0, 0});
+    const Entity far = field.Stand({4, 0, 0});
+    const auto found = [&] {
+        Collect collect;
+        field.world.Singleton<SpatialPartition>().QuerySphere(Vec3(0), 1, collect);
+        return collect.found;
+    };
+    field.Run(2 * FRAME);
+    EXPECT_EQ(found(), std::vector{near});
+    // A body that does not walk with the crowd, and then a shape taken from it, while the crowd's agents stay the same.
+    const Entity post = field.world.Create(LocalTransform{{0, 0, 0.5f}}, AgentBody{}, AgentShape{});
+    field.Run(FRAME);
+    EXPECT_TRUE(std::ranges::is_permutation(found(), std::vector{near, post}));
+    field.Run(FRAME);
+    EXPECT_TRUE(std::ranges::is_permutation(found(), std::vector{near, post}));
+    field.world.Remove<AgentShape>(post);
+    // Two frames, so that the last one finds the shapes as the one before left them.
+    field.Run(2 * FRAME);
+    EXPECT_EQ(found(), std::vector{near});
+    // The crowd now walks the near one last, and the shapes in their old order.
+    field.world.Remove<Agent>(near);
+    field.world.Add(near, Agent{});
+    field.Run(FRAME);
+    EXPECT_EQ(found(), std::vector{near});
+    field.world.Destroy(near);
+    field.Position(far) = Vec3(0, 0, -0.5f);
+    field.Run(FRAME);
+    EXPECT_EQ(found(), std::vector{far});
 }
 
 }  // namespace

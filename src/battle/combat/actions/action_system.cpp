@@ -139,7 +139,7 @@ void ActionSystem::ApplyCure(const EffectUse& use, bool addShield) {
     }
     FireBothSides(AttackPostCauseCure, AttackPostReceiveCure, flow);
 
-    AttributeComponent& target = _lookup.attributeLookup[flow.targetEntity];
+    AttributeComponent& target = _lookup.HealthOf(flow.targetEntity);
     const int amount = flow.finalNum;
     const int uncapped = AddClamped(target.HP, amount);
     const int gained = Heal(target, amount);

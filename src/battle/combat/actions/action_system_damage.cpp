@@ -90,7 +90,7 @@ HurtData ActionSystem::LandHit(const EffectUse& use) {
     flow.finalNum = std::max(flow.finalNum, 0);
     hurt.num = flow.finalNum;
     CombatComponent& target = _lookup.combatLookup[flow.targetEntity];
-    TakeDamage(_lookup.attributeLookup[flow.targetEntity], hurt.num, target.isPlayer);
+    TakeDamage(_lookup.HealthOf(flow.targetEntity), hurt.num, target.isPlayer);
     target.beAttackHurtDamageCounterType = std::max(target.beAttackHurtDamageCounterType, hurt.counterType);
     target.beAttackThisFrame = true;
     if (IsByFriend(_lookup, flow)) {
@@ -109,7 +109,7 @@ void ActionSystem::Vampire(const ActionFlow& flow, int damage) {
 }
 
 void ActionSystem::FeedOwner(const ActionFlow& flow, int amount) {
-    const int gained = Heal(_lookup.attributeLookup[flow.ownerEntity], amount);
+    const int gained = Heal(_lookup.HealthOf(flow.ownerEntity), amount);
     const HurtData number = NumberOver(flow.ownerEntity, {.hurtType = HurtType::Cure, .num = amount});
     if (IsFriend(_lookup, flow.ownerEntity)) BattleStatistics::Current().AddHealingOutput(number.instId, gained);
     _numbers->ShowDamage(number);
@@ -162,7 +162,7 @@ void ActionSystem::SplatterFlow(const EffectUse& use, bool isFireByActionPoint) 
 void ActionSystem::LifeStealFlow(const EffectUse& use) {
     ActionFlow& flow = use.flow;
     const int amount = use.IntValue();
-    AttributeComponent& target = _lookup.attributeLookup[flow.targetEntity];
+    AttributeComponent& target = _lookup.HealthOf(flow.targetEntity);
     const int hpBefore = target.HP;
     if (!IsDead(_lookup, flow.ownerEntity)) FeedOwner(flow, amount);
 
@@ -182,9 +182,10 @@ void ActionSystem::LifeStealFlow(const EffectUse& use) {
 
 void ActionSystem::ClearShieldPointMakeDamage(const EffectUse& use) {
     // The formula still sees the shield: it reads the flow's capture.
-    if (AttributeComponent* owner = _lookup.attributeLookup.TryGet(use.flow.ownerEntity)) {
-        owner->Shield = 0;
-        owner->EarnedMaxShieldPoint = 0;
+    if (_lookup.attributeLookup.Has(use.flow.ownerEntity)) {
+        AttributeComponent& owner = _lookup.HealthOf(use.flow.ownerEntity);
+        owner.Shield = 0;
+        owner.EarnedMaxShieldPoint = 0;
     }
     DamageFlow(use, /*isFireByActionPoint=*/false);
 }

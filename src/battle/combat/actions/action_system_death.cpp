@@ -46,8 +46,8 @@ void ActionSystem::TransferLethalDamageFlow(ActionFlow& flow) {
     if (ward == guardian || flow.blockDeath || IsDead(_lookup, guardian) || IsDead(_lookup, ward)) return;
 
     flow.blockDeath = true;
-    _lookup.attributeLookup[ward].HP = 1;
-    AttributeComponent& guardianHealth = _lookup.attributeLookup[guardian];
+    _lookup.HealthOf(ward).HP = 1;
+    AttributeComponent& guardianHealth = _lookup.HealthOf(guardian);
     LoseHP(guardianHealth, flow.finalNum);
     if (guardianHealth.HP > 0) return;
 

@@ -7,6 +7,7 @@
 #include "battle/data/records/animation_component.h"
 #include "battle/data/records/combat_component.h"
 #include "engine/core/error.h"
+#include "engine/ecs/world.h"
 
 namespace hx {
 namespace {
@@ -22,7 +23,36 @@ constexpr float JAM_HEADWAY = 0.1f;
 constexpr float STAND_OFF = 0.8f;
 constexpr float STAND_OFF_FROM_WALKER = 0.1f;
 
+/// The record, or the error that the lookup gives for a missing one.
+template <class T>
+const T& Found(const T* record, const Lookup<T>& lookup, Entity unit) {
+    return record != nullptr ? *record : lookup[unit];
+}
+
 }  // namespace
+
+ChaseTargets::Records ChaseTargets::Find(const ComponentLookupContainer& lookup, Entity unit) {
+    return {.unit = unit,
+            .combat = lookup.combatLookup.TryGet(unit),
+            .shape = lookup.agentShapeLookup.TryGet(unit),
+            .transform = lookup.transformLookup.TryGet(unit),
+            .brain = lookup.brainLookup.TryGet(unit)};
+}
+
+void UnitBrainJob::ThinkAll(BrainFrame& frame, std::vector<Entity>& walkers) {
+    // All that one brain reads of another is whether it walks to a commanded point. Those who do think last, so the
+    // rest see them as they were when the pass began. Only a command starts such a walk, so they are the ones that
+    // walked when the pass came to them.
+    walkers.clear();
+    frame.lookup.world->Each<UnitBrain, const AgentCollider, CombatComponent, AgentBody, const UnitCamp,
+                             const LocalTransform, const AgentShape>(
+        [&](Entity unit, UnitBrain& brain, const AgentCollider&, CombatComponent& combat, AgentBody& body,
+            const UnitCamp& side, const LocalTransform& transform, const AgentShape& shape) {
+            if (brain.State() == UnitBrainState::Move) return walkers.push_back(unit);
+            UnitBrainJob(frame, unit, brain, combat, body, side, transform, shape).Execute();
+        });
+    for (const Entity walker : walkers) UnitBrainJob(frame, walker).Execute();
+}
 
 UnitBrainJob::UnitBrainJob(BrainFrame& frame, Entity unit)
     : UnitBrainJob(frame, unit, frame.lookup.brainLookup[unit], frame.lookup.combatLookup[unit],
@@ -41,7 +71,7 @@ UnitBrainJob::UnitBrainJob(BrainFrame& frame, Entity unit, UnitBrain& brain, Com
       _transform(transform),
       _radius(shape.radius) {}
 
-void UnitBrainJob::Execute() {
+inline void UnitBrainJob::Execute() {
     _brain.stateTime += _frame.deltaTime;
     DealJustCollide();
     switch (_brain.State()) {
@@ -56,7 +86,7 @@ void UnitBrainJob::Execute() {
 
 // A unit pressed while it does not walk starts each frame's count afresh, yet ends the frame one step in. So a walk
 // that begins in a crowd counts that step, and gives up a frame sooner.
-void UnitBrainJob::DealJustCollide() {
+inline void UnitBrainJob::DealJustCollide() {
     const bool isWalking = _brain.State() == UnitBrainState::Move;
     if (!isWalking) _body.collisionTimer = 0;
     if (!_body.justCollided) {
@@ -66,7 +96,10 @@ void UnitBrainJob::DealJustCollide() {
     if (_body.collisionTimer == 0) _body.recordedPosition = _transform.position;
     _body.collisionTimer += _frame.deltaTime;
     if (_body.collisionTimer <= JAM_SECONDS) return;
+    EndJam(isWalking);
+}
 
+void UnitBrainJob::EndJam(bool isWalking) {
     _body.collisionTimer = 0;
     const bool isNearGoal = DistanceSquared(_transform.position, _body.destination) < SmartStopRangeSQ;
     const float headwaySQ = DistanceSquared(_transform.position, _body.recordedPosition);
@@ -82,10 +115,12 @@ void UnitBrainJob::IdleJob() {
     }
     if (_combat.IsInvisibility() && _combat.isPlayer) return;
     const Entity candidate = FindCandidate();
-    if (!_lookup.agentShapeLookup.Has(candidate)) return;
+    const ChaseTargets::Records& found = _frame.targets.Of(_lookup, candidate);
+    if (found.shape == nullptr) return;
 
-    const float distanceSQ = DistanceSquared(_transform.position, _lookup.transformLookup[candidate].position);
-    const float reachSQ = ReachSQ(candidate);
+    const Vec3 position = Found(found.transform, _lookup.transformLookup, candidate).position;
+    const float distanceSQ = DistanceSquared(_transform.position, position);
+    const float reachSQ = ReachSQ(found.shape->radius);
     if (distanceSQ >= reachSQ && !WouldChase(distanceSQ, reachSQ)) return;
     _combat.targetEntity = candidate;
     _brain.SetState(distanceSQ < reachSQ ? UnitBrainState::Attack : UnitBrainState::Follow);
@@ -143,23 +178,25 @@ void UnitBrainJob::FollowJob() {
 
 void UnitBrainJob::Chase() {
     if (!_combat.CanMove()) return Halt();
+    // Only a valid target is chased, and a valid target has a shape.
     const Entity target = _combat.targetEntity;
-    const Vec3 goal = _lookup.transformLookup[target].position;
-    if (_combat.IsIgnoreAttackDistance() || DistanceSquared(_transform.position, goal) < ReachSQ(target)) {
+    const ChaseTargets::Records& found = _frame.targets.Of(_lookup, target);
+    const Vec3 goal = Found(found.transform, _lookup.transformLookup, target).position;
+    const float targetRadius = found.shape->radius;
+    if (_combat.IsIgnoreAttackDistance() || DistanceSquared(_transform.position, goal) < ReachSQ(targetRadius)) {
         _brain.SetState(UnitBrainState::Attack);
         return _body.Stop();
     }
-    const bool isTargetWalking = _lookup.brainLookup[target].State() == UnitBrainState::Move;
-    const float standOff =
-        (_radius + _lookup.agentShapeLookup[target].radius) * (isTargetWalking ? STAND_OFF_FROM_WALKER : STAND_OFF);
+    const bool isTargetWalking = Found(found.brain, _lookup.brainLookup, target).State() == UnitBrainState::Move;
+    const float standOff = (_radius + targetRadius) * (isTargetWalking ? STAND_OFF_FROM_WALKER : STAND_OFF);
     _body.SetDestination(goal - ECSHelper::Direction(_transform.position, goal) * standOff);
 }
 
-bool UnitBrainJob::IsTargetValid() const {
+inline bool UnitBrainJob::IsTargetValid() const {
     const Entity target = _combat.targetEntity;
-    const CombatComponent* combat = _lookup.combatLookup.TryGet(target);
-    return combat && _lookup.agentShapeLookup.Has(target) &&
-           (combat->canBeTarget() || _lookup.campLookup[target].camp == _side.camp);
+    const ChaseTargets::Records& found = _frame.targets.Of(_lookup, target);
+    return found.combat != nullptr && found.shape != nullptr &&
+           (found.combat->canBeTarget() || _lookup.campLookup[target].camp == _side.camp);
 }
 
 void UnitBrainJob::AttackJob() {
@@ -178,8 +215,8 @@ void UnitBrainJob::BornJob() {
     if (!isEmerging) _brain.SetState(UnitBrainState::Idle);
 }
 
-float UnitBrainJob::ReachSQ(Entity target) const {
-    const float reach = _lookup.agentShapeLookup[target].radius + _radius + _combat.AttackRange();
+float UnitBrainJob::ReachSQ(float targetRadius) const {
+    const float reach = targetRadius + _radius + _combat.AttackRange();
     return reach * reach;
 }
 

@@ -1,10 +1,41 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "battle/combat/xorshift32.h"
 #include "battle/data/component_lookup_container.h"
 #include "battle/data/entity_searcher.h"
 
 namespace hx {
+
+/// The records of the units that brains chase, found once in a pass: most of a crowd chases the same few. No brain adds
+/// or removes a record, so each stays where it was found until the pass ends; what they hold is read as it is then.
+class ChaseTargets {
+public:
+    /// Null where the unit has no such record.
+    struct Records {
+        Entity unit;
+        const CombatComponent* combat = nullptr;
+        const AgentShape* shape = nullptr;
+        const LocalTransform* transform = nullptr;
+        const UnitBrain* brain = nullptr;
+    };
+
+    const Records& Of(const ComponentLookupContainer& lookup, Entity unit) {
+        Records& records = _known[unit.index % KNOWN];
+        if (records.unit != unit || !records.unit) records = Find(lookup, unit);
+        return records;
+    }
+
+private:
+    /// Enough for the friends that a crowd of monsters chases; a unit that another displaces is simply looked up again.
+    static constexpr size_t KNOWN = 16;
+
+    static Records Find(const ComponentLookupContainer& lookup, Entity unit);
+
+    std::array<Records, KNOWN> _known{};
+};
 
 /// What all brains know in one frame.
 struct BrainFrame {
@@ -22,6 +53,8 @@ struct BrainFrame {
     float friendSearchEnemyRangeSQ = 0;
     bool rangedMonsterRandomSearchEnemy = false;
     bool hasFriendInBattleMode = false;
+
+    ChaseTargets targets;
 };
 
 /// One frame of one unit's thinking: the rule of the state that it is in.
@@ -29,6 +62,10 @@ class UnitBrainJob {
 public:
     /// A jammed walker gives up only within this squared distance of its destination.
     static constexpr float SmartStopRangeSQ = 2;
+
+    /// Every unit's thinking in one frame, in the order of the world's walk, but for those that walk to a commanded
+    /// point: they think last, kept meanwhile in `walkers`.
+    static void ThinkAll(BrainFrame& frame, std::vector<Entity>& walkers);
 
     UnitBrainJob(BrainFrame& frame, Entity unit);
     /// With the unit's records as a walk hands them over.
@@ -39,6 +76,8 @@ public:
 
 private:
     void DealJustCollide();
+    /// A jam has lasted long enough: a walker near its goal stops there.
+    void EndJam(bool isWalking);
     void IdleJob();
     void MoveJob();
     void FollowJob();
@@ -50,7 +89,7 @@ private:
     Entity FindEnemy();
     bool WouldChase(float distanceSQ, float reachSQ) const;
     bool IsTargetValid() const;
-    float ReachSQ(Entity target) const;
+    float ReachSQ(float targetRadius) const;
     void Halt();
 
     BrainFrame& _frame;

@@ -36,18 +36,7 @@ void UnitBrainSystem::OnUpdate() {
                      .rangedMonsterRandomSearchEnemy = CurrentStageFactor().RangedMonsterRandomSearchEnemy,
                      .hasFriendInBattleMode = world.Get<Singleton>(SystemEntity()).hasFriendInBattleMode};
 
-    // All that one brain reads of another is whether it walks to a commanded point. Those who do think last, so the
-    // rest see them as they were when the pass began. Only a command starts such a walk, so they are the ones that
-    // walked when the pass came to them.
-    _walkers.clear();
-    world.Each<UnitBrain, const AgentCollider, CombatComponent, AgentBody, const UnitCamp, const LocalTransform,
-               const AgentShape>([&](Entity unit, UnitBrain& brain, const AgentCollider&, CombatComponent& combat,
-                                     AgentBody& body, const UnitCamp& side, const LocalTransform& transform,
-                                     const AgentShape& shape) {
-        if (brain.State() == UnitBrainState::Move) return _walkers.push_back(unit);
-        UnitBrainJob(frame, unit, brain, combat, body, side, transform, shape).Execute();
-    });
-    for (const Entity walker : _walkers) UnitBrainJob(frame, walker).Execute();
+    UnitBrainJob::ThinkAll(frame, _walkers);
 }
 
 }  // namespace hx

@@ -9,6 +9,7 @@
 #include "battle/data/records/buffs/buff_component.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
 #include "battle/data/records/combat_component.h"
+#include "battle/data/records/health_marks.h"
 #include "config/battle/ban_behaviour_template.h"
 #include "config/battle/battle_attribute_template.h"
 #include "config/battle/buff_template.h"
@@ -58,6 +59,8 @@ void RebuildAttributes(const ComponentLookupContainer& lookup, Entity unit, Buff
         EvaluateBuffsAgain(lookup, unit, buffs, type);
         ReCalcAttribute(lookup, unit, buffs, type, values);
     }
+    if (attribute.FinalMaxHP() == oldMaxHP) return;
+    lookup.world->Held<HealthMarks>().Stir(unit);
     if (attribute.FinalMaxHP() > oldMaxHP && attribute.HP >= 1)
         attribute.HP = AddClamped(attribute.HP, AddClamped(attribute.FinalMaxHP(), -oldMaxHP));
 }

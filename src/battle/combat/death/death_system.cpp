@@ -13,6 +13,7 @@
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
+#include "battle/data/records/health_marks.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/data/records/revive_component.h"
 #include "battle/data/records/skills/ability_component.h"
@@ -36,8 +37,8 @@ constexpr float CORPSE_ORDERS_PER_UNIT = 10;
 
 float DeathLength(const ComponentLookupContainer& lookup, Entity unit) {
     const AnimationComponent& animation = lookup.animationLookup[unit];
-    const bool vanishes = lookup.unitUidLookup[unit].isSummon() && animation.disappearTimeLength > 0;
-    return vanishes ? animation.disappearTimeLength : animation.deathTimeLength;
+    const bool vanishes = lookup.unitUidLookup[unit].isSummon() && animation.DisappearTimeLength() > 0;
+    return vanishes ? animation.DisappearTimeLength() : animation.DeathTimeLength();
 }
 
 void FireDeathAnimationFinish(const ComponentLookupContainer& lookup, Entity unit) {
@@ -53,7 +54,7 @@ void Revive(const ComponentLookupContainer& lookup, Entity unit) {
     CombatComponent& combat = lookup.combatLookup[unit];
     combat.isAlive = true;
     combat.isReviving = false;
-    AttributeComponent& attribute = lookup.attributeLookup[unit];
+    AttributeComponent& attribute = lookup.HealthOf(unit);
     attribute.HP = ToInt(lookup.reviveLookup[unit].reviveHPPercent * static_cast<float>(attribute.FinalMaxHP()));
     lookup.brainLookup[unit].SetState(UnitBrainState::Idle);
     lookup.animationLookup[unit].PlayAnimation(UnitClip::Idle, false, 1);
@@ -121,6 +122,7 @@ void UpdateCorpse(const ComponentLookupContainer& lookup, Entity unit, UnitDeath
 
 void DeathSystem::LayDown(World& world, Entity unit) {
     world.Get<CombatComponent>(unit).MarkDead();
+    world.Held<HealthMarks>().Stir(unit);
     world.Get<UnitBrain>(unit).SetState(UnitBrainState::Dead);
     world.Get<AgentBody>(unit).Stop();
     world.Get<Agent>(unit).layers = NavigationLayers::None;

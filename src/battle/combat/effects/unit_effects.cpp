@@ -40,10 +40,10 @@ void ModifyFlowNum(const EffectUse& use) { use.flow.finalNum = AddClamped(use.fl
 
 void ModifyCritFlowNum(const EffectUse& use) { use.flow.critFlowNum += static_cast<float>(use.IntValue()); }
 
-void ShieldFlow(const EffectUse& use) { AddShield(use.lookup.attributeLookup[use.flow.targetEntity], use.IntValue()); }
+void ShieldFlow(const EffectUse& use) { AddShield(use.lookup.HealthOf(use.flow.targetEntity), use.IntValue()); }
 
 void FillShieldFlow(const EffectUse& use) {
-    AttributeComponent& target = use.lookup.attributeLookup[use.flow.targetEntity];
+    AttributeComponent& target = use.lookup.HealthOf(use.flow.targetEntity);
     const int full = use.IntValue();
     if (full > target.Shield) AddShield(target, AddClamped(full, -target.Shield));
 }

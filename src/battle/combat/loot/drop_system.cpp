@@ -8,6 +8,7 @@
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_party.h"
+#include "battle/data/records/health_marks.h"
 #include "battle/data/records/unit_recycle_entity.h"
 #include "engine/ecs/local_transform.h"
 
@@ -73,12 +74,13 @@ void DropSystem::ApplyExp(LootLedger& ledger) const {
     if (gained <= 0) return;
     ExpComponent& playerExp = GetWorld().Held<HeroExperience>().playerExp;
     GetWorld().Each<ExpComponent, AttributeComponent>(
-        [&](Entity, ExpComponent& experience, AttributeComponent& attribute) {
+        [&](Entity hero, ExpComponent& experience, AttributeComponent& attribute) {
             const int levels = experience.AddExp(gained);
             if (levels > 0) {
                 ledger.levelUpThisGame += levels;
                 BattleStage::Current()->PlayLevelUpEffect();
                 attribute.UpdatePlayerAttributeByLevel(experience.level);
+                GetWorld().Held<HealthMarks>().Stir(hero);
             }
             playerExp = experience;
         });

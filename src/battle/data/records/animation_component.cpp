@@ -1,5 +1,8 @@
 #include "battle/data/records/animation_component.h"
 
+#include <mutex>
+#include <set>
+
 #include "battle/data/records/animation_state_object.h"
 #include "engine/animation/skeleton/animator.h"
 
@@ -23,7 +26,31 @@ CountedClipLengths Count(const InnerDictionaryWrapper& skin) {
     return counted;
 }
 
+/// Never destroyed, as the names may still be read while the program's statics end.
+struct HeldNames {
+    std::mutex mutex;
+    std::set<std::string, std::less<>> names;
+};
+
+HeldNames& Held() {
+    static auto* held = new HeldNames;
+    return *held;
+}
+
 }  // namespace
+
+static_assert(sizeof(AnimationComponent) <= 64, "the unit animation walk reads the whole record every frame");
+
+const std::string ClipName::EMPTY;
+
+ClipName::ClipName(std::string_view name) {
+    if (name.empty()) return;
+    HeldNames& held = Held();
+    const std::scoped_lock lock(held.mutex);  // a name is a plain value, which any thread may make
+    auto found = held.names.find(name);
+    if (found == held.names.end()) found = held.names.emplace(name).first;
+    _name = &*found;
+}
 
 void AnimationComponent::LoadAnimationLength(const AnimationStateObject& animationStateObject, std::string_view skin) {
     const auto found = animationStateObject.animationLengthInfos.find(skin);
@@ -33,14 +60,19 @@ void AnimationComponent::LoadAnimationLength(const AnimationStateObject& animati
     const InnerDictionaryWrapper& lengths = found->second;
     if (!lengths.counted) lengths.counted = std::make_shared<const CountedClipLengths>(Count(lengths));
     animationLength = lengths.counted;
-    hurtTimeLength = animationLength->hurt.value_or(hurtTimeLength);
-    deathTimeLength = animationLength->death.value_or(deathTimeLength);
-    disappearTimeLength = animationLength->disappear.value_or(disappearTimeLength);
 }
 
 const std::map<std::string, float, std::less<>>& AnimationComponent::ClipLengths() const {
     static const std::map<std::string, float, std::less<>> none;
     return animationLength ? animationLength->byName : none;
+}
+
+float AnimationComponent::HurtTimeLength() const { return animationLength ? animationLength->hurt.value_or(0) : 0; }
+
+float AnimationComponent::DeathTimeLength() const { return animationLength ? animationLength->death.value_or(0) : 0; }
+
+float AnimationComponent::DisappearTimeLength() const {
+    return animationLength ? animationLength->disappear.value_or(0) : 0;
 }
 
 float AnimationComponent::GetAnimationLength(std::string_view name) const {
@@ -87,7 +119,7 @@ void AnimationComponent::ChangeTo(std::string_view name, bool breakHurt) {
 
 bool AnimationComponent::IsNeedCrossTime(std::string_view name) const {
     const auto goes = [&](std::string_view from, std::string_view to) {
-        return currentName.ends_with(from) && name.ends_with(to);
+        return currentName.View().ends_with(from) && name.ends_with(to);
     };
     return !goes(AnimationName::Before, AnimationName::Judge) && !goes(AnimationName::Judge, AnimationName::After);
 }

@@ -20,8 +20,27 @@ struct CountedClipLengths;
 /// compares no text.
 enum class UnitClip : uint8_t { Unknown, Idle, Walk, Die, Disappear, Born, Rescue };
 
+/// A clip's name, held once for the whole program, so that a record that keeps one stays a pointer wide. The names
+/// come from the tables and the rigs, a bounded set. Assigning one looks it up among those held; reading one is free.
+class ClipName {
+public:
+    ClipName() = default;
+    ClipName(std::string_view name);
+    ClipName(const char* name) : ClipName(std::string_view(name)) {}
+    ClipName(const std::string& name) : ClipName(std::string_view(name)) {}
+
+    operator std::string_view() const { return *_name; }
+    std::string_view View() const { return *_name; }
+    friend bool operator==(ClipName held, std::string_view name) { return held.View() == name; }
+
+private:
+    static const std::string EMPTY;
+    const std::string* _name = &EMPTY;
+};
+
 /// Which clip a unit's body should play, how fast and facing which way. The rules write it, and the unit animation
-/// system hands it to the animator once a frame.
+/// system hands it to the animator once a frame, so what that walk reads fills one cache line: the flags first, then
+/// the clocks, and what is read only as clips change last.
 struct AnimationComponent {
     static constexpr float ONE_FRAME_TIME = 1.0f / 60;
     static constexpr float COMMON_CROSS_TIME = 0.03f;
@@ -29,7 +48,6 @@ struct AnimationComponent {
     bool _isFaceToRight = true;
     /// False while a skill or the player's aim holds the facing.
     bool enabledFaceDir = true;
-    std::string currentName;
     /// Which of the state's clips `currentName` is known to be; `Unknown` when it was not set as one of them, as it is
     /// after any other clip.
     UnitClip currentClip = UnitClip::Unknown;
@@ -37,19 +55,8 @@ struct AnimationComponent {
     bool changeAnimationThisFrame = false;
     /// The next cross-fade starts well into the clip, because the body was hidden for a while.
     bool resumeAnimationThisFrame = false;
-    float time = 0;
-    float crossTime = 0;
-    float animationSpeed = 0;
-    float actionSpeedRate = 0;
-
     /// The hurt clip interrupts the current one.
     bool isPlayingHurt = false;
-    float hurtTime = 0;
-
-    float hurtTimeLength = 0;
-    float deathTimeLength = 0;
-    float disappearTimeLength = 0;
-
     /// Whether the body's shield and run smoke show, as the unit animation system last set them. The spawn system takes
     /// them from the body when it binds it, since a pooled body keeps its effects.
     bool isShieldShown = false;
@@ -59,12 +66,19 @@ struct AnimationComponent {
     /// keeps its squash player), so a new record looks at the squash before it trusts the scale.
     std::optional<bool> shownFaceToRight;
     bool mayBeSquashed = true;
+
+    float time = 0;
+    float crossTime = 0;
+    float animationSpeed = 0;
+    float actionSpeedRate = 0;
+    float hurtTime = 0;
     /// The speed that the unit animation system last gave the animator, bit for bit; `std::nullopt` when it does not
     /// know. Others set a unit's speed only as its body is bound, when this record is new, and during a boss's
     /// entrance, when the system stands still and trusts none of these afterwards.
     std::optional<uint32_t> shownSpeedBits;
-    /// Last, after all that a frame reads, since it is read only as clips change. Shared by the units of a skin; null
-    /// before they are loaded, which is as if there were none.
+
+    ClipName currentName;
+    /// Shared by the units of a skin; null before they are loaded, which is as if there were none.
     std::shared_ptr<const CountedClipLengths> animationLength;
 
     /// Throws for a skin that the asset lacks.
@@ -74,6 +88,10 @@ struct AnimationComponent {
     bool HasAnimation(std::string_view name) const { return ClipLengths().contains(name); }
     /// Throws for a clip that the body lacks.
     float GetAnimationLength(std::string_view name) const;
+    /// How long the hurt, death and vanishing clips count for; 0 for a skin without the clip.
+    float HurtTimeLength() const;
+    float DeathTimeLength() const;
+    float DisappearTimeLength() const;
 
     /// Asking for the current clip again changes only the speed.
     void PlayAnimation(std::string_view name, bool breakHurt, float speed);
@@ -97,7 +115,7 @@ struct AnimationComponent {
     void LockFaceDir() { enabledFaceDir = false; }
     void UnlockAutoFace() { enabledFaceDir = true; }
 
-    bool IsHurtPlayFinish() const { return hurtTime >= hurtTimeLength; }
+    bool IsHurtPlayFinish() const { return hurtTime >= HurtTimeLength(); }
     /// Only a unit that stands or walks flinches.
     void TryPlayHurt(Animator& animator);
     void StopPlayHurtAndResume(Animator& animator);

@@ -56,6 +56,9 @@ struct CombatComponent {
     /// Dead, but about to come back.
     bool isReviving = false;
     HurtDamageCounterType beAttackHurtDamageCounterType{};
+    /// The hit's flash may still show. Only the end-of-frame pass starts and fades flashes, and it keeps this, so that
+    /// it reads the render data of a unit that is neither hit nor flashing no more.
+    bool isFlashing = false;
     int wantTriggerSkillId = 0;
     RoleType roleType{};
     /// The skill whose timeline is running.

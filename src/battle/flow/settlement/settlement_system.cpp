@@ -13,6 +13,7 @@
 #include "battle/data/battle_stage.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
+#include "battle/data/records/health_marks.h"
 #include "battle/data/stage_event_factor.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/settlement/settlement_units.h"
@@ -57,12 +58,14 @@ void SettlementSystem::ForceWinLose(bool isWin) {
         SetBattleProgress(BattleProgress::Win);
         return;
     }
-    const World& world = BattleWorldLink::Linked();
+    World& world = BattleWorldLink::Linked();
     const UnitCampType losers = isWin ? UnitCampType::Red : UnitCampType::Blue;
-    world.Each<AttributeComponent, UnitCamp>([losers](Entity, AttributeComponent& attribute, UnitCamp side) {
+    HealthMarks& marks = world.Held<HealthMarks>();
+    world.Each<AttributeComponent, UnitCamp>([&](Entity unit, AttributeComponent& attribute, UnitCamp side) {
         if (side.camp != losers || attribute.HP < 1) return;
         attribute.HP = 1;
         attribute.Shield = 0;
+        marks.Stir(unit);
     });
     world.Singleton<InGameEventTriggerSystem::Singleton>().ForceEnd();
 }

@@ -21,7 +21,6 @@
 #include "config/battle/execution_create_bullet_template.h"
 #include "config/constant_template.h"
 #include "engine/animation/skeleton/animator.h"
-#include "engine/core/lookahead.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/navigation/agent.h"
 #include "engine/render/renderer.h"
@@ -50,9 +49,8 @@ void UnitAnimationSystem::OnUpdate() {
     const auto& clock = GetWorld().Singleton<TimeSystem::Singleton>();
     _deltaTime = clock.deltaTime;
     _cameraPosZ = MainCameraZ();
+    _standardMoveSpeed = static_cast<float>(ConstantTemplateManager::Template().StandardMoveSpeed);
 
-    Lookahead<MetUnit, TURN_DELAY> met;
-    const auto takeTurn = [this](const MetUnit& unit) { TakeTurn(unit); };
     GetWorld()
         .Each<Ref<Animator>, AnimationComponent, const CombatComponent, const VisibleUpdateComponent,
               const Ref<EffectAnimationManager>, const Ref<Renderer>, const AttributeComponent, const UnitBrain,
@@ -62,45 +60,29 @@ void UnitAnimationSystem::OnUpdate() {
                 const Ref<EffectAnimationManager>& effects, const Ref<Renderer>& renderer,
                 const AttributeComponent& attributes, const UnitBrain& brain, RenderDataComponent& renderData,
                 const LocalTransform& transform, const AgentSteering& steering, const AgentBody& body) {
-                const MetUnit meeting{unit,   &animator,   &renderer,  &effects,    &animation, &combat, &attributes,
-                                      &brain, &renderData, &transform, &visibility, &steering,  &body};
-                Prefetch(meeting);
-                met.Push(meeting, takeTurn);
+                if (!animator) return;
+                UpdateUnit({.entity = unit,
+                            .animator = *animator,
+                            .renderer = renderer,
+                            .effects = effects,
+                            .animation = animation,
+                            .combat = combat,
+                            .attributes = attributes,
+                            .brain = brain,
+                            .renderData = renderData,
+                            .transform = transform,
+                            .visibility = visibility,
+                            .steering = steering,
+                            .body = body});
             });
-    met.Finish(takeTurn);
     _trustsShown = true;
     OrderBullets();
     OrderBuffEffects();
 }
 
-void UnitAnimationSystem::Prefetch(const MetUnit& unit) {
-    // Every turn asks whether the animator lives; the animator itself and the renderer are visited only as what they
-    // show changes.
-    unit.animator->PrefetchLife();
-    __builtin_prefetch(&unit.body->velocity);
-    __builtin_prefetch(&unit.attributes->Shield);
-}
-
-void UnitAnimationSystem::TakeTurn(const MetUnit& unit) const {
-    if (!*unit.animator) return;
-    UpdateUnit({.entity = unit.entity,
-                .animator = **unit.animator,
-                .renderer = *unit.renderer,
-                .effects = *unit.effects,
-                .animation = *unit.animation,
-                .combat = *unit.combat,
-                .attributes = *unit.attributes,
-                .brain = *unit.brain,
-                .renderData = *unit.renderData,
-                .transform = *unit.transform,
-                .visibility = *unit.visibility,
-                .steering = *unit.steering,
-                .body = *unit.body});
-}
-
 void UnitAnimationSystem::UpdateUnit(const UnitRecords& unit) const {
     ApplyClip(unit);
-    ReactToHit(unit);
+    if (unit.combat.beAttackThisFrame || unit.animation.isPlayingHurt) ReactToHit(unit);
     RequestClip(unit);
     UpdateAttachments(unit);
 
@@ -147,20 +129,25 @@ void UnitAnimationSystem::ReactToHit(const UnitRecords& unit) const {
 }
 
 inline void UnitAnimationSystem::RequestClip(const UnitRecords& unit) const {
-    if (RequestStateClip(unit)) return ApplyFacing(unit);
-    // In the other states the body's scale is others' to set, so what this system gave it last no longer counts.
-    unit.animation.shownFaceToRight.reset();
+    AnimationComponent& animation = unit.animation;
+    if (!RequestStateClip(unit)) {
+        // In the other states the body's scale is others' to set, so what this system gave it last no longer counts.
+        animation.shownFaceToRight.reset();
+        return;
+    }
+    // Besides this system only the squash sets the body's scale, and while none plays the scale holds this facing.
+    if (!animation.mayBeSquashed && animation.shownFaceToRight == animation.isFaceToRight()) return;
+    ApplyFacing(unit);
 }
 
-bool UnitAnimationSystem::RequestStateClip(const UnitRecords& unit) const {
+inline bool UnitAnimationSystem::RequestStateClip(const UnitRecords& unit) const {
     AnimationComponent& animation = unit.animation;
     switch (unit.brain.State()) {
         case UnitBrainState::Idle: animation.PlayAnimation(UnitClip::Idle, false, 1); return true;
         case UnitBrainState::Move:
         case UnitBrainState::Follow:
         case UnitBrainState::RunAway: {
-            const auto standardSpeed = static_cast<float>(ConstantTemplateManager::Template().StandardMoveSpeed);
-            animation.PlayAnimation(UnitClip::Walk, false, unit.attributes.FinalMS() / standardSpeed);
+            animation.PlayAnimation(UnitClip::Walk, false, unit.attributes.FinalMS() / _standardMoveSpeed);
             const float sideways = unit.body.velocity.x;
             if (std::abs(sideways) > TURNING_SPEED) animation.SetFace(sideways >= 0);
             return true;
@@ -171,20 +158,30 @@ bool UnitAnimationSystem::RequestStateClip(const UnitRecords& unit) const {
                 animation.SetFace(target->position.x >= unit.transform.position.x);
             }
             return true;
-        case UnitBrainState::Dead: {
-            const bool vanishes =
-                _lookup.unitUidLookup[unit.entity].isSummon() && animation.HasAnimation(AnimationName::DISAPPEAR);
-            animation.PlayAnimation(vanishes ? UnitClip::Disappear : UnitClip::Die, true, 1);
-            return false;
-        }
+        case UnitBrainState::Dead:
         case UnitBrainState::Born:
-            if (animation.HasAnimation(AnimationName::BORN)) animation.PlayAnimation(UnitClip::Born, false, 1);
-            return false;
-        case UnitBrainState::Rescue: animation.PlayAnimation(UnitClip::Rescue, false, 1); return false;
+        case UnitBrainState::Rescue: RequestPassingClip(unit); return false;
         case UnitBrainState::BuffAnimState:
         case UnitBrainState::Settlement: return false;  // the buff or the settlement chooses the clip
     }
     return false;
+}
+
+void UnitAnimationSystem::RequestPassingClip(const UnitRecords& unit) const {
+    AnimationComponent& animation = unit.animation;
+    switch (unit.brain.State()) {
+        case UnitBrainState::Dead: {
+            const bool vanishes =
+                _lookup.unitUidLookup[unit.entity].isSummon() && animation.HasAnimation(AnimationName::DISAPPEAR);
+            animation.PlayAnimation(vanishes ? UnitClip::Disappear : UnitClip::Die, true, 1);
+            return;
+        }
+        case UnitBrainState::Born:
+            if (animation.HasAnimation(AnimationName::BORN)) animation.PlayAnimation(UnitClip::Born, false, 1);
+            return;
+        case UnitBrainState::Rescue: animation.PlayAnimation(UnitClip::Rescue, false, 1); return;
+        default: return;
+    }
 }
 
 void UnitAnimationSystem::ApplyFacing(const UnitRecords& unit) const {
@@ -193,33 +190,33 @@ void UnitAnimationSystem::ApplyFacing(const UnitRecords& unit) const {
     if (animation.mayBeSquashed) {
         const auto* squash = GetWorld().TryGet<Ref<HurtEffectPlayer>>(unit.entity);
         animation.mayBeSquashed = squash && *squash && (*squash)->IsPlaying();
-    } else if (animation.shownFaceToRight == toRight) {
-        return;  // besides this system only the squash sets the body's scale, and it still holds this facing
     }
     // This also takes back what a squash left of its last frame.
     unit.animator.GetTransform().SetLocalScale({toRight ? 1 : -1, 1, 1});
     animation.shownFaceToRight = toRight;
 }
 
-void UnitAnimationSystem::UpdateAttachments(const UnitRecords& unit) const {
+inline void UnitAnimationSystem::UpdateAttachments(const UnitRecords& unit) const {
     // The effects are told only of changes, as they would do nothing with the same state again: the shield takes its
     // position only as it is made.
-    AnimationComponent& animation = unit.animation;
     const bool showsShield = unit.attributes.Shield > 0 && unit.combat.isAlive;
-    if (std::exchange(animation.isShieldShown, showsShield) != showsShield) {
-        const Vec3 chest =
-            showsShield ? BonePositionReaderSystem::GetTargetBoneWorldPosition(_lookup, unit.entity, BoneType::Chest)
-                        : VEC_ZERO;
-        unit.effects->SetShieldVisible(showsShield, chest);
-    }
+    if (unit.animation.isShieldShown != showsShield) ShowShield(unit, showsShield);
     const bool showsSmoke = unit.steering.FollowPlayerAccSpeed > SMOKE_SPEED_BONUS;
-    if (std::exchange(animation.isRunSmokeShown, showsSmoke) != showsSmoke) {
+    if (unit.animation.isRunSmokeShown != showsSmoke) {
+        unit.animation.isRunSmokeShown = showsSmoke;
         unit.effects->SetRunSmokeVisible(showsSmoke);
     }
 }
 
+void UnitAnimationSystem::ShowShield(const UnitRecords& unit, bool shows) const {
+    unit.animation.isShieldShown = shows;
+    const Vec3 chest =
+        shows ? BonePositionReaderSystem::GetTargetBoneWorldPosition(_lookup, unit.entity, BoneType::Chest) : VEC_ZERO;
+    unit.effects->SetShieldVisible(shows, chest);
+}
+
 inline void UnitAnimationSystem::SetLayer(const UnitRecords& unit) const {
-    const bool stands = unit.combat.isAlive || unit.brain.stateTime < unit.animation.deathTimeLength;
+    const bool stands = unit.combat.isAlive || unit.brain.stateTime < unit.animation.DeathTimeLength();
     const int order =
         stands ? GetOrder(unit.transform.position.z, unit.renderData.finalOrderOffset, _cameraPosZ) : CORPSE_ORDER;
     // Most units keep their order from frame to frame, and the renderer is not visited otherwise.

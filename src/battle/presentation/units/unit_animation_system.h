@@ -48,29 +48,7 @@ private:
         const AgentBody& body;
     };
 
-    /// A unit as the walk meets it. Its turn comes a few units later, when what its handles point at has had time to
-    /// come into the cache.
-    struct MetUnit {
-        Entity entity;
-        const Ref<Animator>* animator;
-        const Ref<Renderer>* renderer;
-        const Ref<EffectAnimationManager>* effects;
-        AnimationComponent* animation;
-        const CombatComponent* combat;
-        const AttributeComponent* attributes;
-        const UnitBrain* brain;
-        RenderDataComponent* renderData;
-        const LocalTransform* transform;
-        const VisibleUpdateComponent* visibility;
-        const AgentSteering* steering;
-        const AgentBody* body;
-    };
-    static constexpr size_t TURN_DELAY = 4;
-
     void OnCreate() override;
-
-    static void Prefetch(const MetUnit& unit);
-    void TakeTurn(const MetUnit& unit) const;
 
     void UpdateUnit(const UnitRecords& unit) const;
     void ApplyClip(const UnitRecords& unit) const;
@@ -78,9 +56,12 @@ private:
     void RequestClip(const UnitRecords& unit) const;
     /// Returns whether the body turns to its facing in the unit's state.
     bool RequestStateClip(const UnitRecords& unit) const;
-    /// Mirrors the body to its facing, unless the body is known to face that way already.
+    /// The clips of the states that a unit passes through: its birth, its death and its rescue.
+    void RequestPassingClip(const UnitRecords& unit) const;
+    /// Mirrors the body to its facing, and learns whether a squash still plays on it.
     void ApplyFacing(const UnitRecords& unit) const;
     void UpdateAttachments(const UnitRecords& unit) const;
+    void ShowShield(const UnitRecords& unit, bool shows) const;
     void SetLayer(const UnitRecords& unit) const;
     void OrderBullets() const;
     void OrderBuffEffects() const;
@@ -88,6 +69,7 @@ private:
     ComponentLookupContainer _lookup;
     float _deltaTime = 0;
     float _cameraPosZ = 0;
+    float _standardMoveSpeed = 1;
     /// Whether what the units' records say they were last shown still holds: nothing else set it while this system
     /// stood still.
     bool _trustsShown = false;

@@ -4,6 +4,7 @@
 #include "battle/data/depth_order.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
+#include "battle/data/records/health_marks.h"
 #include "battle/data/records/skills/ability_manager_component.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/battle_stage_camera.h"
@@ -21,13 +22,16 @@ void UpdateHpBarSystem::OnUpdate() {
     // The skills are looked up only for the bars that change: most of a crowd's are left alone, and a walk that named
     // them would look them up for every unit.
     const Lookup<const AbilityManagerComponent> abilityLookup = world.GetLookup<const AbilityManagerComponent>();
+    HealthMarks& marks = world.Held<HealthMarks>();
     world.Each<Ref<HPBarBehaviour>, CombatComponent, AttributeComponent>(
         [&](Entity unit, const Ref<HPBarBehaviour>& bar, const CombatComponent& combat,
             const AttributeComponent& attributes) {
             // A bar takes its unit's role: a normal monster's is left alone, unvisited, while the monster is whole and
-            // unshielded.
+            // unshielded. Once found so, it stays so until the monster's health is stirred, and its records are not
+            // read again until then.
+            if (marks.IsSettled(unit)) return;
             const bool isNormalMonster = combat.roleType == RoleType::MonsterNormal;
-            if (combat.isAlive && isNormalMonster && attributes.HPPercentWithSheild() >= 1) return;
+            if (combat.isAlive && isNormalMonster && attributes.HPPercentWithSheild() >= 1) return marks.Settle(unit);
             const AbilityManagerComponent* abilities = abilityLookup.TryGet(unit);
             if (!abilities || !bar) return;
             if (!combat.isAlive) return bar->GetObject().SetActive(false);

@@ -20,19 +20,25 @@ constexpr float HurtEffectFadeSpeed = 3;
 constexpr std::array HurtEffectIntensities{0.4f, 0.85f, 0.85f};
 constexpr std::array HurtEffectColors{Vec4(0.95f, 0.95f, 0.95f, 1), Vec4(1, 1, 0, 1), Vec4(1, 0, 0, 1)};
 
-// Most units are neither hit nor flashing in a frame, and then nothing here writes their records: a line that stays
-// clean need not be written back.
+// A spent flash fades to the same zero, and is left alone.
+void FadeFlash(CombatComponent& combat, RenderDataComponent& renderData, float fade) {
+    if (renderData.hurtEffectIntensity != 0) {
+        renderData.SetHurtEffect(std::max(0.f, renderData.hurtEffectIntensity - fade), renderData.hurtEffectColor);
+    }
+    if (renderData.hurtEffectIntensity == 0) combat.isFlashing = false;
+}
+
+// Most units are neither hit nor flashing in a frame, and then nothing here writes their records, nor reads their
+// render data: a line that stays clean need not be written back.
 void UpdateFlash(CombatComponent& combat, RenderDataComponent& renderData, float fade) {
     if (combat.beAttackThisFrame) {
         combat.beAttackThisFrame = false;
+        combat.isFlashing = true;
         const auto type = static_cast<int>(combat.beAttackHurtDamageCounterType);
         renderData.SetHurtEffect(At(HurtEffectIntensities, type), At(HurtEffectColors, type));
         return;
     }
-    // A spent flash fades to the same zero.
-    if (renderData.hurtEffectIntensity != 0) {
-        renderData.SetHurtEffect(std::max(0.f, renderData.hurtEffectIntensity - fade), renderData.hurtEffectColor);
-    }
+    if (combat.isFlashing) FadeFlash(combat, renderData, fade);
     if (combat.beAttackHurtDamageCounterType != HurtDamageCounterType::Normal)
         combat.beAttackHurtDamageCounterType = HurtDamageCounterType::Normal;
 }

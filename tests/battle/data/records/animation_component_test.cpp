@@ -1,5 +1,7 @@
 #include "battle/data/records/animation_component.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "battle/data/depth_order.h"
@@ -19,16 +21,36 @@ TEST(AnimationComponentTest, ClipsEndAFrameEarlyExceptAWindUp) {
     EXPECT_EQ(animation.GetAnimationLength("shot_before"), 0.5f);
     EXPECT_FLOAT_EQ(animation.GetAnimationLength("die"), 59 / 60.f);
     EXPECT_EQ(animation.GetAnimationLength("blink"), 0);
-    EXPECT_FLOAT_EQ(animation.deathTimeLength, 59 / 60.f + 0.5f);
+    EXPECT_FLOAT_EQ(animation.DeathTimeLength(), 59 / 60.f + 0.5f);
     EXPECT_THROW(animation.GetAnimationLength("hurt"), Error);
+    EXPECT_EQ(animation.HurtTimeLength(), 0);
+    EXPECT_EQ(AnimationComponent().DeathTimeLength(), 0);
 
     // Another skin of the same role counts its own.
     lengths.animationLengthInfos["spear"].innerDictionary = {{"die", 2}};
     AnimationComponent lancer;
     lancer.LoadAnimationLength(lengths, "spear");
-    EXPECT_FLOAT_EQ(lancer.deathTimeLength, 2 - 1 / 60.f + 0.5f);
+    EXPECT_FLOAT_EQ(lancer.DeathTimeLength(), 2 - 1 / 60.f + 0.5f);
+    lengths.animationLengthInfos["club"].innerDictionary = {{"hurt", 0.5f}, {"disappear", 1}};
+    AnimationComponent brute;
+    brute.LoadAnimationLength(lengths, "club");
+    EXPECT_FLOAT_EQ(brute.HurtTimeLength(), 0.5f - 1 / 60.f);
+    EXPECT_FLOAT_EQ(brute.DisappearTimeLength(), 1 - 1 / 60.f);
+    EXPECT_EQ(brute.DeathTimeLength(), 0);
     EXPECT_FALSE(lancer.HasAnimation("blink"));
     EXPECT_TRUE(animation.HasAnimation("blink"));
+}
+
+TEST(AnimationComponentTest, AClipNameIsHeldOnceWhateverTextItWasMadeFrom) {
+    std::string text = "shot_before";
+    const ClipName fromText(text);
+    text = "shot_after";
+    const ClipName other(text);
+    EXPECT_EQ(fromText, "shot_before");
+    EXPECT_EQ(other, "shot_after");
+    EXPECT_EQ(ClipName("shot_before").View().data(), fromText.View().data());
+    EXPECT_EQ(ClipName(), "");
+    EXPECT_EQ(ClipName(std::string_view()).View().data(), ClipName().View().data());
 }
 
 TEST(AnimationComponentTest, OnlyTheNextPhaseOfASkillFollowsWithoutABlend) {
@@ -48,7 +70,7 @@ TEST(AnimationComponentTest, OnlyTheNextPhaseOfASkillFollowsWithoutABlend) {
 }
 
 TEST(AnimationComponentTest, AskingForTheCurrentClipChangesOnlyItsSpeed) {
-    AnimationComponent animation{.currentName = "walk", .time = 0.4f, .isPlayingHurt = true};
+    AnimationComponent animation{.isPlayingHurt = true, .time = 0.4f, .currentName = "walk"};
     animation.PlayAnimation("walk", true, 2);
 
     EXPECT_EQ(animation.animationSpeed, 2);
