@@ -30,7 +30,7 @@ constexpr int PUSH_ROUNDS = 4;
 /// waves as much as one in turn that pushes a fifth; of the bounds tried, a third cost least in a fight's crowds.
 constexpr size_t PUSHED_SHARE_FOR_WAVES = 3;
 
-/// The contacts' arrays grow by doubling, from this.
+/// The contacts' array grows by doubling, from this.
 constexpr size_t FIRST_ROOM_FOR_CONTACTS = 256;
 
 /// Keeps agents that were placed on top of each other from jumping apart in a single frame.
@@ -213,10 +213,16 @@ void Crowd::Step(const World& world, float seconds) {
     SortForSteering();
     // A walker reads only how the others stood before anyone steered, so the order of the walkers does not matter:
     // the world's order reaches their records one after another.
-    // Through a local, as a flag that a walker stores could otherwise be the array's bounds, read afresh after it.
-    const uint32_t* const memberOf = _memberOf.data();
+    const SteeringColumns columns{.records = _records.data(),
+                                  .memberOf = _memberOf.data(),
+                                  .positions = _positions.values.data(),
+                                  .velocities = _velocities.values.data(),
+                                  .courses = _courses.values.data(),
+                                  .radii = _radii.values.data(),
+                                  .isWalking = _isWalking.values.data(),
+                                  .moves = _moves.data()};
     const auto count = static_cast<uint32_t>(_memberOf.size());
-    for (uint32_t agent = 0; agent < count; ++agent) Steer(agent, memberOf[agent], seconds);
+    for (uint32_t agent = 0; agent < count; ++agent) Steer(columns, agent, seconds);
     Move(seconds);
     SortForPushes();
     FindContacts();
@@ -295,13 +301,13 @@ void Crowd::Reorder(std::span<const uint32_t> order, Columns&... columns) {
     const auto count = static_cast<uint32_t>(order.size());
     // Each cycle of the order is followed once, from the first member that it reaches: every member of it takes the
     // values of the one whose place it takes, and the last takes those of the first, kept aside. So no column is
-    // copied, and members that keep their places, most of them in the second sort of a step, are only read.
+    // copied, and members that keep their places, most of them in the second sort of a step, are passed over.
     _isReordered.assign(count, false);
     // The columns are reached through locals, as a store to a flag would otherwise make the compiler load every
     // column's place afresh.
     const auto move = [&, from = order.data(), isReordered = _isReordered.data()](auto* const... values) {
         for (uint32_t start = 0; start < count; ++start) {
-            if (isReordered[start]) continue;
+            if (isReordered[start] || from[start] == start) continue;
             const std::tuple kept{values[start]...};
             uint32_t to = start;
             for (uint32_t next = from[to]; next != start; next = from[to]) {
@@ -321,20 +327,19 @@ void Crowd::Reorder(std::span<const uint32_t> order, Columns&... columns) {
 void Crowd::SortForSteering() {
     // A chunk of candidates writes a few past the last one kept.
     _near.resize(_records.size() + LANES - 1);
-    SortByCell();
-    Reorder(_grid.Order(), _velocities);
+    // Only the contacts read the layers that a member collides with and its weight, but they are carried along in
+    // both sorts: in the walk of the first, their moves cost less than a walk of their own, and in the second most
+    // members stay where they are.
+    SortByCell(_velocities, _collidesWith, _weights);
 }
 
-void Crowd::SortForPushes() {
-    SortByCell();
-    // Only the contacts read these, so they are put in order once, from the world's.
-    Reorder(_agents.values, _collidesWith, _weights);
-}
+void Crowd::SortForPushes() { SortByCell(_collidesWith, _weights); }
 
-void Crowd::SortByCell() {
+template <class... Columns>
+void Crowd::SortByCell(Columns&... others) {
     _grid.Rebuild(_positions.values);
     const std::span<const uint32_t> order = _grid.Order();
-    Reorder(order, _agents, _positions, _courses, _radii, _layers, _isWalking);
+    Reorder(order, _agents, _positions, _courses, _radii, _layers, _isWalking, others...);
     _memberOf.resize(_records.size());
     for (uint32_t member = 0; member < _agents.values.size(); ++member) _memberOf[_agents[member]] = member;
 }
@@ -362,27 +367,28 @@ std::span<const uint32_t> Crowd::FindNear(Vec2 center, float reach, const Test& 
     return {near, count};
 }
 
-void Crowd::Steer(uint32_t agent, uint32_t member, float seconds) {
-    const Records& records = _records[agent];
+void Crowd::Steer(const SteeringColumns& columns, uint32_t agent, float seconds) {
+    const uint32_t member = columns.memberOf[agent];
+    const Records& records = columns.records[agent];
     AgentBody& body = *records.body;
-    _moves[member] = _velocities[member];
+    columns.moves[member] = columns.velocities[member];
     if (body.isStopped || !records.steering) return;
     const AgentSteering& steering = *records.steering;
-    const Vec2 course = _courses[member];
-    const Vec2 toGoal = OnGround(body.destination) - _positions[member];
+    const Vec2 course = columns.courses[member];
+    const Vec2 toGoal = OnGround(body.destination) - columns.positions[member];
     // The same root as Length's, but inline: its call would pass the vector through memory.
     body.remainingDistance = SquareRoot(LengthSquared(toGoal));
     if (!(body.remainingDistance > std::max(steering.stoppingDistance, 0.0f))) {
-        _moves[member] = Vec2(0);
-        _isWalking[member] = false;
+        columns.moves[member] = Vec2(0);
+        columns.isWalking[member] = false;
         return Arrive(body);
     }
     TrackProgress(body, seconds);
 
     const float brakingSpeed = steering.autoBraking ? body.remainingDistance * steering.acceleration : steering.speed;
     const float speed = std::max(0.0f, std::min(steering.speed, brakingSpeed));
-    const bool avoids =
-        body.useSonarAvoid && records.avoidance && _radii[member] > 0 && body.progress.stalledSeconds < SHOVE_AFTER;
+    const bool avoids = body.useSonarAvoid && records.avoidance && columns.radii[member] > 0 &&
+                        body.progress.stalledSeconds < SHOVE_AFTER;
     Vec2 wanted = course * speed;
     if (avoids) {
         // One who rests after closing up keeps still; most of a packed crowd does, so that is settled here.
@@ -391,12 +397,12 @@ void Crowd::Steer(uint32_t agent, uint32_t member, float seconds) {
         wanted = avoidance.restSeconds > 0 ? Vec2(0) : AvoidOthers(member, speed);
     }
 
-    const Vec2 current = _velocities[member];
+    const Vec2 current = columns.velocities[member];
     Vec2 velocity = current + (wanted - current) * std::min(steering.acceleration * seconds, 1.0f);
     const bool wouldOvershoot = glm::dot(velocity, course) * seconds > body.remainingDistance;
     if (wouldOvershoot) velocity = toGoal / seconds;
     body.velocity = {velocity.x, 0, velocity.y};
-    _moves[member] = velocity;
+    columns.moves[member] = velocity;
 }
 
 Vec2 Crowd::AvoidOthers(uint32_t member, float speed) {
@@ -486,13 +492,14 @@ void Crowd::FindContacts() {
     const float smallestRadius = SmallestRadius(_radii.values, _layers.values);
     const PointGrid::Cells cells = _grid.GetCells();
     Contact* contacts = _contacts.data();
-    float* clearSquared = _clearSquared.data();
+    _clearSquared.resize(count);
+    float* const clearSquared = _clearSquared.data();
     size_t room = _contacts.size();
     size_t found = 0;
-    // The bound of the last radius that looked forward, as most members of a crowd share a few radii. No member that
-    // collides has a radius of zero.
+    // The bound of the last radius, as most members of a crowd share a few. No member that collides has a radius of
+    // zero.
     float boundRadius = 0;
-    float sharedClearSquared = 0;
+    float bound = 0;
     for (uint32_t first = 0; first < count; ++first) {
         const NavigationLayers firstCollidesWith = collidesWith[first];
         if (firstCollidesWith == NavigationLayers::None) continue;
@@ -510,17 +517,18 @@ void Crowd::FindContacts() {
         if (const size_t needed = found + (count - firstCandidate) + LANES - 1; needed > room) {
             MakeRoomForContacts(needed);
             contacts = _contacts.data();
-            clearSquared = _clearSquared.data();
             room = _contacts.size();
         }
+        // Its contacts reach no further than two of its own radius, and a looser bound only sends a pair that is apart
+        // on to the test of its overlap. So one bound serves all of them, and is written once, not with each.
+        if (radius != boundRadius) {
+            boundRadius = radius;
+            bound = ClearDistanceSquared(radius + radius);
+        }
+        clearSquared[first] = bound;
         const float searched = 2 * radius + CONTACT_GAP;
         // One that looks forward can only touch those of its own radius: any other on a layer is larger, and finds
-        // the pair itself. So its contacts share one reach and one bound, written with them; and all that its search
-        // reaches come after it.
-        if (looksForward && radius != boundRadius) {
-            boundRadius = radius;
-            sharedClearSquared = ClearDistanceSquared(radius + radius);
-        }
+        // the pair itself. So its contacts share one reach, and all that its search reaches come after it.
         const float sharedReach = radius + radius + CONTACT_GAP;
         const auto search = [&]<bool LOOKS_FORWARD>(std::bool_constant<LOOKS_FORWARD>) __attribute__((always_inline)) {
             // The rows before a member's own hold only members before it, so one that looks forward starts at its own
@@ -538,7 +546,6 @@ void Crowd::FindContacts() {
                                 LengthSquared(positions[other] - position) < reach * reach,
                                 Overlap(firstCollidesWith, layers[other]), Overlap(collidesWith[other], firstLayers));
                         contacts[found] = {.first = first, .second = other};
-                        if constexpr (LOOKS_FORWARD) clearSquared[found] = sharedClearSquared;
                         found += touches;
                     }
                     return;
@@ -569,10 +576,6 @@ void Crowd::FindContacts() {
                     static_assert(sizeof lowPairs == 2 * sizeof(Contact));
                     std::memcpy(contacts + found, &lowPairs, sizeof lowPairs);
                     std::memcpy(contacts + found + 2, &highPairs, sizeof highPairs);
-                    if constexpr (LOOKS_FORWARD) {
-                        const Lanes shared = sharedClearSquared;
-                        std::memcpy(clearSquared + found, &shared, sizeof shared);
-                    }
                     found += kept.count;
                 });
             });
@@ -580,11 +583,7 @@ void Crowd::FindContacts() {
         if (looksForward) {
             search(std::true_type{});
         } else {
-            const size_t firstContact = found;
             search(std::false_type{});
-            for (size_t index = firstContact; index < found; ++index) {
-                clearSquared[index] = ClearDistanceSquared(radius + radii[contacts[index].second]);
-            }
         }
     }
     _contactCount = found;
@@ -601,7 +600,6 @@ void Crowd::MakeRoomForContacts(size_t needed) {
     size_t room = std::max<size_t>(_contacts.size(), FIRST_ROOM_FOR_CONTACTS);
     while (room < needed) room *= 2;
     _contacts.resize(room);
-    _clearSquared.resize(room);
 }
 
 float Crowd::ShareOfPush(const Weight& first, const Weight& second) {
@@ -649,7 +647,7 @@ void Crowd::PushInTurn(float seconds) {
         // Which of a crowd's pairs overlap is too scattered to foresee. Told from the square, a wrong guess costs no
         // wait for the root, and a pair that is apart no root at all; the test of the overlap below then fails only
         // for a pair within a float or two of the bound.
-        if (distanceSquared > clearSquared[index]) return false;
+        if (distanceSquared > clearSquared[contact.first]) return false;
         // Only now, as most pairs are apart in every look, and a pair is pushed in few of them.
         const PushTerms terms = TermsOf(contact, radii, weights, courses);
         const float distance = SquareRoot(distanceSquared);
@@ -739,7 +737,7 @@ void Crowd::SchedulePushes() {
         four.second[lane] = contacts[index].second;
         four.reach[lane] = terms.reach;
         four.firstShare[lane] = terms.firstShare;
-        four.clearSquared[lane] = clearSquared[index];
+        four.clearSquared[lane] = clearSquared[contacts[index].first];
         four.areOpposed[lane] = terms.areOpposed ? -1 : 0;
     }
 }

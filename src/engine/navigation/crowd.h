@@ -70,7 +70,7 @@ private:
     };
 
     /// How a contact is pushed apart. Worked out only for a contact that is pushed, or put in a wave, so that finding
-    /// the contacts writes the pairs and their bounds alone.
+    /// the contacts writes the pairs alone.
     struct PushTerms {
         /// Their radii together.
         float reach;
@@ -106,21 +106,35 @@ private:
 
     void Gather(const World& world);
     void ResizeColumns(size_t count);
-    /// Puts the members in the order of the grid's cells, by where they stand now.
-    void SortByCell();
+    /// Puts the members in the order of the grid's cells, by where they stand now, and the other columns with them.
+    template <class... Columns>
+    void SortByCell(Columns&... others);
     void SortForSteering();
     void SortForPushes();
     /// Puts each column's values into the given order of their old places, in one walk of the order. The columns are
     /// sorted where they are, so that a step reaches one array for each of them.
     template <class... Columns>
     void Reorder(std::span<const uint32_t> order, Columns&... columns);
-    /// Inline in the step's walk of the members, as most of them only count their rest down.
-    [[gnu::always_inline]] void Steer(uint32_t agent, uint32_t member, float seconds);
+    /// The arrays that steering reaches, taken once for the step's walk of the agents: a flag that a walker stores
+    /// could otherwise be any of the crowd's own fields, and make the compiler read every array's place afresh.
+    struct SteeringColumns {
+        const Records* records;
+        const uint32_t* memberOf;
+        const Vec2* positions;
+        const Vec2* velocities;
+        const Vec2* courses;
+        const float* radii;
+        uint8_t* isWalking;
+        Vec2* moves;
+    };
+
+    /// Inline in the step's walk of the agents, as most of them only count their rest down.
+    [[gnu::always_inline]] void Steer(const SteeringColumns& columns, uint32_t agent, float seconds);
     /// The velocity that keeps clear of those in the way, for one who is not resting.
     Vec2 AvoidOthers(uint32_t member, float speed);
     void Move(float seconds);
     void FindContacts();
-    /// Grows the contacts' arrays to hold at least `needed`.
+    /// Grows the contacts' array to hold at least `needed`.
     void MakeRoomForContacts(size_t needed);
     std::span<const Contact> Contacts() const { return {_contacts.data(), _contactCount}; }
     void PushApart(float seconds);
@@ -158,8 +172,7 @@ private:
     /// The member that each agent is, after the last sort.
     std::vector<uint32_t> _memberOf;
 
-    /// By member, in the grid's order. But the velocities, which only steering reads, are sorted for it alone, and
-    /// the layers that a member collides with and its weight, which only the contacts read, for them alone.
+    /// By member, in the grid's order. But the velocities, which only steering reads, are sorted for it alone.
     Column<uint32_t> _agents;
     Column<Vec2> _positions;
     Column<Vec2> _velocities;
@@ -176,9 +189,9 @@ private:
     /// Whether each member was pushed in this step, which it is told once the step is done.
     std::vector<uint8_t> _wasPushed;
 
-    /// Those of this step are the first `_contactCount`; the arrays only grow.
+    /// Those of this step are the first `_contactCount`; the array only grows.
     std::vector<Contact> _contacts;
-    /// Beyond this square of the distance between a contact's two, they overlap too little to push.
+    /// By member, beyond this square of the distance to any other that it finds, the two overlap too little to push.
     std::vector<float> _clearSquared;
     size_t _contactCount = 0;
     /// The contacts again, wave after wave. A wave holds each member at most once, and each contact comes in a later

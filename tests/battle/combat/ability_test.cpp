@@ -76,10 +76,15 @@ TEST_F(Abilities, ASkillTakesThePreparedAttacksTurnAndTheAttackFollows) {
     EXPECT_FALSE(Ask(unit, SWING));
     auto& queue = Get<SkillTriggerQueue>(unit);
     EXPECT_THAT(queue.skills, ElementsAre(SkillOf(unit, SECOND_SLAM), SkillOf(unit, SWING)));
-    for (const int next : {int{SECOND_SLAM}, int{SWING}, 0}) {
+    // Each turn brings its own reach: the slam's, the attack's own (0), and none (-1).
+    for (const auto& [next, reach] : {std::pair{int{SECOND_SLAM}, 6.f}, {int{SWING}, 0.f}, {0, -1.f}}) {
         combat.PrepareForNextSkill(world, queue);
         EXPECT_EQ(combat.wantTriggerSkillId, next);
+        EXPECT_EQ(combat.skillAttackRange, reach) << next;
     }
+    EXPECT_TRUE(Ask(unit, SWING));
+    EXPECT_TRUE(Ask(unit, SWING));
+    EXPECT_EQ(combat.skillAttackRange, 0);
 }
 
 TEST_F(Abilities, ABrokenSkillIsReadyAgainAtOnce) {

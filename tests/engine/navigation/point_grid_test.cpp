@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,6 +46,36 @@ TEST(PointGridTest, PointsFarOffOrNoNumberStretchNoCellsWhereverTheyStand) {
             std::vector<uint32_t> order = grid.Order();
             std::ranges::sort(order);
             for (uint32_t point = 0; point < points.size(); ++point) EXPECT_EQ(order[point], point);
+        }
+    }
+}
+
+TEST(PointGridTest, EachPointLiesInItsCellsStretchAfterThePointsBeforeItThere) {
+    std::minstd_rand random(11);
+    std::uniform_real_distribution<float> spread(0, 6);
+    for (const size_t count : {1, 2, 3, 5, 8, 63, 64, 1001}) {
+        // Clumps of points on one spot, or scattered; some sorted by where they stand, as a crowd's second sort finds
+        // them.
+        for (const bool isSorted : {false, true}) {
+            std::vector<Vec2> points;
+            while (points.size() < count) {
+                const Vec2 place(spread(random), spread(random));
+                for (size_t copy = random() % 4; copy-- > 0 && points.size() < count;) points.push_back(place);
+                points.push_back(place + Vec2(0.3f, 0));
+            }
+            points.resize(count);
+            if (isSorted)
+                std::ranges::sort(points, [](Vec2 a, Vec2 b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
+            PointGrid grid;
+            grid.Rebuild(points);
+            std::vector<uint32_t> placeOf(count);
+            for (uint32_t place = 0; place < count; ++place) placeOf[grid.Order()[place]] = place;
+            for (uint32_t point = 0; point < count; ++point) {
+                grid.GetCells().EachStretch(points[point], points[point], [&](uint32_t begin, uint32_t end) {
+                    EXPECT_TRUE(placeOf[point] >= begin && placeOf[point] < end) << count << " " << point;
+                    if (placeOf[point] > begin) EXPECT_LT(grid.Order()[placeOf[point] - 1], point) << count;
+                });
+            }
         }
     }
 }

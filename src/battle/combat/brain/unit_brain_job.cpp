@@ -122,7 +122,8 @@ void UnitBrainJob::IdleJob() {
     const float distanceSQ = DistanceSquared(_transform.position, position);
     const float reachSQ = ReachSQ(found.shape->radius);
     if (distanceSQ >= reachSQ && !WouldChase(distanceSQ, reachSQ)) return;
-    _combat.targetEntity = candidate;
+    // Most rethinks keep the target; storing it again would mark the combat record's line as written.
+    if (_combat.targetEntity != candidate) _combat.targetEntity = candidate;
     _brain.SetState(distanceSQ < reachSQ ? UnitBrainState::Attack : UnitBrainState::Follow);
 }
 

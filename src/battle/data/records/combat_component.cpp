@@ -1,6 +1,8 @@
 #include "battle/data/records/combat_component.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "battle/data/records/skills/ability_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
@@ -43,11 +45,14 @@ bool CombatComponent::WantTriggerSkill(const World& world, Entity skillEntity, A
     return wantTriggerSkillId == ability.skillUniqueId;
 }
 
+// A unit that waits to strike asks for its attack's turn in every frame, and so prepares again what it has prepared.
+// Storing the same values would still mark the lines of both records as written, so only a change is stored.
 void CombatComponent::PrepareForTriggerSkill(AbilityComponent& ability) {
     const SkillTemplateData& skill = ability.skillTemplateData();
-    wantTriggerSkillId = skill.SkillUniqueId;
-    skillAttackRange = skill.IsAttack() ? 0 : skill.TargetSelectData().TriggerDistance;
-    ability.alreadyInQueue = false;
+    const float range = skill.IsAttack() ? 0 : skill.TargetSelectData().TriggerDistance;
+    if (wantTriggerSkillId != skill.SkillUniqueId) wantTriggerSkillId = skill.SkillUniqueId;
+    if (std::bit_cast<uint32_t>(skillAttackRange) != std::bit_cast<uint32_t>(range)) skillAttackRange = range;
+    if (ability.alreadyInQueue) ability.alreadyInQueue = false;
 }
 
 void CombatComponent::PrepareForNextSkill(const World& world, SkillTriggerQueue& queue) {
