@@ -79,6 +79,9 @@ public:
     }
     /// The same for a walk that asks only whether the target lives, and fetches the parts of it that it reads itself.
     void PrefetchLife() const { __builtin_prefetch(_life.slot); }
+    /// Asks for the line that lies `offset` bytes into the target, without waiting to learn whether it lives: a walk
+    /// can ask for the target and its life at once. Nothing is read, so a target that is gone does no harm.
+    void PrefetchTarget(size_t offset) const { __builtin_prefetch(reinterpret_cast<const char*>(_target) + offset); }
 
     /// Empty unless the target is a U.
     template <class U>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -66,6 +67,9 @@ public:
         __builtin_prefetch(&_parent);
         __builtin_prefetch(&_scale);
     }
+    /// The same through a handle, before its life is known, so that a walk that places transforms need not wait for
+    /// the life first.
+    static void FetchAhead(const Ref<Transform>& transform);
     Vec3 TransformPoint(Vec3 local) const { return hx::TransformPoint(LocalToWorld(), local); }
     /// An axis that is scaled to 0 gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -144,5 +148,15 @@ private:
     mutable Mat4 _localToWorld{1};
     std::vector<std::shared_ptr<GameObject>> _children;
 };
+
+// The offset of a field of a class with virtual functions is still a constant, and the only way to find a field of an
+// object that may be gone without touching the object.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+inline void Transform::FetchAhead(const Ref<Transform>& transform) {
+    transform.PrefetchTarget(offsetof(Transform, _parent));
+    transform.PrefetchTarget(offsetof(Transform, _scale));
+}
+#pragma clang diagnostic pop
 
 }  // namespace hx

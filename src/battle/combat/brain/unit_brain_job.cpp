@@ -169,19 +169,19 @@ void UnitBrainJob::MoveJob() {
 }
 
 void UnitBrainJob::FollowJob() {
-    if (!IsTargetValid()) return Halt();
+    const ChaseTargets::Records& target = _frame.targets.Of(_lookup, _combat.targetEntity);
+    if (!IsTargetValid(target)) return Halt();
     _body.useSonarAvoid = !_lookup.commandLookup.Has(_unit);
-    if (_brain.stateTime <= RETHINK_SECONDS) return Chase();
+    if (_brain.stateTime <= RETHINK_SECONDS) return Chase(target);
 
     _brain.SetState(UnitBrainState::Idle);
     IdleJob();
 }
 
-void UnitBrainJob::Chase() {
+// Only a valid target is chased, and a valid target has a shape.
+void UnitBrainJob::Chase(const ChaseTargets::Records& found) {
     if (!_combat.CanMove()) return Halt();
-    // Only a valid target is chased, and a valid target has a shape.
-    const Entity target = _combat.targetEntity;
-    const ChaseTargets::Records& found = _frame.targets.Of(_lookup, target);
+    const Entity target = found.unit;
     const Vec3 goal = Found(found.transform, _lookup.transformLookup, target).position;
     const float targetRadius = found.shape->radius;
     if (_combat.IsIgnoreAttackDistance() || DistanceSquared(_transform.position, goal) < ReachSQ(targetRadius)) {
@@ -193,11 +193,9 @@ void UnitBrainJob::Chase() {
     _body.SetDestination(goal - ECSHelper::Direction(_transform.position, goal) * standOff);
 }
 
-inline bool UnitBrainJob::IsTargetValid() const {
-    const Entity target = _combat.targetEntity;
-    const ChaseTargets::Records& found = _frame.targets.Of(_lookup, target);
-    return found.combat != nullptr && found.shape != nullptr &&
-           (found.combat->canBeTarget() || _lookup.campLookup[target].camp == _side.camp);
+inline bool UnitBrainJob::IsTargetValid(const ChaseTargets::Records& target) const {
+    return target.combat != nullptr && target.shape != nullptr &&
+           (target.combat->canBeTarget() || _lookup.campLookup[target.unit].camp == _side.camp);
 }
 
 void UnitBrainJob::AttackJob() {

@@ -84,11 +84,11 @@ private:
     void AttackJob();
     void BornJob();
 
-    void Chase();
+    void Chase(const ChaseTargets::Records& found);
     Entity FindCandidate();
     Entity FindEnemy();
     bool WouldChase(float distanceSQ, float reachSQ) const;
-    bool IsTargetValid() const;
+    bool IsTargetValid(const ChaseTargets::Records& target) const;
     float ReachSQ(float targetRadius) const;
     void Halt();
 

@@ -12,31 +12,49 @@
 
 namespace hx {
 
+namespace {
+
+/// What a bar needs to look at its unit.
+struct BarLook {
+    World& world;
+    HealthMarks& marks;
+    Lookup<const AbilityManagerComponent> abilityLookup;
+    float cameraPosZ;
+
+    // Out of the walk's line, which then only asks whether each bar is settled.
+    [[gnu::noinline]] void Look(Entity unit, const Ref<HPBarBehaviour>& bar, const CombatComponent& combat,
+                                const AttributeComponent& attributes) const {
+        const bool isNormalMonster = combat.roleType == RoleType::MonsterNormal;
+        if (combat.isAlive && isNormalMonster && attributes.HPPercentWithSheild() >= 1) return marks.Settle(unit);
+        const AbilityManagerComponent* abilities = abilityLookup.TryGet(unit);
+        if (!abilities || !bar) return;
+        if (!combat.isAlive) return bar->GetObject().SetActive(false);
+        bar->GetObject().SetActive(true);
+        bar->UpdateLifeBar(world, *abilities, attributes, cameraPosZ);
+    }
+};
+
+}  // namespace
+
 void UpdateHpBarSystem::OnUpdate() {
     if (BattlePhase::Current().isPlayingBossComing) return;
     const Ref<BattleStageCamera> scene = BattleStageCamera::Current();
     if (scene && scene->CameraRig()) scene->CameraRig()->UpdateFollow();
 
-    const float cameraPosZ = MainCameraZ();
     World& world = GetWorld();
     // The skills are looked up only for the bars that change: most of a crowd's are left alone, and a walk that named
     // them would look them up for every unit.
-    const Lookup<const AbilityManagerComponent> abilityLookup = world.GetLookup<const AbilityManagerComponent>();
-    HealthMarks& marks = world.Held<HealthMarks>();
+    const BarLook look{.world = world,
+                       .marks = world.Held<HealthMarks>(),
+                       .abilityLookup = world.GetLookup<const AbilityManagerComponent>(),
+                       .cameraPosZ = MainCameraZ()};
     world.Each<Ref<HPBarBehaviour>, CombatComponent, AttributeComponent>(
-        [&](Entity unit, const Ref<HPBarBehaviour>& bar, const CombatComponent& combat,
-            const AttributeComponent& attributes) {
+        [&look](Entity unit, const Ref<HPBarBehaviour>& bar, const CombatComponent& combat,
+                const AttributeComponent& attributes) {
             // A bar takes its unit's role: a normal monster's is left alone, unvisited, while the monster is whole and
             // unshielded. Once found so, it stays so until the monster's health is stirred, and its records are not
             // read again until then.
-            if (marks.IsSettled(unit)) return;
-            const bool isNormalMonster = combat.roleType == RoleType::MonsterNormal;
-            if (combat.isAlive && isNormalMonster && attributes.HPPercentWithSheild() >= 1) return marks.Settle(unit);
-            const AbilityManagerComponent* abilities = abilityLookup.TryGet(unit);
-            if (!abilities || !bar) return;
-            if (!combat.isAlive) return bar->GetObject().SetActive(false);
-            bar->GetObject().SetActive(true);
-            bar->UpdateLifeBar(world, *abilities, attributes, cameraPosZ);
+            if (!look.marks.IsSettled(unit)) look.Look(unit, bar, combat, attributes);
         });
 }
 
