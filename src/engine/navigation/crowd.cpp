@@ -500,103 +500,91 @@ void Crowd::FindContacts() {
     // zero.
     float boundRadius = 0;
     float bound = 0;
-    // A crowd of fewer than a chunk of members is searched one candidate at a time. Told apart once, so that the
-    // search of a larger one carries neither the test nor the values of the other loop.
-    const auto searchAll = [&]<bool IS_FEW>(std::bool_constant<IS_FEW>) __attribute__((always_inline)) {
-        for (uint32_t first = 0; first < count; ++first) {
-            const NavigationLayers firstCollidesWith = collidesWith[first];
-            if (firstCollidesWith == NavigationLayers::None) continue;
-            const Vec2 position = positions[first];
-            const float radius = radii[first];
-            const NavigationLayers firstLayers = layers[first];
-            const auto firstCollidesWithBits = static_cast<int32_t>(firstCollidesWith);
-            const auto firstLayersBits = static_cast<int32_t>(firstLayers);
-            // The larger of two finds the pair, so one giant does not widen everybody's search. Of two alike, the later
-            // one is found by the earlier, so the smallest need not look at those before them.
-            const bool looksForward = radius <= smallestRadius;
-            const uint32_t firstCandidate = looksForward ? first + 1 : 0;
-            // The stretches hold each of the others at most once, and a chunk writes a few candidates past the last of
-            // a stretch. Made room for here, the loop over them calls nothing, and keeps its values in registers.
-            if (const size_t needed = found + (count - firstCandidate) + LANES - 1; needed > room) {
-                MakeRoomForContacts(needed);
-                contacts = _contacts.data();
-                room = _contacts.size();
-            }
-            // Its contacts reach no further than two of its own radius, and a looser bound only sends a pair that is
-            // apart on to the test of its overlap. So one bound serves all of them, and is written once, not with each.
-            if (radius != boundRadius) {
-                boundRadius = radius;
-                bound = ClearDistanceSquared(radius + radius);
-            }
-            clearSquared[first] = bound;
-            const float searched = 2 * radius + CONTACT_GAP;
-            // One that looks forward can only touch those of its own radius: any other on a layer is larger, and finds
-            // the pair itself. So its contacts share one reach, and all that its search reaches come after it.
-            const float sharedReach = radius + radius + CONTACT_GAP;
-            const auto search = [&]<bool LOOKS_FORWARD>(std::bool_constant<LOOKS_FORWARD>)
-                __attribute__((always_inline)) {
-                // The rows before a member's own hold only members before it, so one that looks forward starts at its
-                // own row (or further on, for a reach that is less than nothing).
-                const Vec2 low(position.x - searched,
-                               LOOKS_FORWARD ? std::max(position.y - searched, position.y) : position.y - searched);
-                cells.EachStretch(low, position + searched, [&](uint32_t begin, uint32_t end) {
-                    const uint32_t start = std::max(begin, firstCandidate);
-                    if constexpr (IS_FEW) {
-                        for (uint32_t other = start; other < end; ++other) {
-                            const float otherRadius = radii[other];
-                            const float reach = radius + otherRadius + CONTACT_GAP;
-                            const bool touches = All(otherRadius <= radius, !All(otherRadius == radius, other <= first),
-                                                     LengthSquared(positions[other] - position) < reach * reach,
-                                                     Overlap(firstCollidesWith, layers[other]),
-                                                     Overlap(collidesWith[other], firstLayers));
-                            contacts[found] = {.first = first, .second = other};
-                            found += touches;
-                        }
-                    } else {
-                        // Every chunk is written whole, its kept lanes first, and kept by counting them, as a crowd's
-                        // contacts are too many and too scattered for a branch on each to be foreseen.
-                        EachChunk(start, end, count, [&](uint32_t chunk, LaneInts wanted) {
-                            const Lanes otherRadii = LoadLanes<Lanes>(radii + chunk);
-                            const auto [xs, ys] = LoadPlaces(positions + chunk);
-                            const Lanes xOffsets = xs - position.x;
-                            const Lanes yOffsets = ys - position.y;
-                            LaneInts touches = wanted &
-                                               ((LoadLanes<LaneInts>(layers + chunk) & firstCollidesWithBits) != 0) &
-                                               ((LoadLanes<LaneInts>(collidesWith + chunk) & firstLayersBits) != 0);
-                            const Lanes distancesSquared = xOffsets * xOffsets + yOffsets * yOffsets;
-                            if constexpr (LOOKS_FORWARD) {
-                                touches &= (otherRadii == radius) & (distancesSquared < sharedReach * sharedReach);
-                            } else {
-                                const Lanes reaches = radius + otherRadii + CONTACT_GAP;
-                                const LaneInts others = static_cast<int32_t>(chunk) + LANE_OFFSETS;
-                                touches &= (otherRadii <= radius) & (distancesSquared < reaches * reaches) &
-                                           ~((otherRadii == radius) & (others <= static_cast<int32_t>(first)));
-                            }
-                            const PackedLanes& kept = PACKED_LANES[LaneBits(touches)];
-                            const LaneInts seconds =
-                                static_cast<int32_t>(chunk) + LoadLanes<LaneInts>(kept.lanes.data());
-                            const LaneInts firsts = static_cast<int32_t>(first);
-                            const LaneInts lowPairs = __builtin_shufflevector(firsts, seconds, 0, 4, 1, 5);
-                            const LaneInts highPairs = __builtin_shufflevector(firsts, seconds, 2, 6, 3, 7);
-                            static_assert(sizeof lowPairs == 2 * sizeof(Contact));
-                            std::memcpy(contacts + found, &lowPairs, sizeof lowPairs);
-                            std::memcpy(contacts + found + 2, &highPairs, sizeof highPairs);
-                            found += kept.count;
-                        });
-                    }
-                });
-            };
-            if (looksForward) {
-                search(std::true_type{});
-            } else {
-                search(std::false_type{});
-            }
+    for (uint32_t first = 0; first < count; ++first) {
+        const NavigationLayers firstCollidesWith = collidesWith[first];
+        if (firstCollidesWith == NavigationLayers::None) continue;
+        const Vec2 position = positions[first];
+        const float radius = radii[first];
+        const NavigationLayers firstLayers = layers[first];
+        const auto firstCollidesWithBits = static_cast<int32_t>(firstCollidesWith);
+        const auto firstLayersBits = static_cast<int32_t>(firstLayers);
+        // The larger of two finds the pair, so one giant does not widen everybody's search. Of two alike, the later
+        // one is found by the earlier, so the smallest need not look at those before them.
+        const bool looksForward = radius <= smallestRadius;
+        const uint32_t firstCandidate = looksForward ? first + 1 : 0;
+        // The stretches hold each of the others at most once, and a chunk writes a few candidates past the last of a
+        // stretch. Made room for here, the loop over them calls nothing, and keeps its values in registers.
+        if (const size_t needed = found + (count - firstCandidate) + LANES - 1; needed > room) {
+            MakeRoomForContacts(needed);
+            contacts = _contacts.data();
+            room = _contacts.size();
         }
-    };
-    if (count < LANES) {
-        searchAll(std::true_type{});
-    } else {
-        searchAll(std::false_type{});
+        // Its contacts reach no further than two of its own radius, and a looser bound only sends a pair that is apart
+        // on to the test of its overlap. So one bound serves all of them, and is written once, not with each.
+        if (radius != boundRadius) {
+            boundRadius = radius;
+            bound = ClearDistanceSquared(radius + radius);
+        }
+        clearSquared[first] = bound;
+        const float searched = 2 * radius + CONTACT_GAP;
+        // One that looks forward can only touch those of its own radius: any other on a layer is larger, and finds
+        // the pair itself. So its contacts share one reach, and all that its search reaches come after it.
+        const float sharedReach = radius + radius + CONTACT_GAP;
+        const auto search = [&]<bool LOOKS_FORWARD>(std::bool_constant<LOOKS_FORWARD>) __attribute__((always_inline)) {
+            // The rows before a member's own hold only members before it, so one that looks forward starts at its own
+            // row (or further on, for a reach that is less than nothing).
+            const Vec2 low(position.x - searched,
+                           LOOKS_FORWARD ? std::max(position.y - searched, position.y) : position.y - searched);
+            cells.EachStretch(low, position + searched, [&](uint32_t begin, uint32_t end) {
+                const uint32_t start = std::max(begin, firstCandidate);
+                if (count < LANES) {
+                    for (uint32_t other = start; other < end; ++other) {
+                        const float otherRadius = radii[other];
+                        const float reach = radius + otherRadius + CONTACT_GAP;
+                        const bool touches =
+                            All(otherRadius <= radius, !All(otherRadius == radius, other <= first),
+                                LengthSquared(positions[other] - position) < reach * reach,
+                                Overlap(firstCollidesWith, layers[other]), Overlap(collidesWith[other], firstLayers));
+                        contacts[found] = {.first = first, .second = other};
+                        found += touches;
+                    }
+                    return;
+                }
+                // Every chunk is written whole, its kept lanes first, and kept by counting them, as a crowd's contacts
+                // are too many and too scattered for a branch on each to be foreseen.
+                EachChunk(start, end, count, [&](uint32_t chunk, LaneInts wanted) {
+                    const Lanes otherRadii = LoadLanes<Lanes>(radii + chunk);
+                    const auto [xs, ys] = LoadPlaces(positions + chunk);
+                    const Lanes xOffsets = xs - position.x;
+                    const Lanes yOffsets = ys - position.y;
+                    LaneInts touches = wanted & ((LoadLanes<LaneInts>(layers + chunk) & firstCollidesWithBits) != 0) &
+                                       ((LoadLanes<LaneInts>(collidesWith + chunk) & firstLayersBits) != 0);
+                    const Lanes distancesSquared = xOffsets * xOffsets + yOffsets * yOffsets;
+                    if constexpr (LOOKS_FORWARD) {
+                        touches &= (otherRadii == radius) & (distancesSquared < sharedReach * sharedReach);
+                    } else {
+                        const Lanes reaches = radius + otherRadii + CONTACT_GAP;
+                        const LaneInts others = static_cast<int32_t>(chunk) + LANE_OFFSETS;
+                        touches &= (otherRadii <= radius) & (distancesSquared < reaches * reaches) &
+                                   ~((otherRadii == radius) & (others <= static_cast<int32_t>(first)));
+                    }
+                    const PackedLanes& kept = PACKED_LANES[LaneBits(touches)];
+                    const LaneInts seconds = static_cast<int32_t>(chunk) + LoadLanes<LaneInts>(kept.lanes.data());
+                    const LaneInts firsts = static_cast<int32_t>(first);
+                    const LaneInts lowPairs = __builtin_shufflevector(firsts, seconds, 0, 4, 1, 5);
+                    const LaneInts highPairs = __builtin_shufflevector(firsts, seconds, 2, 6, 3, 7);
+                    static_assert(sizeof lowPairs == 2 * sizeof(Contact));
+                    std::memcpy(contacts + found, &lowPairs, sizeof lowPairs);
+                    std::memcpy(contacts + found + 2, &highPairs, sizeof highPairs);
+                    found += kept.count;
+                });
+            });
+        };
+        if (looksForward) {
+            search(std::true_type{});
+        } else {
+            search(std::false_type{});
+        }
     }
     _contactCount = found;
 }
