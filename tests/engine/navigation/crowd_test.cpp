@@ -154,6 +154,16 @@ TEST(CrowdTest, ACrowdStepsAsANewOneWouldThoughOthersMoveItsAgentsBetweenSteps) 
     }
 }
 
+/// Takes the record away from an agent that has one, and gives it to one that has none.
+template <class Record>
+void Toggle(World& world, Entity agent, const Record& record) {
+    if (world.Has<Record>(agent)) {
+        world.Remove<Record>(agent);
+    } else {
+        world.Add(agent, record);
+    }
+}
+
 TEST(CrowdTest, ACrowdStepsAsANewOneWouldThoughItsAgentsGainAndLoseTheirPartsBetweenSteps) {
     constexpr int STEPS = 48;
     World kept;
@@ -167,35 +177,11 @@ TEST(CrowdTest, ACrowdStepsAsANewOneWouldThoughItsAgentsGainAndLoseTheirPartsBet
         const std::vector<Entity> agents = world.Entities<Agent>();
         for (size_t index = step % 29; index < agents.size(); index += 29) {
             const Entity agent = agents[index];
-            if (step % 3 == 0) {
-                if (world.Has<AgentCollider>(agent)) {
-                    world.Remove<AgentCollider>(agent);
-                } else {
-                    world.Add(agent, AgentCollider{.layers = static_cast<NavigationLayers>(3)});
-                }
-            }
-            if (step % 4 == 1) {
-                if (world.Has<AgentSteering>(agent)) {
-                    world.Remove<AgentSteering>(agent);
-                } else {
-                    world.Add(agent, AgentSteering{.speed = 3});
-                }
-            }
-            if (step % 5 == 2) {
-                if (world.Has<AgentSonarAvoid>(agent)) {
-                    world.Remove<AgentSonarAvoid>(agent);
-                } else {
-                    world.Add(agent, AgentSonarAvoid{});
-                }
-            }
+            if (step % 3 == 0) Toggle(world, agent, AgentCollider{.layers = static_cast<NavigationLayers>(3)});
+            if (step % 4 == 1) Toggle(world, agent, AgentSteering{.speed = 3});
+            if (step % 5 == 2) Toggle(world, agent, AgentSonarAvoid{});
             // The walk passes over an agent without a shape, and those after it take other places.
-            if (step % 6 == 4) {
-                if (world.Has<AgentShape>(agent)) {
-                    world.Remove<AgentShape>(agent);
-                } else {
-                    world.Add(agent, AgentShape{.radius = 0.4f});
-                }
-            }
+            if (step % 6 == 4) Toggle(world, agent, AgentShape{.radius = 0.4f});
             if (step % 7 == 3) {
                 const Vec3 place = world.Get<LocalTransform>(agent).position;
                 world.Destroy(agent);
