@@ -26,9 +26,10 @@ constexpr float CONTACT_GAP = 0.1f;
 constexpr int PUSH_ROUNDS = 4;
 
 /// A crowd that pushed more than one of this many of its pairs in the first round of the last step is pushed in waves.
-/// Sorting the contacts into waves costs about as much as a round in turn that pushes half of them, and a round in
-/// waves as much as one in turn that pushes a fifth; of the bounds tried, a third cost least in a fight's crowds.
-constexpr size_t PUSHED_SHARE_FOR_WAVES = 3;
+/// A push in turn waits for the one before, so a round in turn costs about as much as one in waves once a tenth of its
+/// pairs push, and sorting the contacts into waves about as much as two rounds in waves. Timed on a fight's crowds, a
+/// fifth cost least.
+constexpr size_t PUSHED_SHARE_FOR_WAVES = 5;
 
 /// The contacts' array grows by doubling, from this.
 constexpr size_t FIRST_ROOM_FOR_CONTACTS = 256;
