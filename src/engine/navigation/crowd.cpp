@@ -292,8 +292,7 @@ void Crowd::TakeCourses() {
     for (; at + LANES <= count; at += LANES) {
         const auto [xs, ys] = LoadPlaces(courses + at);
         const FourDirections directions = Directions(xs, ys);
-        const LaneInts walks =
-            LaneInts{isWalking[at], isWalking[at + 1], isWalking[at + 2], isWalking[at + 3]} != 0;
+        const LaneInts walks = LaneInts{isWalking[at], isWalking[at + 1], isWalking[at + 2], isWalking[at + 3]} != 0;
         const Lanes courseXs = std::bit_cast<Lanes>(walks & std::bit_cast<LaneInts>(directions.xs));
         const Lanes courseYs = std::bit_cast<Lanes>(walks & std::bit_cast<LaneInts>(directions.ys));
         const Lanes low = __builtin_shufflevector(courseXs, courseYs, 0, 4, 1, 5);
