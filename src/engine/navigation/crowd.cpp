@@ -220,6 +220,7 @@ void Crowd::Step(const World& world, float seconds) {
                                   .velocities = _velocities.values.data(),
                                   .courses = _courses.values.data(),
                                   .radii = _radii.values.data(),
+                                  .distances = _distances.data(),
                                   .isWalking = _isWalking.values.data(),
                                   .moves = _moves.data()};
     const auto count = static_cast<uint32_t>(_memberOf.size());
@@ -268,7 +269,8 @@ void Crowd::Gather(const World& world) {
         _colliders[at] = collider;
         _positions[at] = OnGround(transform.position);
         _velocities[at] = OnGround(body.velocity);
-        _courses[at] = body.isStopped ? Vec2(0) : Direction(OnGround(body.destination - transform.position));
+        // The way to go, which TakeCourses turns into a distance and a direction, four agents at a time.
+        _courses[at] = OnGround(body.destination - transform.position);
         _radii[at] = shape.radius;
         _layers[at] = isSolid ? agent.layers : NavigationLayers::None;
         _collidesWith[at] = isSolid && collider ? collider->layers : NavigationLayers::None;
@@ -277,6 +279,32 @@ void Crowd::Gather(const World& world) {
         _isWalking[at] = !body.isStopped;
     });
     ResizeColumns(count);
+    TakeCourses();
+}
+
+void Crowd::TakeCourses() {
+    // Through locals, as a store to a course would otherwise make the compiler read every array's place afresh.
+    Vec2* const courses = _courses.values.data();
+    float* const distances = _distances.data();
+    const uint8_t* const isWalking = _isWalking.values.data();
+    const auto count = static_cast<uint32_t>(_distances.size());
+    uint32_t at = 0;
+    for (; at + LANES <= count; at += LANES) {
+        const auto [xs, ys] = LoadPlaces(courses + at);
+        const FourDirections directions = Directions(xs, ys);
+        const LaneInts walks = LaneInts{isWalking[at], isWalking[at + 1], isWalking[at + 2], isWalking[at + 3]} != 0;
+        const Lanes courseXs = std::bit_cast<Lanes>(walks & std::bit_cast<LaneInts>(directions.xs));
+        const Lanes courseYs = std::bit_cast<Lanes>(walks & std::bit_cast<LaneInts>(directions.ys));
+        const Lanes low = __builtin_shufflevector(courseXs, courseYs, 0, 4, 1, 5);
+        const Lanes high = __builtin_shufflevector(courseXs, courseYs, 2, 6, 3, 7);
+        std::memcpy(courses + at, &low, sizeof low);
+        std::memcpy(courses + at + 2, &high, sizeof high);
+        std::memcpy(distances + at, &directions.lengths, sizeof directions.lengths);
+    }
+    for (; at < count; ++at) {
+        distances[at] = SquareRoot(LengthSquared(courses[at]));
+        courses[at] = isWalking[at] ? Direction(courses[at]) : Vec2(0);
+    }
 }
 
 void Crowd::ResizeColumns(size_t count) {
@@ -293,6 +321,7 @@ void Crowd::ResizeColumns(size_t count) {
     _weights.values.resize(count);
     _isWalking.values.resize(count);
     _moves.resize(count);
+    _distances.resize(count);
     // With room for the spare place that the pushes in waves add.
     _positions.values.reserve(count + 1);
 }
@@ -376,9 +405,8 @@ void Crowd::Steer(const SteeringColumns& columns, uint32_t agent, float seconds)
     if (body.isStopped || !records.steering) return;
     const AgentSteering& steering = *records.steering;
     const Vec2 course = columns.courses[member];
-    const Vec2 toGoal = OnGround(body.destination) - columns.positions[member];
-    // The same root as Length's, but inline: its call would pass the vector through memory.
-    body.remainingDistance = SquareRoot(LengthSquared(toGoal));
+    // Neither the destination nor the place has changed since the distance was gathered with the course.
+    body.remainingDistance = columns.distances[agent];
     if (!(body.remainingDistance > std::max(steering.stoppingDistance, 0.0f))) {
         columns.moves[member] = Vec2(0);
         columns.isWalking[member] = false;
@@ -401,7 +429,7 @@ void Crowd::Steer(const SteeringColumns& columns, uint32_t agent, float seconds)
     const Vec2 current = columns.velocities[member];
     Vec2 velocity = current + (wanted - current) * std::min(steering.acceleration * seconds, 1.0f);
     const bool wouldOvershoot = glm::dot(velocity, course) * seconds > body.remainingDistance;
-    if (wouldOvershoot) velocity = toGoal / seconds;
+    if (wouldOvershoot) velocity = (OnGround(body.destination) - columns.positions[member]) / seconds;
     body.velocity = {velocity.x, 0, velocity.y};
     columns.moves[member] = velocity;
 }
