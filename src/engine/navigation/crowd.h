@@ -81,7 +81,9 @@ private:
     };
 
     /// Four contacts that share no member, pushed at once, with what decides how each is pushed. A contact's two
-    /// are in `first` and `second`; a lane that holds no contact has the spare place after the members' for both.
+    /// are in `first` and `second`; a lane that holds no contact has the spare place after the members' for both, and
+    /// no reach. The square root of each lane is taken anyway, so the bounds that tell a pair apart without it are
+    /// left out.
     struct alignas(16) FourPushes {
         uint32_t first[4];
         uint32_t second[4];
@@ -89,8 +91,6 @@ private:
         float reach[4];
         /// The part of an overlap that the first one gives way by.
         float firstShare[4];
-        /// Beyond this square of the distance between them, they overlap too little to push.
-        float clearSquared[4];
         /// All ones where their courses, which hold through the step, make them slip past each other.
         int32_t areOpposed[4];
     };
@@ -110,10 +110,12 @@ private:
     /// directions. Four at a time, as a root and a division for each agent in turn cost more than the rest of its
     /// gathering.
     void TakeCourses();
-    /// Puts the members in the order of the grid's cells, by where they stand now, and the other columns with them.
-    template <class... Columns>
-    void SortByCell(Columns&... others);
+    /// Put the members in the order of the grid's cells, by where they stand now, and their columns with them. Only
+    /// the contacts read the layers that a member collides with and its weight, but they are carried along in both
+    /// sorts: in the walk of the first, their moves cost less than a walk of their own, and in the second most members
+    /// stay where they are.
     void SortForSteering();
+    /// The velocities, which only steering reads, are left as they are.
     void SortForPushes();
     /// Puts each column's values into the given order of their old places, in one walk of the order. The columns are
     /// sorted where they are, so that a step reaches one array for each of them.
