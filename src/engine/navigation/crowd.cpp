@@ -27,8 +27,8 @@ constexpr int PUSH_ROUNDS = 4;
 
 /// A crowd that pushed more than one of this many of its pairs in the first round of the last step is pushed in waves.
 /// A push in turn waits for the one before, so a round in turn costs about as much as one in waves once a tenth of its
-/// pairs push, and sorting the contacts into waves about as much as one and a half rounds in waves. Timed on a fight's
-/// crowds, a seventh cost least in the large ones.
+/// pairs push, and sorting the contacts into waves about as much as two rounds in waves. Timed on a fight's crowds, a
+/// seventh cost least in the large ones.
 constexpr size_t PUSHED_SHARE_FOR_WAVES = 7;
 
 /// The contacts' array grows by doubling, from this.
