@@ -26,9 +26,10 @@ constexpr float CONTACT_GAP = 0.1f;
 constexpr int PUSH_ROUNDS = 4;
 
 /// A crowd that pushed more than one of this many of its pairs in the first round of the last step is pushed in waves.
-/// Sorting the contacts into waves costs about as much as a round in turn that pushes half of them, and a round in
-/// waves as much as one in turn that pushes a fifth; of the bounds tried, a third cost least in a fight's crowds.
-constexpr size_t PUSHED_SHARE_FOR_WAVES = 3;
+/// A push in turn waits for the one before, so a round in turn costs about as much as one in waves once a tenth of its
+/// pairs push, and sorting the contacts into waves about as much as two rounds in waves. Timed on a fight's crowds, a
+/// fifth cost least.
+constexpr size_t PUSHED_SHARE_FOR_WAVES = 5;
 
 /// The contacts' array grows by doubling, from this.
 constexpr size_t FIRST_ROOM_FOR_CONTACTS = 256;
@@ -219,6 +220,7 @@ void Crowd::Step(const World& world, float seconds) {
                                   .velocities = _velocities.values.data(),
                                   .courses = _courses.values.data(),
                                   .radii = _radii.values.data(),
+                                  .distances = _distances.data(),
                                   .isWalking = _isWalking.values.data(),
                                   .moves = _moves.data()};
     const auto count = static_cast<uint32_t>(_memberOf.size());
@@ -267,7 +269,8 @@ void Crowd::Gather(const World& world) {
         _colliders[at] = collider;
         _positions[at] = OnGround(transform.position);
         _velocities[at] = OnGround(body.velocity);
-        _courses[at] = body.isStopped ? Vec2(0) : Direction(OnGround(body.destination - transform.position));
+        // The way to go, which TakeCourses turns into a distance and a direction, four agents at a time.
+        _courses[at] = OnGround(body.destination - transform.position);
         _radii[at] = shape.radius;
         _layers[at] = isSolid ? agent.layers : NavigationLayers::None;
         _collidesWith[at] = isSolid && collider ? collider->layers : NavigationLayers::None;
@@ -276,6 +279,32 @@ void Crowd::Gather(const World& world) {
         _isWalking[at] = !body.isStopped;
     });
     ResizeColumns(count);
+    TakeCourses();
+}
+
+void Crowd::TakeCourses() {
+    // Through locals, as a store to a course would otherwise make the compiler read every array's place afresh.
+    Vec2* const courses = _courses.values.data();
+    float* const distances = _distances.data();
+    const uint8_t* const isWalking = _isWalking.values.data();
+    const auto count = static_cast<uint32_t>(_distances.size());
+    uint32_t at = 0;
+    for (; at + LANES <= count; at += LANES) {
+        const auto [xs, ys] = LoadPlaces(courses + at);
+        const FourDirections directions = Directions(xs, ys);
+        const LaneInts walks = LaneInts{isWalking[at], isWalking[at + 1], isWalking[at + 2], isWalking[at + 3]} != 0;
+        const Lanes courseXs = std::bit_cast<Lanes>(walks & std::bit_cast<LaneInts>(directions.xs));
+        const Lanes courseYs = std::bit_cast<Lanes>(walks & std::bit_cast<LaneInts>(directions.ys));
+        const Lanes low = __builtin_shufflevector(courseXs, courseYs, 0, 4, 1, 5);
+        const Lanes high = __builtin_shufflevector(courseXs, courseYs, 2, 6, 3, 7);
+        std::memcpy(courses + at, &low, sizeof low);
+        std::memcpy(courses + at + 2, &high, sizeof high);
+        std::memcpy(distances + at, &directions.lengths, sizeof directions.lengths);
+    }
+    for (; at < count; ++at) {
+        distances[at] = SquareRoot(LengthSquared(courses[at]));
+        courses[at] = isWalking[at] ? Direction(courses[at]) : Vec2(0);
+    }
 }
 
 void Crowd::ResizeColumns(size_t count) {
@@ -292,6 +321,7 @@ void Crowd::ResizeColumns(size_t count) {
     _weights.values.resize(count);
     _isWalking.values.resize(count);
     _moves.resize(count);
+    _distances.resize(count);
     // With room for the spare place that the pushes in waves add.
     _positions.values.reserve(count + 1);
 }
@@ -375,9 +405,8 @@ void Crowd::Steer(const SteeringColumns& columns, uint32_t agent, float seconds)
     if (body.isStopped || !records.steering) return;
     const AgentSteering& steering = *records.steering;
     const Vec2 course = columns.courses[member];
-    const Vec2 toGoal = OnGround(body.destination) - columns.positions[member];
-    // The same root as Length's, but inline: its call would pass the vector through memory.
-    body.remainingDistance = SquareRoot(LengthSquared(toGoal));
+    // Neither the destination nor the place has changed since the distance was gathered with the course.
+    body.remainingDistance = columns.distances[agent];
     if (!(body.remainingDistance > std::max(steering.stoppingDistance, 0.0f))) {
         columns.moves[member] = Vec2(0);
         columns.isWalking[member] = false;
@@ -400,7 +429,7 @@ void Crowd::Steer(const SteeringColumns& columns, uint32_t agent, float seconds)
     const Vec2 current = columns.velocities[member];
     Vec2 velocity = current + (wanted - current) * std::min(steering.acceleration * seconds, 1.0f);
     const bool wouldOvershoot = glm::dot(velocity, course) * seconds > body.remainingDistance;
-    if (wouldOvershoot) velocity = toGoal / seconds;
+    if (wouldOvershoot) velocity = (OnGround(body.destination) - columns.positions[member]) / seconds;
     body.velocity = {velocity.x, 0, velocity.y};
     columns.moves[member] = velocity;
 }

@@ -106,6 +106,10 @@ private:
 
     void Gather(const World& world);
     void ResizeColumns(size_t count);
+    /// Turns the ways to go that Gather leaves in the courses into the agents' distances and, for those who walk, their
+    /// directions. Four at a time, as a root and a division for each agent in turn cost more than the rest of its
+    /// gathering.
+    void TakeCourses();
     /// Puts the members in the order of the grid's cells, by where they stand now, and the other columns with them.
     template <class... Columns>
     void SortByCell(Columns&... others);
@@ -124,6 +128,8 @@ private:
         const Vec2* velocities;
         const Vec2* courses;
         const float* radii;
+        /// By agent.
+        const float* distances;
         uint8_t* isWalking;
         Vec2* moves;
     };
@@ -171,6 +177,8 @@ private:
     std::vector<Vec2> _places;
     /// The member that each agent is, after the last sort.
     std::vector<uint32_t> _memberOf;
+    /// How far each agent stood from its destination when it was gathered.
+    std::vector<float> _distances;
 
     /// By member, in the grid's order. But the velocities, which only steering reads, are sorted for it alone.
     Column<uint32_t> _agents;
