@@ -711,21 +711,31 @@ void Crowd::SchedulePushes() {
     const std::span<const Contact> contacts = Contacts();
     // A contact's wave is the first after the waves of both its members' earlier contacts. There are at most as many
     // waves as contacts.
-    _wavesAfter.assign(spare, 0);
+    _wavesAfter.assign(spare + 1, 0);
     _waveOf.resize(contacts.size());
     _waveSlots.assign(contacts.size() + 1, 0);
     uint32_t* const wavesAfter = _wavesAfter.data();
     uint32_t* const sizes = _waveSlots.data();
     uint32_t waves = 0;
     uint32_t* const waveOf = _waveOf.data();
+    // The contacts of one first come one after another, and the wave after the last of them is kept in a register.
+    // Read from memory, it would wait on the store of the contact before; so the later ones of a run read the spare
+    // place, which no contact writes, and take the register's instead.
+    uint32_t previousFirst = spare;
+    uint32_t afterPrevious = 0;
     for (size_t index = 0; index < contacts.size(); ++index) {
-        const Contact& contact = contacts[index];
-        const uint32_t wave = std::max(wavesAfter[contact.first], wavesAfter[contact.second]);
+        const Contact contact = contacts[index];
+        // Runs are too short for a branch on their ends to be foreseen.
+        const bool continuesRun = __builtin_unpredictable(contact.first == previousFirst);
+        const uint32_t read = wavesAfter[continuesRun ? spare : contact.first];
+        const uint32_t wave = std::max(continuesRun ? afterPrevious : read, wavesAfter[contact.second]);
         wavesAfter[contact.first] = wave + 1;
         wavesAfter[contact.second] = wave + 1;
         waveOf[index] = wave;
         ++sizes[wave];
         waves = std::max(waves, wave + 1);
+        previousFirst = contact.first;
+        afterPrevious = wave + 1;
     }
 
     // Each wave fills whole fours, the lanes after its last contact left empty. There are at most three of those for
@@ -733,26 +743,21 @@ void Crowd::SchedulePushes() {
     const size_t mostFours = (contacts.size() + (LANES - 1) * waves) / LANES;
     if (mostFours > _pushes.size()) _pushes.resize(std::max(mostFours, 2 * _pushes.size()));
     FourPushes* const pushes = _pushes.data();
+    FourPushes empty{};
+    std::fill_n(empty.first, LANES, spare);
+    std::fill_n(empty.second, LANES, spare);
     uint32_t slots = 0;
     for (uint32_t wave = 0; wave < waves; ++wave) {
         const uint32_t size = sizes[wave];
         sizes[wave] = slots;
         slots += size;
-        const uint32_t end = (slots + LANES - 1) / LANES * LANES;
-        for (; slots < end; ++slots) {
-            FourPushes& four = pushes[slots / LANES];
-            const uint32_t lane = slots % LANES;
-            four.first[lane] = spare;
-            four.second[lane] = spare;
-            four.reach[lane] = 0;
-            four.firstShare[lane] = 0;
-            four.clearSquared[lane] = -std::numeric_limits<float>::infinity();
-            four.areOpposed[lane] = 0;
-        }
+        // Every wave holds a contact. Its last four is emptied whole, and its contacts' lanes filled in below, as a
+        // loop over the few empty ones would end where the processor cannot foresee.
+        pushes[(slots - 1) / LANES] = empty;
+        slots = (slots + LANES - 1) / LANES * LANES;
     }
     _fourCount = slots / LANES;
 
-    const float* const clearSquared = _clearSquared.data();
     const float* const radii = _radii.values.data();
     const Weight* const weights = _weights.values.data();
     const Vec2* const courses = _courses.values.data();
@@ -766,7 +771,6 @@ void Crowd::SchedulePushes() {
         four.second[lane] = contacts[index].second;
         four.reach[lane] = terms.reach;
         four.firstShare[lane] = terms.firstShare;
-        four.clearSquared[lane] = clearSquared[contacts[index].first];
         four.areOpposed[lane] = terms.areOpposed ? -1 : 0;
     }
 }
@@ -791,8 +795,8 @@ void Crowd::PushInWaves(float seconds) {
         const Lanes distancesSquared = xOffsets * xOffsets + yOffsets * yOffsets;
         const Lanes distances = SquareRoots(distancesSquared);
         const Lanes overlaps = LoadLanes<Lanes>(four.reach) - distances;
-        const LaneInts overlapping =
-            ~(distancesSquared > LoadLanes<Lanes>(four.clearSquared)) & ~(overlaps < TOLERATED_OVERLAP);
+        // A pair beyond its bound overlaps too little by this test too, so the bound would tell nothing more.
+        const LaneInts overlapping = ~(overlaps < TOLERATED_OVERLAP);
         const LaneInts straight = overlapping & (distances > 0) & ~LoadLanes<LaneInts>(four.areOpposed);
         const Lanes lengths = Choose(longestPush < overlaps, Lanes(longestPush), overlaps);
         const Lanes xMoves = xOffsets / distances * lengths;
@@ -837,11 +841,16 @@ void Crowd::PushInWaves(float seconds) {
     // Told once the rounds are done, as a byte store for every lane of every round cost more than the pushes.
     _wasPushed.assign(members + 1, false);
     uint8_t* const wasPushed = _wasPushed.data();
+    // A lane that pushed marks its two, and one that did not the spare place: no mark waits to read the one before,
+    // and no branch on whether a lane pushed is needed.
+    const LaneInts spares = static_cast<int32_t>(members);
     for (size_t index = 0; index < fours; ++index) {
+        const LaneInts pushed = pushedLanes[index];
+        const LaneInts firsts = spares ^ ((spares ^ LoadLanes<LaneInts>(pushes[index].first)) & pushed);
+        const LaneInts seconds = spares ^ ((spares ^ LoadLanes<LaneInts>(pushes[index].second)) & pushed);
         for (uint32_t lane = 0; lane < LANES; ++lane) {
-            const uint8_t pushed = pushedLanes[index][lane] & 1;
-            wasPushed[pushes[index].first[lane]] |= pushed;
-            wasPushed[pushes[index].second[lane]] |= pushed;
+            wasPushed[firsts[lane]] = true;
+            wasPushed[seconds[lane]] = true;
         }
     }
     _wasPushed.resize(members);

@@ -81,7 +81,9 @@ private:
     };
 
     /// Four contacts that share no member, pushed at once, with what decides how each is pushed. A contact's two
-    /// are in `first` and `second`; a lane that holds no contact has the spare place after the members' for both.
+    /// are in `first` and `second`; a lane that holds no contact has the spare place after the members' for both, and
+    /// no reach. The square root of each lane is taken anyway, so the bounds that tell a pair apart without it are
+    /// left out.
     struct alignas(16) FourPushes {
         uint32_t first[4];
         uint32_t second[4];
@@ -89,8 +91,6 @@ private:
         float reach[4];
         /// The part of an overlap that the first one gives way by.
         float firstShare[4];
-        /// Beyond this square of the distance between them, they overlap too little to push.
-        float clearSquared[4];
         /// All ones where their courses, which hold through the step, make them slip past each other.
         int32_t areOpposed[4];
     };
