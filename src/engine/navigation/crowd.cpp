@@ -26,9 +26,10 @@ constexpr float CONTACT_GAP = 0.1f;
 constexpr int PUSH_ROUNDS = 4;
 
 /// A crowd that pushed more than one of this many of its pairs in the first round of the last step is pushed in waves.
-/// Sorting the contacts into waves costs about as much as a round in turn that pushes half of them, and a round in
-/// waves as much as one in turn that pushes a fifth; of the bounds tried, a third cost least in a fight's crowds.
-constexpr size_t PUSHED_SHARE_FOR_WAVES = 3;
+/// A push in turn waits for the one before, so a round in turn costs about as much as one in waves once a tenth of its
+/// pairs push, and sorting the contacts into waves about as much as two rounds in waves. Timed on a fight's crowds, a
+/// fifth cost least.
+constexpr size_t PUSHED_SHARE_FOR_WAVES = 5;
 
 /// The contacts' array grows by doubling, from this.
 constexpr size_t FIRST_ROOM_FOR_CONTACTS = 256;
@@ -252,6 +253,7 @@ void Crowd::Step(const World& world, float seconds) {
                                   .velocities = _velocities.values.data(),
                                   .courses = _courses.values.data(),
                                   .radii = _radii.values.data(),
+                                  .distances = _distances.data(),
                                   .isWalking = _isWalking.values.data(),
                                   .moves = _moves.data()};
     const auto count = static_cast<uint32_t>(_memberOf.size());
@@ -300,7 +302,8 @@ void Crowd::Gather(const World& world) {
         _colliders[at] = collider;
         _positions[at] = OnGround(transform.position);
         _velocities[at] = OnGround(body.velocity);
-        _courses[at] = body.isStopped ? Vec2(0) : Direction(OnGround(body.destination - transform.position));
+        // The way to go, which TakeCourses turns into a distance and a direction, four agents at a time.
+        _courses[at] = OnGround(body.destination - transform.position);
         _radii[at] = shape.radius;
         _layers[at] = isSolid ? agent.layers : NavigationLayers::None;
         _collidesWith[at] = isSolid && collider ? collider->layers : NavigationLayers::None;
@@ -309,6 +312,32 @@ void Crowd::Gather(const World& world) {
         _isWalking[at] = !body.isStopped;
     });
     ResizeColumns(count);
+    TakeCourses();
+}
+
+void Crowd::TakeCourses() {
+    // Through locals, as a store to a course would otherwise make the compiler read every array's place afresh.
+    Vec2* const courses = _courses.values.data();
+    float* const distances = _distances.data();
+    const uint8_t* const isWalking = _isWalking.values.data();
+    const auto count = static_cast<uint32_t>(_distances.size());
+    uint32_t at = 0;
+    for (; at + LANES <= count; at += LANES) {
+        const auto [xs, ys] = LoadPlaces(courses + at);
+        const FourDirections directions = Directions(xs, ys);
+        const LaneInts walks = LaneInts{isWalking[at], isWalking[at + 1], isWalking[at + 2], isWalking[at + 3]} != 0;
+        const Lanes courseXs = std::bit_cast<Lanes>(walks & std::bit_cast<LaneInts>(directions.xs));
+        const Lanes courseYs = std::bit_cast<Lanes>(walks & std::bit_cast<LaneInts>(directions.ys));
+        const Lanes low = __builtin_shufflevector(courseXs, courseYs, 0, 4, 1, 5);
+        const Lanes high = __builtin_shufflevector(courseXs, courseYs, 2, 6, 3, 7);
+        std::memcpy(courses + at, &low, sizeof low);
+        std::memcpy(courses + at + 2, &high, sizeof high);
+        std::memcpy(distances + at, &directions.lengths, sizeof directions.lengths);
+    }
+    for (; at < count; ++at) {
+        distances[at] = SquareRoot(LengthSquared(courses[at]));
+        courses[at] = isWalking[at] ? Direction(courses[at]) : Vec2(0);
+    }
 }
 
 void Crowd::ResizeColumns(size_t count) {
@@ -325,6 +354,7 @@ void Crowd::ResizeColumns(size_t count) {
     _weights.values.resize(count);
     _isWalking.values.resize(count);
     _moves.resize(count);
+    _distances.resize(count);
     // With room for the spare place that the pushes in waves add.
     _positions.values.reserve(count + 1);
 }
@@ -408,9 +438,8 @@ void Crowd::Steer(const SteeringColumns& columns, uint32_t agent, float seconds)
     if (body.isStopped || !records.steering) return;
     const AgentSteering& steering = *records.steering;
     const Vec2 course = columns.courses[member];
-    const Vec2 toGoal = OnGround(body.destination) - columns.positions[member];
-    // The same root as Length's, but inline: its call would pass the vector through memory.
-    body.remainingDistance = SquareRoot(LengthSquared(toGoal));
+    // Neither the destination nor the place has changed since the distance was gathered with the course.
+    body.remainingDistance = columns.distances[agent];
     if (!(body.remainingDistance > std::max(steering.stoppingDistance, 0.0f))) {
         columns.moves[member] = Vec2(0);
         columns.isWalking[member] = false;
@@ -433,7 +462,7 @@ void Crowd::Steer(const SteeringColumns& columns, uint32_t agent, float seconds)
     const Vec2 current = columns.velocities[member];
     Vec2 velocity = current + (wanted - current) * std::min(steering.acceleration * seconds, 1.0f);
     const bool wouldOvershoot = glm::dot(velocity, course) * seconds > body.remainingDistance;
-    if (wouldOvershoot) velocity = toGoal / seconds;
+    if (wouldOvershoot) velocity = (OnGround(body.destination) - columns.positions[member]) / seconds;
     body.velocity = {velocity.x, 0, velocity.y};
     columns.moves[member] = velocity;
 }
@@ -736,21 +765,31 @@ void Crowd::SchedulePushes() {
     const std::span<const Contact> contacts = Contacts();
     // A contact's wave is the first after the waves of both its members' earlier contacts. There are at most as many
     // waves as contacts.
-    _wavesAfter.assign(spare, 0);
+    _wavesAfter.assign(spare + 1, 0);
     _waveOf.resize(contacts.size());
     _waveSlots.assign(contacts.size() + 1, 0);
     uint32_t* const wavesAfter = _wavesAfter.data();
     uint32_t* const sizes = _waveSlots.data();
     uint32_t waves = 0;
     uint32_t* const waveOf = _waveOf.data();
+    // The contacts of one first come one after another, and the wave after the last of them is kept in a register.
+    // Read from memory, it would wait on the store of the contact before; so the later ones of a run read the spare
+    // place, which no contact writes, and take the register's instead.
+    uint32_t previousFirst = spare;
+    uint32_t afterPrevious = 0;
     for (size_t index = 0; index < contacts.size(); ++index) {
-        const Contact& contact = contacts[index];
-        const uint32_t wave = std::max(wavesAfter[contact.first], wavesAfter[contact.second]);
+        const Contact contact = contacts[index];
+        // Runs are too short for a branch on their ends to be foreseen.
+        const bool continuesRun = __builtin_unpredictable(contact.first == previousFirst);
+        const uint32_t read = wavesAfter[continuesRun ? spare : contact.first];
+        const uint32_t wave = std::max(continuesRun ? afterPrevious : read, wavesAfter[contact.second]);
         wavesAfter[contact.first] = wave + 1;
         wavesAfter[contact.second] = wave + 1;
         waveOf[index] = wave;
         ++sizes[wave];
         waves = std::max(waves, wave + 1);
+        previousFirst = contact.first;
+        afterPrevious = wave + 1;
     }
 
     // Each wave fills whole fours, the lanes after its last contact left empty. There are at most three of those for
@@ -758,26 +797,21 @@ void Crowd::SchedulePushes() {
     const size_t mostFours = (contacts.size() + (LANES - 1) * waves) / LANES;
     if (mostFours > _pushes.size()) _pushes.resize(std::max(mostFours, 2 * _pushes.size()));
     FourPushes* const pushes = _pushes.data();
+    FourPushes empty{};
+    std::fill_n(empty.first, LANES, spare);
+    std::fill_n(empty.second, LANES, spare);
     uint32_t slots = 0;
     for (uint32_t wave = 0; wave < waves; ++wave) {
         const uint32_t size = sizes[wave];
         sizes[wave] = slots;
         slots += size;
-        const uint32_t end = (slots + LANES - 1) / LANES * LANES;
-        for (; slots < end; ++slots) {
-            FourPushes& four = pushes[slots / LANES];
-            const uint32_t lane = slots % LANES;
-            four.first[lane] = spare;
-            four.second[lane] = spare;
-            four.reach[lane] = 0;
-            four.firstShare[lane] = 0;
-            four.clearSquared[lane] = -std::numeric_limits<float>::infinity();
-            four.areOpposed[lane] = 0;
-        }
+        // Every wave holds a contact. Its last four is emptied whole, and its contacts' lanes filled in below, as a
+        // loop over the few empty ones would end where the processor cannot foresee.
+        pushes[(slots - 1) / LANES] = empty;
+        slots = (slots + LANES - 1) / LANES * LANES;
     }
     _fourCount = slots / LANES;
 
-    const float* const clearSquared = _clearSquared.data();
     const float* const radii = _radii.values.data();
     const Weight* const weights = _weights.values.data();
     const Vec2* const courses = _courses.values.data();
@@ -791,7 +825,6 @@ void Crowd::SchedulePushes() {
         four.second[lane] = contacts[index].second;
         four.reach[lane] = terms.reach;
         four.firstShare[lane] = terms.firstShare;
-        four.clearSquared[lane] = clearSquared[contacts[index].first];
         four.areOpposed[lane] = terms.areOpposed ? -1 : 0;
     }
 }
@@ -816,8 +849,8 @@ void Crowd::PushInWaves(float seconds) {
         const Lanes distancesSquared = xOffsets * xOffsets + yOffsets * yOffsets;
         const Lanes distances = SquareRoots(distancesSquared);
         const Lanes overlaps = LoadLanes<Lanes>(four.reach) - distances;
-        const LaneInts overlapping =
-            ~(distancesSquared > LoadLanes<Lanes>(four.clearSquared)) & ~(overlaps < TOLERATED_OVERLAP);
+        // A pair beyond its bound overlaps too little by this test too, so the bound would tell nothing more.
+        const LaneInts overlapping = ~(overlaps < TOLERATED_OVERLAP);
         const LaneInts straight = overlapping & (distances > 0) & ~LoadLanes<LaneInts>(four.areOpposed);
         const Lanes lengths = Choose(longestPush < overlaps, Lanes(longestPush), overlaps);
         const Lanes xMoves = xOffsets / distances * lengths;
@@ -862,11 +895,16 @@ void Crowd::PushInWaves(float seconds) {
     // Told once the rounds are done, as a byte store for every lane of every round cost more than the pushes.
     _wasPushed.assign(members + 1, false);
     uint8_t* const wasPushed = _wasPushed.data();
+    // A lane that pushed marks its two, and one that did not the spare place: no mark waits to read the one before,
+    // and no branch on whether a lane pushed is needed.
+    const LaneInts spares = static_cast<int32_t>(members);
     for (size_t index = 0; index < fours; ++index) {
+        const LaneInts pushed = pushedLanes[index];
+        const LaneInts firsts = spares ^ ((spares ^ LoadLanes<LaneInts>(pushes[index].first)) & pushed);
+        const LaneInts seconds = spares ^ ((spares ^ LoadLanes<LaneInts>(pushes[index].second)) & pushed);
         for (uint32_t lane = 0; lane < LANES; ++lane) {
-            const uint8_t pushed = pushedLanes[index][lane] & 1;
-            wasPushed[pushes[index].first[lane]] |= pushed;
-            wasPushed[pushes[index].second[lane]] |= pushed;
+            wasPushed[firsts[lane]] = true;
+            wasPushed[seconds[lane]] = true;
         }
     }
     _wasPushed.resize(members);

@@ -81,7 +81,9 @@ private:
     };
 
     /// Four contacts that share no member, pushed at once, with what decides how each is pushed. A contact's two
-    /// are in `first` and `second`; a lane that holds no contact has the spare place after the members' for both.
+    /// are in `first` and `second`; a lane that holds no contact has the spare place after the members' for both, and
+    /// no reach. The square root of each lane is taken anyway, so the bounds that tell a pair apart without it are
+    /// left out.
     struct alignas(16) FourPushes {
         uint32_t first[4];
         uint32_t second[4];
@@ -89,8 +91,6 @@ private:
         float reach[4];
         /// The part of an overlap that the first one gives way by.
         float firstShare[4];
-        /// Beyond this square of the distance between them, they overlap too little to push.
-        float clearSquared[4];
         /// All ones where their courses, which hold through the step, make them slip past each other.
         int32_t areOpposed[4];
     };
@@ -106,6 +106,10 @@ private:
 
     void Gather(const World& world);
     void ResizeColumns(size_t count);
+    /// Turns the ways to go that Gather leaves in the courses into the agents' distances and, for those who walk, their
+    /// directions. Four at a time, as a root and a division for each agent in turn cost more than the rest of its
+    /// gathering.
+    void TakeCourses();
     /// Puts the members in the order of the grid's cells, by where they stand now, and the other columns with them.
     template <class... Columns>
     void SortByCell(Columns&... others);
@@ -124,6 +128,8 @@ private:
         const Vec2* velocities;
         const Vec2* courses;
         const float* radii;
+        /// By agent.
+        const float* distances;
         uint8_t* isWalking;
         Vec2* moves;
     };
@@ -178,6 +184,8 @@ private:
     std::vector<Vec2> _places;
     /// The member that each agent is, after the last sort.
     std::vector<uint32_t> _memberOf;
+    /// How far each agent stood from its destination when it was gathered.
+    std::vector<float> _distances;
 
     /// By member, in the grid's order. But the velocities, which only steering reads, are sorted for it alone.
     Column<uint32_t> _agents;

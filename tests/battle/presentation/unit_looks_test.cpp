@@ -134,6 +134,21 @@ TEST_F(LooksTest, TheNearerIsDrawnOverTheFartherAndACorpseUnderBoth) {
     EXPECT_EQ(RendererOf(nearer).sortingOrder, 100);
 }
 
+TEST_F(LooksTest, EveryBodyOfACrowdThatComesInAtOnceTakesItsPlaceInTheDrawingOrder) {
+    constexpr int ROWS = 20;
+    std::vector<Entity> crowd;
+    for (int row = 1; row <= ROWS; ++row) {
+        CharacterInitData data = UnitData(DUMMY, {5, -static_cast<float>(row)});
+        data.attributeContainer.SetValue(AttributeType::MS, 0);
+        data.skillDatas = {{NO_ATTACK, 1}};
+        crowd.push_back(scene->AddCharacter(data));
+    }
+    RunFrames(2);
+    for (int row = 1; row <= ROWS; ++row) {
+        EXPECT_EQ(RendererOf(crowd[row - 1]).sortingOrder, RendererOf(foe).sortingOrder + 100 * row) << row;
+    }
+}
+
 TEST_F(LooksTest, AFollowerRidesItsBoneMirrorsWithATurnAndOutlivesItsUnit) {
     const Entity follower = world.Create(
         LocalTransform{}, PositionFollowComponent{.targetEntity = foe,

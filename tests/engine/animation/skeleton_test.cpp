@@ -2,6 +2,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/animation/skeleton/animator.h"
 #include "engine/animation/skeleton/figure_notice.h"
@@ -88,6 +90,45 @@ TEST_F(SkeletonTest, EachEventComesOncePerLoopHoweverTheTimeIsCut) {
     figure->Tracks().Play(0, "idle", true);
     for (const float step : {0.f, 0.5f, 0.f, 0.5f, 1.25f}) figure->Tracks().Advance(step);
     EXPECT_THAT(heard, ElementsAre("start", "middle", "start", "middle", "start"));
+}
+
+TEST_F(SkeletonTest, AStepTellsOfEachMomentThatItReachesAndOfNoOther) {
+    Spawn();
+    SkeletonTracks& tracks = figure->Tracks();
+    tracks.started.Connect(*object, [&](int, const SkeletonClip& clip) { heard.push_back("+" + clip.name); });
+    tracks.completed.Connect(*object, [&](int, const SkeletonClip& clip) { heard.push_back("-" + clip.name); });
+    tracks.eventReached.Connect(*object, [&](const std::string& name) { heard.push_back(name); });
+    const auto advance = [&tracks](float seconds) { return [&tracks, seconds] { tracks.Advance(seconds); }; };
+    const struct {
+        const char* step;
+        std::function<void()> take;
+        std::vector<std::string> told;
+    } STEPS[] = {
+        {"idle played", [&] { tracks.Play(0, "idle", true); }, {"+idle"}},
+        {"the first step, from its start", advance(0.25f), {"start"}},
+        {"up to its middle", advance(0.25f), {"middle"}},
+        {"short of its end", advance(0.25f), {}},
+        {"up to its end", advance(0.25f), {"-idle", "start"}},
+        {"into the second loop", advance(0.3f), {}},
+        {"past its middle", advance(0.3f), {"middle"}},
+        {"short of its end again", advance(0.3f), {}},
+        {"over its end", advance(0.3f), {"-idle", "start"}},
+        {"held still", advance(0), {}},
+        {"over a middle and an end", advance(1.25f), {"middle", "-idle", "start"}},
+        {"open played", [&] { tracks.Play(0, "open", false); }, {"+open"}},
+        {"past its first event", advance(0.015f), {"first"}},
+        {"past its second", advance(1), {"second"}},
+        {"past its end", advance(1.5f), {"end", "-open"}},
+        {"held at its end", advance(1), {}},
+        {"idle queued", [&] { tracks.Queue(0, "idle", true); }, {}},
+        {"taking over", advance(0.25f), {"+idle", "start"}},
+        {"up to the middle after taking over", advance(0.25f), {"middle"}},
+    };
+    for (const auto& [step, take, told] : STEPS) {
+        heard.clear();
+        take();
+        EXPECT_THAT(heard, testing::ElementsAreArray(told)) << step;
+    }
 }
 
 TEST_F(SkeletonTest, TheNoticeTellsWhetherTheTracksMovedSinceTheyLastPosedTheFigure) {

@@ -1,7 +1,9 @@
 #include "battle/presentation/units/unit_animation_system.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "battle/data/attributes/attribute_component.h"
@@ -35,6 +37,18 @@ constexpr float TURNING_SPEED = 0.1f;
 constexpr float SMOKE_SPEED_BONUS = 0.1f;
 /// Behind everything that stands.
 constexpr int CORPSE_ORDER = 100;
+/// How many renderers ahead of the one that it orders the walk asks for: about as many as the memory serves at once.
+constexpr size_t REORDERS_AHEAD = 8;
+
+// The offset of a field of a class with virtual functions is still a constant, and the only way to find a field of an
+// object that may be gone without touching the object.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+void FetchOrder(const Ref<Renderer>& renderer) {
+    renderer.PrefetchLife();
+    renderer.PrefetchTarget(offsetof(Renderer, sortingOrder));
+}
+#pragma clang diagnostic pop
 
 }  // namespace
 
@@ -51,6 +65,7 @@ void UnitAnimationSystem::OnUpdate() {
     _cameraPosZ = MainCameraZ();
     _standardMoveSpeed = static_cast<float>(ConstantTemplateManager::Template().StandardMoveSpeed);
 
+    _reorders.clear();
     GetWorld()
         .Each<Ref<Animator>, AnimationComponent, const CombatComponent, const VisibleUpdateComponent,
               const Ref<EffectAnimationManager>, const Ref<Renderer>, const AttributeComponent, const UnitBrain,
@@ -75,12 +90,13 @@ void UnitAnimationSystem::OnUpdate() {
                             .steering = steering,
                             .body = body});
             });
+    ReorderBodies();
     _trustsShown = true;
     OrderBullets();
     OrderBuffEffects();
 }
 
-void UnitAnimationSystem::UpdateUnit(const UnitRecords& unit) const {
+void UnitAnimationSystem::UpdateUnit(const UnitRecords& unit) {
     ApplyClip(unit);
     if (unit.combat.beAttackThisFrame || unit.animation.isPlayingHurt) ReactToHit(unit);
     RequestClip(unit);
@@ -215,14 +231,26 @@ void UnitAnimationSystem::ShowShield(const UnitRecords& unit, bool shows) const 
     unit.effects->SetShieldVisible(shows, chest);
 }
 
-inline void UnitAnimationSystem::SetLayer(const UnitRecords& unit) const {
+inline void UnitAnimationSystem::SetLayer(const UnitRecords& unit) {
     const bool stands = unit.combat.isAlive || unit.brain.stateTime < unit.animation.DeathTimeLength();
     const int order =
         stands ? GetOrder(unit.transform.position.z, unit.renderData.finalOrderOffset, _cameraPosZ) : CORPSE_ORDER;
     // Most units keep their order from frame to frame, and the renderer is not visited otherwise.
     if (_trustsShown && unit.combat.isAlive && unit.renderData.shownOrder == order) return;
-    unit.renderer->sortingOrder = order;
-    unit.renderData.shownOrder = order;
+    _reorders.push_back({&unit.renderer, &unit.renderData, order});
+}
+
+void UnitAnimationSystem::ReorderBodies() {
+    // Records stay where they are until the system ends, and nothing else orders these bodies meanwhile.
+    for (size_t ahead = 0; ahead < std::min(REORDERS_AHEAD, _reorders.size()); ++ahead) {
+        FetchOrder(*_reorders[ahead].renderer);
+    }
+    for (size_t next = 0; next < _reorders.size(); ++next) {
+        if (next + REORDERS_AHEAD < _reorders.size()) FetchOrder(*_reorders[next + REORDERS_AHEAD].renderer);
+        const Reorder& reorder = _reorders[next];
+        (*reorder.renderer)->sortingOrder = reorder.order;
+        reorder.renderData->shownOrder = reorder.order;
+    }
 }
 
 void UnitAnimationSystem::OrderBullets() const {

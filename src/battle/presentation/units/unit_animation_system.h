@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/data/component_lookup_container.h"
 #include "battle/data/depth_order.h"
 #include "engine/ecs/system.h"
@@ -48,9 +50,17 @@ private:
         const AgentBody& body;
     };
 
+    /// A body whose drawing order changed. Its renderer lies somewhere on the heap, so the walk only notes it, and the
+    /// renderers are visited after it, each asked for well ahead.
+    struct Reorder {
+        const Ref<Renderer>* renderer;
+        RenderDataComponent* renderData;
+        int order;
+    };
+
     void OnCreate() override;
 
-    void UpdateUnit(const UnitRecords& unit) const;
+    void UpdateUnit(const UnitRecords& unit);
     void ApplyClip(const UnitRecords& unit) const;
     void ReactToHit(const UnitRecords& unit) const;
     void RequestClip(const UnitRecords& unit) const;
@@ -62,7 +72,8 @@ private:
     void ApplyFacing(const UnitRecords& unit) const;
     void UpdateAttachments(const UnitRecords& unit) const;
     void ShowShield(const UnitRecords& unit, bool shows) const;
-    void SetLayer(const UnitRecords& unit) const;
+    void SetLayer(const UnitRecords& unit);
+    void ReorderBodies();
     void OrderBullets() const;
     void OrderBuffEffects() const;
 
@@ -73,6 +84,7 @@ private:
     /// Whether what the units' records say they were last shown still holds: nothing else set it while this system
     /// stood still.
     bool _trustsShown = false;
+    std::vector<Reorder> _reorders;
 };
 
 }  // namespace hx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/core/error.h"
@@ -17,6 +18,38 @@ bool Repeats(const ClipPlay& play) { return play.loop && play.clip->length > 0; 
 int64_t LoopAt(const ClipPlay& play, double time) { return Repeats(play) ? ToLong(time / play.clip->length) : 0; }
 
 double NextEnd(const ClipPlay& play) { return static_cast<double>(LoopAt(play, play.time) + 1) * play.clip->length; }
+
+/// Loops past this many are left to the full step, so that counting them on stays exact.
+constexpr int64_t MOST_QUIET_LOOPS = int64_t{1} << 52;
+/// How many neighbouring times are tried for the last one that still divides into a loop: the product that gives the
+/// loop's end is off by a rounding at most.
+constexpr int LAST_TIME_TRIES = 4;
+
+/// The time before which a play that has stepped to its present time, in `loop`, stays in that loop and passes none of
+/// its clip's moments: its next event, its end or the next loop's start, whichever comes first. The moments are the
+/// very sums that a step compares, and the loop's last time is checked with the very division that a step makes, so a
+/// step that ends short of it would find nothing: -infinity where that cannot be known.
+double QuietUntil(const ClipPlay& play, int64_t loop) {
+    constexpr double NONE = -std::numeric_limits<double>::infinity();
+    constexpr double NEVER = std::numeric_limits<double>::infinity();
+    if (std::isnan(play.time) || loop >= MOST_QUIET_LOOPS || loop <= -MOST_QUIET_LOOPS) return NONE;
+    const SkeletonClip& clip = *play.clip;
+    double until = NEVER;
+    if (Repeats(play)) {
+        double last = static_cast<double>(loop + 1) * clip.length;
+        for (int tries = 0; LoopAt(play, last) != loop; ++tries) {
+            if (tries == LAST_TIME_TRIES || !(last > play.time)) return NONE;
+            last = std::nextafter(last, NONE);
+        }
+        until = std::nextafter(last, NEVER);
+    }
+    const double loopStart = static_cast<double>(loop) * clip.length;
+    for (const ClipEvent& event : clip.events) {
+        if (const double moment = loopStart + event.time; moment > play.time) until = std::min(until, moment);
+    }
+    if (const double end = loopStart + clip.length; end > play.time) until = std::min(until, end);
+    return until;
+}
 
 }  // namespace
 
@@ -114,6 +147,10 @@ void SkeletonTracks::AdvanceTrack(int index, double seconds) {
 
 void SkeletonTracks::MoveTo(int index, double time) {
     Track& track = _tracks[index];
+    if (track.hasMoved && time >= track.current.time && time < track.quietUntil) {
+        track.current.time = time;
+        return;
+    }
     const SkeletonClip& clip = *track.current.clip;
     const double from = std::exchange(track.current.time, time);
     const bool includesFrom = !std::exchange(track.hasMoved, true);
@@ -130,6 +167,7 @@ void SkeletonTracks::MoveTo(int index, double time) {
         }
         if (passes(loopStart + clip.length)) _notices.push_back({Notice::Kind::Completed, index, &clip});
     }
+    track.quietUntil = QuietUntil(track.current, lastLoop);
 }
 
 void SkeletonTracks::SendNotices() {

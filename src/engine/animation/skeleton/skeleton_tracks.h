@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,9 @@ private:
         float fadeSeconds = 0;
         /// Whether `current` has had its events up to and at its present time.
         bool hasMoved = false;
+        /// Until this time `current` stays in the loop that it is in and passes nothing to tell of, so a step that ends
+        /// short of it only moves the time. Most steps are such.
+        double quietUntil = -std::numeric_limits<double>::infinity();
         std::vector<Queued> queue;
     };
 
