@@ -297,7 +297,6 @@ void Crowd::Gather(const World& world) {
         if (body.isStopped) body.velocity = Vec3(0);
         _largestRadius = std::max(_largestRadius, shape.radius);
         _entities[at] = entity;
-        _agents[at] = at;
         _records[at] = {.body = &body, .transform = &transform, .steering = steering, .avoidance = avoidance};
         _colliders[at] = collider;
         _positions[at] = OnGround(transform.position);
@@ -390,20 +389,18 @@ void Crowd::Reorder(std::span<const uint32_t> order, Columns&... columns) {
 void Crowd::SortForSteering() {
     // A chunk of candidates writes a few past the last one kept.
     _near.resize(_records.size() + LANES - 1);
-    // Only the contacts read the layers that a member collides with and its weight, but they are carried along in
-    // both sorts: in the walk of the first, their moves cost less than a walk of their own, and in the second most
-    // members stay where they are.
-    SortByCell(_velocities, _collidesWith, _weights);
-}
-
-void Crowd::SortForPushes() { SortByCell(_collidesWith, _weights); }
-
-template <class... Columns>
-void Crowd::SortByCell(Columns&... others) {
     _grid.Rebuild(_positions.values);
     const std::span<const uint32_t> order = _grid.Order();
-    Reorder(order, _agents, _positions, _courses, _radii, _layers, _isWalking, others...);
-    _memberOf.resize(_records.size());
+    Reorder(order, _positions, _courses, _radii, _layers, _isWalking, _velocities, _collidesWith, _weights);
+    // The members were the agents in their order, so each member now is the agent whose place it took.
+    _agents.values.assign(order.begin(), order.end());
+    _memberOf.resize(order.size());
+    for (uint32_t member = 0; member < order.size(); ++member) _memberOf[order[member]] = member;
+}
+
+void Crowd::SortForPushes() {
+    _grid.Rebuild(_positions.values);
+    Reorder(_grid.Order(), _agents, _positions, _courses, _radii, _layers, _isWalking, _collidesWith, _weights);
     for (uint32_t member = 0; member < _agents.values.size(); ++member) _memberOf[_agents[member]] = member;
 }
 

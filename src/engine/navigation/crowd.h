@@ -110,10 +110,12 @@ private:
     /// directions. Four at a time, as a root and a division for each agent in turn cost more than the rest of its
     /// gathering.
     void TakeCourses();
-    /// Puts the members in the order of the grid's cells, by where they stand now, and the other columns with them.
-    template <class... Columns>
-    void SortByCell(Columns&... others);
+    /// Put the members in the order of the grid's cells, by where they stand now, and their columns with them. Only
+    /// the contacts read the layers that a member collides with and its weight, but they are carried along in both
+    /// sorts: in the walk of the first, their moves cost less than a walk of their own, and in the second most members
+    /// stay where they are.
     void SortForSteering();
+    /// The velocities, which only steering reads, are left as they are.
     void SortForPushes();
     /// Puts each column's values into the given order of their old places, in one walk of the order. The columns are
     /// sorted where they are, so that a step reaches one array for each of them.
