@@ -28,10 +28,11 @@ void BehaviourRunner::Run(FrameHook hook) {
     // Hooks append to the list, and behaviours that wake go back into it.
     for (_cursor = 0, _end = list.size(); _cursor < _end; ++_cursor) {
         if (_cursor + FETCH_AHEAD < _end) PrefetchStates(list[_cursor + FETCH_AHEAD]);
-        Behaviour& behaviour = *list[_cursor].behaviour;
-        if (behaviour._isRunning && behaviour._isStarted && !behaviour._restingHooks[index]) {
-            behaviour.Call(HOOKS[index], name);
-        }
+        const Listed& listed = list[_cursor];
+        Behaviour& behaviour = *listed.behaviour;
+        // Only those from the first place that was told of a change can have stopped, rest the hook or not have
+        // started: the others are called without reading their flags, which lie on a line that the call never needs.
+        if (listed.place < _sweepFrom[index] || IsDue(behaviour, index)) behaviour.Call(HOOKS[index], name);
     }
     _runningHook.reset();
     Sweep(list, index);
@@ -55,6 +56,10 @@ void BehaviourRunner::Sweep(List& list, size_t hook) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
 
+bool BehaviourRunner::IsDue(const Behaviour& behaviour, size_t hook) {
+    return behaviour._isRunning && behaviour._isStarted && !behaviour._restingHooks[hook];
+}
+
 void BehaviourRunner::PrefetchStates(const Listed& listed) {
     // Its table of hooks, and its flags.
     const Behaviour* behaviour = listed.behaviour.get();
@@ -69,7 +74,8 @@ void BehaviourRunner::Return(Behaviour& behaviour, FrameHook hook) {
     const auto at = std::ranges::lower_bound(list, place, {}, &Listed::place);
     const auto position = static_cast<size_t>(at - list.begin());
     list.insert(at, {place, std::static_pointer_cast<Behaviour>(behaviour.shared_from_this())});
-    if (!behaviour._isRunning) MayLeave(index, place);
+    // One enabled in this frame may wake before it starts.
+    if (!behaviour._isRunning || !behaviour._isStarted) MayLeave(index, place);
     if (_runningHook != index) return;
     // One that comes back behind the call in progress has had its turn in this pass; one ahead of it has it yet.
     if (position <= _cursor) ++_cursor;

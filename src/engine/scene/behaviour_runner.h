@@ -41,6 +41,8 @@ private:
     void Sweep(List& list, size_t hook);
     /// A behaviour at that place may have stopped, or have started to rest the hook or found that it does not use it.
     void MayLeave(size_t hook, uint64_t place) { _sweepFrom[hook] = std::min(_sweepFrom[hook], place); }
+    /// Whether a listed behaviour is to be called in the hook now.
+    static bool IsDue(const Behaviour& behaviour, size_t hook);
     static void PrefetchStates(const Listed& listed);
     /// Puts a behaviour that was taken out to rest back into its place in the hook's list.
     void Return(Behaviour& behaviour, FrameHook hook);

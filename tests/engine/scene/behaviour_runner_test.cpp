@@ -7,8 +7,8 @@ namespace {
 
 std::string calls;
 
-/// Tells its name in its late hook, unless it dozes: then it rests there until it is roused. It may rouse others as
-/// it goes.
+/// Tells its name in its late hook, unless it dozes: then it rests there until it is roused. It may rouse, lull or
+/// stop others as it goes.
 class Sleeper final : public Behaviour {
 public:
     void Describe(Fields&) override {}
@@ -17,15 +17,24 @@ public:
         dozes = false;
         Wake(FrameHook::LateUpdate);
     }
+    /// Rests at once, without a call.
+    void Lull() {
+        dozes = true;
+        Rest(FrameHook::LateUpdate);
+    }
 
     bool dozes = false;
     std::vector<Ref<Sleeper>> rouses;
+    std::vector<Ref<Sleeper>> lulls;
+    std::vector<Ref<Sleeper>> stops;
 
 private:
     void LateUpdate() override {
         if (dozes) return Rest(FrameHook::LateUpdate);
         calls += Name() + " ";
         for (const Ref<Sleeper>& other : std::exchange(rouses, {})) other->Rouse();
+        for (const Ref<Sleeper>& other : std::exchange(lulls, {})) other->Lull();
+        for (const Ref<Sleeper>& other : std::exchange(stops, {})) other->SetEnabled(false);
     }
 };
 
@@ -99,6 +108,24 @@ TEST_F(BehaviourRunnerTest, OneStoppedOverAFrameJoinsAgainAtTheEndWhereverItStoo
     (*this)[1].SetEnabled(true);
     EXPECT_EQ(Frame(), "B D C A ");
     EXPECT_EQ(Frame(), "B D C A ");
+}
+
+TEST_F(BehaviourRunnerTest, OneStoppedOrLulledDuringThePassIsNotCalledWhereverItStands) {
+    EXPECT_EQ(Frame(), "A B C D ");
+    (*this)[2].stops = {sleepers[3], sleepers[0]};
+    EXPECT_EQ(Frame(), "A B C ");
+    EXPECT_EQ(Frame(), "B C ");
+
+    (*this)[1].lulls = {sleepers[2]};
+    EXPECT_EQ(Frame(), "B ");
+    (*this)[3].SetEnabled(true);
+    (*this)[2].Rouse();
+    EXPECT_EQ(Frame(), "B C D ");
+
+    // Lulled and roused again in one pass, it keeps its turn.
+    (*this)[1].lulls = {sleepers[3]};
+    (*this)[2].rouses = {sleepers[3]};
+    EXPECT_EQ(Frame(), "B C D ");
 }
 
 }  // namespace
