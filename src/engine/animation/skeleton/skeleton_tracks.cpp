@@ -145,12 +145,8 @@ void SkeletonTracks::AdvanceTrack(int index, double seconds) {
     MoveTo(index, track.current.time + seconds);
 }
 
-void SkeletonTracks::MoveTo(int index, double time) {
+void SkeletonTracks::Pass(int index, double time) {
     Track& track = _tracks[index];
-    if (track.hasMoved && time >= track.current.time && time < track.quietUntil) {
-        track.current.time = time;
-        return;
-    }
     const SkeletonClip& clip = *track.current.clip;
     const double from = std::exchange(track.current.time, time);
     const bool includesFrom = !std::exchange(track.hasMoved, true);

@@ -80,6 +80,9 @@ private:
         /// short of it only moves the time. Most steps are such.
         double quietUntil = -std::numeric_limits<double>::infinity();
         std::vector<Queued> queue;
+
+        /// Whether a step of `current` to `time` only moves its time.
+        bool StaysQuiet(double time) const { return hasMoved && time >= current.time && time < quietUntil; }
     };
 
     struct Notice {
@@ -98,7 +101,16 @@ private:
     }
     const SkeletonClip& RequireClip(std::string_view name) const;
     void AdvanceTrack(int index, double seconds);
-    void MoveTo(int index, double time);
+    void MoveTo(int index, double time) {
+        Track& track = _tracks[index];
+        if (track.StaysQuiet(time)) {
+            track.current.time = time;
+            return;
+        }
+        Pass(index, time);
+    }
+    /// Moves the track's present play to `time`, and notes what it passes on the way.
+    void Pass(int index, double time);
     void SendNotices();
 
     // What every frame reads comes first, next to the skeleton that the player keeps before its tracks.
