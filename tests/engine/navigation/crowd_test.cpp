@@ -257,6 +257,42 @@ TEST(CrowdTest, ACrowdStepsBeforeItHasAgentsAndAfterTheyAreAllGone) {
     EXPECT_TRUE(crowd.Agents().empty() && crowd.Places().empty());
 }
 
+TEST(CrowdTest, WalkersSettleInJamsAsTheyAlwaysHave) {
+    // A crowd presses on one spot behind a wall of those who stand, until most of it has settled: walkers join those
+    // who arrived there, or give up against the wall, often several in a step and in touch with one another, so that
+    // one who settles leaves a walker behind it against one who stands in that very step. The sum of every step's
+    // state was taken from the crowd before its jams were last reworked.
+    constexpr int STEPS = 240;
+    constexpr int WALL = 40;
+    World world;
+    FillCrowd(world, 3);
+    for (int index = 0; index < WALL; ++index) {
+        const float along = static_cast<float>(index - WALL / 2) * 0.9f;
+        world.Create(LocalTransform{Vec3(along, 0, 7)}, Agent{}, AgentBody{}, AgentShape{.radius = 0.45f},
+                     AgentSteering{}, AgentCollider{});
+    }
+    Crowd crowd;
+    uint64_t sum = 14695981039346656037ULL;
+    int settledSteps = 0;
+    int settledTogether = 0;
+    std::vector<uint32_t> before = StateBits(world);
+    for (int step = 0; step < STEPS; ++step) {
+        crowd.Step(world, 1.0f / 30);
+        const std::vector<uint32_t> after = StateBits(world);
+        int settled = 0;
+        for (size_t flags = STATE_BITS - 1; flags < after.size(); flags += STATE_BITS) {
+            settled += (after[flags] & 1) && !(before[flags] & 1);
+        }
+        settledSteps += settled > 0;
+        settledTogether += settled > 1;
+        for (const uint32_t bits : after) sum = (sum ^ bits) * 1099511628211ULL;
+        before = after;
+    }
+    EXPECT_GT(settledSteps, STEPS / 4);
+    EXPECT_GT(settledTogether, STEPS / 10);
+    EXPECT_EQ(sum, 10088202301543195677ULL);
+}
+
 TEST(CrowdTest, EveryPairThatOverlapsIsPushedWhereverItsTwoStandAmongTheCells) {
     // Pairs far apart from one another, so that each is pushed by its own overlap alone: of every mix of radii, at
     // every angle, across the edges of cells and rows either way round. A pair whose members are the smallest looks
