@@ -174,13 +174,46 @@ Vec2 Sideways(Vec2 direction, Vec2 axis) {
     return glm::dot(direction, left) >= 0 ? left : -left;
 }
 
-/// Of the agents on any layer.
-float SmallestRadius(std::span<const float> radii, std::span<const NavigationLayers> layers) {
-    float smallest = std::numeric_limits<float>::max();
-    for (size_t member = 0; member < radii.size(); ++member) {
-        if (layers[member] != NavigationLayers::None) smallest = std::min(smallest, radii[member]);
+/// What the agents on any layer have in common.
+struct LayeredAgents {
+    float smallestRadius = std::numeric_limits<float>::max();
+    /// They are all of one radius, on the same layers, and collide with the same layers, among them their own.
+    bool areAlike = false;
+};
+
+LayeredAgents KindOfLayered(std::span<const float> radii, std::span<const NavigationLayers> layers,
+                            std::span<const NavigationLayers> collidesWith) {
+    LayeredAgents layered;
+    const auto count = static_cast<uint32_t>(layers.size());
+    uint32_t model = 0;
+    while (model < count && layers[model] == NavigationLayers::None) ++model;
+    if (model == count) return layered;
+    // Four at a time, in lanes, and the last few one by one. The radius of any agent on a layer is a number above
+    // zero, so the least of them is the same whichever order they are taken in.
+    const float radius = radii[model];
+    const auto own = static_cast<int32_t>(layers[model]);
+    const auto with = static_cast<int32_t>(collidesWith[model]);
+    Lanes smallest = std::numeric_limits<float>::max();
+    LaneInts differ = 0;
+    uint32_t member = 0;
+    for (; member + LANES <= count; member += LANES) {
+        const Lanes memberRadii = LoadLanes<Lanes>(&radii[member]);
+        const auto memberLayers = LoadLanes<LaneInts>(&layers[member]);
+        const LaneInts isLayered = memberLayers != 0;
+        smallest = Choose(isLayered & (memberRadii < smallest), memberRadii, smallest);
+        differ |= isLayered & ((memberRadii != radius) | (memberLayers != own) |
+                               (LoadLanes<LaneInts>(&collidesWith[member]) != with));
     }
-    return smallest;
+    layered.smallestRadius = std::min(std::min(smallest[0], smallest[1]), std::min(smallest[2], smallest[3]));
+    bool areAlike = Overlap(layers[model], collidesWith[model]) && LaneBits(differ) == 0;
+    for (; member < count; ++member) {
+        if (layers[member] == NavigationLayers::None) continue;
+        layered.smallestRadius = std::min(layered.smallestRadius, radii[member]);
+        areAlike &=
+            All(radii[member] == radius, layers[member] == layers[model], collidesWith[member] == collidesWith[model]);
+    }
+    layered.areAlike = areAlike;
+    return layered;
 }
 
 /// For agents on the very same spot.
@@ -508,35 +541,37 @@ void Crowd::Move(float seconds) {
     for (size_t member = 0; member < count; ++member) positions[member] += moves[member] * seconds;
 }
 
-void Crowd::FindContacts() {
+template <Crowd::ContactSearch SEARCH>
+size_t Crowd::SearchContacts(float smallestRadius) {
+    // Among agents alike, one on a layer touches every other on a layer that is near enough, and one on none touches
+    // nobody, whichever layers it collides with.
+    constexpr bool ARE_ALIKE = SEARCH == ContactSearch::AlikeInChunks;
     const uint32_t count = static_cast<uint32_t>(_positions.values.size());
     // In locals, as the stores of contacts would otherwise make the compiler load them afresh for each candidate.
     const Vec2* const positions = _positions.values.data();
     const float* const radii = _radii.values.data();
     const NavigationLayers* const layers = _layers.values.data();
     const NavigationLayers* const collidesWith = _collidesWith.values.data();
-    const float smallestRadius = SmallestRadius(_radii.values, _layers.values);
     const PointGrid::Cells cells = _grid.GetCells();
     Contact* contacts = _contacts.data();
     _clearSquared.resize(count);
     float* const clearSquared = _clearSquared.data();
     size_t room = _contacts.size();
     size_t found = 0;
-    // The bound of the last radius, as most members of a crowd share a few. No member that collides has a radius of
-    // zero.
-    float boundRadius = 0;
-    float bound = 0;
+    // The bound of the last radius, as most members of a crowd share a few, and all of those alike share one.
+    float boundRadius = smallestRadius;
+    float bound = ClearDistanceSquared(smallestRadius + smallestRadius);
     for (uint32_t first = 0; first < count; ++first) {
         const NavigationLayers firstCollidesWith = collidesWith[first];
-        if (firstCollidesWith == NavigationLayers::None) continue;
+        if (ARE_ALIKE ? layers[first] == NavigationLayers::None : firstCollidesWith == NavigationLayers::None) continue;
         const Vec2 position = positions[first];
-        const float radius = radii[first];
+        const float radius = ARE_ALIKE ? smallestRadius : radii[first];
         const NavigationLayers firstLayers = layers[first];
         const auto firstCollidesWithBits = static_cast<int32_t>(firstCollidesWith);
         const auto firstLayersBits = static_cast<int32_t>(firstLayers);
         // The larger of two finds the pair, so one giant does not widen everybody's search. Of two alike, the later
         // one is found by the earlier, so the smallest need not look at those before them.
-        const bool looksForward = radius <= smallestRadius;
+        const bool looksForward = ARE_ALIKE || radius <= smallestRadius;
         const uint32_t firstCandidate = looksForward ? first + 1 : 0;
         // The stretches hold each of the others at most once, and a chunk writes a few candidates past the last of a
         // stretch. Made room for here, the loop over them calls nothing, and keeps its values in registers.
@@ -547,7 +582,7 @@ void Crowd::FindContacts() {
         }
         // Its contacts reach no further than two of its own radius, and a looser bound only sends a pair that is apart
         // on to the test of its overlap. So one bound serves all of them, and is written once, not with each.
-        if (radius != boundRadius) {
+        if (!ARE_ALIKE && radius != boundRadius) {
             boundRadius = radius;
             bound = ClearDistanceSquared(radius + radius);
         }
@@ -557,13 +592,15 @@ void Crowd::FindContacts() {
         // the pair itself. So its contacts share one reach, and all that its search reaches come after it.
         const float sharedReach = radius + radius + CONTACT_GAP;
         const auto search = [&]<bool LOOKS_FORWARD>(std::bool_constant<LOOKS_FORWARD>) __attribute__((always_inline)) {
+            // The sums in lanes, as the sum with a negated reach is the difference, to the bit.
+            PointGrid::Bounds bounds =
+                Lanes{position.x, position.x, position.y, position.y} + Lanes{-searched, searched, -searched, searched};
             // The rows before a member's own hold only members before it, so one that looks forward starts at its own
             // row (or further on, for a reach that is less than nothing).
-            const Vec2 low(position.x - searched,
-                           LOOKS_FORWARD ? std::max(position.y - searched, position.y) : position.y - searched);
-            cells.EachStretch(low, position + searched, [&](uint32_t begin, uint32_t end) {
+            if constexpr (LOOKS_FORWARD) bounds[2] = std::max(bounds[2], position.y);
+            cells.EachStretch(bounds, [&](uint32_t begin, uint32_t end) {
                 const uint32_t start = std::max(begin, firstCandidate);
-                if (count < LANES) {
+                if constexpr (SEARCH == ContactSearch::OneByOne) {
                     for (uint32_t other = start; other < end; ++other) {
                         const float otherRadius = radii[other];
                         const float reach = radius + otherRadius + CONTACT_GAP;
@@ -583,12 +620,18 @@ void Crowd::FindContacts() {
                     const auto [xs, ys] = LoadPlaces(positions + chunk);
                     const Lanes xOffsets = xs - position.x;
                     const Lanes yOffsets = ys - position.y;
-                    LaneInts touches = wanted & ((LoadLanes<LaneInts>(layers + chunk) & firstCollidesWithBits) != 0) &
-                                       ((LoadLanes<LaneInts>(collidesWith + chunk) & firstLayersBits) != 0);
                     const Lanes distancesSquared = xOffsets * xOffsets + yOffsets * yOffsets;
-                    if constexpr (LOOKS_FORWARD) {
-                        touches &= (otherRadii == radius) & (distancesSquared < sharedReach * sharedReach);
+                    LaneInts touches = wanted;
+                    if constexpr (ARE_ALIKE) {
+                        touches &=
+                            (LoadLanes<LaneInts>(layers + chunk) != 0) & (distancesSquared < sharedReach * sharedReach);
+                    } else if constexpr (LOOKS_FORWARD) {
+                        touches &= ((LoadLanes<LaneInts>(layers + chunk) & firstCollidesWithBits) != 0) &
+                                   ((LoadLanes<LaneInts>(collidesWith + chunk) & firstLayersBits) != 0) &
+                                   (otherRadii == radius) & (distancesSquared < sharedReach * sharedReach);
                     } else {
+                        touches &= ((LoadLanes<LaneInts>(layers + chunk) & firstCollidesWithBits) != 0) &
+                                   ((LoadLanes<LaneInts>(collidesWith + chunk) & firstLayersBits) != 0);
                         const Lanes reaches = radius + otherRadii + CONTACT_GAP;
                         const LaneInts others = static_cast<int32_t>(chunk) + LANE_OFFSETS;
                         touches &= (otherRadii <= radius) & (distancesSquared < reaches * reaches) &
@@ -612,7 +655,18 @@ void Crowd::FindContacts() {
             search(std::false_type{});
         }
     }
-    _contactCount = found;
+    return found;
+}
+
+void Crowd::FindContacts() {
+    const auto [smallestRadius, areAlike] = KindOfLayered(_radii.values, _layers.values, _collidesWith.values);
+    if (_positions.values.size() < LANES) {
+        _contactCount = SearchContacts<ContactSearch::OneByOne>(smallestRadius);
+    } else if (areAlike) {
+        _contactCount = SearchContacts<ContactSearch::AlikeInChunks>(smallestRadius);
+    } else {
+        _contactCount = SearchContacts<ContactSearch::InChunks>(smallestRadius);
+    }
 }
 
 Crowd::PushTerms Crowd::TermsOf(const Contact& contact, const float* radii, const Weight* weights,

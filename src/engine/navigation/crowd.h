@@ -142,6 +142,13 @@ private:
     Vec2 AvoidOthers(uint32_t member, float speed);
     void Move(float seconds);
     void FindContacts();
+    /// The candidates of a crowd too small for a chunk are tested one at a time; those of agents that are all alike
+    /// need fewer tests.
+    enum class ContactSearch { OneByOne, InChunks, AlikeInChunks };
+    /// Each kind has a search of its own, out of line, so that the ones in chunks keep their values in registers. Takes
+    /// the smallest radius of those on a layer, and tells how many contacts it found.
+    template <ContactSearch SEARCH>
+    [[gnu::noinline]] size_t SearchContacts(float smallestRadius);
     /// Grows the contacts' array to hold at least `needed`.
     void MakeRoomForContacts(size_t needed);
     std::span<const Contact> Contacts() const { return {_contacts.data(), _contactCount}; }

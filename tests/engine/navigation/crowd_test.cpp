@@ -127,6 +127,47 @@ TEST(CrowdTest, CrowdsOfEveryAwkwardMakeStepAsTheyAlwaysHave) {
     EXPECT_EQ(sum, 2503498502092740312ULL);
 }
 
+TEST(CrowdTest, ACrowdOfAgentsAllAlikeStepsAsItWouldAmongOthers) {
+    // Agents of one radius, layer and collider have a search of their own; a few on no layer among them, which no one
+    // touches, leave them alike. One more agent, smaller, sends the same crowd down the search for mixed ones, in which
+    // the others are not the smallest and look both ways. It stands beyond the reach of the grid, in its last cell, so
+    // that every other agent keeps its cell and its place in the order, and touches nobody.
+    constexpr int AGENTS = 300;
+    constexpr int STEPS = 30;
+    for (const unsigned seed : {1U, 2U}) {
+        World alike;
+        World mixed;
+        for (World* world : {&alike, &mixed}) {
+            std::minstd_rand random(seed);
+            std::uniform_real_distribution<float> spread(-4, 4);
+            for (int index = 0; index < AGENTS; ++index) {
+                const Vec3 place(spread(random), 0, spread(random));
+                const bool standsOnNoLayer = index % 23 == 5;
+                const Entity entity =
+                    world->Create(LocalTransform{place},
+                                  Agent{.layers = standsOnNoLayer ? NavigationLayers::None : NavigationLayers::Default},
+                                  AgentBody{}, AgentShape{.radius = 0.45f, .mass = 1 + static_cast<float>(index % 3)},
+                                  AgentSteering{.speed = 2}, AgentSonarAvoid{});
+                if (!standsOnNoLayer || index % 2 == 0) world->Add(entity, AgentCollider{});
+                if (index % 4 != 0) {
+                    world->Get<AgentBody>(entity).SetDestination(index % 5 == 0 ? Vec3(-place.x, 0, place.z) : Vec3(0));
+                }
+            }
+        }
+        mixed.Create(LocalTransform{Vec3(1e6f, 0, 1e6f)}, Agent{}, AgentBody{}, AgentShape{.radius = 0.2f},
+                     AgentCollider{});
+        Crowd alikeCrowd;
+        Crowd mixedCrowd;
+        for (int step = 0; step < STEPS; ++step) {
+            alikeCrowd.Step(alike, 1.0f / 60);
+            mixedCrowd.Step(mixed, 1.0f / 60);
+            std::vector<uint32_t> bits = StateBits(mixed);
+            bits.resize(bits.size() - STATE_BITS);
+            ASSERT_EQ(StateBits(alike), bits) << seed << " " << step;
+        }
+    }
+}
+
 TEST(CrowdTest, ACrowdStepsAsANewOneWouldThoughOthersMoveItsAgentsBetweenSteps) {
     constexpr int STEPS = 40;
     World kept;

@@ -93,7 +93,7 @@ void AbilitySystem::OnUpdate() {
 }
 
 void AbilitySystem::UpdateAbility(Entity skillEntity, AbilityComponent& ability, float deltaTime) {
-    // Null for a skill that a bullet carries.
+    // Null for a skill that a bullet carries. Nothing that the update does before it hands this on adds or removes it.
     CombatComponent* combat = _lookup.combatLookup.TryGet(ability.ownerEntity);
 
     // A forced skill fires even for the dead: that is how skills go off at a death.
@@ -114,37 +114,37 @@ void AbilitySystem::UpdateAbility(Entity skillEntity, AbilityComponent& ability,
             if (hasTurn) TriggerSkill(skillEntity, ability);
             break;
         case SkillSpellType::AI:
-            if (hasTurn) TryExecuteAbility(skillEntity, ability);
+            if (hasTurn) TryExecuteAbility(skillEntity, ability, combat);
             break;
-        case SkillSpellType::Passive: UpdatePassive(skillEntity, ability, deltaTime); break;
+        case SkillSpellType::Passive: UpdatePassive(skillEntity, ability, combat, deltaTime); break;
         default: break;
     }
 }
 
-void AbilitySystem::UpdatePassive(Entity skillEntity, AbilityComponent& ability, float deltaTime) {
+void AbilitySystem::UpdatePassive(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat,
+                                  float deltaTime) {
     if (!ability.skillTemplateData().hasTriggerData) {
         throw Error("AbilitySystem, 被动技能但是没有配置触发器, skillUniqueId: {0}", ability.skillUniqueId);
     }
     switch (ability.triggerType) {
-        case TriggerType::Passive: FireOnce(skillEntity, ability); break;
+        case TriggerType::Passive: FireOnce(skillEntity, ability, combat); break;
         case TriggerType::Delay:
             ability.delayTime -= deltaTime;
-            if (ability.delayTime <= 0 && TryExecuteAbility(skillEntity, ability)) ability.enable = false;
+            if (ability.delayTime <= 0 && TryExecuteAbility(skillEntity, ability, combat)) ability.enable = false;
             break;
         case TriggerType::CoolDown:
             ability.coolDown -= CoolDownRate(ability) * deltaTime;
-            if (ability.IsCoolDownFinish() && !ability.isTriggering) TryExecuteAbility(skillEntity, ability);
+            if (ability.IsCoolDownFinish() && !ability.isTriggering) TryExecuteAbility(skillEntity, ability, combat);
             break;
         default: break;
     }
 }
 
-void AbilitySystem::FireOnce(Entity skillEntity, AbilityComponent& ability) {
+void AbilitySystem::FireOnce(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat) {
     if (ability.requireTriggerQueue) {
         UnitBrain* brain = _lookup.brainLookup.TryGet(ability.ownerEntity);
         if (brain != nullptr && brain->State() != UnitBrainState::Attack) brain->SetState(UnitBrainState::Attack);
-        if (CombatComponent* combat = _lookup.combatLookup.TryGet(ability.ownerEntity))
-            combat->WantTriggerSkill(GetWorld(), skillEntity, ability);
+        if (combat != nullptr) combat->WantTriggerSkill(GetWorld(), skillEntity, ability);
     }
     TriggerSkill(skillEntity, ability);
     ability.enable = false;
@@ -159,8 +159,7 @@ float AbilitySystem::CoolDownRate(const AbilityComponent& ability) const {
 
 // Asking for its turn marks a skill without an animation as forced, so it fires again, unchecked, in the next update.
 // The tables are written with that in mind.
-bool AbilitySystem::TryExecuteAbility(Entity skillEntity, AbilityComponent& ability) {
-    CombatComponent* combat = _lookup.combatLookup.TryGet(ability.ownerEntity);
+bool AbilitySystem::TryExecuteAbility(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat) {
     if (combat == nullptr) {
         TriggerSkill(skillEntity, ability);
         return true;

@@ -44,10 +44,11 @@ private:
     void OnCreate() override;
 
     void UpdateAbility(Entity skillEntity, AbilityComponent& ability, float deltaTime);
-    void UpdatePassive(Entity skillEntity, AbilityComponent& ability, float deltaTime);
-    void FireOnce(Entity skillEntity, AbilityComponent& ability);
+    // These take the owner's combat record as the update found it: null for a skill that a bullet carries.
+    void UpdatePassive(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat, float deltaTime);
+    void FireOnce(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat);
     float CoolDownRate(const AbilityComponent& ability) const;
-    bool TryExecuteAbility(Entity skillEntity, AbilityComponent& ability);
+    bool TryExecuteAbility(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat);
     bool CanReachTarget(const AbilityComponent& ability, const CombatComponent& combat,
                         const CombatComponent& targetCombat) const;
 
