@@ -107,8 +107,8 @@ private:
     void Gather(const World& world);
     void ResizeColumns(size_t count);
     /// Turns the ways to go that Gather leaves in the courses into the agents' distances and, for those who walk, their
-    /// directions. Four at a time, as a root and a division for each agent in turn cost more than the rest of its
-    /// gathering.
+    /// directions: four at a time, with one root and one division for the four. Steering takes the distances, instead
+    /// of a root of its own.
     void TakeCourses();
     /// Put the members in the order of the grid's cells, by where they stand now, and their columns with them. Only
     /// the contacts read the layers that a member collides with and its weight, but they are carried along in both

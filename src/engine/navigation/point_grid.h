@@ -96,8 +96,8 @@ private:
     }
 
     void FitCells(std::span<const Vec2> points);
-    int Column(float x) const { return CellAt(x - _origin.x, _cellsPerUnit, static_cast<float>(_columns - 1)); }
-    int Row(float y) const { return CellAt(y - _origin.y, _cellsPerUnit, static_cast<float>(_rows - 1)); }
+    /// Turns counts into running sums, in place.
+    static void SumCounts(std::span<uint32_t> counts);
 
     Vec2 _origin{0, 0};
     float _cellsPerUnit = 1;
