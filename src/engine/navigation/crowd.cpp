@@ -27,9 +27,9 @@ constexpr int PUSH_ROUNDS = 4;
 
 /// A crowd that pushed more than one of this many of its pairs in the first round of the last step is pushed in waves.
 /// A push in turn waits for the one before, so a round in turn costs about as much as one in waves once a tenth of its
-/// pairs push, and sorting the contacts into waves about as much as two rounds in waves. Timed on a fight's crowds, a
-/// seventh cost least in the large ones.
-constexpr size_t PUSHED_SHARE_FOR_WAVES = 7;
+/// pairs push, and sorting the contacts into waves about as much as two rounds in waves. Timed on a fight's frames, a
+/// fifth cost least: a seventh made the pushes themselves cheaper, but not the frame.
+constexpr size_t PUSHED_SHARE_FOR_WAVES = 5;
 
 /// The contacts' array grows by doubling, from this.
 constexpr size_t FIRST_ROOM_FOR_CONTACTS = 256;
