@@ -13,12 +13,10 @@ namespace {
 constexpr size_t CHUNK_BYTES = 128 * 1024;
 constexpr size_t PAGE_BYTES = 4096;
 
-size_t RoundUp(size_t bytes, size_t multiple) { return (bytes + multiple - 1) / multiple * multiple; }
-
 }  // namespace
 
-BlockPool::BlockPool(size_t blockSize, size_t alignment, size_t lead)
-    : _blockSize(RoundUp(blockSize, lead > 0 ? LINE_BYTES : alignment)), _lead(lead % LINE_BYTES) {}
+BlockPool::BlockPool(size_t blockSize, size_t alignment)
+    : _blockSize((blockSize + alignment - 1) / alignment * alignment) {}
 
 BlockPool::~BlockPool() {
     for (const auto& [chunk, bytes] : _chunks) {
@@ -36,13 +34,11 @@ void* BlockPool::Take() {
         _free.pop_back();
     } else {
         if (_end - _next < static_cast<ptrdiff_t>(_blockSize)) {
-            const size_t start = _lead > 0 ? LINE_BYTES - _lead : 0;
-            const size_t bytes = std::max(CHUNK_BYTES, start + _blockSize);
-            auto* chunk = static_cast<std::byte*>(::operator new(bytes, std::align_val_t{PAGE_BYTES}));
-            _chunks.emplace_back(chunk, bytes);
-            ASAN_POISON_MEMORY_REGION(chunk, bytes);
-            _next = chunk + start;
-            _end = chunk + bytes;
+            const size_t bytes = std::max(CHUNK_BYTES, _blockSize);
+            _next = static_cast<std::byte*>(::operator new(bytes, std::align_val_t{PAGE_BYTES}));
+            _end = _next + bytes;
+            _chunks.emplace_back(_next, bytes);
+            ASAN_POISON_MEMORY_REGION(_next, bytes);
         }
         block = _next;
         _next += _blockSize;

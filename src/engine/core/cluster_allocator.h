@@ -10,15 +10,10 @@ namespace hx {
 
 /// Blocks of one size, carved out of large chunks, so that objects of one kind lie together instead of among
 /// everything else on the heap: a walk over many of them then touches few pages. A freed block is the next one handed
-/// out. Blocks are taken and given back under a lock, on any thread.
+/// out. Blocks are taken and given back under a lock, on any thread; the chunks last as long as the program.
 class BlockPool {
 public:
-    /// The memory's line, which the blocks of a pool with a lead keep to.
-    static constexpr size_t LINE_BYTES = 64;
-
-    /// With a lead, each block starts that many bytes before a line and takes whole lines, so that the rest of it
-    /// starts on a line: what an object reads together then fills as few lines as it can.
-    BlockPool(size_t blockSize, size_t alignment, size_t lead = 0);
+    BlockPool(size_t blockSize, size_t alignment);
     /// Frees every chunk, so every block: a pool that serves objects that may outlive it is never destroyed.
     ~BlockPool();
     BlockPool(const BlockPool&) = delete;
@@ -32,7 +27,6 @@ public:
 
 private:
     const size_t _blockSize;
-    const size_t _lead;
     mutable std::mutex _mutex;
     std::vector<void*> _free;
     std::vector<std::pair<std::byte*, size_t>> _chunks;
@@ -45,21 +39,14 @@ private:
 /// An allocator for a kind of object that walks visit by the thousand, as `std::allocate_shared` uses it: each type
 /// that it allocates one at a time has a pool of its own, which lasts as long as the program, as the last handle to an
 /// object may go while the program's statics end. Arrays come from the heap.
-///
-/// LEAD is the pool's lead: for `std::allocate_shared`, the shared pointer's counts, which lie ahead of the object in
-/// its block.
-template <class T, size_t LEAD = 0>
+template <class T>
 class ClusterAllocator {
 public:
     using value_type = T;
-    template <class U>
-    struct rebind {
-        using other = ClusterAllocator<U, LEAD>;
-    };
 
     ClusterAllocator() = default;
     template <class U>
-    ClusterAllocator(const ClusterAllocator<U, LEAD>& /*other*/) noexcept {}
+    ClusterAllocator(const ClusterAllocator<U>& /*other*/) noexcept {}
 
     T* allocate(size_t count) {
         if (count != 1) return std::allocator<T>().allocate(count);
@@ -72,13 +59,13 @@ public:
     }
 
     template <class U>
-    bool operator==(const ClusterAllocator<U, LEAD>& /*other*/) const noexcept {
+    bool operator==(const ClusterAllocator<U>& /*other*/) const noexcept {
         return true;
     }
 
     static BlockPool& Blocks() {
         static_assert(alignof(T) <= alignof(std::max_align_t));
-        static auto& blocks = *new BlockPool(sizeof(T), alignof(T), LEAD);
+        static auto& blocks = *new BlockPool(sizeof(T), alignof(T));
         return blocks;
     }
 };

@@ -13,10 +13,6 @@
 namespace hx {
 namespace {
 
-/// What a block that std::allocate_shared fills holds ahead of the object: the two counts, and the table of the
-/// virtual functions that end them.
-constexpr size_t SHARED_COUNTS_BYTES = sizeof(void*) + 2 * sizeof(int);
-
 /// Copies a subtree in two passes, since a field may refer to an object that comes later.
 class Cloner {
 public:
@@ -64,11 +60,10 @@ private:
 
     /// A plain transform at the top of a clone lies with those of the other clones, apart from the rest of the heap:
     /// it is what the entity store ties an entity to, and the walks that place entities visit a thousand of them a
-    /// frame and read little else of each clone. Each starts on a line, after the counts that lead its block, so that
-    /// what a move reads of it fills one line.
+    /// frame and read little else of each clone.
     static std::shared_ptr<Component> Make(const Component& original, bool isTop) {
         if (isTop && typeid(original) == typeid(Transform)) {
-            return std::allocate_shared<Transform>(ClusterAllocator<Transform, SHARED_COUNTS_BYTES>());
+            return std::allocate_shared<Transform>(ClusterAllocator<Transform>());
         }
         return ComponentRegistry::Create(typeid(original));
     }

@@ -23,15 +23,14 @@ TEST(ClusterAllocatorTest, BlocksAreAlignedApartAndCloseTogetherAndAGivenBackBlo
     struct Case {
         size_t size;
         size_t alignment;
-        size_t lead;
         size_t stride;
         /// A block larger than a chunk has a chunk of its own.
         bool sharesChunks = true;
     };
-    for (const Case& each : {Case{40, 8, 0, 40}, Case{20, 8, 0, 24}, Case{1, 1, 0, 1}, Case{272, 16, 0, 272},
-                             Case{248, 8, 16, 256}, Case{64, 8, 8, 64}, Case{300000, 16, 0, 300000, false}}) {
-        SCOPED_TRACE(testing::Message() << each.size << " lead " << each.lead);
-        BlockPool pool(each.size, each.alignment, each.lead);
+    for (const Case& each :
+         {Case{40, 8, 40}, Case{20, 8, 24}, Case{1, 1, 1}, Case{272, 16, 272}, Case{300000, 16, 300000, false}}) {
+        SCOPED_TRACE(each.size);
+        BlockPool pool(each.size, each.alignment);
         const size_t count = std::max<size_t>(3, 200000 / each.size);
         std::vector<void*> blocks;
         for (size_t index = 0; index < count; ++index) {
@@ -43,7 +42,6 @@ TEST(ClusterAllocatorTest, BlocksAreAlignedApartAndCloseTogetherAndAGivenBackBlo
         const std::vector<uintptr_t> addresses = Addresses(blocks);
         for (size_t index = 0; index < count; ++index) {
             EXPECT_EQ(addresses[index] % each.alignment, 0u);
-            if (each.lead > 0) EXPECT_EQ((addresses[index] + each.lead) % BlockPool::LINE_BYTES, 0u);
             if (index > 0) EXPECT_GE(addresses[index] - addresses[index - 1], each.stride);
             EXPECT_EQ(*static_cast<unsigned char*>(blocks[index]), static_cast<unsigned char>(index));
         }
