@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/cluster_allocator.h"
 #include "engine/core/field_reader.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/engine.h"
@@ -13,15 +12,11 @@
 namespace hx {
 namespace {
 
-/// What a block that std::allocate_shared fills holds ahead of the object: the two counts, and the table of the
-/// virtual functions that end them.
-constexpr size_t SHARED_COUNTS_BYTES = sizeof(void*) + 2 * sizeof(int);
-
 /// Copies a subtree in two passes, since a field may refer to an object that comes later.
 class Cloner {
 public:
     std::shared_ptr<GameObject> Clone(const GameObject& original) {
-        std::shared_ptr<GameObject> copy = CopyStructure(original, true);
+        std::shared_ptr<GameObject> copy = CopyStructure(original);
         // All are copied before any reference is redirected, and a template's tree is small: a sorted list is quicker
         // to make and to search than a hash table.
         std::ranges::sort(_copies, {}, &Copy::original);
@@ -34,8 +29,8 @@ public:
     }
 
 private:
-    std::shared_ptr<GameObject> CopyStructure(const GameObject& original, bool isTop) {
-        const auto transform = std::static_pointer_cast<Transform>(MakeTwin(original.GetTransform(), isTop));
+    std::shared_ptr<GameObject> CopyStructure(const GameObject& original) {
+        const auto transform = std::static_pointer_cast<Transform>(MakeTwin(original.GetTransform()));
         std::shared_ptr<GameObject> copy = GameObject::CreateDetached(original.name, transform);
         _copies.push_back({&original, copy.get()});
         copy->tag = original.tag;
@@ -50,27 +45,16 @@ private:
             }
         }
         for (const auto& child : original.GetTransform().ChildObjects()) {
-            GameObject::Place(CopyStructure(*child, false), transform.get());
+            GameObject::Place(CopyStructure(*child), transform.get());
         }
         return copy;
     }
 
-    std::shared_ptr<Component> MakeTwin(Component& original, bool isTop = false) {
-        std::shared_ptr<Component> twin = Make(original, isTop);
+    std::shared_ptr<Component> MakeTwin(Component& original) {
+        std::shared_ptr<Component> twin = ComponentRegistry::Create(typeid(original));
         _copies.push_back({&original, twin.get()});
         _components.emplace_back(twin.get(), &original);
         return twin;
-    }
-
-    /// A plain transform at the top of a clone lies with those of the other clones, apart from the rest of the heap:
-    /// it is what the entity store ties an entity to, and the walks that place entities visit a thousand of them a
-    /// frame and read little else of each clone. Each starts on a line, after the counts that lead its block, so that
-    /// what a move reads of it fills one line.
-    static std::shared_ptr<Component> Make(const Component& original, bool isTop) {
-        if (isTop && typeid(original) == typeid(Transform)) {
-            return std::allocate_shared<Transform>(ClusterAllocator<Transform, SHARED_COUNTS_BYTES>());
-        }
-        return ComponentRegistry::Create(typeid(original));
     }
 
     struct Copy {

@@ -67,8 +67,8 @@ public:
         __builtin_prefetch(&_parent);
         __builtin_prefetch(&_scale);
     }
-    /// What a move reads, from the parent to the rotation, through a handle before its life is known, so that a walk
-    /// that places transforms need not wait for the life first.
+    /// The same through a handle, before its life is known, so that a walk that places transforms need not wait for
+    /// the life first.
     static void FetchAhead(const Ref<Transform>& transform);
     Vec3 TransformPoint(Vec3 local) const { return hx::TransformPoint(LocalToWorld(), local); }
     /// An axis that is scaled to 0 gives 0.
@@ -155,7 +155,7 @@ private:
 #pragma clang diagnostic ignored "-Winvalid-offsetof"
 inline void Transform::FetchAhead(const Ref<Transform>& transform) {
     transform.PrefetchTarget(offsetof(Transform, _parent));
-    transform.PrefetchTarget(offsetof(Transform, _rotation) + sizeof(Quat) - 1);
+    transform.PrefetchTarget(offsetof(Transform, _scale));
 }
 #pragma clang diagnostic pop
 
