@@ -37,8 +37,8 @@ constexpr float CORPSE_ORDERS_PER_UNIT = 10;
 
 float DeathLength(const ComponentLookupContainer& lookup, Entity unit) {
     const AnimationComponent& animation = lookup.animationLookup[unit];
-    const bool vanishes = lookup.unitUidLookup[unit].isSummon() && animation.DisappearTimeLength() > 0;
-    return vanishes ? animation.DisappearTimeLength() : animation.DeathTimeLength();
+    const bool vanishes = lookup.unitUidLookup[unit].isSummon() && animation.disappearTimeLength() > 0;
+    return vanishes ? animation.disappearTimeLength() : animation.deathTimeLength();
 }
 
 void FireDeathAnimationFinish(const ComponentLookupContainer& lookup, Entity unit) {

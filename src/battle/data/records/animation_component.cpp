@@ -67,11 +67,11 @@ const std::map<std::string, float, std::less<>>& AnimationComponent::ClipLengths
     return animationLength ? animationLength->byName : none;
 }
 
-float AnimationComponent::HurtTimeLength() const { return animationLength ? animationLength->hurt.value_or(0) : 0; }
+float AnimationComponent::hurtTimeLength() const { return animationLength ? animationLength->hurt.value_or(0) : 0; }
 
-float AnimationComponent::DeathTimeLength() const { return animationLength ? animationLength->death.value_or(0) : 0; }
+float AnimationComponent::deathTimeLength() const { return animationLength ? animationLength->death.value_or(0) : 0; }
 
-float AnimationComponent::DisappearTimeLength() const {
+float AnimationComponent::disappearTimeLength() const {
     return animationLength ? animationLength->disappear.value_or(0) : 0;
 }
 

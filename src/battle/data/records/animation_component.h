@@ -89,9 +89,9 @@ struct AnimationComponent {
     /// Throws for a clip that the body lacks.
     float GetAnimationLength(std::string_view name) const;
     /// How long the hurt, death and vanishing clips count for; 0 for a skin without the clip.
-    float HurtTimeLength() const;
-    float DeathTimeLength() const;
-    float DisappearTimeLength() const;
+    float hurtTimeLength() const;
+    float deathTimeLength() const;
+    float disappearTimeLength() const;
 
     /// Asking for the current clip again changes only the speed.
     void PlayAnimation(std::string_view name, bool breakHurt, float speed);
@@ -115,7 +115,7 @@ struct AnimationComponent {
     void LockFaceDir() { enabledFaceDir = false; }
     void UnlockAutoFace() { enabledFaceDir = true; }
 
-    bool IsHurtPlayFinish() const { return hurtTime >= HurtTimeLength(); }
+    bool IsHurtPlayFinish() const { return hurtTime >= hurtTimeLength(); }
     /// Only a unit that stands or walks flinches.
     void TryPlayHurt(Animator& animator);
     void StopPlayHurtAndResume(Animator& animator);

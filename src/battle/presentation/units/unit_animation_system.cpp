@@ -232,7 +232,7 @@ void UnitAnimationSystem::ShowShield(const UnitRecords& unit, bool shows) const 
 }
 
 inline void UnitAnimationSystem::SetLayer(const UnitRecords& unit) {
-    const bool stands = unit.combat.isAlive || unit.brain.stateTime < unit.animation.DeathTimeLength();
+    const bool stands = unit.combat.isAlive || unit.brain.stateTime < unit.animation.deathTimeLength();
     const int order =
         stands ? GetOrder(unit.transform.position.z, unit.renderData.finalOrderOffset, _cameraPosZ) : CORPSE_ORDER;
     // Most units keep their order from frame to frame, and the renderer is not visited otherwise.

@@ -21,22 +21,22 @@ TEST(AnimationComponentTest, ClipsEndAFrameEarlyExceptAWindUp) {
     EXPECT_EQ(animation.GetAnimationLength("shot_before"), 0.5f);
     EXPECT_FLOAT_EQ(animation.GetAnimationLength("die"), 59 / 60.f);
     EXPECT_EQ(animation.GetAnimationLength("blink"), 0);
-    EXPECT_FLOAT_EQ(animation.DeathTimeLength(), 59 / 60.f + 0.5f);
+    EXPECT_FLOAT_EQ(animation.deathTimeLength(), 59 / 60.f + 0.5f);
     EXPECT_THROW(animation.GetAnimationLength("hurt"), Error);
-    EXPECT_EQ(animation.HurtTimeLength(), 0);
-    EXPECT_EQ(AnimationComponent().DeathTimeLength(), 0);
+    EXPECT_EQ(animation.hurtTimeLength(), 0);
+    EXPECT_EQ(AnimationComponent().deathTimeLength(), 0);
 
     // Another skin of the same role counts its own.
     lengths.animationLengthInfos["spear"].innerDictionary = {{"die", 2}};
     AnimationComponent lancer;
     lancer.LoadAnimationLength(lengths, "spear");
-    EXPECT_FLOAT_EQ(lancer.DeathTimeLength(), 2 - 1 / 60.f + 0.5f);
+    EXPECT_FLOAT_EQ(lancer.deathTimeLength(), 2 - 1 / 60.f + 0.5f);
     lengths.animationLengthInfos["club"].innerDictionary = {{"hurt", 0.5f}, {"disappear", 1}};
     AnimationComponent brute;
     brute.LoadAnimationLength(lengths, "club");
-    EXPECT_FLOAT_EQ(brute.HurtTimeLength(), 0.5f - 1 / 60.f);
-    EXPECT_FLOAT_EQ(brute.DisappearTimeLength(), 1 - 1 / 60.f);
-    EXPECT_EQ(brute.DeathTimeLength(), 0);
+    EXPECT_FLOAT_EQ(brute.hurtTimeLength(), 0.5f - 1 / 60.f);
+    EXPECT_FLOAT_EQ(brute.disappearTimeLength(), 1 - 1 / 60.f);
+    EXPECT_EQ(brute.deathTimeLength(), 0);
     EXPECT_FALSE(lancer.HasAnimation("blink"));
     EXPECT_TRUE(animation.HasAnimation("blink"));
 }
