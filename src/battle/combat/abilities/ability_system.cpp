@@ -87,26 +87,29 @@ void AbilitySystem::OnCreate() { _lookup = ComponentLookupContainer(GetWorld());
 
 void AbilitySystem::OnUpdate() {
     const float deltaTime = GetWorld().Singleton<BattleClock>().deltaTime;
-    GetWorld().Each<AbilityComponent>([this, deltaTime](Entity skillEntity, AbilityComponent& ability) {
-        if (ability.enable) UpdateAbility(skillEntity, ability, deltaTime);
-    });
+    // A walk's visit that takes each skill's update inline.
+    struct Update {
+        AbilitySystem& system;
+        float deltaTime;
+        [[gnu::always_inline]] void operator()(Entity skillEntity, AbilityComponent& ability) const {
+            if (ability.enable) system.UpdateAbility(skillEntity, ability, deltaTime);
+        }
+    };
+    GetWorld().Each<AbilityComponent>(Update{*this, deltaTime});
 }
 
-void AbilitySystem::UpdateAbility(Entity skillEntity, AbilityComponent& ability, float deltaTime) {
+// Every enabled skill passes here in every frame, most of them basic attacks waiting on their cool-down or on their
+// owner's approach, so the walk takes this path inline and calls out only for what happens rarely.
+inline void AbilitySystem::UpdateAbility(Entity skillEntity, AbilityComponent& ability, float deltaTime) {
     // Null for a skill that a bullet carries. Nothing that the update does before it hands this on adds or removes it.
     CombatComponent* combat = _lookup.combatLookup.TryGet(ability.ownerEntity);
 
     // A forced skill fires even for the dead: that is how skills go off at a death.
-    if (ability.forceTrigger) {
-        if (combat != nullptr) combat->WantTriggerSkill(GetWorld(), skillEntity, ability);
-        ability.forceTrigger = false;
-        TriggerSkill(skillEntity, ability);
-        return;
-    }
+    if (ability.forceTrigger) return FireForced(skillEntity, ability, combat);
     if (combat != nullptr && combat->isDead()) return;
 
     const SkillTemplateData& skill = ability.skillTemplateData();
-    if (skill.SkillUniqueId == 0) throw Error("AbilitySystem, abilityComponent has no skill Config");
+    if (skill.SkillUniqueId == 0) ThrowUnconfigured();
     const bool hasTurn =
         combat != nullptr && combat->wantTriggerSkillId == ability.skillUniqueId && !ability.isTriggering;
     switch (skill.SkillSpellType) {
@@ -121,11 +124,17 @@ void AbilitySystem::UpdateAbility(Entity skillEntity, AbilityComponent& ability,
     }
 }
 
-void AbilitySystem::UpdatePassive(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat,
-                                  float deltaTime) {
-    if (!ability.skillTemplateData().hasTriggerData) {
-        throw Error("AbilitySystem, 被动技能但是没有配置触发器, skillUniqueId: {0}", ability.skillUniqueId);
-    }
+void AbilitySystem::FireForced(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat) {
+    if (combat != nullptr) combat->WantTriggerSkill(GetWorld(), skillEntity, ability);
+    ability.forceTrigger = false;
+    TriggerSkill(skillEntity, ability);
+}
+
+void AbilitySystem::ThrowUnconfigured() { throw Error("AbilitySystem, abilityComponent has no skill Config"); }
+
+inline void AbilitySystem::UpdatePassive(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat,
+                                         float deltaTime) {
+    if (!ability.skillTemplateData().hasTriggerData) ThrowUntriggered(ability);
     switch (ability.triggerType) {
         case TriggerType::Passive: FireOnce(skillEntity, ability, combat); break;
         case TriggerType::Delay:
@@ -138,6 +147,10 @@ void AbilitySystem::UpdatePassive(Entity skillEntity, AbilityComponent& ability,
             break;
         default: break;
     }
+}
+
+void AbilitySystem::ThrowUntriggered(const AbilityComponent& ability) {
+    throw Error("AbilitySystem, 被动技能但是没有配置触发器, skillUniqueId: {0}", ability.skillUniqueId);
 }
 
 void AbilitySystem::FireOnce(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat) {
@@ -159,27 +172,34 @@ float AbilitySystem::CoolDownRate(const AbilityComponent& ability) const {
 
 // Asking for its turn marks a skill without an animation as forced, so it fires again, unchecked, in the next update.
 // The tables are written with that in mind.
-bool AbilitySystem::TryExecuteAbility(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat) {
+inline bool AbilitySystem::TryExecuteAbility(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat) {
     if (combat == nullptr) {
         TriggerSkill(skillEntity, ability);
         return true;
     }
     UnitBrain* brain = _lookup.brainLookup.TryGet(ability.ownerEntity);
-    if (brain == nullptr) throw Error("Entity has no brain component");
+    if (brain == nullptr) ThrowBrainless();
+    // Most owners ask for their turn while they still walk to their target, and go no further.
     if (!combat->WantTriggerSkill(GetWorld(), skillEntity, ability) || brain->State() != UnitBrainState::Attack)
         return false;
+    return TryStrike(skillEntity, ability, *combat, *brain);
+}
 
-    if (const CombatComponent* target = _lookup.combatLookup.TryGet(combat->targetEntity)) {
-        const bool isAllowed = ability.skillTemplateData().IsAttack() ? combat->CanAttack() : combat->CanUseSkill();
+void AbilitySystem::ThrowBrainless() { throw Error("Entity has no brain component"); }
+
+bool AbilitySystem::TryStrike(Entity skillEntity, AbilityComponent& ability, const CombatComponent& combat,
+                              UnitBrain& brain) {
+    if (const CombatComponent* target = _lookup.combatLookup.TryGet(combat.targetEntity)) {
+        const bool isAllowed = ability.skillTemplateData().IsAttack() ? combat.CanAttack() : combat.CanUseSkill();
         if (!isAllowed) return false;
-        if (CanReachTarget(ability, *combat, *target)) {
+        if (CanReachTarget(ability, combat, *target)) {
             TriggerSkill(skillEntity, ability);
             return true;
         }
-    } else if (combat->isProcessingSkill()) {
+    } else if (combat.isProcessingSkill()) {
         return false;
     }
-    brain->SetState(UnitBrainState::Idle);
+    brain.SetState(UnitBrainState::Idle);
     return false;
 }
 

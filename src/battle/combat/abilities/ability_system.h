@@ -43,12 +43,21 @@ public:
 private:
     void OnCreate() override;
 
-    void UpdateAbility(Entity skillEntity, AbilityComponent& ability, float deltaTime);
+    [[gnu::always_inline]] void UpdateAbility(Entity skillEntity, AbilityComponent& ability, float deltaTime);
     // These take the owner's combat record as the update found it: null for a skill that a bullet carries.
-    void UpdatePassive(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat, float deltaTime);
+    [[gnu::noinline]] void FireForced(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat);
+    [[gnu::always_inline]] void UpdatePassive(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat,
+                                              float deltaTime);
     void FireOnce(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat);
     float CoolDownRate(const AbilityComponent& ability) const;
-    bool TryExecuteAbility(Entity skillEntity, AbilityComponent& ability, CombatComponent* combat);
+    [[gnu::always_inline]] bool TryExecuteAbility(Entity skillEntity, AbilityComponent& ability,
+                                                  CombatComponent* combat);
+    /// The rest of the try, for an owner that stands ready to attack.
+    [[gnu::noinline]] bool TryStrike(Entity skillEntity, AbilityComponent& ability, const CombatComponent& combat,
+                                     UnitBrain& brain);
+    [[noreturn, gnu::noinline]] static void ThrowUnconfigured();
+    [[noreturn, gnu::noinline]] static void ThrowUntriggered(const AbilityComponent& ability);
+    [[noreturn, gnu::noinline]] static void ThrowBrainless();
     bool CanReachTarget(const AbilityComponent& ability, const CombatComponent& combat,
                         const CombatComponent& targetCombat) const;
 

@@ -45,12 +45,12 @@ void UnitBrainJob::ThinkAll(BrainFrame& frame, std::vector<Entity>& walkers) {
     // walked when the pass came to them.
     walkers.clear();
     frame.lookup.world->Each<UnitBrain, const AgentCollider, CombatComponent, AgentBody, const UnitCamp,
-                             const LocalTransform, const AgentShape>(
-        [&](Entity unit, UnitBrain& brain, const AgentCollider&, CombatComponent& combat, AgentBody& body,
-            const UnitCamp& side, const LocalTransform& transform, const AgentShape& shape) {
-            if (brain.State() == UnitBrainState::Move) return walkers.push_back(unit);
-            UnitBrainJob(frame, unit, brain, combat, body, side, transform, shape).Execute();
-        });
+                             const LocalTransform, const AgentShape>([&](
+        Entity unit, UnitBrain & brain, const AgentCollider&, CombatComponent& combat, AgentBody& body,
+        const UnitCamp& side, const LocalTransform& transform, const AgentShape& shape) __attribute__((always_inline)) {
+        if (brain.State() == UnitBrainState::Move) return walkers.push_back(unit);
+        UnitBrainJob(frame, unit, brain, combat, body, side, transform, shape).Think();
+    });
     for (const Entity walker : walkers) UnitBrainJob(frame, walker).Execute();
 }
 
@@ -71,7 +71,9 @@ UnitBrainJob::UnitBrainJob(BrainFrame& frame, Entity unit, UnitBrain& brain, Com
       _transform(transform),
       _radius(shape.radius) {}
 
-inline void UnitBrainJob::Execute() {
+void UnitBrainJob::Execute() { Think(); }
+
+inline void UnitBrainJob::Think() {
     _brain.stateTime += _frame.deltaTime;
     DealJustCollide();
     switch (_brain.State()) {

@@ -75,16 +75,18 @@ public:
     void Execute();
 
 private:
+    /// Execute, for the walk to take inline: most of a crowd only chases.
+    [[gnu::always_inline]] void Think();
     void DealJustCollide();
     /// A jam has lasted long enough: a walker near its goal stops there.
     void EndJam(bool isWalking);
     void IdleJob();
     void MoveJob();
-    void FollowJob();
+    [[gnu::always_inline]] void FollowJob();
     void AttackJob();
     void BornJob();
 
-    void Chase(const ChaseTargets::Records& found);
+    [[gnu::always_inline]] void Chase(const ChaseTargets::Records& found);
     Entity FindCandidate();
     Entity FindEnemy();
     bool WouldChase(float distanceSQ, float reachSQ) const;

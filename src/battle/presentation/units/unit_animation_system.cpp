@@ -69,27 +69,27 @@ void UnitAnimationSystem::OnUpdate() {
     GetWorld()
         .Each<Ref<Animator>, AnimationComponent, const CombatComponent, const VisibleUpdateComponent,
               const Ref<EffectAnimationManager>, const Ref<Renderer>, const AttributeComponent, const UnitBrain,
-              RenderDataComponent, const LocalTransform, const AgentSteering, const AgentBody>(
-            [&](Entity unit, const Ref<Animator>& animator, AnimationComponent& animation,
-                const CombatComponent& combat, const VisibleUpdateComponent& visibility,
-                const Ref<EffectAnimationManager>& effects, const Ref<Renderer>& renderer,
-                const AttributeComponent& attributes, const UnitBrain& brain, RenderDataComponent& renderData,
-                const LocalTransform& transform, const AgentSteering& steering, const AgentBody& body) {
-                if (!animator) return;
-                UpdateUnit({.entity = unit,
-                            .animator = *animator,
-                            .renderer = renderer,
-                            .effects = effects,
-                            .animation = animation,
-                            .combat = combat,
-                            .attributes = attributes,
-                            .brain = brain,
-                            .renderData = renderData,
-                            .transform = transform,
-                            .visibility = visibility,
-                            .steering = steering,
-                            .body = body});
-            });
+              RenderDataComponent, const LocalTransform, const AgentSteering, const AgentBody>([&](
+            Entity unit, const Ref<Animator>& animator, AnimationComponent& animation, const CombatComponent& combat,
+            const VisibleUpdateComponent& visibility, const Ref<EffectAnimationManager>& effects,
+            const Ref<Renderer>& renderer, const AttributeComponent& attributes, const UnitBrain& brain,
+            RenderDataComponent& renderData, const LocalTransform& transform, const AgentSteering& steering,
+            const AgentBody& body) __attribute__((always_inline)) {
+            if (!animator) return;
+            UpdateUnit({.entity = unit,
+                        .animator = *animator,
+                        .renderer = renderer,
+                        .effects = effects,
+                        .animation = animation,
+                        .combat = combat,
+                        .attributes = attributes,
+                        .brain = brain,
+                        .renderData = renderData,
+                        .transform = transform,
+                        .visibility = visibility,
+                        .steering = steering,
+                        .body = body});
+        });
     ReorderBodies();
     _trustsShown = true;
     OrderBullets();

@@ -60,19 +60,19 @@ private:
 
     void OnCreate() override;
 
-    void UpdateUnit(const UnitRecords& unit);
-    void ApplyClip(const UnitRecords& unit) const;
+    [[gnu::always_inline]] void UpdateUnit(const UnitRecords& unit);
+    [[gnu::always_inline]] void ApplyClip(const UnitRecords& unit) const;
     void ReactToHit(const UnitRecords& unit) const;
-    void RequestClip(const UnitRecords& unit) const;
+    [[gnu::always_inline]] void RequestClip(const UnitRecords& unit) const;
     /// Returns whether the body turns to its facing in the unit's state.
-    bool RequestStateClip(const UnitRecords& unit) const;
+    [[gnu::always_inline]] bool RequestStateClip(const UnitRecords& unit) const;
     /// The clips of the states that a unit passes through: its birth, its death and its rescue.
     void RequestPassingClip(const UnitRecords& unit) const;
     /// Mirrors the body to its facing, and learns whether a squash still plays on it.
     void ApplyFacing(const UnitRecords& unit) const;
-    void UpdateAttachments(const UnitRecords& unit) const;
+    [[gnu::always_inline]] void UpdateAttachments(const UnitRecords& unit) const;
     void ShowShield(const UnitRecords& unit, bool shows) const;
-    void SetLayer(const UnitRecords& unit);
+    [[gnu::always_inline]] void SetLayer(const UnitRecords& unit);
     void ReorderBodies();
     void OrderBullets() const;
     void OrderBuffEffects() const;
