@@ -18,19 +18,24 @@ namespace {
 struct BarLook {
     World& world;
     HealthMarks& marks;
+    Lookup<const CombatComponent> combatLookup;
+    Lookup<const AttributeComponent> attributeLookup;
     Lookup<const AbilityManagerComponent> abilityLookup;
     float cameraPosZ;
 
-    // Out of the walk's line, which then only asks whether each bar is settled.
-    [[gnu::noinline]] void Look(Entity unit, const Ref<HPBarBehaviour>& bar, const CombatComponent& combat,
-                                const AttributeComponent& attributes) const {
-        const bool isNormalMonster = combat.roleType == RoleType::MonsterNormal;
-        if (combat.isAlive && isNormalMonster && attributes.HPPercentWithSheild() >= 1) return marks.Settle(unit);
+    // Out of the walk's line, which then only asks whether each bar is settled. A bar whose unit lacks a combat record
+    // or attributes has nothing to show.
+    [[gnu::noinline]] void Look(Entity unit, const Ref<HPBarBehaviour>& bar) const {
+        const CombatComponent* combat = combatLookup.TryGet(unit);
+        const AttributeComponent* attributes = attributeLookup.TryGet(unit);
+        if (!combat || !attributes) return;
+        const bool isNormalMonster = combat->roleType == RoleType::MonsterNormal;
+        if (combat->isAlive && isNormalMonster && attributes->HPPercentWithSheild() >= 1) return marks.Settle(unit);
         const AbilityManagerComponent* abilities = abilityLookup.TryGet(unit);
         if (!abilities || !bar) return;
-        if (!combat.isAlive) return bar->GetObject().SetActive(false);
+        if (!combat->isAlive) return bar->GetObject().SetActive(false);
         bar->GetObject().SetActive(true);
-        bar->UpdateLifeBar(world, *abilities, attributes, cameraPosZ);
+        bar->UpdateLifeBar(world, *abilities, *attributes, cameraPosZ);
     }
 };
 
@@ -42,20 +47,20 @@ void UpdateHpBarSystem::OnUpdate() {
     if (scene && scene->CameraRig()) scene->CameraRig()->UpdateFollow();
 
     World& world = GetWorld();
-    // The skills are looked up only for the bars that change: most of a crowd's are left alone, and a walk that named
-    // them would look them up for every unit.
+    // A unit's records are looked up only for the bars that may change: most of a crowd's are left alone, and a walk
+    // that named them would step through them for every unit.
     const BarLook look{.world = world,
                        .marks = world.Held<HealthMarks>(),
+                       .combatLookup = world.GetLookup<const CombatComponent>(),
+                       .attributeLookup = world.GetLookup<const AttributeComponent>(),
                        .abilityLookup = world.GetLookup<const AbilityManagerComponent>(),
                        .cameraPosZ = MainCameraZ()};
-    world.Each<Ref<HPBarBehaviour>, CombatComponent, AttributeComponent>(
-        [&look](Entity unit, const Ref<HPBarBehaviour>& bar, const CombatComponent& combat,
-                const AttributeComponent& attributes) {
-            // A bar takes its unit's role: a normal monster's is left alone, unvisited, while the monster is whole and
-            // unshielded. Once found so, it stays so until the monster's health is stirred, and its records are not
-            // read again until then.
-            if (!look.marks.IsSettled(unit)) look.Look(unit, bar, combat, attributes);
-        });
+    world.Each<Ref<HPBarBehaviour>>([&look](Entity unit, const Ref<HPBarBehaviour>& bar) {
+        // A bar takes its unit's role: a normal monster's is left alone, unvisited, while the monster is whole and
+        // unshielded. Once found so, it stays so until the monster's health is stirred, and its records are not read
+        // again until then.
+        if (!look.marks.IsSettled(unit)) look.Look(unit, bar);
+    });
 }
 
 }  // namespace hx
