@@ -103,6 +103,8 @@ void FindNearestEnemyAction::AcceptIfTargetable(Entity entity, float centerDista
     Target = entity;
     DistanceSQ = centerDistanceSQ;
     targetShapeRadius = shapeRadius;
+    // Only a trend compares the best one's armour and health; most searches have none.
+    if (trendTypeInt == 0) return;
     targetArmorType = attribute->armorType;
     targetHPPercent = attribute->HPPercent();
 }

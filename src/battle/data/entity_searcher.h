@@ -89,6 +89,7 @@ struct FindNearestEnemyAction {
     Entity Target;
     float DistanceSQ = NO_LIMIT;
     float targetShapeRadius = NO_LIMIT;
+    /// The best one's, for a trend to compare with; left as they are by a search without one.
     ArmorType targetArmorType = ArmorType::Error;
     float targetHPPercent = 1;
 
