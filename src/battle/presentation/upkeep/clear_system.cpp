@@ -54,12 +54,13 @@ void UpdateFlash(CombatComponent& combat, RenderDataComponent& renderData, float
 void ClearSystem::OnUpdate() {
     const World& world = GetWorld();
     const float fade = world.Singleton<TimeSystem::Singleton>().deltaTime * HurtEffectFadeSpeed;
+    const Lookup<const CombatComponent> combats = world.GetLookup<const CombatComponent>();
     bool hasFriendInBattleMode = false;
 
     world.Each<CombatComponent, UnitBrain, RenderDataComponent, UnitCamp>([&](
         Entity unit, CombatComponent & combat, const UnitBrain& brain, RenderDataComponent& renderData,
         const UnitCamp& camp) __attribute__((always_inline)) {
-        const CombatComponent* target = world.TryGet<CombatComponent>(combat.targetEntity);
+        const CombatComponent* target = combats.TryGet(combat.targetEntity);
         if (!target || target->isDead()) combat.targetEntity = {};
 
         const UnitBrainState state = brain.State();
