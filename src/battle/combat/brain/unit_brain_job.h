@@ -87,8 +87,8 @@ private:
     void BornJob();
 
     [[gnu::always_inline]] void Chase(const ChaseTargets::Records& found);
-    Entity FindCandidate();
-    Entity FindEnemy();
+    [[gnu::always_inline]] Entity FindCandidate();
+    [[gnu::always_inline]] Entity FindEnemy();
     bool WouldChase(float distanceSQ, float reachSQ) const;
     bool IsTargetValid(const ChaseTargets::Records& target) const;
     float ReachSQ(float targetRadius) const;
