@@ -769,7 +769,10 @@ void Crowd::PushInTurn(float seconds) {
     uint32_t pushes = count;
     for (int round = 0; pushes > 0 && round < PUSH_ROUNDS; ++round) {
         pushes = 0;
-        for (uint32_t index = 0; index < count; ++index) pushes += push(index);
+        // Counted only on the way of a push, so that a look at a pair that is apart ends at its test.
+        for (uint32_t index = 0; index < count; ++index) {
+            if (push(index)) ++pushes;
+        }
         if (round == 0) _firstRoundPushes = pushes;
     }
 }
