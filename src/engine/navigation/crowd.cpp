@@ -859,8 +859,14 @@ void Crowd::PushInWaves(float seconds) {
     // operation for operation, and is kept only where that push would be made; as no two lanes share a member, the
     // order of their stores does not matter. Which pairs overlap is too scattered for a branch on each to be foreseen.
     const auto push = [&](const FourPushes& four) __attribute__((always_inline)) {
-        const auto [xs, ys] = GatherPlaces(positions, four.first);
-        const auto [otherXs, otherYs] = GatherPlaces(positions, four.second);
+        // Copied, as each store of a place could otherwise be to the four, and make the compiler read the members
+        // afresh.
+        uint32_t firsts[LANES];
+        uint32_t seconds[LANES];
+        std::memcpy(firsts, four.first, sizeof firsts);
+        std::memcpy(seconds, four.second, sizeof seconds);
+        const auto [xs, ys] = GatherPlaces(positions, firsts);
+        const auto [otherXs, otherYs] = GatherPlaces(positions, seconds);
         const Lanes xOffsets = otherXs - xs;
         const Lanes yOffsets = otherYs - ys;
         const Lanes distancesSquared = xOffsets * xOffsets + yOffsets * yOffsets;
@@ -874,9 +880,9 @@ void Crowd::PushInWaves(float seconds) {
         const Lanes yMoves = yOffsets / distances * lengths;
         const Lanes shares = LoadLanes<Lanes>(four.firstShare);
         const Lanes otherShares = 1 - shares;
-        ScatterPlaces(positions, four.first, Choose(straight, xs - xMoves * shares, xs),
+        ScatterPlaces(positions, firsts, Choose(straight, xs - xMoves * shares, xs),
                       Choose(straight, ys - yMoves * shares, ys));
-        ScatterPlaces(positions, four.second, Choose(straight, otherXs + xMoves * otherShares, otherXs),
+        ScatterPlaces(positions, seconds, Choose(straight, otherXs + xMoves * otherShares, otherXs),
                       Choose(straight, otherYs + yMoves * otherShares, otherYs));
         if (const uint32_t aside = LaneBits(overlapping & ~straight)) [[unlikely]] {
             for (uint32_t lane = 0; lane < LANES; ++lane) {
