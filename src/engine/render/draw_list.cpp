@@ -11,6 +11,7 @@
 namespace hx {
 namespace {
 
+constexpr size_t QUAD_VERTICES = 4;
 /// Just inside what a fixed-point field can hold.
 constexpr float LARGEST_FIXED = 7.99f;
 
@@ -62,7 +63,6 @@ std::array<Vec4, 2> CutoutParameters(const Look& look) {
 VertexEncoder::VertexEncoder(const Mat4& worldToClip, const Mat4& toWorld, const Look& look) : _look(look) {
     for (int axis = 0; axis < 4; ++axis) _toClip[axis] = Vec2(worldToClip * toWorld[axis]);
     _last.tone = Pack<2>({ToFixed(look.grey), ToFixed(look.midtoneLift)});
-    SetColor(_color);
 }
 
 void VertexEncoder::Encode(std::span<const Vertex> vertices, int page, AppendBuffer<DeviceVertex>& target) {
@@ -93,12 +93,78 @@ void VertexEncoder::SetColor(const Color& color) {
     _last.addAndPage = Pack<4>({ToFixed(add.x), ToFixed(add.y), ToFixed(add.z), _last.addAndPage[3]});
 }
 
+KeptPictures::Key VertexEncoder::KeyOfKept() const {
+    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    const Look& look = _look;
+    return {bits(_toClip[0].x),    bits(_toClip[0].y), bits(_toClip[1].x),     bits(_toClip[1].y),
+            bits(_toClip[2].x),    bits(_toClip[2].y), bits(look.multiply.x),  bits(look.multiply.y),
+            bits(look.multiply.z), bits(look.add.x),   bits(look.add.y),       bits(look.add.z),
+            bits(look.alpha),      bits(look.grey),    bits(look.midtoneLift), look.additive};
+}
+
 QuadPen::QuadPen(DrawList& list, const Mat4& toWorld, const Look& look)
     : _list(list), _look(look), _encoder(list._worldToClip, toWorld, look) {}
 
 void QuadPen::Begin(const Texture& texture) {
     _texture = &texture;
     _page = _list.PrepareBatch(texture, _look);
+}
+
+void QuadPen::Note(KeptPictures& kept) const {
+    kept._key = KeyOfKept();
+    kept._isKept = false;
+    kept._pictures.clear();
+    kept._runs.clear();
+}
+
+void QuadPen::StartKeeping(KeptPictures& kept) const {
+    Note(kept);
+    kept._isKept = true;
+}
+
+void QuadPen::Keep(KeptPictures& kept, const Texture& texture, Vec2 uvBottomLeft, Vec2 uvTopRight,
+                   const std::array<Vec2, 4>& corners, const Color& color) {
+    if (kept._runs.empty() || kept._runs.back().texture != &texture) kept._runs.push_back({&texture});
+    ++kept._runs.back().pictures;
+    const DeviceVertex& shared = _encoder.SharedFields(color);
+    kept._tone = shared.tone;
+    kept._pictures.push_back({.uvBottomLeft = uvBottomLeft,
+                              .uvTopRight = uvTopRight,
+                              .multiply = shared.multiply,
+                              .addAndPage = shared.addAndPage});
+    for (size_t i = 0; i < corners.size(); ++i) kept._pictures.back().corners[i] = _encoder.PlaceUnshifted(corners[i]);
+}
+
+void QuadPen::AddKept(const KeptPictures& kept) {
+    constexpr int PAGE_SHIFT = 48;
+    const Vec2 shift = _encoder.Shift();
+    const std::array<int16_t, 2> tone = kept._tone;
+    const KeptPictures::Picture* picture = kept._pictures.data();
+    for (const KeptPictures::Run& run : kept._runs) {
+        if (run.texture != _texture) Begin(*run.texture);
+        const auto firstVertex = static_cast<uint32_t>(_list._vertices.Size());
+        uint32_t* indices = _list._indices.Extend(run.pictures * QUAD_INDICES.size());
+        for (uint32_t i = 0; i < run.pictures; ++i) {
+            const uint32_t corner = firstVertex + i * QUAD_VERTICES;
+            for (const uint32_t index : QUAD_INDICES) *indices++ = corner + index;
+        }
+        _list._batches.back().indexCount += run.pictures * QUAD_INDICES.size();
+
+        // The kept pictures name page 0, and so leave the page's bits clear.
+        const uint64_t page = uint64_t{static_cast<uint16_t>(_page)} << PAGE_SHIFT;
+        DeviceVertex* vertex = _list._vertices.Extend(run.pictures * QUAD_VERTICES);
+        for (const KeptPictures::Picture* end = picture + run.pictures; picture != end; ++picture) {
+            const auto addAndPage =
+                std::bit_cast<std::array<int16_t, 4>>(std::bit_cast<uint64_t>(picture->addAndPage) | page);
+            const Vec2 bottomLeft = picture->uvBottomLeft;
+            const Vec2 topRight = picture->uvTopRight;
+            const std::array<Vec2, 4> uvs{bottomLeft, Vec2(bottomLeft.x, topRight.y), topRight,
+                                          Vec2(topRight.x, bottomLeft.y)};
+            for (size_t i = 0; i < uvs.size(); ++i) {
+                *vertex++ = {picture->corners[i] + shift, uvs[i], picture->multiply, addAndPage, tone};
+            }
+        }
+    }
 }
 
 void DrawList::Clear() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -58,6 +59,43 @@ struct Batch {
 
 class DrawList;
 
+/// Pictures encoded for one look and one turn of the view, kept to be added again at any shift of the view: the
+/// figures of a crowd show the same pictures in step, turned and lit alike, and differ mostly in where they stand.
+/// Adding them costs an addition for each corner, where encoding costs a projection and a colour.
+class KeptPictures {
+public:
+    /// The bits of what encoding reads but the shift: the view's turn, scale and depth, and the look's colour and tone.
+    using Key = std::array<uint32_t, 16>;
+
+    /// A pen can add them when its `KeyOfKept` is this.
+    const Key& EncodedFor() const { return _key; }
+    /// Whether they are held, or only their key is noted.
+    bool IsKept() const { return _isKept; }
+
+private:
+    friend class QuadPen;
+
+    /// A picture's corners, placed as if the view had no shift, and what its vertices share, on page 0.
+    struct Picture {
+        std::array<Vec2, 4> corners;
+        Vec2 uvBottomLeft{0};
+        Vec2 uvTopRight{0};
+        std::array<int16_t, 4> multiply{};
+        std::array<int16_t, 4> addAndPage{};
+    };
+    /// The pictures in a row that lie in one texture.
+    struct Run {
+        const Texture* texture = nullptr;
+        uint32_t pictures = 0;
+    };
+
+    Key _key{};
+    bool _isKept = false;
+    std::array<int16_t, 2> _tone{};
+    std::vector<Picture> _pictures;
+    std::vector<Run> _runs;
+};
+
 /// Turns the vertices of one drawing into device vertices.
 class VertexEncoder {
 public:
@@ -72,6 +110,23 @@ public:
     /// region that spans these uvs.
     [[gnu::always_inline]] void EncodePicture(Vec2 uvBottomLeft, Vec2 uvTopRight, const std::array<Vec2, 4>& corners,
                                               const Color& color, int page, AppendBuffer<DeviceVertex>& target);
+    /// Where the origin of the drawing's plane lands.
+    Vec2 Shift() const { return _toClip[3]; }
+    /// Where `EncodePicture` puts a corner, to the bit, once the shift is added; -0, which leaves every sum as it is,
+    /// stands for a shift to be added later.
+    [[gnu::always_inline]] static Vec2 Place(const std::array<Vec2, 4>& toClip, Vec2 corner, Vec2 shift) {
+        const Vec2 flat = toClip[2] * 0.0f;  // what the plane's depth of 0 adds, as in `Project`
+        return toClip[0] * corner.x + toClip[1] * corner.y + flat + shift;
+    }
+    Vec2 PlaceUnshifted(Vec2 corner) const { return Place(_toClip, corner, Vec2(-0.0f)); }
+    /// What the vertices of a picture in this colour share, on page 0.
+    const DeviceVertex& SharedFields(const Color& color) {
+        if (color != _color) SetColor(color);
+        SetPage(0);
+        return _last;
+    }
+    /// The bits of what encoding reads but the shift.
+    KeptPictures::Key KeyOfKept() const;
 
 private:
     void SetColor(const Color& color);
@@ -83,8 +138,9 @@ private:
 
     const Look& _look;
     std::array<Vec2, 4> _toClip;
-    /// Neighbouring vertices mostly share their colour, so its encoding is kept.
-    Color _color{1, 1, 1, 1};
+    /// Neighbouring vertices mostly share their colour, so its encoding is kept. None is kept at first: a colour that
+    /// is not a number equals none, so the first vertex sets it.
+    Color _color{std::numeric_limits<float>::quiet_NaN()};
     DeviceVertex _last{};
 };
 
@@ -102,6 +158,17 @@ public:
     /// The same for the region of the texture between two uvs.
     [[gnu::always_inline]] void AddPicture(const Texture& texture, Vec2 uvBottomLeft, Vec2 uvTopRight,
                                            const std::array<Vec2, 4>& corners, const Color& color);
+
+    KeptPictures::Key KeyOfKept() const { return _encoder.KeyOfKept(); }
+    /// Empties `kept` and notes this pen's key in it, for pictures to be kept later.
+    void Note(KeptPictures& kept) const;
+    /// Empties `kept` and keeps it for this pen's look and turn of the view, for the pictures that `Keep` gives it.
+    void StartKeeping(KeptPictures& kept) const;
+    /// Encodes the picture into `kept` instead of the list, as `AddPicture` would.
+    void Keep(KeptPictures& kept, const Texture& texture, Vec2 uvBottomLeft, Vec2 uvTopRight,
+              const std::array<Vec2, 4>& corners, const Color& color);
+    /// Adds what `AddPicture` would have added for each of the pictures kept, which must be for this pen's key.
+    void AddKept(const KeptPictures& kept);
 
 private:
     /// Begins a batch for the texture where a mesh would begin a section, and notes its page.
@@ -185,14 +252,12 @@ inline void VertexEncoder::EncodePicture(Vec2 uvBottomLeft, Vec2 uvTopRight, con
     // Copied, so that the compiler need not read them again after each store into the list.
     const DeviceVertex shared = _last;
     const std::array<Vec2, 4> toClip = _toClip;
-    const Vec2 flat = toClip[2] * 0.0f;  // what the plane's depth of 0 adds, as in `Project`
 
     const std::array<Vec2, 4> uvs{uvBottomLeft, Vec2(uvBottomLeft.x, uvTopRight.y), uvTopRight,
                                   Vec2(uvTopRight.x, uvBottomLeft.y)};
     DeviceVertex* encoded = target.Extend(corners.size());
     for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 clipPosition = toClip[0] * corners[i].x + toClip[1] * corners[i].y + flat + toClip[3];
-        encoded[i] = {clipPosition, uvs[i], shared.multiply, shared.addAndPage, shared.tone};
+        encoded[i] = {Place(toClip, corners[i], toClip[3]), uvs[i], shared.multiply, shared.addAndPage, shared.tone};
     }
 }
 

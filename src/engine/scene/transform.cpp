@@ -1,6 +1,7 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <mutex>
 
@@ -42,6 +43,11 @@ private:
     std::vector<std::atomic<uint32_t>*> _free;
 };
 
+template <class Value>
+bool SameBits(const Value& one, const Value& other) {
+    return std::memcmp(&one, &other, sizeof(Value)) == 0;
+}
+
 Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
     for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] == 0 ? 0 : value[axis] / divisor[axis];
     return value;
@@ -50,7 +56,8 @@ Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
 /// `parentToWorld * Compose(position, rotation, scale)` by the same operations in the same order, so to the bit, but
 /// without making the local matrix: its bottom row is 0, 0, 0, 1, and a product with 1 is what it multiplies.
 Mat4 ComposeIn(const Mat4& parentToWorld, Vec3 position, Quat rotation, Vec3 scale) {
-    const glm::mat3 basis = glm::mat3_cast(rotation);
+    // Most transforms are never turned, and the identity's matrix is exactly the identity.
+    const glm::mat3 basis = SameBits(rotation, QUAT_IDENTITY) ? glm::mat3(1) : glm::mat3_cast(rotation);
     // The sign of a zero, or a NaN, can come of the translation's product with 0.
     const Vec4 fromZero = parentToWorld[3] * 0.0f;
     Mat4 toWorld;

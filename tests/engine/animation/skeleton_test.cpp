@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/animation/skeleton/animator.h"
@@ -577,8 +578,9 @@ TEST_F(SkeletonTest, AFigureStandingStillIsCulledByTheReachOfItsPresentData) {
     }
 }
 
-TEST_F(SkeletonTest, AFigureDrawnStraightToTheListMatchesItsMesh) {
-    // A picture too tall to share a page gets a texture of its own, so the figure changes texture twice.
+/// The puppet with more slots and a tilted banner. A picture too tall to share a page gets a texture of its own, so
+/// the figure changes texture twice.
+SkeletonData Bannered() {
     const Sprite tall({}, Image32(Int2(2, 700), COLOR_WHITE));
     Package::Default().Add("Assets/Package/tall.png", Sprite::KIND, tall.Encode());
     SkeletonData data = Puppet();
@@ -589,7 +591,30 @@ TEST_F(SkeletonTest, AFigureDrawnStraightToTheListMatchesItsMesh) {
     data.slots.push_back({"second", 1, 0});
     data.slots.push_back({"third", 2, 0});
     data.skins = {{"default", {NO_INDEX, NO_INDEX}}, {"armed", {0, 1}}};
+    return data;
+}
 
+void ExpectSameLists(const DrawList& mine, const DrawList& expected, const std::string& what) {
+    ASSERT_EQ(mine.Vertices().size(), expected.Vertices().size()) << what;
+    if (!mine.Vertices().empty()) {
+        EXPECT_EQ(0, std::memcmp(mine.Vertices().data(), expected.Vertices().data(), mine.Vertices().size_bytes()))
+            << what;
+    }
+    EXPECT_THAT(mine.Indices(), testing::ElementsAreArray(expected.Indices())) << what;
+    ASSERT_EQ(mine.DrawCalls(), expected.DrawCalls()) << what;
+    for (int i = 0; i < mine.DrawCalls(); ++i) {
+        const Batch& batch = mine.Batches()[i];
+        const Batch& expectedBatch = expected.Batches()[i];
+        EXPECT_EQ(batch.texture, expectedBatch.texture) << what << ", batch " << i;
+        EXPECT_EQ(batch.shading, expectedBatch.shading) << what << ", batch " << i;
+        EXPECT_EQ(batch.firstIndex, expectedBatch.firstIndex) << what << ", batch " << i;
+        EXPECT_EQ(batch.indexCount, expectedBatch.indexCount) << what << ", batch " << i;
+    }
+    EXPECT_THAT(mine.Pages(), testing::ElementsAreArray(expected.Pages())) << what;
+}
+
+TEST_F(SkeletonTest, AFigureDrawnStraightToTheListMatchesItsMesh) {
+    const SkeletonData data = Bannered();
     Skeleton skeleton(SkeletonData::Decode({"Puppet", data.Encode()}));
     skeleton.SetSkin("armed");
     skeleton.Pose(data.clips[0], 0.3f);
@@ -613,21 +638,54 @@ TEST_F(SkeletonTest, AFigureDrawnStraightToTheListMatchesItsMesh) {
         lists[0].Draw(mesh, toWorld, look);
         skeleton.Draw(lists[1], toWorld, look);
 
-        ASSERT_EQ(lists[0].Vertices().size(), lists[1].Vertices().size());
         ASSERT_GT(lists[0].Vertices().size(), 12u);
-        EXPECT_EQ(
-            0, std::memcmp(lists[0].Vertices().data(), lists[1].Vertices().data(), lists[0].Vertices().size_bytes()));
-        EXPECT_THAT(lists[1].Indices(), testing::ElementsAreArray(lists[0].Indices()));
-        ASSERT_EQ(lists[0].DrawCalls(), lists[1].DrawCalls());
-        for (int i = 0; i < lists[0].DrawCalls(); ++i) {
-            const Batch& mine = lists[1].Batches()[i];
-            const Batch& meshes = lists[0].Batches()[i];
-            EXPECT_EQ(mine.texture, meshes.texture);
-            EXPECT_EQ(mine.shading, meshes.shading);
-            EXPECT_EQ(mine.firstIndex, meshes.firstIndex);
-            EXPECT_EQ(mine.indexCount, meshes.indexCount);
+        ExpectSameLists(lists[1], lists[0], Format("shading {0}", static_cast<int>(shading)));
+    }
+}
+
+TEST_F(SkeletonTest, FiguresInOnePoseDrawExactlyWhatEachWouldAloneWhereverTheyStandAndHoweverLit) {
+    const std::string bytes = Bannered().Encode();
+    const auto shared = SkeletonData::Decode({"Puppet", bytes});
+    const auto alone = SkeletonData::Decode({"Puppet", bytes});
+    // Four turns of the view and three looks, each met three times: more than a pose keeps for one colour.
+    constexpr int CROWD = 36;
+    std::vector<Skeleton> crowd(CROWD, Skeleton(shared));
+    std::vector<Skeleton> apart(CROWD, Skeleton(alone));
+    std::vector<Mat4> places;
+    std::vector<Look> looks(3);
+    looks[1].alpha = 0.5f;
+    looks[1].add = Vec3(0.25f, 0, 0);
+    looks[2].shading = Shading::Night;
+    for (int i = 0; i < CROWD; ++i) {
+        const float tilt = i % 4 < 2 ? 0.f : 20.f;
+        const float facing = i % 2 ? -1.f : 1.f;
+        places.push_back(Compose(Vec3(0.7f * static_cast<float>(i) - 12, static_cast<float>(i % 5) - 0.3f, 0),
+                                 Euler(Vec3(0, 0, tilt)), Vec3(facing, 1, 1)));
+    }
+    for (std::vector<Skeleton>* figures : {&crowd, &apart}) {
+        for (Skeleton& figure : *figures) figure.SetSkin("armed");
+    }
+    // Another page drawn first moves the figures' textures to later pages, though the pose and what it keeps stay.
+    const auto otherPage = std::make_shared<Texture>();
+    const Quad before = MakeQuad({0, 0, 1, 1}, {otherPage}, COLOR_WHITE);
+    for (const auto& [frame, time, pushesPages] : {std::tuple{0, 0.3f, false}, {1, 0.3f, true}, {2, 0.6f, false}}) {
+        const std::array samples{ClipSample{&shared->clips[0], time, 1}};
+        for (Skeleton& figure : crowd) figure.Pose(samples);
+        for (Skeleton& figure : apart) figure.Pose(alone->clips[0], time);
+        ASSERT_EQ(crowd.front().Placement(), crowd.back().Placement()) << "the crowd shares a pose";
+
+        std::array<DrawList, 2> lists;
+        for (DrawList& list : lists) {
+            list.SetView(glm::ortho(-20.f, 20.f, -20.f, 20.f));
+            if (pushesPages) list.DrawQuads(*otherPage, {&before, 1}, Mat4(1));
         }
-        EXPECT_THAT(lists[1].Pages(), testing::ElementsAreArray(lists[0].Pages()));
+        for (int i = 0; i < CROWD; ++i) {
+            const Look& look = looks[i / 4 % looks.size()];
+            crowd[i].Draw(lists[0], places[i], look);
+            apart[i].Draw(lists[1], places[i], look);
+        }
+        ASSERT_GT(lists[1].Vertices().size(), CROWD * 12u);
+        ExpectSameLists(lists[0], lists[1], Format("frame {0}", frame));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/animation/skeleton/bone.h"
 #include "engine/animation/skeleton/skeleton_clip.h"
+#include "engine/render/draw_list.h"
 
 namespace hx {
 
@@ -43,9 +44,16 @@ struct SharedPose {
 
     /// What the pose shows, back to front, in one skin, with the slots' colours of the data and a colour for the whole.
     struct Shown {
+        /// Figures in step mostly face one of two ways, and a few are lit otherwise as they are hit.
+        static constexpr size_t MOST_KEPT = 4;
+
         const SkinData* skin = nullptr;
         Color color;
         std::vector<ShownPicture> pictures;
+        /// The pictures as drawn in a look and turn of the view, the first `keptCount` of them; the others keep their
+        /// memory.
+        std::array<KeptPictures, MOST_KEPT> kept;
+        size_t keptCount = 0;
     };
     /// A figure takes its colour from the battle's tints on its renderer, so a few will do.
     static constexpr size_t MOST_SHOWN = 4;

@@ -46,6 +46,33 @@ Vec2 DirectionOf(float degrees) {
     bone.axisY = (parent.axisY * turn.x - parent.axisX * turn.y) * (rest.scale.y * (1 + change(ScaleY)));
 }
 
+void AddPictures(QuadPen& pen, std::span<const ShownPicture> pictures) {
+    for (const ShownPicture& picture : pictures) {
+        pen.AddPicture(*picture.texture, picture.uvBottomLeft, picture.uvTopRight, picture.corners,
+                       picture.color * COLOR_WHITE);
+    }
+}
+
+/// Adds what a shared pose shows as the pen would add each picture. Once a second figure draws them in the same look
+/// and turn of the view, they are kept, and the others copy them.
+void DrawShown(QuadPen& pen, SharedPose::Shown& shown) {
+    const KeptPictures::Key key = pen.KeyOfKept();
+    const std::span<KeptPictures> kept = std::span(shown.kept).first(shown.keptCount);
+    const auto found = std::ranges::find(kept, key, &KeptPictures::EncodedFor);
+    if (found == kept.end()) {
+        if (kept.size() < SharedPose::Shown::MOST_KEPT) pen.Note(shown.kept[shown.keptCount++]);
+        return AddPictures(pen, shown.pictures);
+    }
+    if (!found->IsKept()) {
+        pen.StartKeeping(*found);
+        for (const ShownPicture& picture : shown.pictures) {
+            pen.Keep(*found, *picture.texture, picture.uvBottomLeft, picture.uvTopRight, picture.corners,
+                     picture.color * COLOR_WHITE);
+        }
+    }
+    pen.AddKept(*found);
+}
+
 }  // namespace
 
 float Bone::WorldRotation() const { return DegreesOf(axisX); }
@@ -330,13 +357,7 @@ void Skeleton::AddToMesh(Mesh& mesh, float scale, const Color& tint) const {
 
 void Skeleton::Draw(DrawList& list, const Mat4& toWorld, const Look& look) const {
     QuadPen pen(list, toWorld, look);
-    if (const std::vector<ShownPicture>* shared = SharedPictures()) {
-        for (const ShownPicture& shown : *shared) {
-            pen.AddPicture(*shown.texture, shown.uvBottomLeft, shown.uvTopRight, shown.corners,
-                           shown.color * COLOR_WHITE);
-        }
-        return;
-    }
+    if (SharedPose::Shown* shown = SharedShown()) return DrawShown(pen, *shown);
     for (const int slot : _shownSlots) {
         if (const std::optional<PosedPicture> posed = PictureAt(slot)) {
             pen.AddPicture(posed->picture->sprite->Region(), posed->corners, posed->color * COLOR_WHITE);
@@ -344,13 +365,13 @@ void Skeleton::Draw(DrawList& list, const Mat4& toWorld, const Look& look) const
     }
 }
 
-const std::vector<ShownPicture>* Skeleton::SharedPictures() const {
+SharedPose::Shown* Skeleton::SharedShown() const {
     if (!_sharedPose || !_slotColorsAreSet) return nullptr;
     // By the bits, as a colour that is not a number equals none.
     const auto bits = std::bit_cast<std::array<uint32_t, 4>>(color);
     const std::span<SharedPose::Shown> filled = std::span(_sharedPose->shown).first(_sharedPose->shownCount);
-    for (const SharedPose::Shown& shown : filled) {
-        if (shown.skin == _skin && std::bit_cast<std::array<uint32_t, 4>>(shown.color) == bits) return &shown.pictures;
+    for (SharedPose::Shown& shown : filled) {
+        if (shown.skin == _skin && std::bit_cast<std::array<uint32_t, 4>>(shown.color) == bits) return &shown;
     }
     if (filled.size() == SharedPose::MOST_SHOWN) return nullptr;
 
@@ -358,6 +379,7 @@ const std::vector<ShownPicture>* Skeleton::SharedPictures() const {
     shown.skin = _skin;
     shown.color = color;
     shown.pictures.clear();  // keeps the memory of an earlier use of the pose
+    shown.keptCount = 0;
     for (const int slot : _shownSlots) {
         const std::optional<PosedPicture> posed = PictureAt(slot);
         if (!posed) continue;
@@ -365,7 +387,7 @@ const std::vector<ShownPicture>* Skeleton::SharedPictures() const {
         shown.pictures.push_back(
             {region.texture.get(), region.bottomLeft, region.topRight, posed->corners, posed->color});
     }
-    return &shown.pictures;
+    return &shown;
 }
 
 }  // namespace hx

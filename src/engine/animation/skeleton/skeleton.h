@@ -131,7 +131,7 @@ private:
     }
     /// What the shared pose shows in this skin and colour, worked out by the first to ask; null when the instance
     /// shares no pose, or its slots' colours may have been written.
-    const std::vector<ShownPicture>* SharedPictures() const;
+    SharedPose::Shown* SharedShown() const;
     void CopySharedPose();
     /// While the instance holds a shared pose and has handed out no slot, its slots' parts are the pose's, and its own
     /// are left as they were: many figures in step then never touch their slots.
