@@ -162,6 +162,13 @@ bool All(auto... conditions) { return (static_cast<int>(conditions) & ...) != 0;
 
 Vec2 OnGround(Vec3 point) { return {point.x, point.z}; }
 
+/// Whether two arrays of values without padding hold the same bits.
+template <class T>
+bool HaveSameBytes(std::span<const T> some, std::span<const T> others) {
+    return some.size() == others.size() &&
+           (some.empty() || std::memcmp(some.data(), others.data(), some.size_bytes()) == 0);
+}
+
 /// Two courses are opposed when they are more than 120 degrees apart: when their dot product is below this.
 constexpr float OPPOSED_COURSES = -0.5f;
 
@@ -279,7 +286,9 @@ void Crowd::Gather(const World& world) {
     _gatheredFrom = &world;
     _lookupChanges = {
         .colliders = colliders.Changes(), .steerings = steerings.Changes(), .avoidances = avoidances.Changes()};
-    const size_t known = _entities.size();
+    // Those of the last step are kept aside, to tell whether the walk meets the same agents in the same order.
+    std::swap(_entities, _lastEntities);
+    const size_t known = _lastEntities.size();
     // Written by place into arrays as long as the most there can be, and cut to length after.
     ResizeColumns(world.Count<Agent>());
     uint32_t count = 0;
@@ -289,7 +298,7 @@ void Crowd::Gather(const World& world) {
         LocalTransform& transform) __attribute__((always_inline)) {
         // Taken once, as a store to any of the arrays would otherwise make the compiler read the count afresh.
         const uint32_t at = count++;
-        const bool isKnown = at < known && _entities[at] == entity;
+        const bool isKnown = at < known && _lastEntities[at] == entity;
         const AgentCollider* collider = isKnown && keepsColliders ? _colliders[at] : colliders.TryGet(entity);
         const AgentSteering* steering = isKnown && keepsSteerings ? _records[at].steering : steerings.TryGet(entity);
         AgentSonarAvoid* avoidance = isKnown && keepsAvoidances ? _records[at].avoidance : avoidances.TryGet(entity);
@@ -311,6 +320,9 @@ void Crowd::Gather(const World& world) {
         _isWalking[at] = !body.isStopped;
     });
     ResizeColumns(count);
+    // The places are told by their bits, as those are what their grid was built from.
+    _areAgentsWhereLeft =
+        HaveSameBytes<Entity>(_entities, _lastEntities) && HaveSameBytes<Vec2>(_positions.values, _places);
     TakeCourses();
 }
 
@@ -389,7 +401,12 @@ void Crowd::Reorder(std::span<const uint32_t> order, Columns&... columns) {
 void Crowd::SortForSteering() {
     // A chunk of candidates writes a few past the last one kept.
     _near.resize(_records.size() + LANES - 1);
-    _grid.Rebuild(_positions.values);
+    // Between steps in which no agent came, went or was put elsewhere, the grid of their places is ready.
+    if (_areAgentsWhereLeft) {
+        std::swap(_grid, _placesGrid);
+    } else {
+        _grid.Rebuild(_positions.values);
+    }
     const std::span<const uint32_t> order = _grid.Order();
     Reorder(order, _positions, _courses, _radii, _layers, _isWalking, _velocities, _collidesWith, _weights);
     // The members were the agents in their order, so each member now is the agent whose place it took.
@@ -752,7 +769,10 @@ void Crowd::PushInTurn(float seconds) {
     uint32_t pushes = count;
     for (int round = 0; pushes > 0 && round < PUSH_ROUNDS; ++round) {
         pushes = 0;
-        for (uint32_t index = 0; index < count; ++index) pushes += push(index);
+        // Counted only on the way of a push, so that a look at a pair that is apart ends at its test.
+        for (uint32_t index = 0; index < count; ++index) {
+            if (push(index)) ++pushes;
+        }
         if (round == 0) _firstRoundPushes = pushes;
     }
 }
@@ -839,8 +859,14 @@ void Crowd::PushInWaves(float seconds) {
     // operation for operation, and is kept only where that push would be made; as no two lanes share a member, the
     // order of their stores does not matter. Which pairs overlap is too scattered for a branch on each to be foreseen.
     const auto push = [&](const FourPushes& four) __attribute__((always_inline)) {
-        const auto [xs, ys] = GatherPlaces(positions, four.first);
-        const auto [otherXs, otherYs] = GatherPlaces(positions, four.second);
+        // Copied, as each store of a place could otherwise be to the four, and make the compiler read the members
+        // afresh.
+        uint32_t firsts[LANES];
+        uint32_t seconds[LANES];
+        std::memcpy(firsts, four.first, sizeof firsts);
+        std::memcpy(seconds, four.second, sizeof seconds);
+        const auto [xs, ys] = GatherPlaces(positions, firsts);
+        const auto [otherXs, otherYs] = GatherPlaces(positions, seconds);
         const Lanes xOffsets = otherXs - xs;
         const Lanes yOffsets = otherYs - ys;
         const Lanes distancesSquared = xOffsets * xOffsets + yOffsets * yOffsets;
@@ -854,9 +880,9 @@ void Crowd::PushInWaves(float seconds) {
         const Lanes yMoves = yOffsets / distances * lengths;
         const Lanes shares = LoadLanes<Lanes>(four.firstShare);
         const Lanes otherShares = 1 - shares;
-        ScatterPlaces(positions, four.first, Choose(straight, xs - xMoves * shares, xs),
+        ScatterPlaces(positions, firsts, Choose(straight, xs - xMoves * shares, xs),
                       Choose(straight, ys - yMoves * shares, ys));
-        ScatterPlaces(positions, four.second, Choose(straight, otherXs + xMoves * otherShares, otherXs),
+        ScatterPlaces(positions, seconds, Choose(straight, otherXs + xMoves * otherShares, otherXs),
                       Choose(straight, otherYs + yMoves * otherShares, otherYs));
         if (const uint32_t aside = LaneBits(overlapping & ~straight)) [[unlikely]] {
             for (uint32_t lane = 0; lane < LANES; ++lane) {
@@ -947,6 +973,7 @@ void Crowd::Finish() {
         // Told either way, as whether a member of a crowd was pushed is too scattered for a branch to foresee.
         records[agent].body->justCollided = wasPushed[member];
     }
+    _placesGrid.Rebuild(_places);
 }
 
 }  // namespace hx

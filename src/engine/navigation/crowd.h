@@ -39,6 +39,8 @@ public:
     std::span<const Entity> Agents() const { return _entities; }
     std::span<const Vec2> Places() const { return _places; }
     float LargestRadius() const { return _largestRadius; }
+    /// The grid of those places, as a rebuild from them would leave it. The crowd keeps it for its next step.
+    const PointGrid& PlacesGrid() const { return _placesGrid; }
 
 private:
     /// An agent's own records, which only its own steering, and the step's end, reach.
@@ -178,12 +180,17 @@ private:
 
     /// By agent, in the order in which the world walks them.
     std::vector<Entity> _entities;
+    /// Those of the step before, while the world is walked.
+    std::vector<Entity> _lastEntities;
     std::vector<Records> _records;
     std::vector<const AgentCollider*> _colliders;
     /// Where the agents' records were last looked up.
     const World* _gatheredFrom = nullptr;
     LookupChanges _lookupChanges;
     std::vector<Vec2> _places;
+    PointGrid _placesGrid;
+    /// The last gathering met the agents of the step before, in their order, and where that step left them.
+    bool _areAgentsWhereLeft = false;
     /// The member that each agent is, after the last sort.
     std::vector<uint32_t> _memberOf;
     /// How far each agent stood from its destination when it was gathered.

@@ -16,7 +16,7 @@ void NavigationSystem::OnUpdate() {
     auto& partition = GetWorld().Get<SpatialPartition>(SystemEntity());
     if (!(seconds > 0)) return partition.Rebuild();
     _crowd->Step(GetWorld(), seconds);
-    partition.Rebuild(_crowd->Agents(), _crowd->Places(), _crowd->LargestRadius());
+    partition.Rebuild(_crowd->Agents(), _crowd->PlacesGrid(), _crowd->LargestRadius());
 }
 
 }  // namespace hx

@@ -29,7 +29,7 @@ void SpatialPartition::Rebuild() {
     _grid.Rebuild(_positions);
 }
 
-void SpatialPartition::Rebuild(std::span<const Entity> agents, std::span<const Vec2> places, float largestRadius) {
+void SpatialPartition::Rebuild(std::span<const Entity> agents, const PointGrid& placesGrid, float largestRadius) {
     // Every agent has a shape and a place, so when those with a shape are the agents, in the same order, they are
     // what Rebuild would walk, and the crowd has just left them where it says. While no shape has been added or
     // removed since they last were, the same agents still are.
@@ -50,7 +50,7 @@ void SpatialPartition::Rebuild(std::span<const Entity> agents, std::span<const V
         _entities.assign(agents.begin(), agents.end());
     }
     _largestRadius = largestRadius;
-    _grid.Rebuild(places);
+    _grid = placesGrid;
 }
 
 }  // namespace hx

@@ -47,9 +47,9 @@ public:
 
     /// Files every agent under the cell where it stands. Each navigation step ends with this.
     void Rebuild();
-    /// The same, from the places of a crowd's agents, in the order in which the world walks them, once they have
+    /// The same, from the grid of a crowd's agents' places, in the order in which the world walks them, once they have
     /// stepped. When the agents to file are not those, it files them as Rebuild does.
-    void Rebuild(std::span<const Entity> agents, std::span<const Vec2> places, float largestRadius);
+    void Rebuild(std::span<const Entity> agents, const PointGrid& placesGrid, float largestRadius);
 
 private:
     const World* _world;
