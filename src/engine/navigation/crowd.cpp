@@ -286,9 +286,7 @@ void Crowd::Gather(const World& world) {
     _gatheredFrom = &world;
     _lookupChanges = {
         .colliders = colliders.Changes(), .steerings = steerings.Changes(), .avoidances = avoidances.Changes()};
-    // Those of the last step are kept aside, to tell whether the walk meets the same agents in the same order.
-    std::swap(_entities, _lastEntities);
-    const size_t known = _lastEntities.size();
+    const size_t known = _entities.size();
     // Written by place into arrays as long as the most there can be, and cut to length after.
     ResizeColumns(world.Count<Agent>());
     uint32_t count = 0;
@@ -298,7 +296,7 @@ void Crowd::Gather(const World& world) {
         LocalTransform& transform) __attribute__((always_inline)) {
         // Taken once, as a store to any of the arrays would otherwise make the compiler read the count afresh.
         const uint32_t at = count++;
-        const bool isKnown = at < known && _lastEntities[at] == entity;
+        const bool isKnown = at < known && _entities[at] == entity;
         const AgentCollider* collider = isKnown && keepsColliders ? _colliders[at] : colliders.TryGet(entity);
         const AgentSteering* steering = isKnown && keepsSteerings ? _records[at].steering : steerings.TryGet(entity);
         AgentSonarAvoid* avoidance = isKnown && keepsAvoidances ? _records[at].avoidance : avoidances.TryGet(entity);
@@ -320,9 +318,8 @@ void Crowd::Gather(const World& world) {
         _isWalking[at] = !body.isStopped;
     });
     ResizeColumns(count);
-    // The places are told by their bits, as those are what their grid was built from.
-    _areAgentsWhereLeft =
-        HaveSameBytes<Entity>(_entities, _lastEntities) && HaveSameBytes<Vec2>(_positions.values, _places);
+    // A grid depends on its points alone, which are told by their bits.
+    _arePlacesAsLeft = HaveSameBytes<Vec2>(_positions.values, _places);
     TakeCourses();
 }
 
@@ -402,7 +399,7 @@ void Crowd::SortForSteering() {
     // A chunk of candidates writes a few past the last one kept.
     _near.resize(_records.size() + LANES - 1);
     // Between steps in which no agent came, went or was put elsewhere, the grid of their places is ready.
-    if (_areAgentsWhereLeft) {
+    if (_arePlacesAsLeft) {
         std::swap(_grid, _placesGrid);
     } else {
         _grid.Rebuild(_positions.values);

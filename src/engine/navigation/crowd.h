@@ -180,8 +180,6 @@ private:
 
     /// By agent, in the order in which the world walks them.
     std::vector<Entity> _entities;
-    /// Those of the step before, while the world is walked.
-    std::vector<Entity> _lastEntities;
     std::vector<Records> _records;
     std::vector<const AgentCollider*> _colliders;
     /// Where the agents' records were last looked up.
@@ -189,8 +187,8 @@ private:
     LookupChanges _lookupChanges;
     std::vector<Vec2> _places;
     PointGrid _placesGrid;
-    /// The last gathering met the agents of the step before, in their order, and where that step left them.
-    bool _areAgentsWhereLeft = false;
+    /// The last gathering found the agents' places, in their order, as the step before left them.
+    bool _arePlacesAsLeft = false;
     /// The member that each agent is, after the last sort.
     std::vector<uint32_t> _memberOf;
     /// How far each agent stood from its destination when it was gathered.
