@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -57,6 +58,29 @@ void AddQuadIndices(uint32_t first, uint32_t quads, uint32_t* indices) {
     if (quads % 2 != 0) {
         for (const uint32_t index : QUAD_INDICES) *indices++ = start.x + index;
     }
+}
+
+// A vertex's fields side by side in one register, each pair stored at once: its `clipPosition` and `uv`, and its
+// `multiply` and `addAndPage`.
+using PlacedFields = float __attribute__((ext_vector_type(4)));
+using SharedFields = uint64_t __attribute__((ext_vector_type(2)));
+static_assert(offsetof(DeviceVertex, uv) == offsetof(DeviceVertex, clipPosition) + sizeof(DeviceVertex::clipPosition));
+static_assert(offsetof(DeviceVertex, addAndPage) == offsetof(DeviceVertex, multiply) + sizeof(DeviceVertex::multiply));
+
+PlacedFields ReadPlaced(const Vec4& cornerAndUv) {
+    return {cornerAndUv.x, cornerAndUv.y, cornerAndUv.z, cornerAndUv.w};
+}
+
+void WritePlaced(PlacedFields fields, DeviceVertex& vertex) {
+    std::memcpy(reinterpret_cast<std::byte*>(&vertex) + offsetof(DeviceVertex, clipPosition), &fields, sizeof(fields));
+}
+
+SharedFields ReadShared(const std::array<int16_t, 4>& multiply, const std::array<int16_t, 4>& addAndPage) {
+    return {std::bit_cast<uint64_t>(multiply), std::bit_cast<uint64_t>(addAndPage)};
+}
+
+void WriteShared(SharedFields fields, DeviceVertex& vertex) {
+    std::memcpy(reinterpret_cast<std::byte*>(&vertex) + offsetof(DeviceVertex, multiply), &fields, sizeof(fields));
 }
 
 bool IsOnScreen(const Quad& quad, const VertexEncoder& encoder) {
@@ -172,7 +196,9 @@ void QuadPen::Keep(KeptPictures& kept, const Texture& texture, Vec2 uvBottomLeft
 
 void QuadPen::AddKept(const KeptPictures& kept) {
     constexpr int PAGE_SHIFT = 48;
-    const Vec2 shift = _encoder.Shift();
+    // A uv plus -0 is the uv to the bit, as it is a number, so one sum over a corner and its uv shifts the corner
+    // alone.
+    const PlacedFields shift{_encoder.Shift().x, _encoder.Shift().y, -0.0f, -0.0f};
     const std::array<int16_t, 2> tone = kept._tone;
     const KeptPictures::Picture* picture = kept._pictures.data();
     for (const KeptPictures::Run& run : kept._runs) {
@@ -182,16 +208,17 @@ void QuadPen::AddKept(const KeptPictures& kept) {
         _list._batches.back().indexCount += run.pictures * QUAD_INDICES.size();
 
         // The kept pictures name page 0, and so leave the page's bits clear.
-        const uint64_t page = uint64_t{static_cast<uint16_t>(_page)} << PAGE_SHIFT;
+        const SharedFields page{0, uint64_t{static_cast<uint16_t>(_page)} << PAGE_SHIFT};
         DeviceVertex* vertex = _list._vertices.Extend(run.pictures * QUAD_VERTICES);
         for (const KeptPictures::Picture* end = picture + run.pictures; picture != end; ++picture) {
             // Copied, so that the compiler need not read it again after each store into the list.
             const KeptPictures::Picture shown = *picture;
-            const auto addAndPage =
-                std::bit_cast<std::array<int16_t, 4>>(std::bit_cast<uint64_t>(shown.addAndPage) | page);
+            const SharedFields shared = ReadShared(shown.multiply, shown.addAndPage) | page;
             for (const Vec4& cornerAndUv : shown.cornersAndUvs) {
-                *vertex++ = {Vec2(cornerAndUv) + shift, Vec2(cornerAndUv.z, cornerAndUv.w), shown.multiply, addAndPage,
-                             tone};
+                WritePlaced(ReadPlaced(cornerAndUv) + shift, *vertex);
+                WriteShared(shared, *vertex);
+                vertex->tone = tone;
+                ++vertex;
             }
         }
     }
