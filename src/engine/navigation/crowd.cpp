@@ -870,6 +870,9 @@ void Crowd::PushInWaves(float seconds) {
         const Lanes overlaps = LoadLanes<Lanes>(four.reach) - distances;
         // A pair beyond its bound overlaps too little by this test too, so the bound would tell nothing more.
         const LaneInts overlapping = ~(overlaps < TOLERATED_OVERLAP);
+        // About one four in four has no pair that overlaps, and would write back the places that it read. Timed on a
+        // fight's frames, the wrong guesses of a branch on the whole four cost no more than the work that it spares.
+        if (LaneBits(overlapping) == 0) return overlapping;
         const LaneInts straight = overlapping & (distances > 0) & ~LoadLanes<LaneInts>(four.areOpposed);
         const Lanes lengths = Choose(longestPush < overlaps, Lanes(longestPush), overlaps);
         const Lanes xMoves = xOffsets / distances * lengths;
