@@ -45,12 +45,6 @@ void CampRoster::Refresh(const ComponentLookupContainer& lookup) {
     List();
 }
 
-const std::vector<CampRoster::Member>& CampRoster::Camp(UnitCampType camp) {
-    Listing& listing = camp == UnitCampType::Red ? _red : _blue;
-    if (!listing.isFilled) Fill(listing);
-    return listing.members;
-}
-
 // The world walks agents in the order of their shapes, as a scan does.
 void CampRoster::List() {
     _blue.entities.clear();
@@ -100,13 +94,15 @@ void FindNearestEnemyAction::AcceptIfTargetable(Entity entity, float centerDista
     const CombatComponent* combat = lookup.combatLookup.TryGet(entity);
     const AttributeComponent* attribute = lookup.attributeLookup.TryGet(entity);
     if (combat == nullptr || attribute == nullptr || !combat->canBeTarget()) return;
-    Target = entity;
-    DistanceSQ = centerDistanceSQ;
-    targetShapeRadius = shapeRadius;
-    // Only a trend compares the best one's armour and health; most searches have none.
-    if (trendTypeInt == 0) return;
-    targetArmorType = attribute->armorType;
-    targetHPPercent = attribute->HPPercent();
+    Take(entity, centerDistanceSQ, shapeRadius, *attribute);
+}
+
+void FindNearestEnemyAction::Learn(CampRoster::Member& member) const {
+    const CombatComponent* combat = lookup.combatLookup.TryGet(member.entity);
+    member.attribute = lookup.attributeLookup.TryGet(member.entity);
+    const bool isTargetable = combat != nullptr && member.attribute != nullptr && combat->canBeTarget();
+    member.targetability =
+        isTargetable ? CampRoster::Targetability::Targetable : CampRoster::Targetability::Untargetable;
 }
 
 bool FindLowestPercentHPFriend::Execute(Entity entity, const AgentBody&, const AgentShape&, const LocalTransform&) {

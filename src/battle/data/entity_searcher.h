@@ -31,20 +31,30 @@ bool CommonSelectCondition(const ComponentLookupContainer& lookup, Entity entity
 
 /// The agents of each camp and where they stand, in the order in which a scan visits them. A search for the other
 /// camp walks that camp's list instead of every agent. Refresh it at the start of every pass in which units may have
-/// moved, and move none until the pass ends: a camp's list is filled from the records when it is first asked for.
+/// moved, and until the pass ends move none, kill none and make none more or less selectable: a camp's list is filled
+/// from the records when it is first asked for, and what a search learns of a member is kept for the others.
 class CampRoster {
 public:
+    enum class Targetability : uint8_t { Unknown, Targetable, Untargetable };
+
     struct Member {
         Entity entity;
         Vec3 position{0};
         float radius = 0;
+        /// Looked up by the first search that would take the member; the attributes only for a targetable one.
+        Targetability targetability = Targetability::Unknown;
+        const AttributeComponent* attribute = nullptr;
     };
 
     /// Forgets the places. Which agents belong to which camp is listed again only when an agent or a camp came or
     /// went: a unit's camp is set as it is made.
     void Refresh(const ComponentLookupContainer& lookup);
 
-    const std::vector<Member>& Camp(UnitCampType camp);
+    std::vector<Member>& Camp(UnitCampType camp) {
+        Listing& listing = camp == UnitCampType::Red ? _red : _blue;
+        if (!listing.isFilled) Fill(listing);
+        return listing.members;
+    }
 
 private:
     struct Listing {
@@ -102,8 +112,12 @@ struct FindNearestEnemyAction {
 
     /// What a scan finds, from the other camp's list alone.
     void ScanEnemies(CampRoster& roster) {
-        for (const CampRoster::Member& member : roster.Camp(UnitCamp::GetEnemyCamp(selfCampType))) {
-            Consider(member.entity, member.position, member.radius);
+        for (CampRoster::Member& member : roster.Camp(UnitCamp::GetEnemyCamp(selfCampType))) {
+            const Vec3 offset = member.position - selfPosition;
+            const float centerDistanceSQ = dot(offset, offset);
+            if (Compare(member.entity, centerDistanceSQ, member.radius) && IsTargetable(member)) {
+                Take(member.entity, centerDistanceSQ, member.radius, *member.attribute);
+            }
         }
     }
 
@@ -134,6 +148,21 @@ struct FindNearestEnemyAction {
     bool CompareWithHP(const AttributeComponent& candidate) const { return candidate.HPPercent() <= targetHPPercent; }
     bool IsArmorFit(ArmorType armor) const;
     void AcceptIfTargetable(Entity entity, float centerDistanceSQ, float shapeRadius);
+    bool IsTargetable(CampRoster::Member& member) const {
+        if (member.targetability == CampRoster::Targetability::Unknown) Learn(member);
+        return member.targetability == CampRoster::Targetability::Targetable;
+    }
+    void Learn(CampRoster::Member& member) const;
+
+    void Take(Entity entity, float centerDistanceSQ, float shapeRadius, const AttributeComponent& attribute) {
+        Target = entity;
+        DistanceSQ = centerDistanceSQ;
+        targetShapeRadius = shapeRadius;
+        // Only a trend compares the best one's armour and health; most searches have none.
+        if (trendTypeInt == 0) return;
+        targetArmorType = attribute.armorType;
+        targetHPPercent = attribute.HPPercent();
+    }
 };
 
 /// The living unit of a camp, the searcher included, with the least of its HP left.

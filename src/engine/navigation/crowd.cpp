@@ -606,12 +606,11 @@ size_t Crowd::SearchContacts(float smallestRadius) {
         // the pair itself. So its contacts share one reach, and all that its search reaches come after it.
         const float sharedReach = radius + radius + CONTACT_GAP;
         const auto search = [&]<bool LOOKS_FORWARD>(std::bool_constant<LOOKS_FORWARD>) __attribute__((always_inline)) {
-            // The sums in lanes, as the sum with a negated reach is the difference, to the bit.
-            PointGrid::Bounds bounds =
-                Lanes{position.x, position.x, position.y, position.y} + Lanes{-searched, searched, -searched, searched};
-            // The rows before a member's own hold only members before it, so one that looks forward starts at its own
-            // row (or further on, for a reach that is less than nothing).
-            if constexpr (LOOKS_FORWARD) bounds[2] = std::max(bounds[2], position.y);
+            // The sums in lanes, as the sum with a negated reach is the difference, to the bit. The rows before a
+            // member's own hold only members before it, so one that looks forward starts at its own row: a radius on a
+            // layer, or with layers to collide with, is above zero, and adding zero leaves a place in its cell.
+            const PointGrid::Bounds bounds = Lanes{position.x, position.x, position.y, position.y} +
+                                             Lanes{-searched, searched, LOOKS_FORWARD ? 0 : -searched, searched};
             cells.EachStretch(bounds, [&](uint32_t begin, uint32_t end) {
                 const uint32_t start = std::max(begin, firstCandidate);
                 if constexpr (SEARCH == ContactSearch::OneByOne) {
@@ -871,6 +870,9 @@ void Crowd::PushInWaves(float seconds) {
         const Lanes overlaps = LoadLanes<Lanes>(four.reach) - distances;
         // A pair beyond its bound overlaps too little by this test too, so the bound would tell nothing more.
         const LaneInts overlapping = ~(overlaps < TOLERATED_OVERLAP);
+        // About one four in four has no pair that overlaps, and would write back the places that it read. Timed on a
+        // fight's frames, the wrong guesses of a branch on the whole four cost no more than the work that it spares.
+        if (LaneBits(overlapping) == 0) return overlapping;
         const LaneInts straight = overlapping & (distances > 0) & ~LoadLanes<LaneInts>(four.areOpposed);
         const Lanes lengths = Choose(longestPush < overlaps, Lanes(longestPush), overlaps);
         const Lanes xMoves = xOffsets / distances * lengths;

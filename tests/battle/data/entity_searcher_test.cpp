@@ -20,10 +20,20 @@ protected:
         return scene->AddCharacter(enemy);
     }
 
+    /// Checks that the roster's scan of the enemy camp, which learns who is targetable once a pass, agrees.
     Entity Nearest(Trend trend, float reach) {
-        EntitySearcher::FindNearestEnemyAction search{
-            .lookup = lookup, .trendTypeInt = static_cast<int>(trend), .triggerDistanceSQ = reach * reach};
+        const EntitySearcher::FindNearestEnemyAction blank{.lookup = lookup,
+                                                           .selfCampType = UnitCampType::Blue,
+                                                           .trendTypeInt = static_cast<int>(trend),
+                                                           .triggerDistanceSQ = reach * reach};
+        EntitySearcher::FindNearestEnemyAction search = blank;
         Single<SpatialPartition>().Scan(search);
+        roster.Refresh(lookup);
+        for (const char* scan : {"first", "second"}) {
+            EntitySearcher::FindNearestEnemyAction listed = blank;
+            listed.ScanEnemies(roster);
+            EXPECT_EQ(listed.Target, search.Target) << "the roster's " << scan << " scan in a pass";
+        }
         return search.Target;
     }
 
@@ -47,13 +57,14 @@ protected:
         for (const auto& member : roster.Camp(side)) found.emplace_back(member.entity, member.position, member.radius);
         return found;
     }
+
+    EntitySearcher::CampRoster roster;
 };
 
 TEST_F(Searches, ARosterListsWhatAScanFindsAsUnitsMoveComeAndGo) {
     const Entity first = Enemy(2);
     const Entity second = Enemy(4);
     RunFrames();
-    EntitySearcher::CampRoster roster;
     const auto expectScanned = [&](const char* step) {
         roster.Refresh(lookup);
         for (const UnitCampType side : {UnitCampType::Red, UnitCampType::Blue}) {

@@ -1,5 +1,7 @@
 #include "battle/combat/abilities/ability_system.h"
 
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 #include "battle/data/attributes/attribute_component.h"
@@ -26,6 +28,15 @@ AbilityComponent& RequireAbility(World& world, const AbilityManagerComponent& ab
 float RadiusOf(const World& world, Entity unit) {
     const auto* shape = world.TryGet<AgentShape>(unit);
     return shape != nullptr ? shape->radius : 0;
+}
+
+/// Whether the unit has this basic attack prepared already, with nothing else to note: asking for its turn again then
+/// changes nothing, and grants it. Most units ask so in every frame while they walk up to their target.
+bool HasAttackPrepared(const CombatComponent& combat, const AbilityComponent& ability) {
+    const SkillTemplateData& skill = ability.skillTemplateData();
+    return combat.wantTriggerSkillId == ability.skillUniqueId && ability.requireTriggerQueue &&
+           !ability.alreadyInQueue && skill.SkillUniqueId == ability.skillUniqueId && skill.IsAttack() &&
+           skill.SkillSpellType != SkillSpellType::Initiative && std::bit_cast<uint32_t>(combat.skillAttackRange) == 0;
 }
 
 }  // namespace
@@ -180,8 +191,9 @@ inline bool AbilitySystem::TryExecuteAbility(Entity skillEntity, AbilityComponen
     UnitBrain* brain = _lookup.brainLookup.TryGet(ability.ownerEntity);
     if (brain == nullptr) ThrowBrainless();
     // Most owners ask for their turn while they still walk to their target, and go no further.
-    if (!combat->WantTriggerSkill(GetWorld(), skillEntity, ability) || brain->State() != UnitBrainState::Attack)
-        return false;
+    const bool hasTurn =
+        HasAttackPrepared(*combat, ability) || combat->WantTriggerSkill(GetWorld(), skillEntity, ability);
+    if (!hasTurn || brain->State() != UnitBrainState::Attack) return false;
     return TryStrike(skillEntity, ability, *combat, *brain);
 }
 
