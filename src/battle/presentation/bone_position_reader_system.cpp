@@ -98,7 +98,9 @@ const BonePositionReaderSystem::Sample* BonePositionReaderSystem::Kept(
 void BonePositionReaderSystem::Copy(const Sample& kept, BoneRefComponent& refs, BoneComponent& sampled) {
     refs.sampledPlacement = kept.placement;
     if (kept.hasEveryBone) {
-        sampled.bonePositions = kept.positions;
+        // Through a copy, which can be read whole before it is written: for all the compiler knows, the two overlap.
+        const std::array<Vec2, BONE_TYPE_COUNT> positions = kept.positions;
+        sampled.bonePositions = positions;
         sampled.boneRotations[WEAPON] = kept.weaponRotation;
         return;
     }

@@ -43,19 +43,20 @@ void Write(const Placing& placing, const Lookup<const LocalScale>* scales) {
 }  // namespace
 
 void WriteBackTransforms(const World& world) {
-    // The list keeps its room from one frame to the next.
+    // The list keeps its room from one frame to the next, and holds a place for every transform that the walk can meet,
+    // so that the walk writes each without asking for room. Through a local, as a write to a transform, or to the list,
+    // would otherwise make the compiler read the list's place afresh.
     thread_local std::vector<Placing> placings;
-    placings.clear();
+    if (const size_t most = world.Count<Ref<Transform>>(); placings.size() < most) placings.resize(most);
+    Placing* const list = placings.data();
+    size_t count = 0;
     world.Each<Ref<Transform>, LocalTransform>(
         [&](Entity entity, const Ref<Transform>& attached, const LocalTransform& local) {
-            placings.push_back({entity, &attached, &local});
+            list[count++] = {entity, &attached, &local};
         });
 
     const auto lookup = world.GetLookup<const LocalScale>();
     const Lookup<const LocalScale>* scales = world.Count<LocalScale>() > 0 ? &lookup : nullptr;
-    // Through a local, as a write to a transform would otherwise make the compiler read the list's place afresh.
-    const Placing* const list = placings.data();
-    const size_t count = placings.size();
     for (size_t index = 0; index < count; ++index) {
         if (index + FETCH_AHEAD < count) FetchRecords(list[index + FETCH_AHEAD]);
         if (index + FETCH_AHEAD / 2 < count) FetchTransform(list[index + FETCH_AHEAD / 2]);
