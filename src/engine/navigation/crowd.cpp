@@ -924,10 +924,11 @@ void Crowd::PushInWaves(float seconds) {
         const LaneInts pushed = pushedLanes[index];
         const LaneInts firsts = spares ^ ((spares ^ LoadLanes<LaneInts>(pushes[index].first)) & pushed);
         const LaneInts seconds = spares ^ ((spares ^ LoadLanes<LaneInts>(pushes[index].second)) & pushed);
-        for (uint32_t lane = 0; lane < LANES; ++lane) {
-            wasPushed[firsts[lane]] = true;
-            wasPushed[seconds[lane]] = true;
-        }
+        // Read back as members: taken as signed lanes, each would be widened with its sign to mark its place.
+        uint32_t marked[2 * LANES];
+        std::memcpy(marked, &firsts, sizeof firsts);
+        std::memcpy(marked + LANES, &seconds, sizeof seconds);
+        for (const uint32_t member : marked) wasPushed[member] = true;
     }
     _wasPushed.resize(members);
 }
