@@ -924,10 +924,11 @@ void Crowd::PushInWaves(float seconds) {
         const LaneInts pushed = pushedLanes[index];
         const LaneInts firsts = spares ^ ((spares ^ LoadLanes<LaneInts>(pushes[index].first)) & pushed);
         const LaneInts seconds = spares ^ ((spares ^ LoadLanes<LaneInts>(pushes[index].second)) & pushed);
-        for (uint32_t lane = 0; lane < LANES; ++lane) {
-            wasPushed[firsts[lane]] = true;
-            wasPushed[seconds[lane]] = true;
-        }
+        // Read back as members: taken as signed lanes, each would be widened with its sign to mark its place.
+        uint32_t marked[2 * LANES];
+        std::memcpy(marked, &firsts, sizeof firsts);
+        std::memcpy(marked + LANES, &seconds, sizeof seconds);
+        for (const uint32_t member : marked) wasPushed[member] = true;
     }
     _wasPushed.resize(members);
 }
@@ -941,16 +942,28 @@ void Crowd::PushAside(const Contact& contact, const PushTerms& terms, Vec2 offse
 }
 
 void Crowd::SettleJams() {
-    for (const Contact& contact : Contacts()) {
+    const std::span<const Contact> contacts = Contacts();
+    const auto settle = [&](const Contact& contact) __attribute__((always_inline)) {
         // Only a walker against one who stands can settle, and in a crowd most pairs walk, or stand, alike.
-        if (_isWalking[contact.first] == _isWalking[contact.second]) continue;
+        if (_isWalking[contact.first] == _isWalking[contact.second]) return;
         AgentBody& first = *_records[_agents[contact.first]].body;
         AgentBody& second = *_records[_agents[contact.second]].body;
         SettleAgainst(first, second);
         SettleAgainst(second, first);
         _isWalking[contact.first] = !first.isStopped;
         _isWalking[contact.second] = !second.isStopped;
+    };
+    // Four pairs whose two all walk, or stand, alike are passed over with one test. None of them settles, so none
+    // changes what the others find; only a four with a pair that differs is taken pair by pair.
+    const uint8_t* const isWalking = _isWalking.values.data();
+    const auto differ = [&](const Contact& contact) { return isWalking[contact.first] ^ isWalking[contact.second]; };
+    size_t index = 0;
+    for (; index + LANES <= contacts.size(); index += LANES) {
+        const Contact* const four = &contacts[index];
+        if ((differ(four[0]) | differ(four[1]) | differ(four[2]) | differ(four[3])) == 0) continue;
+        for (uint32_t lane = 0; lane < LANES; ++lane) settle(four[lane]);
     }
+    for (; index < contacts.size(); ++index) settle(contacts[index]);
 }
 
 void Crowd::Finish() {
