@@ -1,5 +1,6 @@
 #include "battle/presentation/bone_position_reader_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/data/bone_placement.h"
@@ -46,7 +47,8 @@ void BonePositionReaderSystem::OnUpdate() {
         if (ready.refs && ready.refs->skeleton) Read(*ready.refs, *ready.sampled);
         ready = next;
     };
-    GetWorld().Each<BoneRefComponent, BoneComponent>([&](Entity, BoneRefComponent& refs, BoneComponent& sampled) {
+    GetWorld().Each<BoneRefComponent, BoneComponent>([&](Entity, BoneRefComponent & refs,
+                                                         BoneComponent & sampled) __attribute__((always_inline)) {
         // What the notice tells holds while the figure lives; should it have ended, and another figure taken its
         // notice, there is nothing to read anyway.
         if (const FigureNotice* notice = refs.notice; notice && !notice->isPoseStale) {
@@ -75,6 +77,7 @@ void BonePositionReaderSystem::Read(BoneRefComponent& refs, BoneComponent& sampl
     const Sample* kept = Kept(figure.Placement(), refs.bones);
     if (!kept) {
         Sample taken{figure.Placement(), refs.bones};
+        taken.hasEveryBone = std::ranges::find(refs.bones, BoneRefComponent::NO_BONE) == refs.bones.end();
         for (size_t type = 0; type < BONE_TYPE_COUNT; ++type) {
             if (refs.bones[type] == BoneRefComponent::NO_BONE) continue;
             const Bone& bone = figure.PlacedBone(refs.bones[type]);
@@ -94,6 +97,11 @@ const BonePositionReaderSystem::Sample* BonePositionReaderSystem::Kept(
 
 void BonePositionReaderSystem::Copy(const Sample& kept, BoneRefComponent& refs, BoneComponent& sampled) {
     refs.sampledPlacement = kept.placement;
+    if (kept.hasEveryBone) {
+        sampled.bonePositions = kept.positions;
+        sampled.boneRotations[WEAPON] = kept.weaponRotation;
+        return;
+    }
     for (size_t type = 0; type < BONE_TYPE_COUNT; ++type) {
         if (refs.bones[type] != BoneRefComponent::NO_BONE) sampled.bonePositions[type] = kept.positions[type];
     }

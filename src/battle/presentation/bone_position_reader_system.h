@@ -36,6 +36,8 @@ private:
         std::array<int, BONE_TYPE_COUNT> bones{};
         std::array<Vec2, BONE_TYPE_COUNT> positions{};
         float weaponRotation = 0;
+        /// Most figures have every bone, and their units take such a sample whole.
+        bool hasEveryBone = false;
     };
     static constexpr size_t SAMPLES_KEPT = 64;
     /// How many units the walk reads behind the one whose figure it asks the memory for: about a fetch's worth.

@@ -53,11 +53,13 @@ void WriteBackTransforms(const World& world) {
 
     const auto lookup = world.GetLookup<const LocalScale>();
     const Lookup<const LocalScale>* scales = world.Count<LocalScale>() > 0 ? &lookup : nullptr;
+    // Through a local, as a write to a transform would otherwise make the compiler read the list's place afresh.
+    const Placing* const list = placings.data();
     const size_t count = placings.size();
     for (size_t index = 0; index < count; ++index) {
-        if (index + FETCH_AHEAD < count) FetchRecords(placings[index + FETCH_AHEAD]);
-        if (index + FETCH_AHEAD / 2 < count) FetchTransform(placings[index + FETCH_AHEAD / 2]);
-        Write(placings[index], scales);
+        if (index + FETCH_AHEAD < count) FetchRecords(list[index + FETCH_AHEAD]);
+        if (index + FETCH_AHEAD / 2 < count) FetchTransform(list[index + FETCH_AHEAD / 2]);
+        Write(list[index], scales);
     }
 }
 

@@ -606,12 +606,11 @@ size_t Crowd::SearchContacts(float smallestRadius) {
         // the pair itself. So its contacts share one reach, and all that its search reaches come after it.
         const float sharedReach = radius + radius + CONTACT_GAP;
         const auto search = [&]<bool LOOKS_FORWARD>(std::bool_constant<LOOKS_FORWARD>) __attribute__((always_inline)) {
-            // The sums in lanes, as the sum with a negated reach is the difference, to the bit.
-            PointGrid::Bounds bounds =
-                Lanes{position.x, position.x, position.y, position.y} + Lanes{-searched, searched, -searched, searched};
-            // The rows before a member's own hold only members before it, so one that looks forward starts at its own
-            // row (or further on, for a reach that is less than nothing).
-            if constexpr (LOOKS_FORWARD) bounds[2] = std::max(bounds[2], position.y);
+            // The sums in lanes, as the sum with a negated reach is the difference, to the bit. The rows before a
+            // member's own hold only members before it, so one that looks forward starts at its own row: a radius on a
+            // layer, or with layers to collide with, is above zero, and adding zero leaves a place in its cell.
+            const PointGrid::Bounds bounds = Lanes{position.x, position.x, position.y, position.y} +
+                                             Lanes{-searched, searched, LOOKS_FORWARD ? 0 : -searched, searched};
             cells.EachStretch(bounds, [&](uint32_t begin, uint32_t end) {
                 const uint32_t start = std::max(begin, firstCandidate);
                 if constexpr (SEARCH == ContactSearch::OneByOne) {
@@ -871,6 +870,9 @@ void Crowd::PushInWaves(float seconds) {
         const Lanes overlaps = LoadLanes<Lanes>(four.reach) - distances;
         // A pair beyond its bound overlaps too little by this test too, so the bound would tell nothing more.
         const LaneInts overlapping = ~(overlaps < TOLERATED_OVERLAP);
+        // About one four in four has no pair that overlaps, and would write back the places that it read. Timed on a
+        // fight's frames, the wrong guesses of a branch on the whole four cost no more than the work that it spares.
+        if (LaneBits(overlapping) == 0) return overlapping;
         const LaneInts straight = overlapping & (distances > 0) & ~LoadLanes<LaneInts>(four.areOpposed);
         const Lanes lengths = Choose(longestPush < overlaps, Lanes(longestPush), overlaps);
         const Lanes xMoves = xOffsets / distances * lengths;
@@ -922,10 +924,11 @@ void Crowd::PushInWaves(float seconds) {
         const LaneInts pushed = pushedLanes[index];
         const LaneInts firsts = spares ^ ((spares ^ LoadLanes<LaneInts>(pushes[index].first)) & pushed);
         const LaneInts seconds = spares ^ ((spares ^ LoadLanes<LaneInts>(pushes[index].second)) & pushed);
-        for (uint32_t lane = 0; lane < LANES; ++lane) {
-            wasPushed[firsts[lane]] = true;
-            wasPushed[seconds[lane]] = true;
-        }
+        // Read back as members: taken as signed lanes, each would be widened with its sign to mark its place.
+        uint32_t marked[2 * LANES];
+        std::memcpy(marked, &firsts, sizeof firsts);
+        std::memcpy(marked + LANES, &seconds, sizeof seconds);
+        for (const uint32_t member : marked) wasPushed[member] = true;
     }
     _wasPushed.resize(members);
 }
@@ -939,16 +942,28 @@ void Crowd::PushAside(const Contact& contact, const PushTerms& terms, Vec2 offse
 }
 
 void Crowd::SettleJams() {
-    for (const Contact& contact : Contacts()) {
+    const std::span<const Contact> contacts = Contacts();
+    const auto settle = [&](const Contact& contact) __attribute__((always_inline)) {
         // Only a walker against one who stands can settle, and in a crowd most pairs walk, or stand, alike.
-        if (_isWalking[contact.first] == _isWalking[contact.second]) continue;
+        if (_isWalking[contact.first] == _isWalking[contact.second]) return;
         AgentBody& first = *_records[_agents[contact.first]].body;
         AgentBody& second = *_records[_agents[contact.second]].body;
         SettleAgainst(first, second);
         SettleAgainst(second, first);
         _isWalking[contact.first] = !first.isStopped;
         _isWalking[contact.second] = !second.isStopped;
+    };
+    // Four pairs whose two all walk, or stand, alike are passed over with one test. None of them settles, so none
+    // changes what the others find; only a four with a pair that differs is taken pair by pair.
+    const uint8_t* const isWalking = _isWalking.values.data();
+    const auto differ = [&](const Contact& contact) { return isWalking[contact.first] ^ isWalking[contact.second]; };
+    size_t index = 0;
+    for (; index + LANES <= contacts.size(); index += LANES) {
+        const Contact* const four = &contacts[index];
+        if ((differ(four[0]) | differ(four[1]) | differ(four[2]) | differ(four[3])) == 0) continue;
+        for (uint32_t lane = 0; lane < LANES; ++lane) settle(four[lane]);
     }
+    for (; index < contacts.size(); ++index) settle(contacts[index]);
 }
 
 void Crowd::Finish() {

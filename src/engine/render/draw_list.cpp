@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "engine/core/error.h"
@@ -31,6 +33,54 @@ std::array<int16_t, N> Pack(const std::array<int16_t, N>& fields) {
     Bits bits = 0;
     for (size_t i = 0; i < N; ++i) bits |= static_cast<Bits>(static_cast<uint16_t>(fields[i])) << (16 * i);
     return std::bit_cast<std::array<int16_t, N>>(bits);
+}
+
+/// Writes the indices of `quads` quads in a row from the vertex `first` on, those of two quads at a time in three sums
+/// of four lanes.
+void AddQuadIndices(uint32_t first, uint32_t quads, uint32_t* indices) {
+    using Lanes = uint32_t __attribute__((ext_vector_type(4)));
+    constexpr auto inSecond = [](uint32_t index) { return static_cast<uint32_t>(QUAD_VERTICES) + index; };
+    constexpr std::array<Lanes, 3> TWO_QUADS{
+        Lanes{QUAD_INDICES[0], QUAD_INDICES[1], QUAD_INDICES[2], QUAD_INDICES[3]},
+        Lanes{QUAD_INDICES[4], QUAD_INDICES[5], inSecond(QUAD_INDICES[0]), inSecond(QUAD_INDICES[1])},
+        Lanes{inSecond(QUAD_INDICES[2]), inSecond(QUAD_INDICES[3]), inSecond(QUAD_INDICES[4]),
+              inSecond(QUAD_INDICES[5])},
+    };
+    Lanes start = first;
+    for (uint32_t pair = 0; pair < quads / 2; ++pair) {
+        for (const Lanes& offsets : TWO_QUADS) {
+            const Lanes sums = start + offsets;
+            std::memcpy(indices, &sums, sizeof(sums));
+            indices += 4;
+        }
+        start += static_cast<uint32_t>(2 * QUAD_VERTICES);
+    }
+    if (quads % 2 != 0) {
+        for (const uint32_t index : QUAD_INDICES) *indices++ = start.x + index;
+    }
+}
+
+// A vertex's fields side by side in one register, each pair stored at once: its `clipPosition` and `uv`, and its
+// `multiply` and `addAndPage`.
+using PlacedFields = float __attribute__((ext_vector_type(4)));
+using SharedFields = uint64_t __attribute__((ext_vector_type(2)));
+static_assert(offsetof(DeviceVertex, uv) == offsetof(DeviceVertex, clipPosition) + sizeof(DeviceVertex::clipPosition));
+static_assert(offsetof(DeviceVertex, addAndPage) == offsetof(DeviceVertex, multiply) + sizeof(DeviceVertex::multiply));
+
+PlacedFields ReadPlaced(const Vec4& cornerAndUv) {
+    return {cornerAndUv.x, cornerAndUv.y, cornerAndUv.z, cornerAndUv.w};
+}
+
+void WritePlaced(PlacedFields fields, DeviceVertex& vertex) {
+    std::memcpy(reinterpret_cast<std::byte*>(&vertex) + offsetof(DeviceVertex, clipPosition), &fields, sizeof(fields));
+}
+
+SharedFields ReadShared(const std::array<int16_t, 4>& multiply, const std::array<int16_t, 4>& addAndPage) {
+    return {std::bit_cast<uint64_t>(multiply), std::bit_cast<uint64_t>(addAndPage)};
+}
+
+void WriteShared(SharedFields fields, DeviceVertex& vertex) {
+    std::memcpy(reinterpret_cast<std::byte*>(&vertex) + offsetof(DeviceVertex, multiply), &fields, sizeof(fields));
 }
 
 bool IsOnScreen(const Quad& quad, const VertexEncoder& encoder) {
@@ -110,6 +160,12 @@ void QuadPen::Begin(const Texture& texture) {
     _page = _list.PrepareBatch(texture, _look);
 }
 
+void QuadPen::BeginKept(const Texture& texture) {
+    if (!_list.IsPrepared(texture, _look)) return Begin(texture);
+    _texture = &texture;
+    _page = _list._preparedPage;
+}
+
 void QuadPen::Note(KeptPictures& kept) const {
     kept._key = KeyOfKept();
     kept._isKept = false;
@@ -128,40 +184,41 @@ void QuadPen::Keep(KeptPictures& kept, const Texture& texture, Vec2 uvBottomLeft
     ++kept._runs.back().pictures;
     const DeviceVertex& shared = _encoder.SharedFields(color);
     kept._tone = shared.tone;
-    kept._pictures.push_back({.uvBottomLeft = uvBottomLeft,
-                              .uvTopRight = uvTopRight,
-                              .multiply = shared.multiply,
-                              .addAndPage = shared.addAndPage});
-    for (size_t i = 0; i < corners.size(); ++i) kept._pictures.back().corners[i] = _encoder.PlaceUnshifted(corners[i]);
+    KeptPictures::Picture& picture = kept._pictures.emplace_back();
+    picture.multiply = shared.multiply;
+    picture.addAndPage = shared.addAndPage;
+    const std::array<Vec2, 4> uvs{uvBottomLeft, Vec2(uvBottomLeft.x, uvTopRight.y), uvTopRight,
+                                  Vec2(uvTopRight.x, uvBottomLeft.y)};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        picture.cornersAndUvs[i] = Vec4(_encoder.PlaceUnshifted(corners[i]), uvs[i]);
+    }
 }
 
 void QuadPen::AddKept(const KeptPictures& kept) {
     constexpr int PAGE_SHIFT = 48;
-    const Vec2 shift = _encoder.Shift();
+    // A uv plus -0 is the uv to the bit, as it is a number, so one sum over a corner and its uv shifts the corner
+    // alone.
+    const PlacedFields shift{_encoder.Shift().x, _encoder.Shift().y, -0.0f, -0.0f};
     const std::array<int16_t, 2> tone = kept._tone;
     const KeptPictures::Picture* picture = kept._pictures.data();
     for (const KeptPictures::Run& run : kept._runs) {
-        if (run.texture != _texture) Begin(*run.texture);
+        if (run.texture != _texture) BeginKept(*run.texture);
         const auto firstVertex = static_cast<uint32_t>(_list._vertices.Size());
-        uint32_t* indices = _list._indices.Extend(run.pictures * QUAD_INDICES.size());
-        for (uint32_t i = 0; i < run.pictures; ++i) {
-            const uint32_t corner = firstVertex + i * QUAD_VERTICES;
-            for (const uint32_t index : QUAD_INDICES) *indices++ = corner + index;
-        }
+        AddQuadIndices(firstVertex, run.pictures, _list._indices.Extend(run.pictures * QUAD_INDICES.size()));
         _list._batches.back().indexCount += run.pictures * QUAD_INDICES.size();
 
         // The kept pictures name page 0, and so leave the page's bits clear.
-        const uint64_t page = uint64_t{static_cast<uint16_t>(_page)} << PAGE_SHIFT;
+        const SharedFields page{0, uint64_t{static_cast<uint16_t>(_page)} << PAGE_SHIFT};
         DeviceVertex* vertex = _list._vertices.Extend(run.pictures * QUAD_VERTICES);
         for (const KeptPictures::Picture* end = picture + run.pictures; picture != end; ++picture) {
-            const auto addAndPage =
-                std::bit_cast<std::array<int16_t, 4>>(std::bit_cast<uint64_t>(picture->addAndPage) | page);
-            const Vec2 bottomLeft = picture->uvBottomLeft;
-            const Vec2 topRight = picture->uvTopRight;
-            const std::array<Vec2, 4> uvs{bottomLeft, Vec2(bottomLeft.x, topRight.y), topRight,
-                                          Vec2(topRight.x, bottomLeft.y)};
-            for (size_t i = 0; i < uvs.size(); ++i) {
-                *vertex++ = {picture->corners[i] + shift, uvs[i], picture->multiply, addAndPage, tone};
+            // Copied, so that the compiler need not read it again after each store into the list.
+            const KeptPictures::Picture shown = *picture;
+            const SharedFields shared = ReadShared(shown.multiply, shown.addAndPage) | page;
+            for (const Vec4& cornerAndUv : shown.cornersAndUvs) {
+                WritePlaced(ReadPlaced(cornerAndUv) + shift, *vertex);
+                WriteShared(shared, *vertex);
+                vertex->tone = tone;
+                ++vertex;
             }
         }
     }
@@ -267,7 +324,9 @@ int DrawList::PrepareBatch(const Texture& texture, const Look& look) {
         OpenBatch().texture = ownTexture ? ownTexture->shared_from_this() : nullptr;
         _lastBatchIsOpen = true;
     }
-    return page.value_or(0);
+    _preparedTexture = &texture;
+    _preparedPage = page.value_or(0);
+    return _preparedPage;
 }
 
 std::optional<int> DrawList::PageOf(const Texture& texture) {

@@ -75,11 +75,10 @@ public:
 private:
     friend class QuadPen;
 
-    /// A picture's corners, placed as if the view had no shift, and what its vertices share, on page 0.
+    /// A picture's corners, each placed as if the view had no shift and followed by its uv, as the first fields of a
+    /// vertex lie; and what its vertices share, on page 0.
     struct Picture {
-        std::array<Vec2, 4> corners;
-        Vec2 uvBottomLeft{0};
-        Vec2 uvTopRight{0};
+        std::array<Vec4, 4> cornersAndUvs;
         std::array<int16_t, 4> multiply{};
         std::array<int16_t, 4> addAndPage{};
     };
@@ -173,6 +172,9 @@ public:
 private:
     /// Begins a batch for the texture where a mesh would begin a section, and notes its page.
     void Begin(const Texture& texture);
+    /// The same for kept pictures. Figures in one pose mostly follow one another in the list, so the batch of the one
+    /// before often takes them as it is.
+    void BeginKept(const Texture& texture);
 
     DrawList& _list;
     const Look& _look;
@@ -224,6 +226,12 @@ private:
 
     /// Makes the last batch one that can take this drawing, and returns the page for its vertices.
     int PrepareBatch(const Texture& texture, const Look& look);
+    /// Whether `PrepareBatch` would only return the page of the last call: its texture is the same, and its batch is
+    /// still open.
+    bool IsPrepared(const Texture& texture, const Look& look) const {
+        const bool isVeil = look.shading == Shading::Night || look.shading == Shading::Cutout;
+        return _lastBatchIsOpen && &texture == _preparedTexture && !isVeil;
+    }
     /// The texture's place among the frame's pages, which it joins if need be; none when it cannot.
     std::optional<int> PageOf(const Texture& texture);
     /// Starts a batch under the clips and masks in force.
@@ -236,7 +244,11 @@ private:
     /// For each mask in force, the batches that pushed it.
     std::vector<std::vector<Batch>> _masks;
     MaskStep _maskStep = MaskStep::None;
+    /// Only a plain look's `PrepareBatch` leaves the last batch open: while it is, it takes the texture of that call,
+    /// on that page.
     bool _lastBatchIsOpen = false;
+    const Texture* _preparedTexture = nullptr;
+    int _preparedPage = 0;
     AppendBuffer<DeviceVertex> _vertices;
     AppendBuffer<uint32_t> _indices;
     std::vector<Batch> _batches;

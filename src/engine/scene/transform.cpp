@@ -116,14 +116,15 @@ void Transform::SetRotation(Quat rotation) {
     SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
 }
 
-void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
-    const Transform* parent = Parent();
-    if (!parent) {
-        MoveInParent(position);
-        return SetLocalRotation(rotation);
-    }
-    MoveInParent(parent->InverseTransformPoint(position));
-    SetLocalRotation(Inverse(parent->Rotation()) * rotation);
+void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotation) {
+    if (const Transform* parent = Parent()) return PlaceInParent(*parent, position, rotation);
+    MoveInParent(position);
+    SetLocalRotation(rotation);
+}
+
+[[gnu::noinline]] void Transform::PlaceInParent(const Transform& parent, const Vec3& position, const Quat& rotation) {
+    MoveInParent(parent.InverseTransformPoint(position));
+    SetLocalRotation(Inverse(parent.Rotation()) * rotation);
 }
 
 Vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _scale : _scale; }

@@ -36,7 +36,7 @@ public:
     Vec3 EulerAngles() const { return hx::EulerAngles(Rotation()); }
     void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
     /// SetPosition and then SetRotation, with one look up the tree for both.
-    void SetPositionAndRotation(Vec3 position, Quat rotation);
+    void SetPositionAndRotation(const Vec3& position, const Quat& rotation);
     /// The product of the scales up to the root.
     Vec3 LossyScale() const;
     Vec3 Forward() const { return Rotate(Rotation(), VEC_FORWARD); }
@@ -115,6 +115,9 @@ protected:
 private:
     friend class GameObject;
 
+    /// SetPositionAndRotation under a parent. Most transforms that are placed so are roots, and their path stays short
+    /// without this one's.
+    void PlaceInParent(const Transform& parent, const Vec3& position, const Quat& rotation);
     /// Brings the world matrix up to date with this transform and those above it.
     const Mat4& Refresh() const;
     /// LocalPosition and SetLocalPosition, called through the table of virtual functions only for a subclass that

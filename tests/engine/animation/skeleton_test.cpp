@@ -579,7 +579,7 @@ TEST_F(SkeletonTest, AFigureStandingStillIsCulledByTheReachOfItsPresentData) {
 }
 
 /// The puppet with more slots and a tilted banner. A picture too tall to share a page gets a texture of its own, so
-/// the figure changes texture twice.
+/// the figure changes texture twice, and then shows five sticks in a row.
 SkeletonData Bannered() {
     const Sprite tall({}, Image32(Int2(2, 700), COLOR_WHITE));
     Package::Default().Add("Assets/Package/tall.png", Sprite::KIND, tall.Encode());
@@ -590,6 +590,7 @@ SkeletonData Bannered() {
     data.slots.push_back({"hidden", 4, 0, Color{1, 1, 1, 0}});
     data.slots.push_back({"second", 1, 0});
     data.slots.push_back({"third", 2, 0});
+    for (const int bone : {0, 3, 4}) data.slots.push_back({Format("stick {0}", bone), bone, 0});
     data.skins = {{"default", {NO_INDEX, NO_INDEX}}, {"armed", {0, 1}}};
     return data;
 }

@@ -75,9 +75,11 @@ void UnitAnimationSystem::OnUpdate() {
             const Ref<Renderer>& renderer, const AttributeComponent& attributes, const UnitBrain& brain,
             RenderDataComponent& renderData, const LocalTransform& transform, const AgentSteering& steering,
             const AgentBody& body) __attribute__((always_inline)) {
-            if (!animator) return;
+            // Its life is read once: following the handle would read it again.
+            Animator* const shown = animator.Get();
+            if (!shown) return;
             UpdateUnit({.entity = unit,
-                        .animator = *animator,
+                        .animator = *shown,
                         .renderer = renderer,
                         .effects = effects,
                         .animation = animation,
@@ -98,7 +100,8 @@ void UnitAnimationSystem::OnUpdate() {
 
 void UnitAnimationSystem::UpdateUnit(const UnitRecords& unit) {
     ApplyClip(unit);
-    if (unit.combat.beAttackThisFrame || unit.animation.isPlayingHurt) ReactToHit(unit);
+    if (unit.combat.beAttackThisFrame || unit.animation.isPlayingHurt)
+        ReactToHit(unit.entity, unit.animator, unit.animation, unit.combat, unit.renderData);
     RequestClip(unit);
     UpdateAttachments(unit);
 
@@ -130,18 +133,18 @@ inline void UnitAnimationSystem::ApplyClip(const UnitRecords& unit) const {
     animation.shownSpeedBits = bits;
 }
 
-void UnitAnimationSystem::ReactToHit(const UnitRecords& unit) const {
-    AnimationComponent& animation = unit.animation;
-    if (unit.combat.beAttackThisFrame) {
-        animation.TryPlayHurt(unit.animator);
-        const bool maySquash = _lookup.campLookup[unit.entity].camp == UnitCampType::Red &&
-                               unit.renderData.canPlayHurtEffect && unit.combat.CanAnimationUpdate();
+void UnitAnimationSystem::ReactToHit(Entity unit, Animator& animator, AnimationComponent& animation,
+                                     const CombatComponent& combat, const RenderDataComponent& renderData) const {
+    if (combat.beAttackThisFrame) {
+        animation.TryPlayHurt(animator);
+        const bool maySquash = _lookup.campLookup[unit].camp == UnitCampType::Red && renderData.canPlayHurtEffect &&
+                               combat.CanAnimationUpdate();
         if (maySquash && !animation.isPlayingHurt) {
-            GetWorld().Get<Ref<HurtEffectPlayer>>(unit.entity)->PlayHurtEffect();
+            GetWorld().Get<Ref<HurtEffectPlayer>>(unit)->PlayHurtEffect();
             animation.mayBeSquashed = true;
         }
     }
-    if (animation.isPlayingHurt && animation.IsHurtPlayFinish()) animation.StopPlayHurtAndResume(unit.animator);
+    if (animation.isPlayingHurt && animation.IsHurtPlayFinish()) animation.StopPlayHurtAndResume(animator);
 }
 
 inline void UnitAnimationSystem::RequestClip(const UnitRecords& unit) const {
@@ -153,7 +156,7 @@ inline void UnitAnimationSystem::RequestClip(const UnitRecords& unit) const {
     }
     // Besides this system only the squash sets the body's scale, and while none plays the scale holds this facing.
     if (!animation.mayBeSquashed && animation.shownFaceToRight == animation.isFaceToRight()) return;
-    ApplyFacing(unit);
+    ApplyFacing(unit.entity, unit.animator, animation);
 }
 
 inline bool UnitAnimationSystem::RequestStateClip(const UnitRecords& unit) const {
@@ -176,19 +179,18 @@ inline bool UnitAnimationSystem::RequestStateClip(const UnitRecords& unit) const
             return true;
         case UnitBrainState::Dead:
         case UnitBrainState::Born:
-        case UnitBrainState::Rescue: RequestPassingClip(unit); return false;
+        case UnitBrainState::Rescue: RequestPassingClip(unit.entity, unit.brain.State(), animation); return false;
         case UnitBrainState::BuffAnimState:
         case UnitBrainState::Settlement: return false;  // the buff or the settlement chooses the clip
     }
     return false;
 }
 
-void UnitAnimationSystem::RequestPassingClip(const UnitRecords& unit) const {
-    AnimationComponent& animation = unit.animation;
-    switch (unit.brain.State()) {
+void UnitAnimationSystem::RequestPassingClip(Entity unit, UnitBrainState state, AnimationComponent& animation) const {
+    switch (state) {
         case UnitBrainState::Dead: {
             const bool vanishes =
-                _lookup.unitUidLookup[unit.entity].isSummon() && animation.HasAnimation(AnimationName::DISAPPEAR);
+                _lookup.unitUidLookup[unit].isSummon() && animation.HasAnimation(AnimationName::DISAPPEAR);
             animation.PlayAnimation(vanishes ? UnitClip::Disappear : UnitClip::Die, true, 1);
             return;
         }
@@ -200,15 +202,14 @@ void UnitAnimationSystem::RequestPassingClip(const UnitRecords& unit) const {
     }
 }
 
-void UnitAnimationSystem::ApplyFacing(const UnitRecords& unit) const {
-    AnimationComponent& animation = unit.animation;
+void UnitAnimationSystem::ApplyFacing(Entity unit, Animator& animator, AnimationComponent& animation) const {
     const bool toRight = animation.isFaceToRight();
     if (animation.mayBeSquashed) {
-        const auto* squash = GetWorld().TryGet<Ref<HurtEffectPlayer>>(unit.entity);
+        const auto* squash = GetWorld().TryGet<Ref<HurtEffectPlayer>>(unit);
         animation.mayBeSquashed = squash && *squash && (*squash)->IsPlaying();
     }
     // This also takes back what a squash left of its last frame.
-    unit.animator.GetTransform().SetLocalScale({toRight ? 1 : -1, 1, 1});
+    animator.GetTransform().SetLocalScale({toRight ? 1 : -1, 1, 1});
     animation.shownFaceToRight = toRight;
 }
 
@@ -216,7 +217,7 @@ inline void UnitAnimationSystem::UpdateAttachments(const UnitRecords& unit) cons
     // The effects are told only of changes, as they would do nothing with the same state again: the shield takes its
     // position only as it is made.
     const bool showsShield = unit.attributes.Shield > 0 && unit.combat.isAlive;
-    if (unit.animation.isShieldShown != showsShield) ShowShield(unit, showsShield);
+    if (unit.animation.isShieldShown != showsShield) ShowShield(unit.entity, unit.animation, unit.effects, showsShield);
     const bool showsSmoke = unit.steering.FollowPlayerAccSpeed > SMOKE_SPEED_BONUS;
     if (unit.animation.isRunSmokeShown != showsSmoke) {
         unit.animation.isRunSmokeShown = showsSmoke;
@@ -224,11 +225,12 @@ inline void UnitAnimationSystem::UpdateAttachments(const UnitRecords& unit) cons
     }
 }
 
-void UnitAnimationSystem::ShowShield(const UnitRecords& unit, bool shows) const {
-    unit.animation.isShieldShown = shows;
+void UnitAnimationSystem::ShowShield(Entity unit, AnimationComponent& animation,
+                                     const Ref<EffectAnimationManager>& effects, bool shows) const {
+    animation.isShieldShown = shows;
     const Vec3 chest =
-        shows ? BonePositionReaderSystem::GetTargetBoneWorldPosition(_lookup, unit.entity, BoneType::Chest) : VEC_ZERO;
-    unit.effects->SetShieldVisible(shows, chest);
+        shows ? BonePositionReaderSystem::GetTargetBoneWorldPosition(_lookup, unit, BoneType::Chest) : VEC_ZERO;
+    effects->SetShieldVisible(shows, chest);
 }
 
 inline void UnitAnimationSystem::SetLayer(const UnitRecords& unit) {

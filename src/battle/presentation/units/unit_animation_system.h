@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "battle/data/component_lookup_container.h"
@@ -21,6 +22,7 @@ struct CombatComponent;
 struct LocalTransform;
 struct RenderDataComponent;
 struct VisibleUpdateComponent;
+enum class UnitBrainState : std::uint8_t;
 
 /// Shows on each unit's body what the rules decided: its clip and speed, its facing, its flinch, shield and flash, and
 /// its place in the drawing order. Bullets and buff visuals get their order here too.
@@ -33,7 +35,9 @@ public:
     void OnUpdate() override;
 
 private:
-    /// What every step reads of one unit, found once: the walk hands the records over side by side.
+    /// What every step reads of one unit, found once: the walk hands the records over side by side. Only the steps
+    /// inline take it whole; what happens rarely is handed the few records that it reads, as a call that took the whole
+    /// would have the walk write it out to memory for every unit.
     struct UnitRecords {
         Entity entity;
         Animator& animator;
@@ -62,16 +66,18 @@ private:
 
     [[gnu::always_inline]] void UpdateUnit(const UnitRecords& unit);
     [[gnu::always_inline]] void ApplyClip(const UnitRecords& unit) const;
-    void ReactToHit(const UnitRecords& unit) const;
+    void ReactToHit(Entity unit, Animator& animator, AnimationComponent& animation, const CombatComponent& combat,
+                    const RenderDataComponent& renderData) const;
     [[gnu::always_inline]] void RequestClip(const UnitRecords& unit) const;
     /// Returns whether the body turns to its facing in the unit's state.
     [[gnu::always_inline]] bool RequestStateClip(const UnitRecords& unit) const;
     /// The clips of the states that a unit passes through: its birth, its death and its rescue.
-    void RequestPassingClip(const UnitRecords& unit) const;
+    void RequestPassingClip(Entity unit, UnitBrainState state, AnimationComponent& animation) const;
     /// Mirrors the body to its facing, and learns whether a squash still plays on it.
-    void ApplyFacing(const UnitRecords& unit) const;
+    void ApplyFacing(Entity unit, Animator& animator, AnimationComponent& animation) const;
     [[gnu::always_inline]] void UpdateAttachments(const UnitRecords& unit) const;
-    void ShowShield(const UnitRecords& unit, bool shows) const;
+    void ShowShield(Entity unit, AnimationComponent& animation, const Ref<EffectAnimationManager>& effects,
+                    bool shows) const;
     [[gnu::always_inline]] void SetLayer(const UnitRecords& unit);
     void ReorderBodies();
     void OrderBullets() const;

@@ -130,7 +130,12 @@ void SkeletonTracks::AdvanceTrack(int index, double seconds) {
     Track& track = _tracks[index];
     track.fadeTime += static_cast<float>(seconds);
     track.fadingOut.time += seconds;
+    if (!track.queue.empty()) return AdvanceThroughQueue(index, seconds);
+    MoveTo(index, track.current.time + seconds);
+}
 
+void SkeletonTracks::AdvanceThroughQueue(int index, double seconds) {
+    Track& track = _tracks[index];
     while (!track.queue.empty() && track.current.time + seconds >= track.queue.front().startTime) {
         const double handOver = std::max(track.queue.front().startTime, track.current.time);
         seconds -= handOver - track.current.time;

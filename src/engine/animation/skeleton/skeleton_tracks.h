@@ -101,6 +101,8 @@ private:
     }
     const SkeletonClip& RequireClip(std::string_view name) const;
     void AdvanceTrack(int index, double seconds);
+    /// The rest of `AdvanceTrack`, once a track with plays queued has moved its fade.
+    void AdvanceThroughQueue(int index, double seconds);
     void MoveTo(int index, double time) {
         Track& track = _tracks[index];
         if (track.StaysQuiet(time)) {

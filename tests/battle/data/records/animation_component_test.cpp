@@ -1,5 +1,7 @@
 #include "battle/data/records/animation_component.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -113,6 +115,19 @@ TEST(DepthOrderTest, RoundsTowardsTheBack) {
     EXPECT_EQ(DepthOrder(3, 2, -5), 1'000'000 - 1000);
     EXPECT_EQ(DepthOrder(10.004f, 0, 0), 1'000'000 - 1001);
     EXPECT_EQ(DepthOrder(-0.004f, 0, 0), 1'000'000);
+}
+
+TEST(DepthOrderTest, TakesTheCeilingOfEveryStep) {
+    struct Case {
+        float z;
+        int order;
+    };
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const auto& [z, order] : {Case{0.015f, 1'000'000 - 2}, Case{-0.015f, 1'000'000 + 1},
+                                   Case{-2.5f, 1'000'000 + 250}, Case{-0.f, 1'000'000}, Case{1e30f, -999'000'000},
+                                   Case{-infinity, 1'001'000'000}, Case{std::nanf(""), 1'000'000}}) {
+        EXPECT_EQ(DepthOrder(z, 0, 0), order) << z;
+    }
 }
 
 }  // namespace
