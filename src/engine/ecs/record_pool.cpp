@@ -43,7 +43,10 @@ void* RecordPool::Insert(Entity entity) {
     void* record = Address(TakePlace());
     ASAN_UNPOISON_MEMORY_REGION(record, _type.size);
     ++_changes;
-    if (entity.index >= _slots.size()) _slots.resize(entity.index + 1);
+    if (entity.index >= _slots.size()) {
+        _slots.resize(entity.index + 1);
+        _slotCount = _slots.size();
+    }
     _slots[entity.index] = {record, entity.version, static_cast<uint32_t>(_members.size())};
     _members.push_back({entity, record});
     return record;

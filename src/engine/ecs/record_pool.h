@@ -52,7 +52,7 @@ public:
     ~RecordPool();
 
     void* Find(Entity entity) const {
-        if (entity.index >= _slots.size()) return nullptr;
+        if (entity.index >= _slotCount) return nullptr;
         const Slot& slot = _slots[entity.index];
         return slot.version == entity.version ? slot.record : nullptr;
     }
@@ -101,6 +101,8 @@ private:
     RecordType _type;
     uint64_t _changes = 0;
     std::vector<Slot> _slots;
+    /// The size of `_slots`, which every lookup compares first.
+    size_t _slotCount = 0;
     std::vector<Member> _members;
     std::vector<void*> _removed;
     /// Members whose records were destroyed by earlier sweeps.

@@ -22,7 +22,8 @@ public:
         const UnitBrain* brain = nullptr;
     };
 
-    const Records& Of(const ComponentLookupContainer& lookup, Entity unit) {
+    /// Inline: every chaser asks for its target's records in every frame, and most find them here.
+    [[gnu::always_inline]] const Records& Of(const ComponentLookupContainer& lookup, Entity unit) {
         Records& records = _known[unit.index % KNOWN];
         if (records.unit != unit || !records.unit) records = Find(lookup, unit);
         return records;
