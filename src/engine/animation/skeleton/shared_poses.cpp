@@ -94,7 +94,7 @@ size_t SharedPoses::PlaceOf(std::span<const ClipSample> samples) {
     constexpr uint64_t SPREAD = 0x9e3779b97f4a7c15;
     uint64_t mixed = samples.size();
     for (const ClipSample& sample : samples) {
-        mixed = (mixed ^ reinterpret_cast<uintptr_t>(sample.clip)) * SPREAD;
+        mixed = (mixed ^ sample.clip->index) * SPREAD;
         mixed = (mixed ^ std::bit_cast<uint32_t>(sample.time)) * SPREAD;
         mixed = (mixed ^ std::bit_cast<uint32_t>(sample.weight)) * SPREAD;
     }

@@ -58,6 +58,9 @@ struct SkeletonClip {
     std::vector<CurveKey> keys;
     std::vector<PartKey> partKeys;
     std::vector<ClipEvent> events;
+    /// Its place among its figure's clips, not packed. The cache of shared poses mixes it in instead of the clip's
+    /// address, so that which poses a figure keeps does not depend on where its clips lie in memory.
+    uint32_t index = 0;
 };
 
 /// A clip's share of a pose, as `Skeleton::AddClip` takes it.

@@ -112,6 +112,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Decode(const AssetSource& source) {
     auto data = std::make_shared<SkeletonData>();
     Decoder{ByteReader(source.bytes)}(*data);
     data->CheckIndices();
+    for (size_t clip = 0; clip < data->clips.size(); ++clip) data->clips[clip].index = static_cast<uint32_t>(clip);
     for (SkeletonPicture& picture : data->pictures) {
         picture.sprite = Package::Default().Load<Sprite>(picture.location);
         if (!picture.sprite) throw Error("{0} needs the sprite {1}", source.location, picture.location);
