@@ -95,7 +95,7 @@ const BonePositionReaderSystem::Sample* BonePositionReaderSystem::Kept(
     return kept.placement == placement && kept.bones == bones ? &kept : nullptr;
 }
 
-void BonePositionReaderSystem::Copy(const Sample& kept, BoneRefComponent& refs, BoneComponent& sampled) {
+inline void BonePositionReaderSystem::Copy(const Sample& kept, BoneRefComponent& refs, BoneComponent& sampled) {
     refs.sampledPlacement = kept.placement;
     if (kept.hasEveryBone) {
         // Through a copy, which can be read whole before it is written: for all the compiler knows, the two overlap.

@@ -47,7 +47,7 @@ private:
     /// Null unless a sample of the placement through these bones is kept. Equal placements mean equal bones, so it
     /// holds for any figure so placed.
     const Sample* Kept(uint64_t placement, const std::array<int, BONE_TYPE_COUNT>& bones) const;
-    static void Copy(const Sample& kept, BoneRefComponent& refs, BoneComponent& sampled);
+    [[gnu::always_inline]] static void Copy(const Sample& kept, BoneRefComponent& refs, BoneComponent& sampled);
 
     std::array<Sample, SAMPLES_KEPT> _samples{};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/ecs/entity.h"
@@ -17,7 +18,9 @@ struct HealthMarks {
     void Stir(Entity unit) {
         if (unit.index < settled.size()) settled[unit.index] = 0;
     }
-    bool IsSettled(Entity unit) const {
+    bool IsSettled(Entity unit) const { return IsSettledIn(settled, unit); }
+    /// The same of the marks as they lay when `settled` was taken from them.
+    static bool IsSettledIn(std::span<const uint32_t> settled, Entity unit) {
         return unit && unit.index < settled.size() && settled[unit.index] == unit.version;
     }
     void Settle(Entity unit) {

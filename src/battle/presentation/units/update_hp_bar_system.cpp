@@ -1,5 +1,8 @@
 #include "battle/presentation/units/update_hp_bar_system.h"
 
+#include <cstdint>
+#include <span>
+
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/depth_order.h"
 #include "battle/data/records/battle_phase.h"
@@ -55,11 +58,16 @@ void UpdateHpBarSystem::OnUpdate() {
                        .attributeLookup = world.GetLookup<const AttributeComponent>(),
                        .abilityLookup = world.GetLookup<const AbilityManagerComponent>(),
                        .cameraPosZ = MainCameraZ()};
-    world.Each<Ref<HPBarBehaviour>>([&look](Entity unit, const Ref<HPBarBehaviour>& bar) {
+    // The marks move only as a bar looks, so the walk finds where they lie again after a look rather than for every
+    // bar.
+    std::span<const uint32_t> settled = look.marks.settled;
+    world.Each<Ref<HPBarBehaviour>>([&](Entity unit, const Ref<HPBarBehaviour>& bar) __attribute__((always_inline)) {
         // A bar takes its unit's role: a normal monster's is left alone, unvisited, while the monster is whole and
         // unshielded. Once found so, it stays so until the monster's health is stirred, and its records are not read
         // again until then.
-        if (!look.marks.IsSettled(unit)) look.Look(unit, bar);
+        if (HealthMarks::IsSettledIn(settled, unit)) return;
+        look.Look(unit, bar);
+        settled = look.marks.settled;
     });
 }
 
