@@ -21,10 +21,8 @@ bool SharedPoses::Kept::IsFor(std::span<const ClipSample> others) const {
 
 PoseHold<const SharedPose> SharedPoses::Find(std::span<const ClipSample> samples) const {
     if (_kept.empty()) return nullptr;
-    const size_t place = PlaceOf(samples);
-    if (place == CAPACITY || !_kept[place].pose) return nullptr;
-    const Kept& kept = _kept[place];
-    kept.lastUse = ++_uses;
+    const Kept& kept = _kept[PlaceOf(samples)];
+    if (!kept.pose || !kept.IsFor(samples)) return nullptr;
     ++_taken;
     return kept.pose;
 }
@@ -38,24 +36,21 @@ bool SharedPoses::WorthKeeping(std::span<const ClipSample> samples) {
     }
     if (pays) return true;
     if (_kept.empty()) _kept.resize(CAPACITY);
-    if (PlaceOf(samples) != CAPACITY) {
+    Kept& kept = _kept[PlaceOf(samples)];
+    if (kept.IsFor(samples)) {
         ++_taken;  // as the one that noted the samples would have kept the pose
         return true;
     }
-    Kept& kept = PlaceFor(samples);
     if (kept.pose) Retire(std::move(kept.pose));  // those who hold it keep it
     std::ranges::copy(samples, kept.samples.begin());
     kept.sampleCount = samples.size();
-    kept.lastUse = ++_uses;
     return false;
 }
 
 const PoseHold<SharedPose>& SharedPoses::Keep(std::span<const ClipSample> samples, std::span<const Bone> rest,
                                               size_t channelCount, size_t slotCount) {
     if (_kept.empty()) _kept.resize(CAPACITY);
-    // Samples that an instance noted are kept where they were noted.
-    const size_t noted = PlaceOf(samples);
-    Kept& kept = noted != CAPACITY ? _kept[noted] : PlaceFor(samples);
+    Kept& kept = _kept[PlaceOf(samples)];
     // A pose that no instance holds any more is filled again in place.
     if (kept.pose && kept.pose.Holders() > 1) Retire(std::move(kept.pose));
     if (!kept.pose) kept.pose = Reuse();
@@ -67,26 +62,7 @@ const PoseHold<SharedPose>& SharedPoses::Keep(std::span<const ClipSample> sample
     pose.shownCount = 0;
     std::ranges::copy(samples, kept.samples.begin());
     kept.sampleCount = samples.size();
-    kept.lastUse = ++_uses;
     return kept.pose;
-}
-
-size_t SharedPoses::PlaceOf(std::span<const ClipSample> samples) const {
-    const size_t first = FirstPlaceOf(samples);
-    for (size_t place = first; place < first + WAYS; ++place) {
-        if (_kept[place].IsFor(samples)) return place;
-    }
-    return CAPACITY;
-}
-
-SharedPoses::Kept& SharedPoses::PlaceFor(std::span<const ClipSample> samples) {
-    const size_t first = FirstPlaceOf(samples);
-    Kept* oldest = &_kept[first];
-    for (size_t way = 1; way < WAYS; ++way) {
-        // The count may have wrapped: what was used longest ago lies furthest behind it.
-        if (_uses - _kept[first + way].lastUse > _uses - oldest->lastUse) oldest = &_kept[first + way];
-    }
-    return *oldest;
 }
 
 PoseHold<SharedPose> SharedPoses::Reuse() {
@@ -114,7 +90,7 @@ void SharedPoses::DropOldestRetired() {
     --_retiredCount;
 }
 
-size_t SharedPoses::FirstPlaceOf(std::span<const ClipSample> samples) {
+size_t SharedPoses::PlaceOf(std::span<const ClipSample> samples) {
     constexpr uint64_t SPREAD = 0x9e3779b97f4a7c15;
     uint64_t mixed = samples.size();
     for (const ClipSample& sample : samples) {
@@ -122,7 +98,7 @@ size_t SharedPoses::FirstPlaceOf(std::span<const ClipSample> samples) {
         mixed = (mixed ^ std::bit_cast<uint32_t>(sample.time)) * SPREAD;
         mixed = (mixed ^ std::bit_cast<uint32_t>(sample.weight)) * SPREAD;
     }
-    return static_cast<size_t>(mixed >> 32) % (CAPACITY / WAYS) * WAYS;
+    return static_cast<size_t>(mixed >> 32) % CAPACITY;
 }
 
 }  // namespace hx

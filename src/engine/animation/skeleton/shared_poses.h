@@ -161,21 +161,14 @@ private:
         size_t sampleCount = 0;
         /// Null while the place is empty, or holds only samples that one instance worked out.
         PoseHold<SharedPose> pose;
-        /// When it was last noted, kept or taken, on the count of `_uses`.
-        mutable uint32_t lastUse = 0;
     };
 
     /// Poses of a walk come round in a few dozen steps of a frame each, and a crowd walks in a few dozen steps apart.
+    /// Timed on a crowded fight's frames, twice that many places held what its figures share best; keeping two for
+    /// each place, and pushing out the older, did better there but cost figures that share nothing more than it saved.
     static constexpr size_t CAPACITY = 128;
-    /// The places that samples may take. A new pose pushes out the one of them used longest ago, so that two walks
-    /// whose poses happen to land on one place do not push out each other's in every step.
-    static constexpr size_t WAYS = 2;
 
-    /// Where these samples are kept, or `CAPACITY`.
-    size_t PlaceOf(std::span<const ClipSample> samples) const;
-    /// Where new samples go: a place that they may take, used longest ago.
-    Kept& PlaceFor(std::span<const ClipSample> samples);
-    static size_t FirstPlaceOf(std::span<const ClipSample> samples);
+    static size_t PlaceOf(std::span<const ClipSample> samples);
     /// Takes a pose that nobody holds any more, or makes one.
     PoseHold<SharedPose> Reuse();
     /// Keeps a pose pushed out, to be used again once its holders have moved on.
@@ -203,8 +196,6 @@ private:
     /// Found lately, and worked out lately.
     mutable uint32_t _taken = 0;
     uint32_t _workedOut = 0;
-    /// Counts the notes, keeps and takes, to tell which place was used longest ago.
-    mutable uint32_t _uses = 0;
 };
 
 }  // namespace hx
