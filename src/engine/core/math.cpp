@@ -62,12 +62,6 @@ std::optional<Vec3> Ray::HitGround(float height) const {
     return Vec3(point.x, height, point.z);
 }
 
-int64_t ToLong(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT64_MAX)) return INT64_MAX;
-    return value > static_cast<double>(INT64_MIN) ? static_cast<int64_t>(value) : INT64_MIN;
-}
-
 int FloorToInt(double value) { return ToInt(std::floor(value)); }
 int CeilToInt(double value) { return ToInt(std::ceil(value)); }
 int RoundToInt(double value) { return ToInt(std::nearbyint(value)); }

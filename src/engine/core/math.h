@@ -89,7 +89,11 @@ constexpr int ToInt(double value) {
     if (value > INT32_MIN) return static_cast<int>(value);
     return value <= INT32_MIN ? INT32_MIN : 0;
 }
-int64_t ToLong(double value);
+constexpr int64_t ToLong(double value) {
+    if (value >= static_cast<double>(INT64_MAX)) return INT64_MAX;
+    if (value > static_cast<double>(INT64_MIN)) return static_cast<int64_t>(value);
+    return value <= static_cast<double>(INT64_MIN) ? INT64_MIN : 0;
+}
 int FloorToInt(double value);
 int CeilToInt(double value);
 /// Halves go to the even neighbour.

@@ -143,15 +143,6 @@ void VertexEncoder::SetColor(const Color& color) {
     _last.addAndPage = Pack<4>({ToFixed(add.x), ToFixed(add.y), ToFixed(add.z), _last.addAndPage[3]});
 }
 
-KeptPictures::Key VertexEncoder::KeyOfKept() const {
-    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
-    const Look& look = _look;
-    return {bits(_toClip[0].x),    bits(_toClip[0].y), bits(_toClip[1].x),     bits(_toClip[1].y),
-            bits(_toClip[2].x),    bits(_toClip[2].y), bits(look.multiply.x),  bits(look.multiply.y),
-            bits(look.multiply.z), bits(look.add.x),   bits(look.add.y),       bits(look.add.z),
-            bits(look.alpha),      bits(look.grey),    bits(look.midtoneLift), look.additive};
-}
-
 QuadPen::QuadPen(DrawList& list, const Mat4& toWorld, const Look& look)
     : _list(list), _look(look), _encoder(list._worldToClip, toWorld, look) {}
 

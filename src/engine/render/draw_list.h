@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -125,7 +126,14 @@ public:
         return _last;
     }
     /// The bits of what encoding reads but the shift.
-    KeptPictures::Key KeyOfKept() const;
+    KeptPictures::Key KeyOfKept() const {
+        const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+        const Look& look = _look;
+        return {bits(_toClip[0].x),    bits(_toClip[0].y), bits(_toClip[1].x),     bits(_toClip[1].y),
+                bits(_toClip[2].x),    bits(_toClip[2].y), bits(look.multiply.x),  bits(look.multiply.y),
+                bits(look.multiply.z), bits(look.add.x),   bits(look.add.y),       bits(look.add.z),
+                bits(look.alpha),      bits(look.grey),    bits(look.midtoneLift), look.additive};
+    }
 
 private:
     void SetColor(const Color& color);
