@@ -319,6 +319,24 @@ TEST_F(SkeletonTest, AFigureThatPlacesOnlySomeBonesShowsAndTellsWhatAWholePoseWo
     expectSame(LOOSE);
 }
 
+void ExpectSameLists(const DrawList& mine, const DrawList& expected, const std::string& what) {
+    ASSERT_EQ(mine.Vertices().size(), expected.Vertices().size()) << what;
+    if (!mine.Vertices().empty()) {
+        EXPECT_EQ(0, std::memcmp(mine.Vertices().data(), expected.Vertices().data(), mine.Vertices().size_bytes()))
+            << what;
+    }
+    EXPECT_THAT(mine.Indices(), testing::ElementsAreArray(expected.Indices())) << what;
+    ASSERT_EQ(mine.DrawCalls(), expected.DrawCalls()) << what;
+    // What a figure's draw call is made of.
+    const auto callOf = [](const Batch& batch) {
+        return std::tuple(batch.texture.get(), batch.shading, batch.firstIndex, batch.indexCount);
+    };
+    for (int i = 0; i < mine.DrawCalls(); ++i) {
+        EXPECT_EQ(callOf(mine.Batches()[i]), callOf(expected.Batches()[i])) << what << ", batch " << i;
+    }
+    EXPECT_THAT(mine.Pages(), testing::ElementsAreArray(expected.Pages())) << what;
+}
+
 TEST_F(SkeletonTest, FiguresAtRestShareTheirPosesAndEachShowsWhatItsOwnPoseWould) {
     constexpr int TAIL = 4;
     SkeletonData data = Puppet();
@@ -359,11 +377,7 @@ TEST_F(SkeletonTest, FiguresAtRestShareTheirPosesAndEachShowsWhatItsOwnPoseWould
         for (DrawList& list : lists) list.SetView(glm::ortho(-20.f, 20.f, -20.f, 20.f));
         mine.Draw(lists[0], Mat4(1), {});
         theirs.Draw(lists[1], Mat4(1), {});
-        ASSERT_EQ(lists[0].Vertices().size(), lists[1].Vertices().size()) << what;
-        if (lists[0].Vertices().empty()) return;
-        EXPECT_EQ(0,
-                  std::memcmp(lists[0].Vertices().data(), lists[1].Vertices().data(), lists[0].Vertices().size_bytes()))
-            << what;
+        ExpectSameLists(lists[0], lists[1], what);
     };
 
     std::vector<Skeleton> figures(7, Skeleton(shared));
@@ -593,25 +607,6 @@ SkeletonData Bannered() {
     for (const int bone : {0, 3, 4}) data.slots.push_back({Format("stick {0}", bone), bone, 0});
     data.skins = {{"default", {NO_INDEX, NO_INDEX}}, {"armed", {0, 1}}};
     return data;
-}
-
-void ExpectSameLists(const DrawList& mine, const DrawList& expected, const std::string& what) {
-    ASSERT_EQ(mine.Vertices().size(), expected.Vertices().size()) << what;
-    if (!mine.Vertices().empty()) {
-        EXPECT_EQ(0, std::memcmp(mine.Vertices().data(), expected.Vertices().data(), mine.Vertices().size_bytes()))
-            << what;
-    }
-    EXPECT_THAT(mine.Indices(), testing::ElementsAreArray(expected.Indices())) << what;
-    ASSERT_EQ(mine.DrawCalls(), expected.DrawCalls()) << what;
-    for (int i = 0; i < mine.DrawCalls(); ++i) {
-        const Batch& batch = mine.Batches()[i];
-        const Batch& expectedBatch = expected.Batches()[i];
-        EXPECT_EQ(batch.texture, expectedBatch.texture) << what << ", batch " << i;
-        EXPECT_EQ(batch.shading, expectedBatch.shading) << what << ", batch " << i;
-        EXPECT_EQ(batch.firstIndex, expectedBatch.firstIndex) << what << ", batch " << i;
-        EXPECT_EQ(batch.indexCount, expectedBatch.indexCount) << what << ", batch " << i;
-    }
-    EXPECT_THAT(mine.Pages(), testing::ElementsAreArray(expected.Pages())) << what;
 }
 
 TEST_F(SkeletonTest, AFigureDrawnStraightToTheListMatchesItsMesh) {
