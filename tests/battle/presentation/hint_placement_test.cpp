@@ -83,7 +83,7 @@ namespace {
 // The rules of the fight's HUD, with its picture: 105 pixels in from the point, and at most 122 from its middle turned
 // any way, bounce and all.
 constexpr HintRules HUD_RULES{
-    .mostShown = 3, .spacing = 248, .cornerRoom = 372, .inset = 124, .reach = 105, .targetHeight = 0.8f};
+    .mostShown = 3, .spacing = 248, .cornerRoom = 250, .inset = 124, .reach = 105, .targetHeight = 0.8f};
 constexpr float PICTURE_HALF = 122;
 // The open part of a 1080 x 2160 screen between the joystick and the counters.
 constexpr Rect HUD_OPEN{0, 626, 1080, 1008};

@@ -217,15 +217,20 @@ TEST_F(ECSSceneTest, CaptivesAreHintedAtWithAScissorAndBecomeCardsInTheOrderOfTh
     ASSERT_EQ(captives.size(), 4U);
     const auto heroPlace = [&] { return scene().mainPlayer->GetTransform().Position(); };
     world.Get<LocalTransform>(captives[0]).position = heroPlace() + VEC_RIGHT * 50.f;
+    // The others further off, on the other side, so that the first is among the nearest, whose hints show.
+    for (size_t index = 1; index < captives.size(); ++index)
+        world.Get<LocalTransform>(captives[index]).position = heroPlace() - VEC_RIGHT * 100.f;
     const auto arrow = world.Attached<RectTransform>(world.Get<RescueComponent>(captives[0]).hintEntity);
     game.RunFrames(3);
     EXPECT_FALSE(arrow->GetObject().IsActiveSelf());
     Ledger().AddDropItem({.itemId = ConstantTemplateManager::Template().ITEM_SCISSOR, .count = 4});
     game.RunFrames(3);
     EXPECT_TRUE(arrow->GetObject().IsActiveSelf());
-    // On the right of the open part of the screen, between the HUD's controls.
+    // On the right of the open part of the screen, between the HUD's controls: the picture's middle stands in from
+    // its edge, and the point out from there.
     const Rect open = KeepClear::OpenArea();
-    EXPECT_NEAR(arrow->ScreenRect().Center().x, open.Max().x - HintLayout::Current().inset, 5);
+    const HintRules rules = HintLayout::Current();
+    EXPECT_NEAR(arrow->ScreenRect().Center().x, open.Max().x - rules.inset + rules.reach, 5);
     EXPECT_TRUE(open.Contains(arrow->ScreenRect().Center()));
 
     std::vector<int> expectedRoles;
