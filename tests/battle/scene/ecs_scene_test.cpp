@@ -254,6 +254,26 @@ TEST_F(ECSSceneTest, CaptivesAreHintedAtWithAScissorAndBecomeCardsInTheOrderOfTh
     EXPECT_EQ(scene().GetTeammatesCount(), 1 + std::ssize(cards));
 }
 
+TEST_F(ECSSceneTest, NoHintPointsAtACaptiveThatWouldFindTheLineupFull) {
+    StartFight();
+    game.Wait(0.5f);
+    World& world = World::Default();
+    const std::vector<Entity> captives = world.Entities<RescueComponent>();
+    ASSERT_FALSE(captives.empty());
+    for (const Entity captive : captives)
+        world.Get<LocalTransform>(captive).position = scene().mainPlayer->GetTransform().Position() + VEC_RIGHT * 50.f;
+    const auto arrow = world.Attached<RectTransform>(world.Get<RescueComponent>(captives[0]).hintEntity);
+    Ledger().AddDropItem({.itemId = ConstantTemplateManager::Template().ITEM_SCISSOR, .count = 4});
+
+    // The three partners of the lineup fill it; a seat more, and the captive is worth the walk again.
+    ConstantTemplateManager::Template().MaxBattlePartners = 3;
+    game.RunFrames(3);
+    EXPECT_FALSE(arrow->GetObject().IsActiveSelf());
+    ConstantTemplateManager::Template().MaxBattlePartners = 4;
+    game.RunFrames(3);
+    EXPECT_TRUE(arrow->GetObject().IsActiveSelf());
+}
+
 TEST_F(ECSSceneTest, AffixesAndTheDaysDegreesMultiply) {
     StageEventTemplateExt& day = journey().RequireCurrentDayEvent();
     day.BattleEventType = BattleEventType::Elite;
