@@ -5,6 +5,7 @@
 #include "app/language/language_tools.h"
 #include "app/scenes/scene_loader.h"
 #include "app/util/utils.h"
+#include "app/util/utils_screen.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/hud/popups/battle_report_view.h"
 #include "battle/hud/popups/popup_volume_setting_view.h"
@@ -238,7 +239,7 @@ void PrintTo(const Reading& reading, std::ostream* out) {
 std::vector<Reading> Readings() {
     std::vector<Reading> readings;
     for (const LanguageType language : AllLanguages()) readings.push_back({language});
-    for (const Int2 window : {Int2(1280, 720), Int2(600, 1400)}) {
+    for (const Int2& window : {Int2(1280, 720), Int2(600, 1400)}) {
         for (const LanguageType language : {LanguageType::English, LanguageType::Japanese, LanguageType::Arabic})
             readings.push_back({language, window});
     }
@@ -268,6 +269,16 @@ protected:
             TryOtherTexts(*label);
         }
         for (const std::string& fault : ScreenFaults()) ADD_FAILURE() << fault;
+    }
+
+    /// A wide screen's bag is a panel over the lineup. A tap on its button may first hide a relic's details, and then
+    /// closes it.
+    void CloseBag() {
+        for (int tap = 0; tap < 3 && !FindWidgets("BackpackView/Bag").empty(); ++tap) {
+            game.Tap("btnBag");
+            game.Wait(0.5f);
+        }
+        ASSERT_TRUE(FindWidgets("BackpackView/Bag").empty()) << "the bag stays open";
     }
 
     /// Throws a strip by a card and a half, and reads the screen once it has come to rest.
@@ -365,6 +376,7 @@ TEST_P(LanguagesTest, TheScreensBetweenFightsCanBeRead) {
     if (Utils::IsLandscape()) game.Tap("btnBag");
     game.Tap("RelicContent/ListItemView[0]");
     ReadScreen();
+    if (Utils::IsLandscape()) CloseBag();
     const CardPtr card = Card(MELEE);
     const auto cell = std::make_shared<ListHeroViewFormation::ViewModel>(nullptr, card);
     Visit<PopupHeroCardDetailsView>(PopupHeroCardDetailsView::ViewModel(nullptr, cell));
@@ -374,7 +386,8 @@ TEST_P(LanguagesTest, TheScreensBetweenFightsCanBeRead) {
     ui().ShowToast(LanguageTools::GetText("ui_toast_lineup_max_range"));
     game.WaitForView("TipToastView");
     ReadScreen();
-    ui().ShowOneDialogByKey("dialogue_1_1_1", FindWidgets("FormationView/btnFight").at(0), true, true, true);
+    // A bubble over the middle of the lineup, as the strangers of the encounters speak them.
+    ui().ShowOneDialogByKey("dialogue_1_1_1", FindWidgets("FormationView/cardPackView").at(0), true, true, true);
     game.WaitForView("DialogView");
     ReadScreen();
     Visit<PopupMyTeamView>();
@@ -397,7 +410,8 @@ TEST_P(LanguagesTest, TheScreensBetweenFightsCanBeRead) {
 }
 
 TEST_P(LanguagesTest, TheStripsOfTheLineupComeToRestWithWholeItems) {
-    for (const int role : RECRUITS_FOR_THE_STRIP) me().AddCardItem(&RoleTemplateManager::Instance().Require(role), 1);
+    for (const int role : RECRUITS_FOR_THE_STRIP)
+        me().AddCardItem(&RoleTemplateManager::Instance().Require(role), 1, false);
     for (const int relic : RELICS_FOR_THE_STRIP) me().AddItem(&ItemTemplateManager::Instance().Require(relic), 1);
     // Late days open the lineup with the strip scrolled to where the evolutions and the new partners are.
     OpenLineup(6);

@@ -71,23 +71,26 @@ bool IsSeen(const RectTransform& control) {
     return false;
 }
 
-/// A control that covers most of the screen stands behind the others on purpose, as a panel's backdrop does.
+/// A control that covers most of the screen is a panel's backdrop, which may reach past the edges.
 bool IsBackdrop(const Rect& rect) { return rect.width * rect.height > 0.5f * Screen().width * Screen().height; }
+
+/// Controls that lie one within the other are layered on purpose, as buttons on a picture that takes taps.
+bool AreLayered(const Rect& a, const Rect& b) { return Holds(a, b) || Holds(b, a); }
 
 void FindControlFaults(std::vector<std::string>& faults) {
     std::vector<Ref<RectTransform>> controls = ControlWidgets();
-    std::erase_if(controls, [](const Ref<RectTransform>& control) {
-        return !IsSeen(*control) || IsClipped(*control) || IsBackdrop(control->ScreenRect());
-    });
+    std::erase_if(controls, [](const Ref<RectTransform>& control) { return !IsSeen(*control) || IsClipped(*control); });
     for (size_t i = 0; i < controls.size(); ++i) {
         const RectTransform& control = *controls[i];
         const Rect rect = control.ScreenRect();
-        if (!Holds(Screen(), rect)) faults.push_back(Format("{0} leaves the screen", PathOf(control)));
+        if (!Holds(Screen(), rect) && !IsBackdrop(rect))
+            faults.push_back(Format("{0} leaves the screen", PathOf(control)));
         for (size_t j = i + 1; j < controls.size(); ++j) {
             const RectTransform& other = *controls[j];
             if (control.IsChildOf(other) || other.IsChildOf(control)) continue;
             const Rect otherRect = other.ScreenRect();
-            if (OverlapArea(rect, otherRect) > 0 && FindTouchPoint(control) && FindTouchPoint(other)) {
+            if (OverlapArea(rect, otherRect) > 0 && !AreLayered(rect, otherRect) && FindTouchPoint(control) &&
+                FindTouchPoint(other)) {
                 faults.push_back(Format("{0} lies under {1}", PathOf(control), PathOf(other)));
             }
         }
@@ -121,7 +124,8 @@ void FindStretchedArt(std::vector<std::string>& faults) {
         const SpriteBorder& border = sprite.Border();
         if (border.left + border.top + border.right + border.bottom > 0) continue;  // drawn sliced
         const Vec2 art = sprite.Size();
-        const Rect shown = widget->ScreenRect();
+        // The rectangle that the layout gives it: an animation may squash and stretch it on purpose.
+        const Rect shown = widget->GetRect();
         if (std::min(art.x, art.y) < SMALLEST_PICTURE || std::min(shown.width, shown.height) < 1) continue;
         const float drift = (shown.width / shown.height) / (art.x / art.y);
         if (std::abs(std::log(drift)) > ASPECT_TOLERANCE) {
