@@ -61,8 +61,9 @@ constexpr float EVOLUTION_SECONDS = 2;
 constexpr std::array RECRUITS_FOR_THE_STRIP{100004, 104101, 104209, 100004, 104101, 104209};
 /// Relics that take more slots than the bag's strip shows at once.
 constexpr std::array RELICS_FOR_THE_STRIP{10001, 10020, 10022, 10001, 10020, 10022, 10001, 10020};
-/// How far a finger throws a strip: a card and a half, so that it stops between two.
-constexpr float STRIP_THROW = 350;
+/// How far a finger pulls a strip: a card and a half, so that it stops between two.
+constexpr float STRIP_PULL = 350;
+constexpr int PULL_STEPS = 10;
 
 std::string PathOf(const Transform& widget) {
     return widget.Parent() ? Format("{0}/{1}", PathOf(*widget.Parent()), widget.Name()) : widget.Name();
@@ -281,12 +282,21 @@ protected:
         ASSERT_TRUE(FindWidgets("BackpackView/Bag").empty()) << "the bag stays open";
     }
 
-    /// Throws a strip by a card and a half, and reads the screen once it has come to rest.
-    void ThrowStrip(std::string_view strip) {
+    /// Pulls a strip by a card and a half and lets go, then reads the screen once it has come to rest; then throws it
+    /// and reads it again.
+    void ScrollStrip(std::string_view strip) {
         const Rect view = FindWidgets(strip).at(0)->ScreenRect();
         const Vec2 from(view.Max().x - view.width / 4, view.Center().y);
-        game.Drag(from, from - Vec2(STRIP_THROW, 0), 0.2f);
-        ReadScreen(2);
+        game.Press(from);
+        for (int step = 1; step <= PULL_STEPS; ++step) {
+            game.Move(from - Vec2(STRIP_PULL * step / PULL_STEPS, 0));
+            game.RunFrames();
+        }
+        game.Wait(0.5f);  // a finger held still throws nothing
+        game.Release();
+        ReadScreen(1);
+        game.Drag(from, from - Vec2(STRIP_PULL / 2, 0), 0.4f);
+        ReadScreen(3);
     }
 
     template <class View>
@@ -416,13 +426,13 @@ TEST_P(LanguagesTest, TheStripsOfTheLineupComeToRestWithWholeItems) {
     // Late days open the lineup with the strip scrolled to where the evolutions and the new partners are.
     OpenLineup(6);
     ReadScreen(1);
-    ThrowStrip("listHeroCardsView");
+    ScrollStrip("listHeroCardsView");
     if (Utils::IsLandscape()) {
         // A wide screen keeps the relics in the bag, which its button opens, instead of in a strip.
         game.Tap("btnBag");
         ReadScreen(1);
     } else {
-        ThrowStrip("listRemainsView");
+        ScrollStrip("listRemainsView");
     }
 }
 
