@@ -423,7 +423,7 @@ TEST_P(LanguagesTest, TheStripsOfTheLineupComeToRestWithWholeItems) {
     for (const int role : RECRUITS_FOR_THE_STRIP)
         me().AddCardItem(&RoleTemplateManager::Instance().Require(role), 1, false);
     for (const int relic : RELICS_FOR_THE_STRIP) me().AddItem(&ItemTemplateManager::Instance().Require(relic), 1);
-    // Late days open the lineup with the strip scrolled to where the evolutions and the new partners are.
+    // A late day's camp, whose strips hold more than they show.
     OpenLineup(6);
     ReadScreen(1);
     ScrollStrip("listHeroCardsView");
