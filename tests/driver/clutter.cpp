@@ -200,16 +200,11 @@ void MeasureHints(const Camera& camera, Clutter& clutter) {
     });
 }
 
-/// What a unit's figure draws, without the labels and bars that it carries.
+/// Where a unit's figure stands on the screen, within it.
 std::optional<Rect> FigureOf(const World& world, Entity unit, const Camera& camera) {
     const Ref<SkeletonAnimation> figure = world.Attached<SkeletonAnimation>(unit);
     if (!figure || !figure->GetObject().IsActiveInHierarchy()) return std::nullopt;
-    Rect area;
-    for (const Ref<Renderer>& picture : figure->GetObject().GetComponentsInChildren<Renderer>()) {
-        if (picture.As<WorldText>()) continue;
-        if (const std::optional<Rect> footprint = ScreenFootprint(*picture, camera)) area = Union(area, *footprint);
-    }
-    const Rect seen = Within(area, Screen());
+    const Rect seen = Within(BodyFootprint(figure->GetTransform(), camera), Screen());
     return seen.width > 0 && seen.height > 0 ? std::optional(seen) : std::nullopt;
 }
 
