@@ -276,8 +276,15 @@ void MeasureCover(const Camera& camera, const Seen& seen, const std::vector<Pin>
     for (const Seen::Thing& label : seen.labels) things.push_back(label.area);
     for (const Pin& pin : pins) things.push_back(pin.area);
     const Entity hero = party::Hero(world);
-    if (const std::optional<Rect> figure = FigureOf(world, hero, camera))
+    if (const std::optional<Rect> figure = FigureOf(world, hero, camera)) {
         clutter.heroCovered = CoveredShare(*figure, things);
+        for (const Seen::Thing& label : seen.labels) {
+            if (label.area.Overlaps(*figure)) clutter.culprits.push_back("over the hero: " + Where(label));
+        }
+        for (const Pin& pin : pins) {
+            if (pin.area.Overlaps(*figure)) clutter.culprits.push_back("over the hero: " + Where({pin.area, pin.name}));
+        }
+    }
     float shares = 0;
     int figures = 0;
     for (const Entity unit : party::Living(world)) {

@@ -16,9 +16,9 @@ constexpr std::size_t LIFTS_TRIED = LIFTS.size();
 constexpr std::array<float, 9> SIDESTEPS{0, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f, 2.4f, -2.4f};
 constexpr std::size_t SIDESTEPS_TRIED = SIDESTEPS.size();
 /// How much an area over a control of the HUD, or over a figure that must stay in sight, counts against a place, beside
-/// one over another label. A number over the pause button or the day's banner hides what the player taps and reads; one
-/// over the hero still reads, but hides where the fight is.
-constexpr float CONTROL_WEIGHT = 1;
+/// one over another label. A number over the pause button or the day's banner hides what the player taps and reads, and
+/// one over the hero hides where the fight is; but one over another number cannot be read at all.
+constexpr float CONTROL_WEIGHT = 0.5f;
 constexpr float FIGURE_WEIGHT = 0.5f;
 /// Rounding may leave a number a sliver of a pixel past the room.
 constexpr float SLIVER = 0.5f;
