@@ -198,7 +198,7 @@ TEST_P(DamagedSaveTest, PlaysOnToAFightOrStopsWithTheReasonAndLeavesTheFile) {
     if (GetParam().outcome == Outcome::KeepsTheFile) {
         game.WaitUntil("the player is told", [&] { return ShowsTextWith(kept.filename().string()); });
         // A whole day, with the saves that it makes.
-        Play("autoplay camp");
+        Play("autoplay fight\nautoplay camp");
         EXPECT_EQ(ReadFile(kept), file);
         EXPECT_NE(ReadFile(PlayerDataContext::DataPath()), file);
     } else {

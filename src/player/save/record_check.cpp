@@ -174,15 +174,16 @@ void CheckEventGroup(StageInfo& stage, std::string_view place) {
 }
 
 void CheckStages(PlayerInfo& player) {
-    // A record that lacks its stage begins in the first one, as a new player does.
-    if (player.currentStageId != 0) {
-        RequireRow(StageTemplateManager::Instance(), player.currentStageId, "currentStageId", "stage");
-    }
-    if (player.stageIdUnlocked != 0 && !StageTemplateManager::Instance().IsExists(player.stageIdUnlocked)) {
+    StageTemplateManager& table = StageTemplateManager::Instance();
+    if (player.stageIdUnlocked != 0 && !table.IsExists(player.stageIdUnlocked)) {
         Log::Warning("The save's stageIdUnlocked was {0}, which is no stage, and is now {1}", player.stageIdUnlocked,
                      player.currentStageId);
         player.stageIdUnlocked = player.currentStageId;
     }
+    // The two are written together, so a record that lacks its stage takes the other; with neither it begins in the
+    // first stage, as a new player does. A player past the tutorial could not play it again.
+    if (player.currentStageId == 0) player.currentStageId = player.stageIdUnlocked;
+    if (player.currentStageId != 0) RequireRow(table, player.currentStageId, "currentStageId", "stage");
     if (!player.stages) return;
     for (int index = 0; index < player.stages->Count(); ++index) {
         StageInfo& stage = *(*player.stages)[index];
