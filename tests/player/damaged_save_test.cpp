@@ -22,8 +22,8 @@ using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// How the game must take a save: it plays on to the next fight; or it plays a whole day on what it could use, having
-/// kept the file as it was beside it and told the player; or it stops, says why and leaves the file be.
+/// How the game must take a save: it plays a whole day; or it does so on what it could use, having kept the file as it
+/// was beside it and told the player; or it stops, says why and leaves the file be.
 enum class Outcome { PlaysOn, KeepsTheFile, IsRefused };
 
 /// A save damaged in one way. `edit` changes the record's JSON before it is sealed; `damage` the bytes of the file.
@@ -179,7 +179,7 @@ protected:
     }
 };
 
-TEST_P(DamagedSaveTest, PlaysOnToAFightOrStopsWithTheReasonAndLeavesTheFile) {
+TEST_P(DamagedSaveTest, PlaysADayOrStopsWithTheReasonAndLeavesTheFile) {
     std::string file = PlayerDataContext::Seal(Record());
     GetParam().damage(file);
     WriteFileSafely(PlayerDataContext::DataPath(), file);
@@ -195,14 +195,14 @@ TEST_P(DamagedSaveTest, PlaysOnToAFightOrStopsWithTheReasonAndLeavesTheFile) {
         EXPECT_FALSE(std::filesystem::exists(kept));
         return;
     }
-    if (GetParam().outcome == Outcome::KeepsTheFile) {
-        game.WaitUntil("the player is told", [&] { return ShowsTextWith(kept.filename().string()); });
-        // A whole day, with the saves that it makes.
-        Play("autoplay fight\nautoplay camp");
+    const bool isKept = GetParam().outcome == Outcome::KeepsTheFile;
+    if (isKept) game.WaitUntil("the player is told", [&] { return ShowsTextWith(kept.filename().string()); });
+    // A whole day, with the saves that it makes.
+    Play("autoplay fight\nautoplay camp");
+    if (isKept) {
         EXPECT_EQ(ReadFile(kept), file);
         EXPECT_NE(ReadFile(PlayerDataContext::DataPath()), file);
     } else {
-        Play("autoplay fight");
         EXPECT_FALSE(std::filesystem::exists(kept));
     }
     // What was mended stays mended: the record saves and loads as it stands, and keeps nothing more.

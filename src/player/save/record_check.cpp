@@ -77,13 +77,13 @@ void CheckExperience(CardInfo& card, std::string_view place) {
     card.exp = 0;
 }
 
-/// A card that comes back from a fight keeps the weapon that it fought with; none lets the role choose again.
+/// A card keeps the weapon that it last fought with; a number that names none falls back to none, as partners have.
 void CheckWeaponType(CardInfo& card, std::string_view place) {
     if (card.weaponTypeId >= static_cast<int>(WeaponType::None) &&
         card.weaponTypeId <= static_cast<int>(WeaponType::Bow)) {
         return;
     }
-    Log::Warning("The save's {0}/weaponTypeId was {1}, which is no weapon; the role's own is taken", place,
+    Log::Warning("The save's {0}/weaponTypeId was {1}, which is no weapon, and is now none", place,
                  card.weaponTypeId);
     card.weaponTypeId = static_cast<int>(WeaponType::None);
 }
