@@ -83,8 +83,7 @@ void CheckWeaponType(CardInfo& card, std::string_view place) {
         card.weaponTypeId <= static_cast<int>(WeaponType::Bow)) {
         return;
     }
-    Log::Warning("The save's {0}/weaponTypeId was {1}, which is no weapon, and is now none", place,
-                 card.weaponTypeId);
+    Log::Warning("The save's {0}/weaponTypeId was {1}, which is no weapon, and is now none", place, card.weaponTypeId);
     card.weaponTypeId = static_cast<int>(WeaponType::None);
 }
 
