@@ -40,15 +40,17 @@ TEST_F(LayoutTest, AMirroredRectTakesThePlaceOfItsImageAndTwiceItsOwn) {
     };
     for (const auto& [yaml, mirrored] : cases) {
         SCOPED_TRACE(yaml);
-        const Ref<RectTransform> rect = RectOf(*Show("{rotation: [0, 0, -6], rect: " + yaml + "}"));
+        const Ref<RectTransform> rect = RectOf(*Show("rect: " + yaml));
         const Rect before = rect->ScreenRect();
         rect->MirrorAcrossParent();
         EXPECT_THAT(rect->ScreenRect(), IsRect(mirrored.x, mirrored.y, mirrored.width, mirrored.height));
-        EXPECT_NEAR(rect->LocalEulerAngles().z, 6, 1e-3);
         rect->MirrorAcrossParent();
         EXPECT_THAT(rect->ScreenRect(), IsRect(before.x, before.y, before.width, before.height));
         rect->GetObject().Destroy();
     }
+    const Ref<RectTransform> tilted = RectOf(*Show("{rotation: [0, 0, -6], rect: {size: 100}}"));
+    tilted->MirrorAcrossParent();
+    EXPECT_NEAR(tilted->LocalEulerAngles().z, 6, 1e-3) << "a badge tilted down to the right tilts down to the left";
 }
 
 TEST_F(LayoutTest, AMirroredRowRunsTheOtherWayFromItsOtherSide) {
