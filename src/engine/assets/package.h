@@ -105,9 +105,14 @@ private:
         size_t index = 0;
         AssetPtr<Asset> asset;
         bool isDecoding = false;
+        /// Why a shipped asset failed to decode, once it has.
+        std::string damage;
     };
 
     void Open(Bundle& bundle) const;
+    /// Whether the entry came from a bundle file, rather than from Add.
+    bool IsShipped(const Entry& entry) const;
+    [[noreturn]] void StopForDamage(Entry& entry, std::string_view location, const std::exception& error) const;
     /// Touches nothing of the package, so that it can run on any thread.
     static Contents Read(const std::filesystem::path& file, const Decryption& decryption, uint32_t crc, size_t count);
 
