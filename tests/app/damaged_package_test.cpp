@@ -62,6 +62,10 @@ const std::vector<DamagedFile> CASES{
      "Rusty.skeleton in the package"},
     {"HalfTheConstants", TABLES + "constantConfig.bytes", CutInHalf, Where::Asset, "cannot be read"},
     {"HalfTheRoles", TABLES + "rolesConfig.bytes", CutInHalf, Where::Asset, "cannot be read"},
+    {"NoCutScene", "Assets/Package/UI/Common/CutScene.prefab", Rename, Where::Entry,
+     "lacks Assets/Package/UI/Common/CutScene.prefab"},
+    {"NoHeroSkeleton", "Assets/Package/Unit/Heroes/Rusty.skeleton", Rename, Where::Entry,
+     "there is no Skeleton \"Unit/Heroes/Rusty\""},
 };
 
 const std::vector<DamagedFile> MISSING_TABLES{

@@ -56,6 +56,9 @@ public:
     /// Adds an asset from memory, in place of any other at its location.
     void Add(const std::string& location, std::string_view kind, std::string bytes);
 
+    /// Where the package was read from; empty for one made in memory.
+    const std::filesystem::path& Folder() const { return _folder; }
+
     bool Contains(std::string_view location) const { return _entries.contains(location); }
     /// Empty for a missing location.
     std::string_view KindOf(std::string_view location) const;

@@ -96,7 +96,9 @@ FontFace::FontFace(AssetSource file) : _file(std::move(file)), _serial(NextSeria
 
     FT_Face face = nullptr;
     const auto* bytes = reinterpret_cast<const FT_Byte*>(_file.bytes.data());
-    Check(FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(_file.bytes.size()), 0, &face), "open a font file");
+    if (const FT_Error error = FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(_file.bytes.size()), 0, &face)) {
+        throw Error("it is no font that can be read, or is cut short (error {0})", error);
+    }
     _face.reset(face);
     Check(FT_Set_Pixel_Sizes(face, 0, SHAPING_SIZE), "scale a font");
     // After the size, which the shaper reads as it is made.

@@ -66,8 +66,14 @@ void Relink(PlayerInfo& player) {
 std::shared_ptr<PlayerInfo> PlayerDataContext::Load() const {
     const std::filesystem::path path = DataPath();
     if (!std::filesystem::exists(path)) return nullptr;
+    constexpr std::string_view KEPT = "It is left as it was; move it away to begin anew.";
+    std::string bytes;
     try {
-        const std::string bytes = ReadFile(path, LARGEST_SAVE);
+        bytes = ReadFile(path, LARGEST_SAVE);
+    } catch (const std::exception& error) {
+        throw Error("{0}. {1}", error.what(), KEPT);
+    }
+    try {
         if (bytes.empty()) throw Error("it is empty");
         std::shared_ptr<PlayerInfo> player = Decode(bytes);
         CheckSavedRecord(*player);
