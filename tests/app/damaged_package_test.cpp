@@ -58,6 +58,7 @@ const std::vector<DamagedFile> CASES{
     {"FlippedManifest", "", FlipABit},
     {"LatinFaceOf100Bytes", "Assets/Package/Font/Faces/Latin.face", CutTo100Bytes, Where::Asset,
      "Latin.face in the package"},
+    {"HalfTheLatinFace", "Assets/Package/Font/Faces/Latin.face", CutInHalf, Where::Asset, "Latin.face in the package"},
     {"HalfAHeroSkeleton", "Assets/Package/Unit/Heroes/Rusty.skeleton", CutInHalf, Where::Asset,
      "Rusty.skeleton in the package"},
     {"HalfTheConstants", TABLES + "constantConfig.bytes", CutInHalf, Where::Asset, "cannot be read"},
