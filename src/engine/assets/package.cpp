@@ -95,7 +95,6 @@ AssetPtr<Asset> Package::LoadAny(std::string_view location) {
     return entry.asset;
 }
 
-<<<<<<< HEAD
 void Package::NoteDecoded(Bundle& bundle) {
     if (++bundle.decoded < bundle.listing.entries.size() || bundle.listing.file.empty()) return;
     bundle.bytes.reset();
@@ -108,7 +107,8 @@ void Package::ReleaseIdleBundles() {
         bundle.bytes.reset();
         bundle.assets.clear();
     }
-=======
+}
+
 bool Package::IsShipped(const Entry& entry) const { return !_bundles[entry.bundle].listing.file.empty(); }
 
 void Package::StopForDamage(Entry& entry, std::string_view location, const std::exception& error) const {
@@ -119,7 +119,6 @@ void Package::StopForDamage(Entry& entry, std::string_view location, const std::
         Engine::Current().Stop(Format("The game's content is damaged. {0}", entry.damage));
     }
     throw Error(entry.damage);
->>>>>>> package
 }
 
 void Package::UnloadUnusedAssets() {

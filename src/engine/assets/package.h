@@ -118,14 +118,11 @@ private:
     };
 
     void Open(Bundle& bundle) const;
-<<<<<<< HEAD
     /// Lets go of the bytes of a bundle read from a file once nothing in it is left to decode.
     void NoteDecoded(Bundle& bundle);
-=======
     /// Whether the entry came from a bundle file, rather than from Add.
     bool IsShipped(const Entry& entry) const;
     [[noreturn]] void StopForDamage(Entry& entry, std::string_view location, const std::exception& error) const;
->>>>>>> package
     /// Touches nothing of the package, so that it can run on any thread.
     static Contents Read(const std::filesystem::path& file, const Decryption& decryption, uint32_t crc, size_t count);
 

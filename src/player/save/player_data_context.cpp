@@ -78,12 +78,6 @@ std::shared_ptr<PlayerInfo> PlayerDataContext::Load() {
     _loadedText.clear();
     const std::filesystem::path path = DataPath();
     if (!std::filesystem::exists(path)) return nullptr;
-<<<<<<< HEAD
-    std::string bytes = ReadFile(path);
-    try {
-        std::string text = Utils::DecryptAES(Unwrap(bytes), Key());
-        std::shared_ptr<PlayerInfo> player = FromJson(text);
-=======
     constexpr std::string_view KEPT = "It is left as it was; move it away to begin anew.";
     std::string bytes;
     try {
@@ -93,8 +87,8 @@ std::shared_ptr<PlayerInfo> PlayerDataContext::Load() {
     }
     try {
         if (bytes.empty()) throw Error("it is empty");
-        std::shared_ptr<PlayerInfo> player = Decode(bytes);
->>>>>>> package
+        std::string text = Decrypt(bytes);
+        std::shared_ptr<PlayerInfo> player = FromJson(text);
         CheckSavedRecord(*player);
         _loadedBytes = std::move(bytes);
         _loadedText = std::move(text);
@@ -156,15 +150,15 @@ std::string PlayerDataContext::Encode(PlayerInfo& playerInfo) { return Seal(Writ
 
 std::string PlayerDataContext::Seal(std::string_view text) { return Wrap(Utils::EncryptAES(text, Key())); }
 
-std::shared_ptr<PlayerInfo> PlayerDataContext::Decode(std::string_view bytes) {
+std::shared_ptr<PlayerInfo> PlayerDataContext::Decode(std::string_view bytes) { return FromJson(Decrypt(bytes)); }
+
+std::string PlayerDataContext::Decrypt(std::string_view bytes) {
     const std::string cipherText = Unwrap(bytes);
-    std::string text;
     try {
-        text = Utils::DecryptAES(cipherText, Key());
+        return Utils::DecryptAES(cipherText, Key());
     } catch (const std::exception&) {
         throw Error("it is damaged, or was saved by another build of the game");
     }
-    return FromJson(text);
 }
 
 std::shared_ptr<PlayerInfo> PlayerDataContext::FromJson(std::string_view text) {

@@ -297,21 +297,14 @@ int ReadJson(Field record, std::string_view text) {
     try {
         const JsonIn json = JsonIn::parse(text);
         Read(record, json);
-<<<<<<< HEAD
         const std::vector<NamedField> members = ListFields(record);
         return static_cast<int>(std::ranges::count_if(members, [&](const NamedField& member) {
             const auto found = json.find(member.name);
             return found != json.end() && !found->is_null();
         }));
-=======
-        for (const std::string_view name : required) {
-            const auto found = json.find(name);
-            if (found == json.end() || found->is_null()) throw Error("{0}: the record lacks it", name);
-        }
     } catch (const JsonIn::parse_error& error) {
         // The reader's own words quote the bytes that it met, which in a damaged file are no text at all.
         throw Error("its record is damaged at byte {0}", error.byte);
->>>>>>> package
     } catch (const JsonIn::exception& error) {
         const std::string_view words = error.what();
         throw Error(std::string(words.substr(words.find(']') == std::string_view::npos ? 0 : words.find(']') + 2)));
