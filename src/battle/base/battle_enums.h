@@ -22,6 +22,10 @@ enum class DamageType { Error, Sharp, Piercing, Blunt, Magic, Fire, Frost, Light
 /// How strongly a damage type counters an armour type, as shown beside the damage number.
 enum class HurtDamageCounterType : uint8_t { Normal, Little, Huge };
 
+/// Whose a floating number is, to the player: the hero's own hits (and numbers that no unit struck), the hits and
+/// heals of the others, or what the hero takes and gets. In a crowd the first and the last read first.
+enum class NumberFocus : uint8_t { Own, Aside, OnHero };
+
 enum class SkillType { Error, Skill, MeleeAttack, RangedAttack };
 
 /// What casts a skill: the player's command, its own trigger, or a step of a script.

@@ -114,6 +114,20 @@ protected:
         return texts;
     }
 
+    /// Whose the numbers are that the next frames show, in order; they are then cleared away.
+    std::vector<NumberFocus> FociShown(int frames) {
+        ShownNumbers(frames);
+        std::vector<NumberFocus> foci;
+        std::vector<Entity> shown;
+        world.Each<SpawnComponent>([&](Entity number, const SpawnComponent& spawn) {
+            if (spawn.damageNumberText.empty()) return;
+            foci.push_back(spawn.numberFocus);
+            shown.push_back(number);
+        });
+        for (const Entity number : shown) world.Destroy(number);
+        return foci;
+    }
+
     /// Where the numbers of that text over the unit stand, from the unit's own number place, lowest first.
     std::vector<Vec3> PlacesOver(Entity unit, std::string_view text) const {
         constexpr float BESIDE = 0.5f;
@@ -198,6 +212,26 @@ TEST_F(Damage, AUnitsNumbersStandEachAboveTheLastWhileAMissShowsAtOnceNearItsPla
     ShownNumbers(1);
     EXPECT_THAT(PlacesOver(foe, "+-10"),
                 ElementsAre(IsAt({0.1f, 0, 0}), IsAt({0.1f, 0, 0}), IsAt({0.1f, 0.01f, 0.5f}), IsAt({0.1f, 0.02f, 1})));
+}
+
+TEST_F(Damage, ANumberKnowsWhetherTheHeroStruckOrTookIt) {
+    struct Case {
+        Entity owner, target;
+        int effect;
+        NumberFocus focus;
+    };
+    const Entity partner = AddIdler(GUARD, {0, 3});
+    using enum NumberFocus;
+    for (const Case& test : {Case{hero, foe, HIT, Own}, Case{partner, foe, HIT, Aside}, Case{foe, partner, HIT, Aside},
+                             Case{foe, hero, HIT, OnHero}, Case{hero, hero, HEAL, OnHero},
+                             Case{partner, hero, HEAL, OnHero}, Case{hero, partner, HEAL, Aside}}) {
+        Cast(test.owner, test.target, {test.effect});
+        EXPECT_THAT(FociShown(3), ElementsAre(test.focus)) << "effect " << test.effect;
+    }
+    Stats(hero).SetValue(AttributeType::Dodge, 1);
+    Strike(foe, hero);
+    Strike(hero, foe, {DRAIN});
+    EXPECT_THAT(FociShown(3), testing::UnorderedElementsAre(OnHero, Own, OnHero));
 }
 
 TEST_F(Damage, HealsMergeIntoOneNumberAndShieldsFillAndBurst) {

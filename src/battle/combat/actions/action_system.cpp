@@ -14,6 +14,7 @@
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
+#include "battle/data/records/combat_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "engine/core/error.h"
 #include "engine/ecs/local_transform.h"
@@ -146,7 +147,8 @@ void ActionSystem::ApplyCure(const EffectUse& use, bool addShield) {
     if (flow.ownerCampType == UnitCampType::Blue)
         BattleStatistics::Current().AddHealingOutput(flow.ownerInstId, gained);
     if (amount != 0) {
-        _numbers->PushCureNumberToMerge(NumberOver(flow.targetEntity, {.hurtType = HurtType::Cure, .num = amount}));
+        _numbers->PushCureNumberToMerge(
+            NumberOver(flow.targetEntity, flow.ownerEntity, {.hurtType = HurtType::Cure, .num = amount}));
         if (use.effect.EffectAssetPath.empty())
             PlayEffectAnimation(_lookup, BattleDefine::CureEffectPath, flow, BoneType::Chest);
     }
@@ -156,13 +158,18 @@ void ActionSystem::ApplyCure(const EffectUse& use, bool addShield) {
 void ActionSystem::StealCurrencyFlow(const EffectUse& use) {
     const int amount = use.IntValue();
     GetWorld().Singleton<LootLedger>().AddCurrency(amount);
-    const Vec3 position = NumberOver(use.flow.targetEntity, {}).position + VEC_UP;
+    const Vec3 position = NumberOver(use.flow.targetEntity, use.flow.ownerEntity, {}).position + VEC_UP;
     _numbers->PlayNumber(BattleDefine::DAMAGE_NUMBER_STEAL_CURRENCY, "果+" + std::to_string(amount), position,
                          /*isCritical=*/false);
     BattleStage::Current()->Publish(BattleEventStealCurrency{.currency = amount});
 }
 
-HurtData ActionSystem::NumberOver(Entity unit, HurtData number) const {
+HurtData ActionSystem::NumberOver(Entity unit, Entity striker, HurtData number) const {
+    const auto isHero = [&](Entity one) {
+        const CombatComponent* combat = _lookup.combatLookup.TryGet(one);
+        return combat && combat->isPlayer;
+    };
+    number.focus = isHero(unit) ? NumberFocus::OnHero : isHero(striker) ? NumberFocus::Own : NumberFocus::Aside;
     number.instId = _lookup.unitLookup[unit].instId;
     number.position = _lookup.transformLookup[unit].position + _lookup.renderDataLookup[unit].hurtNumOffset;
     return number;

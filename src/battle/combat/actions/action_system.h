@@ -75,7 +75,8 @@ private:
     void CureAndAddShieldFlow(const EffectUse& use) { ApplyCure(use, /*addShield=*/true); }
     void ApplyCure(const EffectUse& use, bool addShield);
     void StealCurrencyFlow(const EffectUse& use);
-    HurtData NumberOver(Entity unit, HurtData number) const;
+    /// The number shown over `unit`, struck or healed by `striker`.
+    HurtData NumberOver(Entity unit, Entity striker, HurtData number) const;
 
     // action_system_damage.cpp
     void DamageFlow(const EffectUse& use, bool isFireByActionPoint);

@@ -51,7 +51,7 @@ void ActionSystem::ApplyDamage(const EffectUse& use, bool isFireByActionFlow) {
     if (flow.canTriggerAttackActionPoint) FireBothSides(AttackPreCauseDamage, AttackPreReceiveDamage, flow);
 
     const bool isMiss = CalcDodgeResist(use);
-    const HurtData hurt = NumberOver(flow.targetEntity, isMiss ? MissHit(use) : LandHit(use));
+    const HurtData hurt = NumberOver(flow.targetEntity, flow.ownerEntity, isMiss ? MissHit(use) : LandHit(use));
     if (isFireByActionFlow) {
         _numbers->PushDamageInStack(hurt);
     } else {
@@ -110,7 +110,7 @@ void ActionSystem::Vampire(const ActionFlow& flow, int damage) {
 
 void ActionSystem::FeedOwner(const ActionFlow& flow, int amount) {
     const int gained = Heal(_lookup.HealthOf(flow.ownerEntity), amount);
-    const HurtData number = NumberOver(flow.ownerEntity, {.hurtType = HurtType::Cure, .num = amount});
+    const HurtData number = NumberOver(flow.ownerEntity, flow.ownerEntity, {.hurtType = HurtType::Cure, .num = amount});
     if (IsFriend(_lookup, flow.ownerEntity)) BattleStatistics::Current().AddHealingOutput(number.instId, gained);
     _numbers->ShowDamage(number);
 }
@@ -173,7 +173,8 @@ void ActionSystem::LifeStealFlow(const EffectUse& use) {
     } else {
         BookDamageReceived(use, amount);
     }
-    _numbers->ShowDamage(NumberOver(flow.targetEntity, {.hurtType = HurtType::DamageMagic, .num = amount}));
+    _numbers->ShowDamage(
+        NumberOver(flow.targetEntity, flow.ownerEntity, {.hurtType = HurtType::DamageMagic, .num = amount}));
     if (target.HP == 0) {
         flow.damageTargetEntity = flow.targetEntity;
         DeathFlow(flow);

@@ -88,7 +88,7 @@ void DamageNumbers::UpdateShowCure() {
 
 void DamageNumbers::PlayDamageNumber(const HurtData& hurt) const {
     const auto play = [&](std::string_view path, std::string text) {
-        PlayNumber(path, std::move(text), hurt.position, hurt.isCritcal);
+        PlayNumber(path, std::move(text), hurt.position, hurt.isCritcal, hurt.focus);
     };
     switch (hurt.hurtResultType) {
         case HurtResultType::Resist:
@@ -105,10 +105,12 @@ void DamageNumbers::PlayDamageNumber(const HurtData& hurt) const {
     throw Error("PlayDamageNumber Error");
 }
 
-void DamageNumbers::PlayNumber(std::string_view path, std::string text, Vec3 position, bool isCritical) const {
-    _world->Create(TemplateComponent{.type = TemplateType::DamageNumber, .assetPath = path, .returnToPool = true},
-                   SpawnComponent{.IsNumberCritical = isCritical, .damageNumberText = std::move(text)},
-                   LocalTransform{position, ECSHelper::GetStandardQuaternion(), 0}, AutoDestroyComponent{});
+void DamageNumbers::PlayNumber(std::string_view path, std::string text, Vec3 position, bool isCritical,
+                               NumberFocus focus) const {
+    _world->Create(
+        TemplateComponent{.type = TemplateType::DamageNumber, .assetPath = path, .returnToPool = true},
+        SpawnComponent{.IsNumberCritical = isCritical, .numberFocus = focus, .damageNumberText = std::move(text)},
+        LocalTransform{position, ECSHelper::GetStandardQuaternion(), 0}, AutoDestroyComponent{});
 }
 
 void DamageNumbers::Reset() {

@@ -27,6 +27,8 @@ struct HurtData {
     int num = 0;
     bool isCritcal = false;
     Vec3 position{0};
+    /// Who struck or healed, beside whom: for looks alone.
+    NumberFocus focus = NumberFocus::Own;
 };
 
 /// The floating numbers of hits, misses and heals. A unit's numbers appear one after another, each above the last, and
@@ -58,7 +60,8 @@ public:
     void UpdateShowCure();
 
     /// `path` must view a constant.
-    void PlayNumber(std::string_view path, std::string text, Vec3 position, bool isCritical) const;
+    void PlayNumber(std::string_view path, std::string text, Vec3 position, bool isCritical,
+                    NumberFocus focus = NumberFocus::Own) const;
 
     void Reset();
 

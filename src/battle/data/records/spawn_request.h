@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/base/battle_enums.h"
 #include "config/battle/battle_skill_data.h"
 #include "engine/core/ref.h"
 #include "engine/ecs/entity.h"
@@ -50,6 +51,7 @@ struct SpawnComponent {
     std::vector<BattleSkillData> Skills;
     bool isIllusion = false;
     bool IsNumberCritical = false;
+    NumberFocus numberFocus = NumberFocus::Own;
     std::string damageNumberText;
 
     bool isSummon() const { return summonFromInstId != 0; }

@@ -76,23 +76,31 @@ const std::vector<Rect>& SteadyNow(const Camera& camera) {
 
 REGISTER_COMPONENT(NumberPrompt);
 
+void NumberLooks::Describe(Fields& fields) { fields("size", size)("alpha", alpha)("life", life)("color", color); }
+
 void NumberPrompt::Describe(Fields& fields) {
     Behaviour::Describe(fields);
-    fields("label", _label)("prefixes", _prefixes)("sizes", _sizes)("heroSize", _heroSize)("rise", _rise);
+    fields("label", _label)("prefixes", _prefixes)("sizes", _sizes)("aside", _aside)("onHero", _onHero)("rise", _rise);
 }
 
-void NumberPrompt::Show(std::string_view text, bool isCritical) {
+void NumberPrompt::Show(std::string_view text, bool isCritical, NumberFocus focus) {
+    const NumberLooks looks = focus == NumberFocus::OnHero                 ? _onHero
+                              : focus == NumberFocus::Aside && !isCritical ? _aside
+                                                                           : NumberLooks{};
     _text = text;
     _label->SetText(Lettered());
+    if (!_ownColor) _ownColor = _label->GetColor();
+    _label->SetColor(looks.color.a > 0 ? looks.color : *_ownColor);
     if (GetTransform().ChildCount() > 0) {
         Transform& mark = GetTransform().GetChild(0);
         mark.GetObject().SetActive(isCritical);
         mark.SetLocalScale(Utf16Length(text) >= LONG_TEXT ? LONG_MARK_SCALE : VEC_ONE);
         _criticalMark = mark.GetObject().GetComponent<Renderer>();
     }
-    _size = (isCritical ? CRITICAL_SIZE : 1) * SizeOfText();
+    _size = (isCritical ? CRITICAL_SIZE : 1) * SizeOfText() * looks.size;
+    _alpha = looks.alpha;
     _age = 0;
-    _end = END_SECONDS;
+    _end = END_SECONDS * looks.life;
     _isPlaced = false;
     _isUnseen = false;
     _nudge = VEC_ZERO;
@@ -173,10 +181,6 @@ void NumberPrompt::Place() {
     _isUnseen = true;
     if (!nearScreen.Contains(centre)) return;
     const std::optional<Rect> hero = HeroFigure(*camera);
-    if (hero && hero->Contains(centre) && _heroSize != 1) {
-        _size *= _heroSize;
-        Pose();
-    }
     const float pop = Lerp(POP_SCALE, 1.0f, _age / POP_SECONDS);
     _settledSize = ScreenFootprint(*_label, *camera).Size() / pop;
     const Rect shown = Settled(*camera);
@@ -226,7 +230,7 @@ void NumberPrompt::Pose() {
 
     // A number that the camera leaves behind at the screen's edge goes out rather than be cut off.
     const float fadeStart = std::min(FADE_START_SECONDS, _end - MAKE_WAY_SECONDS);
-    const float alpha = IsWithinScreen() && !_isUnseen && _age < _end ? InverseLerp(_end, fadeStart, _age) : 0;
+    const float alpha = IsWithinScreen() && !_isUnseen && _age < _end ? _alpha * InverseLerp(_end, fadeStart, _age) : 0;
     _label->Overrides().SetFloat(ShaderProperty::Alpha, alpha);
     if (_criticalMark) _criticalMark->Overrides().SetFloat(ShaderProperty::Alpha, alpha);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/base/battle_enums.h"
 #include "engine/core/math.h"
 #include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
@@ -15,12 +16,25 @@ class Camera;
 class Renderer;
 class WorldText;
 
+/// How a number draws beside the hero's own hits.
+struct NumberLooks {
+    float size = 1;
+    float alpha = 1;
+    /// A share of the usual life.
+    float life = 1;
+    /// Takes the place of the template's colour, unless it is clear.
+    Color color{0, 0, 0, 0};
+
+    void Describe(Fields& fields);
+};
+
 /// A floating number. It pops up, rises at an even pace and fades, on the battle's clock. Its first child, if it has
 /// one, is the mark of a critical hit. A number that would cover another one on the screen, a control of the HUD or the
 /// hero moves aside or above it when it first shows; since all rise alike, the two then stay apart. Where no place is
 /// free, the lesser of two numbers that meet goes out early: the older one, unless the newer one draws smaller, which
 /// then only flashes. One that a steady label comes over ends. Plain hits draw smaller than strong ones, and critical
-/// hits larger still, so that in a crowd the numbers that matter stand out.
+/// hits larger still, so that in a crowd the numbers that matter stand out. The hero's own hits draw in full; the
+/// others' plain ones draw quieter, and what the hero takes and gets draws apart.
 class NumberPrompt final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
@@ -29,7 +43,7 @@ public:
     void SetWorld(World& world) { _world = WorldRef(world); }
 
     /// Starts from the beginning.
-    void Show(std::string_view text, bool isCritical);
+    void Show(std::string_view text, bool isCritical, NumberFocus focus = NumberFocus::Own);
 
     /// As it was given to `Show`.
     const std::string& GetText() const { return _text; }
@@ -64,14 +78,19 @@ private:
     std::map<std::string, std::string> _prefixes;
     /// How large a text with a prefix draws, beside one without.
     std::map<std::string, float> _sizes;
-    /// How large the number draws when it shows on the hero, such as a heal that the player should see.
-    float _heroSize = 1;
+    /// The plain numbers of others than the hero: a crit keeps the full looks.
+    NumberLooks _aside;
+    /// The hits that the hero takes and the heals that it gets, which the player looks for in a crowd.
+    NumberLooks _onHero;
     float _rise = 0.9f;
     WorldRef _world;
 
     Ref<Renderer> _criticalMark;
     std::string _text;
     float _size = 1;
+    float _alpha = 1;
+    /// The label's colour in the template, which a focus can change.
+    std::optional<Color> _ownColor;
     float _age = 0;
     /// The age at which it has gone.
     float _end = 0;

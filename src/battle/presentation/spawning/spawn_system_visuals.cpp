@@ -199,7 +199,7 @@ void SpawnSystem::SpawnDamageNumber(const Request& request) {
     GameObject& object = TakeFromPool(request.source.assetPath).object;
     const Ref<NumberPrompt> number = object.GetComponentInChildren<NumberPrompt>();
     number->SetWorld(GetWorld());
-    number->Show(request.spawn.damageNumberText, request.spawn.IsNumberCritical);
+    number->Show(request.spawn.damageNumberText, request.spawn.IsNumberCritical, request.spawn.numberFocus);
     GetWorld().Add(request.entity, Unit{request.instId});
     WriteLocalTransform(request.entity, object);
 }
