@@ -7,6 +7,7 @@
 #include "battle/flow/time_system.h"
 #include "battle/presentation/spawning/spawn_system.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
+#include "engine/text/world_text.h"
 #include "support/fight_test.h"
 
 namespace hx {
@@ -109,6 +110,32 @@ TEST_F(Spawning, TheCriticalMarkWidensByCharactersNotBytes) {
     EXPECT_EQ(markOf("果+5", true)->LocalScale().x, 1);
     EXPECT_EQ(markOf("+123", true)->LocalScale().x, 1.3f);
     EXPECT_FALSE(markOf("+1", false)->GetObject().IsActiveSelf());
+}
+
+TEST_F(Spawning, ANumberDrawsAsItsFocusAsksAndAReusedOneForgetsTheLastFocus) {
+    struct Case {
+        NumberFocus focus;
+        bool isCritical;
+        float size;
+        const char* color;
+    };
+    const std::string_view path = BattleDefine::DAMAGE_NUMBER_PATHS[static_cast<size_t>(HurtType::DamageMagic)];
+    const Ref<Transform> first = Show(TemplateType::DamageNumber, path, {.damageNumberText = "+-5"});
+    const float fullSize = first->FindDescendant("Number")->LocalScale().x;
+    RunSeconds(1.1f);
+    using enum NumberFocus;
+    // A crit of the others keeps its full looks; the hero's red does not stay on the object for the next number.
+    for (const Case& test : {Case{Aside, false, 0.5f, "#00ff00"}, Case{OnHero, false, 2, "#ff0000"},
+                             Case{Own, false, 1, "#00ff00"}, Case{Aside, true, 1.4f, "#00ff00"}}) {
+        const Ref<Transform> number =
+            Show(TemplateType::DamageNumber, path,
+                 {.IsNumberCritical = test.isCritical, .numberFocus = test.focus, .damageNumberText = "+-5"});
+        EXPECT_EQ(number, first);
+        const Transform& label = *number->FindDescendant("Number");
+        EXPECT_NEAR(label.LocalScale().x, fullSize * test.size, 1e-4f) << static_cast<int>(test.focus);
+        EXPECT_EQ(label.GetObject().GetComponent<WorldText>()->GetColor(), Color::Parse(test.color).value());
+        RunSeconds(1.1f);
+    }
 }
 
 TEST_F(Spawning, ASummonDiesWithItsSummoner) {
