@@ -38,9 +38,9 @@ bool IsJapanese(std::u32string_view paragraph) {
     return std::ranges::any_of(paragraph, [](char32_t code) { return IsHiragana(code) || IsKatakana(code); });
 }
 
-/// A line breaker of the library for Unicode text, opened once on each thread that breaks lines: one walks a single
-/// text at a time. Japanese is broken between phrases, and every other text by the common rules, which keep small kana
-/// and the long vowel mark off the start of a line.
+/// ICU's line breakers, each opened once on every thread that breaks lines, as one walks a single text at a time.
+/// Japanese is cut between phrases, and every other text by the common rules, which keep small kana and the long vowel
+/// mark off the start of a line.
 class UnicodeBreaker {
 public:
     static icu::BreakIterator& Common() {
@@ -116,8 +116,8 @@ const std::shared_future<ThaiDictionary>& ThaiWords() {
     return dictionary;
 }
 
-/// The dictionary keeps whole more of the game's words than the library for Unicode text does, and never starts a
-/// line with a letter that carries the mark of silence, as that library does in ฮีล|เลอ|ร์.
+/// The dictionary keeps whole more of the game's words than ICU's does, and never starts a line with a letter that
+/// carries the mark of silence, as ICU's does in ฮีล|เลอ|ร์.
 void AddThaiWordBreaks(const std::wstring& run, size_t runStart, std::vector<bool>& breakAfter) {
     ThBrk* dictionary = ThaiWords().get().get();
     if (!dictionary) return;
