@@ -4,15 +4,19 @@
 #include <cstdio>
 #include <vector>
 
+#include "battle/combat/loot/loot_ledger.h"
 #include "battle/combat/rescue/rescue_component.h"
+#include "battle/data/records/unit.h"
 #include "battle/data/records/visibility_components.h"
 #include "battle/hud/markers/refresh_monster_hint_arrow.h"
 #include "battle/hud/party.h"
 #include "battle/presentation/markers/hp_bar_rescue.h"
 #include "battle/presentation/markers/keep_clear.h"
+#include "battle/presentation/markers/number_prompt.h"
 #include "battle/presentation/markers/rescue_header_ui.h"
 #include "battle/presentation/markers/screen_footprint.h"
 #include "battle/scene/ecs_scene.h"
+#include "config/constant_template.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/core/error.h"
 #include "engine/core/text_utils.h"
@@ -23,6 +27,7 @@
 #include "engine/text/world_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "player/me.h"
 
 namespace hx {
 namespace {
@@ -42,6 +47,7 @@ struct Seen {
     };
     std::vector<Thing> labels;
     std::vector<Thing> markers;
+    int numbers = 0;
 };
 
 std::string Where(const Seen::Thing& thing) {
@@ -88,7 +94,10 @@ void Collect(const GameObject& object, const Camera& camera, Seen& seen) {
     }
     if (const Ref<WorldText> label = object.GetComponent<WorldText>(); label && IsShown(*label)) {
         const Rect area = ScreenFootprint(*label, camera);
-        if (Screen().Overlaps(area)) seen.labels.push_back({area, Format("\"{0}\"", label->GetText())});
+        if (Screen().Overlaps(area)) {
+            seen.labels.push_back({area, Format("\"{0}\"", label->GetText())});
+            seen.numbers += object.GetComponent<NumberPrompt>() || object.GetComponentInParent<NumberPrompt>();
+        }
     }
     for (const auto& child : object.GetTransform().ChildObjects()) Collect(*child, camera, seen);
 }
@@ -191,14 +200,110 @@ void MeasureHints(const Camera& camera, Clutter& clutter) {
     });
 }
 
+/// What a unit's figure draws, without the labels and bars that it carries.
+std::optional<Rect> FigureOf(const World& world, Entity unit, const Camera& camera) {
+    const Ref<SkeletonAnimation> figure = world.Attached<SkeletonAnimation>(unit);
+    if (!figure || !figure->GetObject().IsActiveInHierarchy()) return std::nullopt;
+    Rect area;
+    for (const Ref<Renderer>& picture : figure->GetObject().GetComponentsInChildren<Renderer>()) {
+        if (picture.As<WorldText>()) continue;
+        if (const std::optional<Rect> footprint = ScreenFootprint(*picture, camera)) area = Union(area, *footprint);
+    }
+    const Rect seen = Within(area, Screen());
+    return seen.width > 0 && seen.height > 0 ? std::optional(seen) : std::nullopt;
+}
+
+/// The share of the figure's squares of the grid that any of the things lies over.
+float CoveredShare(const Rect& figure, const std::vector<Rect>& things) {
+    int squares = 0;
+    int covered = 0;
+    for (float y = figure.y + CELL / 2.f; y < figure.Max().y; y += CELL) {
+        for (float x = figure.x + CELL / 2.f; x < figure.Max().x; x += CELL) {
+            ++squares;
+            covered += std::ranges::any_of(things, [&](const Rect& thing) { return thing.Contains(Vec2(x, y)); });
+        }
+    }
+    return squares > 0 ? static_cast<float>(covered) / static_cast<float>(squares) : 0;
+}
+
+struct Pin {
+    Rect area;
+    std::string name;
+    Entity hint;
+    bool isUseless = false;
+};
+
+/// Partners in the lineup and captives freed in this fight, which will join it, against the most it takes.
+bool IsLineupFull(const World& world) {
+    int partners = 0;
+    if (Me::TryGetPlayer() != nullptr) {
+        for (const LineupCardPtr& entry : *Me::Instance().GetCurrentLineup()->cards)
+            partners += Me::GetCardType(entry->id) == CardInfo::TYPE_PARTNER;
+    }
+    world.Each<UnitUidComponent>([&](Entity, const UnitUidComponent& unit) { partners += unit.isNewRescue; });
+    world.Each<RescueComponent>([&](Entity, const RescueComponent& rescue) { partners += rescue.isRescueSuccess; });
+    return partners >= ConstantTemplateManager::Template().MaxBattlePartners;
+}
+
+/// The shown pins at the screen's edge, which point at units out of view.
+std::vector<Pin> ShownPins(const Camera& camera) {
+    const World& world = World::Default();
+    const bool cannotFree = world.Singleton<LootLedger>().GetAvailableScissorCount() <= 0 || IsLineupFull(world);
+    std::vector<Pin> pins;
+    world.Each<UnitPosHintComponent>([&](Entity entity, const UnitPosHintComponent& hint) {
+        const Ref<RectTransform> arrow = world.Attached<RectTransform>(entity);
+        if (!arrow || !arrow->GetObject().IsActiveInHierarchy()) return;
+        const Rect area = FootprintOf(arrow->GetObject(), camera);
+        if (area.width <= 0) return;
+        pins.push_back({area, arrow->GetObject().name, entity, hint.type == UnitPosHintType::Rescue && cannotFree});
+    });
+    return pins;
+}
+
+void MeasurePins(const std::vector<Pin>& pins, Clutter& clutter) {
+    for (const Pin& pin : pins) {
+        const Seen::Thing thing{pin.area, pin.name};
+        const bool isCut = Area(pin.area) - Area(Within(pin.area, Screen())) > 1;
+        const bool isOverAnother = std::ranges::any_of(
+            pins, [&](const Pin& other) { return &other != &pin && other.area.Overlaps(pin.area); });
+        if (isCut) clutter.culprits.push_back("a pin cut by the screen: " + Where(thing));
+        if (isOverAnother) clutter.culprits.push_back("a pin over another: " + Where(thing));
+        if (pin.isUseless) clutter.culprits.push_back("a pin for a captive that cannot be freed: " + Where(thing));
+        clutter.pinsBad += isCut || isOverAnother;
+        clutter.pinsUseless += pin.isUseless;
+    }
+}
+
+/// How much of the hero's and the partners' figures the labels and pins hide.
+void MeasureCover(const Camera& camera, const Seen& seen, const std::vector<Pin>& pins, Clutter& clutter) {
+    const World& world = World::Default();
+    std::vector<Rect> things;
+    for (const Seen::Thing& label : seen.labels) things.push_back(label.area);
+    for (const Pin& pin : pins) things.push_back(pin.area);
+    const Entity hero = party::Hero(world);
+    if (const std::optional<Rect> figure = FigureOf(world, hero, camera))
+        clutter.heroCovered = CoveredShare(*figure, things);
+    float shares = 0;
+    int figures = 0;
+    for (const Entity unit : party::Living(world)) {
+        if (unit == hero) continue;
+        const std::optional<Rect> figure = FigureOf(world, unit, camera);
+        if (!figure) continue;
+        shares += CoveredShare(*figure, things);
+        ++figures;
+    }
+    if (figures > 0) clutter.bandCovered = shares / static_cast<float>(figures);
+}
+
 }  // namespace
 
 std::string Clutter::Describe() const {
     const std::string measures = Format(
         "labels={0} overlap={1:F3} outside={2:F3} covering={3} hiding={4} hero={5:F3},{6:F3} partners={7} "
-        "spread={8:F2} captives={9}",
+        "spread={8:F2} captives={9} hero-covered={10:F3} band-covered={11:F3} numbers={12} pins-bad={13} "
+        "pins-useless={14}",
         labels, overlappingText, textOffScreen, markersOnControls, hintsOnCages, heroFromCentre.x, heroFromCentre.y,
-        partners, partnerDistance, captives);
+        partners, partnerDistance, captives, heroCovered, bandCovered, numbers, pinsBad, pinsUseless);
     return culprits.empty() ? measures : measures + "; " + Join(culprits, "; ");
 }
 
@@ -209,6 +314,10 @@ Clutter MeasureClutter() {
     Seen seen;
     for (const auto& scene : SceneManager::Instance().Scenes()) Collect(scene->Root().GetObject(), *camera, seen);
     MeasureLabels(seen, clutter);
+    clutter.numbers = seen.numbers;
+    const std::vector<Pin> pins = ShownPins(*camera);
+    MeasurePins(pins, clutter);
+    MeasureCover(*camera, seen, pins, clutter);
     const std::vector<Rect> controls = KeepClear::Controls();
     for (const Seen::Thing& marker : seen.markers) {
         if (!std::ranges::any_of(controls, [&](const Rect& control) { return control.Overlaps(marker.area); }))
@@ -233,6 +342,16 @@ void ClutterLimits::Check(const Clutter& clutter) const {
         fail("count of hints over captives", static_cast<float>(clutter.hintsOnCages), static_cast<float>(*hiding));
     const float heroOff = std::max(clutter.heroFromCentre.x, clutter.heroFromCentre.y);
     if (hero && heroOff > *hero) fail("hero's distance from the middle", heroOff, *hero);
+    if (heroCovered && clutter.heroCovered > *heroCovered)
+        fail("share of the hero covered", clutter.heroCovered, *heroCovered);
+    if (bandCovered && clutter.bandCovered > *bandCovered)
+        fail("share of the band covered", clutter.bandCovered, *bandCovered);
+    const auto failCount = [&](std::string_view measure, int value, int limit) {
+        if (value > limit) fail(measure, static_cast<float>(value), static_cast<float>(limit));
+    };
+    if (numbers) failCount("count of numbers", clutter.numbers, *numbers);
+    if (pinsBad) failCount("count of pins over others or off the screen", clutter.pinsBad, *pinsBad);
+    if (pinsUseless) failCount("count of pins for captives that cannot be freed", clutter.pinsUseless, *pinsUseless);
     if (leastPartners && clutter.partners < *leastPartners)
         throw Error("The band has {0} partners, fewer than {1}", clutter.partners, *leastPartners);
     if (leastCaptives && clutter.captives < *leastCaptives)
@@ -240,6 +359,7 @@ void ClutterLimits::Check(const Clutter& clutter) const {
 }
 
 void ClutterWatch::OnFrame() {
+    if (ECSScene::StateType != BattleStateType::Battling) EndFight();
     // While a boss makes its entrance, the camera shows the boss.
     const bool isFighting = ECSScene::StateType == BattleStateType::Battling && !ECSScene::IsPlayingBossComing;
     if (!isFighting || --_framesToSample > 0) return;
@@ -264,17 +384,40 @@ void ClutterWatch::OnFrame() {
     _worst.partners = std::max(_worst.partners, clutter.partners);
     _worst.partnerDistance = std::max(_worst.partnerDistance, clutter.partnerDistance);
     _worst.captives = std::max(_worst.captives, clutter.captives);
+    _worst.heroCovered = std::max(_worst.heroCovered, clutter.heroCovered);
+    _worst.bandCovered = std::max(_worst.bandCovered, clutter.bandCovered);
+    _worst.numbers = std::max(_worst.numbers, clutter.numbers);
+    _worst.pinsBad = std::max(_worst.pinsBad, clutter.pinsBad);
+    _worst.pinsUseless = std::max(_worst.pinsUseless, clutter.pinsUseless);
     _worst.culprits.clear();
     if (clutter.partners > 0) {
         _spreads += clutter.partnerDistance;
         ++_spreadSamples;
+        _fightSpreads += clutter.partnerDistance;
+        ++_fightSpreadSamples;
     }
     if (isBusiest && _onBusiest) _onBusiest();
 }
 
-std::string ClutterWatch::Summary() const {
+void ClutterWatch::EndFight() {
+    if (_fightSpreadSamples == 0) return;
+    const float meanSpread = _fightSpreads / static_cast<float>(_fightSpreadSamples);
+    _fightSpreads = 0;
+    _fightSpreadSamples = 0;
+    ++_fights;
+    _worstFightSpread = std::max(_worstFightSpread, meanSpread);
+    if (_limits.meanSpread && meanSpread > *_limits.meanSpread) {
+        if (_onFailure) _onFailure();
+        throw Error("The partners' mean spread over fight {0} is {1:F2}, over {2}", _fights, meanSpread,
+                    *_limits.meanSpread);
+    }
+}
+
+std::string ClutterWatch::Stop() {
+    EndFight();
     const float meanSpread = _spreadSamples > 0 ? _spreads / static_cast<float>(_spreadSamples) : 0;
-    return Format("samples={0} worst: {1} mean spread={2:F2}", _samples, _worst.Describe(), meanSpread);
+    return Format("samples={0} worst: {1} mean spread={2:F2} fights={3} worst fight's mean spread={4:F2}", _samples,
+                  _worst.Describe(), meanSpread, _fights, _worstFightSpread);
 }
 
 }  // namespace hx

@@ -25,6 +25,15 @@ struct Clutter {
     int captives = 0;
     /// In world units; 0 without partners.
     float partnerDistance = 0;
+    /// The shares of the hero's figure, and the mean of the partners' figures, that labels and pins lie over.
+    float heroCovered = 0;
+    float bandCovered = 0;
+    /// Floating numbers on the screen.
+    int numbers = 0;
+    /// Pins that lie over another pin or leave the screen, and pins for captives that cannot be freed: no scissor is
+    /// left, or the lineup is full.
+    int pinsBad = 0;
+    int pinsUseless = 0;
     /// What lies off the screen or over a control.
     std::vector<std::string> culprits;
 
@@ -42,6 +51,13 @@ struct ClutterLimits {
     std::optional<int> hiding;
     /// On either axis.
     std::optional<float> hero;
+    std::optional<float> heroCovered;
+    std::optional<float> bandCovered;
+    std::optional<int> numbers;
+    std::optional<int> pinsBad;
+    std::optional<int> pinsUseless;
+    /// The partners' mean distance from the hero over one fight, checked as each fight ends; not by a single sample.
+    std::optional<float> meanSpread;
     /// What a fight must hold to count as crowded.
     std::optional<int> leastPartners;
     std::optional<int> leastCaptives;
@@ -64,7 +80,8 @@ public:
           _onFailure(std::move(onFailure)) {}
 
     void OnFrame();
-    std::string Summary() const;
+    /// Ends the fight in progress, checking it, and sums up the watch.
+    std::string Stop();
 
 private:
     ClutterLimits _limits;
@@ -77,6 +94,14 @@ private:
     Clutter _worst;
     float _spreads = 0;
     int _spreadSamples = 0;
+    /// Of the fight in progress.
+    float _fightSpreads = 0;
+    int _fightSpreadSamples = 0;
+    int _fights = 0;
+    float _worstFightSpread = 0;
+
+    /// Checks the partners' spread over the fight that has just ended.
+    void EndFight();
 };
 
 }  // namespace hx

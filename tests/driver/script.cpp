@@ -209,15 +209,16 @@ private:
     /// `clutter [LIMIT...]` measures this frame; `clutter watch SECONDS [log] [busiest=FILE.png] [failed=FILE.png]
     /// [LIMIT...]` samples every fight from now on, until `clutter stop`. `log` prints each sample, `busiest` keeps a
     /// screenshot of the sample with the most labels, and `failed` one of a sample that passes a limit. A LIMIT is
-    /// `max-overlap=`, `max-outside=`, `max-covering=`, `max-hiding=`, `max-hero=`, `min-partners=` or `min-captives=`
-    /// and a number.
+    /// `max-overlap=`, `max-outside=`, `max-covering=`, `max-hiding=`, `max-hero=`, `max-hero-covered=`,
+    /// `max-band-covered=`, `max-numbers=`, `max-pins-bad=`, `max-pins-useless=`, `max-mean-spread=` (over each fight
+    /// that a watch sees), `min-partners=` or `min-captives=` and a number.
     void MeasureCrowd(Words& words) {
         if (!words.IsEmpty() && !words.IsNumberNext()) {
             Words ahead = words;
             if (const std::string mode = ahead.Word(); mode == "stop") {
                 words = ahead;
                 if (!_clutterWatch) throw Error("No clutter is watched");
-                std::puts(Format("clutter: {0}", _clutterWatch->Summary()).c_str());
+                std::puts(Format("clutter: {0}", _clutterWatch->Stop()).c_str());
                 _game.Watch({});
                 _clutterWatch.reset();
                 return;
@@ -273,6 +274,18 @@ private:
                 limits.hiding = ToInt(*value);
             } else if (name == "max-hero") {
                 limits.hero = *value;
+            } else if (name == "max-hero-covered") {
+                limits.heroCovered = *value;
+            } else if (name == "max-band-covered") {
+                limits.bandCovered = *value;
+            } else if (name == "max-numbers") {
+                limits.numbers = ToInt(*value);
+            } else if (name == "max-pins-bad") {
+                limits.pinsBad = ToInt(*value);
+            } else if (name == "max-pins-useless") {
+                limits.pinsUseless = ToInt(*value);
+            } else if (name == "max-mean-spread") {
+                limits.meanSpread = *value;
             } else if (name == "min-partners") {
                 limits.leastPartners = ToInt(*value);
             } else if (name == "min-captives") {

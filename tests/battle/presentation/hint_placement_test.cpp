@@ -76,3 +76,43 @@ TEST(HintPlacementTest, AHintStandsAsideOfACageInViewNearItsEdge) {
 
 }  // namespace
 }  // namespace hx
+
+namespace hx {
+namespace {
+
+// The rules of the fight's HUD, with its picture: 105 pixels in from the point, and at most 122 from its middle turned
+// any way, bounce and all.
+constexpr HintRules HUD_RULES{
+    .mostShown = 3, .spacing = 248, .cornerRoom = 250, .inset = 124, .reach = 105, .targetHeight = 0.8f};
+constexpr float PICTURE_HALF = 122;
+// The open part of a 1080 x 2160 screen between the joystick and the counters.
+constexpr Rect HUD_OPEN{0, 626, 1080, 1008};
+
+Rect PictureAround(Vec2 middle) { return Rect::FromCorners(middle - Vec2(PICTURE_HALF), middle + Vec2(PICTURE_HALF)); }
+
+TEST(HintPlacementTest, AsManyHintsAsAreShownStayWholeOnTheScreenAndApart) {
+    // Three targets at a time, in every pair of directions, even all three out beyond one corner.
+    const std::vector<std::vector<Vec2>> groups{
+        {{-2000, 1100}, {-2000, 1150}, {-2000, 1200}}, {{-2000, 0}, {-100, -2000}, {-2000, -400}},
+        {{3000, 4000}, {2500, 4000}, {3000, 3500}},    {{540, -3000}, {560, -3000}, {580, -3000}},
+        {{540, 5000}, {-3000, 1130}, {4000, 1130}},
+    };
+    const Rect screen{0, 0, 1080, 2160};
+    for (const std::vector<Vec2>& targets : groups) {
+        const std::vector<Vec2> places = PlaceHints(targets, HUD_OPEN, HUD_RULES);
+        ASSERT_EQ(places.size(), targets.size());
+        for (size_t first = 0; first < places.size(); ++first) {
+            const Rect picture = PictureAround(places[first]);
+            EXPECT_TRUE(screen.Contains(picture.Min()) && screen.Contains(picture.Max()))
+                << "a hint at " << places[first].x << ", " << places[first].y << " is cut by the screen";
+            for (size_t second = first + 1; second < places.size(); ++second) {
+                EXPECT_FALSE(picture.Overlaps(PictureAround(places[second])))
+                    << places[first].x << ", " << places[first].y << " over " << places[second].x << ", "
+                    << places[second].y;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hx

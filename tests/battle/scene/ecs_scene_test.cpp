@@ -217,15 +217,20 @@ TEST_F(ECSSceneTest, CaptivesAreHintedAtWithAScissorAndBecomeCardsInTheOrderOfTh
     ASSERT_EQ(captives.size(), 4U);
     const auto heroPlace = [&] { return scene().mainPlayer->GetTransform().Position(); };
     world.Get<LocalTransform>(captives[0]).position = heroPlace() + VEC_RIGHT * 50.f;
+    // The others further off, on the other side, so that the first is among the nearest, whose hints show.
+    for (size_t index = 1; index < captives.size(); ++index)
+        world.Get<LocalTransform>(captives[index]).position = heroPlace() - VEC_RIGHT * 100.f;
     const auto arrow = world.Attached<RectTransform>(world.Get<RescueComponent>(captives[0]).hintEntity);
     game.RunFrames(3);
     EXPECT_FALSE(arrow->GetObject().IsActiveSelf());
     Ledger().AddDropItem({.itemId = ConstantTemplateManager::Template().ITEM_SCISSOR, .count = 4});
     game.RunFrames(3);
     EXPECT_TRUE(arrow->GetObject().IsActiveSelf());
-    // On the right of the open part of the screen, between the HUD's controls.
+    // On the right of the open part of the screen, between the HUD's controls: the picture's middle stands in from
+    // its edge, and the point out from there.
     const Rect open = KeepClear::OpenArea();
-    EXPECT_NEAR(arrow->ScreenRect().Center().x, open.Max().x - HintLayout::Current().inset, 5);
+    const HintRules rules = HintLayout::Current();
+    EXPECT_NEAR(arrow->ScreenRect().Center().x, open.Max().x - rules.inset + rules.reach, 5);
     EXPECT_TRUE(open.Contains(arrow->ScreenRect().Center()));
 
     std::vector<int> expectedRoles;
@@ -247,6 +252,26 @@ TEST_F(ECSSceneTest, CaptivesAreHintedAtWithAScissorAndBecomeCardsInTheOrderOfTh
     for (const CardPtr& card : cards) roles.push_back(card->configId);
     EXPECT_EQ(roles, expectedRoles);
     EXPECT_EQ(scene().GetTeammatesCount(), 1 + std::ssize(cards));
+}
+
+TEST_F(ECSSceneTest, NoHintPointsAtACaptiveThatWouldFindTheLineupFull) {
+    StartFight();
+    game.Wait(0.5f);
+    World& world = World::Default();
+    const std::vector<Entity> captives = world.Entities<RescueComponent>();
+    ASSERT_FALSE(captives.empty());
+    for (const Entity captive : captives)
+        world.Get<LocalTransform>(captive).position = scene().mainPlayer->GetTransform().Position() + VEC_RIGHT * 50.f;
+    const auto arrow = world.Attached<RectTransform>(world.Get<RescueComponent>(captives[0]).hintEntity);
+    Ledger().AddDropItem({.itemId = ConstantTemplateManager::Template().ITEM_SCISSOR, .count = 4});
+
+    // The three partners of the lineup fill it; a seat more, and the captive is worth the walk again.
+    ConstantTemplateManager::Template().MaxBattlePartners = 3;
+    game.RunFrames(3);
+    EXPECT_FALSE(arrow->GetObject().IsActiveSelf());
+    ConstantTemplateManager::Template().MaxBattlePartners = 4;
+    game.RunFrames(3);
+    EXPECT_TRUE(arrow->GetObject().IsActiveSelf());
 }
 
 TEST_F(ECSSceneTest, AffixesAndTheDaysDegreesMultiply) {

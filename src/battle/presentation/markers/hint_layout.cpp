@@ -14,7 +14,7 @@ REGISTER_COMPONENT(HintLayout);
 
 void HintLayout::Describe(Fields& fields) {
     fields("mostShown", _rules.mostShown)("spacing", _rules.spacing)("cornerRoom", _rules.cornerRoom);
-    fields("inset", _rules.inset)("targetHeight", _rules.targetHeight);
+    fields("inset", _rules.inset)("reach", _rules.reach)("targetHeight", _rules.targetHeight);
 }
 
 HintRules HintLayout::Current() {

@@ -13,8 +13,11 @@ struct HintRules {
     float spacing = 210;
     /// How far a hint keeps from a corner of the open part, in pixels, so that hints on two edges do not meet.
     float cornerRoom = 280;
-    /// How far inside the open part a hint's point stands, in pixels, so that the turned arrow stays in it too.
+    /// How far inside the open part the middle of a hint's picture stands, in pixels, so that the picture stays in it
+    /// however it is turned.
     float inset = 40;
+    /// How far the hint's point lies out from the middle of its picture, towards its target, in pixels.
+    float reach = 0;
     /// A target counts as seen while the middle of its body is, this far above its feet in world units.
     float targetHeight = 0.8f;
 };

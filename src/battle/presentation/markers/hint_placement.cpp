@@ -107,8 +107,10 @@ std::vector<Vec2> PlaceHints(std::span<const Vec2> targets, const Rect& openArea
         const bool isLevel = edge == Edge::Bottom || edge == Edge::Top;
         const float start = isLevel ? open.x : open.y;
         const float length = isLevel ? open.width : open.height;
-        // A short edge keeps its hints in the middle rather than past its corners.
-        const float room = std::min(rules.cornerRoom, length / 2);
+        // A short edge keeps its hints in the middle rather than past its corners, and one that holds more hints than
+        // fit between its corners' rooms gives up as much of them as it takes.
+        const float needed = static_cast<float>(std::max<size_t>(onEdge.size(), 1) - 1) * rules.spacing;
+        const float room = std::clamp((length - needed) / 2, 0.f, std::min(rules.cornerRoom, length / 2));
         Spread(onEdge, start + room, start + length - room, rules.spacing);
         std::vector<float> blocked;
         for (const Vec2& target : seen) {
