@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/assets/asset_manager.h"
-#include "app/logging/log_manager.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "config/generator_config.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/log.h"

@@ -1,9 +1,9 @@
 #include "player/me.h"
 
+#include "app/base/util/random_x.h"
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"
 #include "app/util/guid.h"
-#include "app/util/random_x.h"
 #include "app/util/time_utils.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "config/journey/stage_event_template.h"
 #include "config/journey/stage_template.h"
 #include "engine/core/error.h"

@@ -5,7 +5,6 @@
 #include "app/host/sdk_wrapper.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/time.h"
-#include "player/me.h"
 
 namespace hx {
 
@@ -17,14 +16,6 @@ void SdkManager::OnHostMessage(std::string_view method, const std::string& argum
     if (method == "OnSurveyCompleted") return OnSurveyCompleted(argument);
     if (method == "OnPressReturnKey") return OnPressReturnKey();
     throw Error("SdkManager takes no message {0}", method);
-}
-
-void SdkManager::DidLoginCallback(const std::string& result) {
-    Log::Info("[SdkManager].DidLoginCallback: {0}", result);
-    const PlayerInfo* player = Me::TryGetPlayer();
-    if (!player) return;
-    const ReportParams params{{"id", player->id}};
-    SdkWrapper::Instance().ReportEventOzra("login", &params);
 }
 
 void SdkManager::OnAdsRewarded(const std::string& rewardTag) {
@@ -39,10 +30,6 @@ void SdkManager::OnSurveyCompleted(const std::string& result) {
 }
 
 void SdkManager::OnPressReturnKey() { Log::Info("[SdkManager].OnPressReturnKey"); }
-
-void SdkManager::Update() {
-    if (PlayerInfo* player = Me::TryGetPlayer()) player->AddGameTime(Time::Delta());
-}
 
 void SdkManager::OnApplicationQuit() {
     SingletonMono::OnApplicationQuit();

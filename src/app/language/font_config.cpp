@@ -1,6 +1,6 @@
 #include "app/language/font_config.h"
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 
 namespace hx {
 

@@ -1,10 +1,9 @@
 #include "app/language/language_tools.h"
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "config/language_template.h"
 #include "engine/platform/platform.h"
 #include "engine/render/sprite.h"
-#include "player/me.h"
 
 namespace hx {
 namespace {
@@ -46,15 +45,6 @@ LanguageType LanguageTools::GetLanguageType(std::string_view systemLanguage) {
 
 LanguageType LanguageTools::GetDeviceLanguageType() {
     return GetLanguageType(Engine::Current().GetPlatform().SystemLanguage());
-}
-
-void LanguageTools::ResetFontAsset() {
-    _languageType = Me::Instance().Language;
-    if (!fontConfig) fontConfig = AssetManager::Instance().LoadAssetSyncAsType<FontConfig>(FONT_CONFIG_PATH);
-    if (!fontConfig) throw Error("There is no font configuration at {0}", FONT_CONFIG_PATH);
-
-    currentFontConfig = &fontConfig->GetLanguageConfig(_languageType);
-    currentFontConfig->LoadFont();
 }
 
 const AssetPtr<Font>& LanguageTools::CurrentFont() const {

@@ -1,6 +1,6 @@
 #include "battle/scene/day_turnover.h"
 
-#include "app/game_define.h"
+#include "app/base/game_define.h"
 #include "app/host/sdk_wrapper.h"
 #include "app/scenes/scene_loader.h"
 #include "battle/combat/loot/drop_system.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "battle/base/animation_name.h"
 #include "config/battle/role_template.h"
 #include "config/collection/equip_template.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "app/util/utils_screen.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "engine/animation/skeleton/animator.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/core/log.h"

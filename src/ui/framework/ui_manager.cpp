@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "app/scenes/scene_loader.h"
 #include "engine/scene/waits.h"
 #include "engine/ui/canvas.h"

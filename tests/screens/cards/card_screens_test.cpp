@@ -1,4 +1,4 @@
-#include "app/game_define.h"
+#include "app/base/game_define.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"
 #include "config/battle/role_template.h"

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "app/assets/asset_loader.h"
-#include "app/assets/asset_manager.h"
-#include "app/logging/log_manager.h"
+#include "app/base/assets/asset_loader.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "battle/base/battle_define.h"
 #include "battle/base/battle_world.h"
 #include "battle/base/stage_data.h"

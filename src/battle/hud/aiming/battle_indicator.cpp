@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/events/actor_spawn_event.h"
 #include "app/events/battle_events.h"
 #include "app/util/extension_transform.h"
 #include "battle/base/battle_world.h"
+#include "battle/data/actor_spawn_event.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"

@@ -1,8 +1,8 @@
 #include "battle/hud/bars/hp_bar_view.h"
 
-#include "app/assets/asset_loader.h"
-#include "app/events/actor_spawn_event.h"
-#include "app/util/utils.h"
+#include "app/base/assets/asset_loader.h"
+#include "app/base/util/utils.h"
+#include "battle/data/actor_spawn_event.h"
 #include "battle/hud/battle_stage_hud.h"
 #include "battle/presentation/markers/hp_bar_behaviour.h"
 #include "config/battle/role_template.h"

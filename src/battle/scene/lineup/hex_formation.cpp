@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "app/util/time_utils.h"
 #include "battle/scene/lineup/actor_trigger.h"
 #include "battle/scene/lineup/formation_action_controller.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/audio/audio_player_manager.h"
+#include "app/base/game_define.h"
+#include "app/base/logging/log_manager.h"
 #include "app/events/battle_events.h"
-#include "app/game_define.h"
 #include "app/gm_manager.h"
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"
-#include "app/logging/log_manager.h"
 #include "app/scenes/scene_loader.h"
 #include "app/util/utils_screen.h"
 #include "battle/data/battle_stage.h"

@@ -1,7 +1,7 @@
 #include "screens/cards/equipment/equipment_view.h"
 
+#include "app/base/game_define.h"
 #include "app/events/message_manager.h"
-#include "app/game_define.h"
 #include "app/language/language_tools.h"
 #include "battle/base/attributes/battle_attribute_container.h"
 #include "config/collection/equip_template.h"

@@ -1,4 +1,4 @@
-#include "app/util/random_x.h"
+#include "app/base/util/random_x.h"
 
 #include <charconv>
 
