@@ -6,7 +6,6 @@
 #include "app/base/logging/log_manager.h"
 #include "config/generator_config.h"
 #include "engine/assets/text_asset.h"
-#include "engine/core/log.h"
 #include "engine/core/text_utils.h"
 
 namespace hx {
@@ -53,7 +52,7 @@ Task<> ConfigLoader::Load() {
     if (const auto list = handle.Get<TextAsset>()) {
         BuildManagers(ReadListedFiles(list->Bytes()));
     } else {
-        Log::Error("Load failure.Error: _configList.txt is null");
+        LOG.Error("Load failure.Error: _configList.txt is null");
     }
 }
 

@@ -2,11 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/base/logging/log_manager.h"
 #include "app/host/sdk_wrapper.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/time.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<SdkManager>();
+
+}  // namespace
 
 REGISTER_COMPONENT(SdkManager);
 
@@ -19,17 +25,17 @@ void SdkManager::OnHostMessage(std::string_view method, const std::string& argum
 }
 
 void SdkManager::OnAdsRewarded(const std::string& rewardTag) {
-    Log::Info("[SdkManager].[Revive].OnAdsRewarded: {0}", rewardTag);
+    LOG.InfoFormat("[SdkManager].[Revive].OnAdsRewarded: {0}", rewardTag);
     _isAdsRewarded = rewardTag == "0";
     callbackAdsResult.Raise(_isAdsRewarded);
 }
 
 void SdkManager::OnSurveyCompleted(const std::string& result) {
-    Log::Info("[SdkManager].[Survey].OnSurveyCompleted: {0}", result);
+    LOG.InfoFormat("[SdkManager].[Survey].OnSurveyCompleted: {0}", result);
     callbackSurveyResult.Raise(result);
 }
 
-void SdkManager::OnPressReturnKey() { Log::Info("[SdkManager].OnPressReturnKey"); }
+void SdkManager::OnPressReturnKey() { LOG.Info("[SdkManager].OnPressReturnKey"); }
 
 void SdkManager::OnApplicationQuit() {
     SingletonMono::OnApplicationQuit();

@@ -1,8 +1,14 @@
 #include "app/language/font_config.h"
 
 #include "app/base/assets/asset_manager.h"
+#include "app/base/logging/log_manager.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<FontConfig>();
+
+}  // namespace
 
 REGISTER_ASSET(FontConfig);
 
@@ -35,7 +41,7 @@ const LanguageFontConfig& FontConfig::GetLanguageConfig(LanguageType languageTyp
         case LanguageType::Chinese: return Chinese;
         case LanguageType::English: return English;
         case LanguageType::Korean: return Korean;
-        default: Log::Warning("Language Config not found: {0}", languageType); return English;
+        default: LOG.WarnFormat("Language Config not found: {0}", languageType); return English;
     }
 }
 

@@ -77,7 +77,7 @@ void Launcher::RunOnStart() {
 void Launcher::Describe(Fields& fields) { fields("tempCamera", tempCamera); }
 
 void Launcher::Awake() {
-    Log::Info("Launcher Startup");
+    LOG.Info("Launcher Startup");
     LogManager::Default().Level = Level::INFO;
     Platform& platform = Engine::Current().GetPlatform();
     platform.SetTargetFrameRate(FRAMES_PER_SECOND);

@@ -53,8 +53,8 @@ Task<> ECSScene::OnStart() {
     if (IsDestroyed()) co_return;
 
     Init();
-    Log::Info("EcsScene OnStart Finish");
-    Log::Info("获得过剪刀总数: {0}", Me::Instance().Player->scissorTotalDropped->Value());
+    LOG.Info("EcsScene OnStart Finish");
+    LOG.InfoFormat("获得过剪刀总数: {0}", Me::Instance().Player->scissorTotalDropped->Value());
 }
 
 Task<> ECSScene::EnteringStage() {
@@ -140,7 +140,7 @@ Task<> ECSScene::DisposeBattleInfoUI() {
 }
 
 void ECSScene::CleanEcs() {
-    Log::Info("Clean ECS");
+    LOG.Info("Clean ECS");
     turnover->CancelFightEnd();
     ClearChangeEvent();
     if (_formationAreaRoot) _formationAreaRoot->Destroy();

@@ -3,11 +3,11 @@
 #include <protozero/pbf_reader.hpp>
 #include <protozero/pbf_writer.hpp>
 
+#include "app/base/logging/log_manager.h"
 #include "app/util/storage.h"
 #include "app/util/utils_cipher.h"
 #include "build_settings.h"
 #include "engine/core/files.h"
-#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/engine.h"
 #include "player/records/player_info.h"
@@ -16,6 +16,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<PlayerDataContext>();
 
 constexpr std::string_view DataName = "player_ctx_mxkp_{0}.dat";
 constexpr std::string_view SessionKey = build_settings::SAVE_KEY;
@@ -77,7 +79,7 @@ bool PlayerDataContext::Save(PlayerInfo& playerInfo, bool saveRandomProgress) co
         WriteFileSafely(DataPath(), bytes);
         return true;
     } catch (const std::exception& error) {
-        Log::Error("Error saving data: {0}", error.what());
+        LOG.ErrorFormat("Error saving data: {0}", error.what());
         return false;
     }
 }

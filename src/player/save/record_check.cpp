@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/base/logging/log_manager.h"
 #include "app/util/time_utils.h"
 #include "config/battle/role_template.h"
 #include "config/battle/skill_template.h"
@@ -13,12 +14,13 @@
 #include "config/journey/stage_affix_template.h"
 #include "config/journey/stage_event_template.h"
 #include "config/journey/stage_template.h"
-#include "engine/core/log.h"
 #include "player/me.h"
 #include "player/records/player_info.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger("RecordCheck");
 
 /// Beyond any sum that play can gather, and far enough from the limit of an int that adding to it cannot overflow.
 constexpr int MOST_OF_AN_AMOUNT = 1'000'000'000;
@@ -37,8 +39,8 @@ void RequireRow(Manager& table, int id, std::string_view place, std::string_view
 void ClampInto(int& value, int least, int most, std::string_view place) {
     const int clamped = std::clamp(value, least, most);
     if (clamped == value) return;
-    Log::Warning("The save's {0} was {1}, and is now {2}: it must lie from {3} to {4}", place, value, clamped, least,
-                 most);
+    LOG.WarnFormat("The save's {0} was {1}, and is now {2}: it must lie from {3} to {4}", place, value, clamped, least,
+                   most);
     value = clamped;
 }
 
@@ -53,7 +55,7 @@ void ClampInto(const SharedProperty<int>& property, int least, int most, std::st
 void LimitAhead(std::optional<DateTime>& time, TimeSpan most, std::string_view place) {
     const DateTime latest = TimeUtils::CurDateTime() + most;
     if (!time || *time <= latest) return;
-    Log::Warning("The save's {0} lay too far ahead, and is now {1}", place, latest);
+    LOG.WarnFormat("The save's {0} lay too far ahead, and is now {1}", place, latest);
     time = latest;
 }
 
@@ -155,7 +157,7 @@ void CheckJourney(PlayerInfo& player) {
             return stage->configId == player.currentStageId && stage->events && !stage->events->empty();
         });
     if (hasDays) return;
-    Log::Warning("The save's journey on stage {0} has no days, and is taken as ended", player.currentStageId);
+    LOG.WarnFormat("The save's journey on stage {0} has no days, and is taken as ended", player.currentStageId);
     player.hasProgress = false;
 }
 
@@ -174,7 +176,7 @@ void CheckLineups(PlayerInfo& player, const std::set<int64_t>& cardIds) {
         ObservableList<LineupCardPtr>& cards = *(*player.lineups)[index]->cards;
         for (const LineupCardPtr& entry : Snapshot(cards)) {
             if (cardIds.contains(entry->id)) continue;
-            Log::Warning("The save's lineups/{0} placed card {1}, which it lacks; it is left out", index, entry->id);
+            LOG.WarnFormat("The save's lineups/{0} placed card {1}, which it lacks; it is left out", index, entry->id);
             cards.Remove(entry);
         }
     }
@@ -208,11 +210,11 @@ void CheckAmounts(PlayerInfo& player) {
 /// Enumerations come as plain numbers; one that names nothing falls back to what a new player has.
 void CheckEnumerations(PlayerInfo& player) {
     if (player.weatherType < WeatherType::Sunny || player.weatherType >= WeatherType::END) {
-        Log::Warning("The save's weatherType was {0}, and is now sunny", static_cast<int>(player.weatherType));
+        LOG.WarnFormat("The save's weatherType was {0}, and is now sunny", static_cast<int>(player.weatherType));
         player.weatherType = WeatherType::Sunny;
     }
     if (player.language < LanguageType::None || player.language >= LanguageType::END) {
-        Log::Warning("The save's language was {0}; the device's is taken", static_cast<int>(player.language));
+        LOG.WarnFormat("The save's language was {0}; the device's is taken", static_cast<int>(player.language));
         player.language = LanguageType::None;
     }
 }

@@ -171,7 +171,7 @@ void HexFormation::LogGridPosDict() const {
         table += Format("    {{{{{0}, {1}}}, FormationGridType::{2}, {{{3:F4}f, {4:F4}f}}}},\n", seat.x, seat.y, kind,
                         position.x, position.y);
     }
-    Log::Info(table + "}\n");
+    LOG.Info(table + "}\n");
 }
 
 void HexFormation::OnCreateActorButtonClicked() {

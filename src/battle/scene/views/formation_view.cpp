@@ -102,7 +102,7 @@ void FormationView::OnInitStart() { InitView(); }
 Task<> FormationView::InitView() {
     pageContent->SetOffsetMax({2 * safeArea->Size().x, 0});
     InitDebugTool();
-    Log::Info("Screen Orientation-> Portrait:{0}, Landscape:{1}", Utils::IsPortrait(), Utils::IsLandscape());
+    LOG.InfoFormat("Screen Orientation-> Portrait:{0}, Landscape:{1}", Utils::IsPortrait(), Utils::IsLandscape());
     if (Utils::IsLandscape()) co_await UseLandscapeLayout();
 
     btnFight->onClick.Connect(*this, &FormationView::OnClickFight);
