@@ -33,6 +33,7 @@ void LanguageTools::ResetFontAsset() {
 
     currentFontConfig = &fontConfig->GetLanguageConfig(_languageType);
     currentFontConfig->LoadFont();
+    ReadAheadFaces();
 }
 
 void SdkManager::DidLoginCallback(const std::string& result) {

@@ -50,6 +50,13 @@ LanguageType LanguageTools::GetDeviceLanguageType() {
     return GetLanguageType(Engine::Current().GetPlatform().SystemLanguage());
 }
 
+void LanguageTools::ReadAheadFaces() const {
+    // A language's texts show from now on; those in a script of a large file need not wait for it to be read.
+    const AssetPtr<Font>& font = CurrentFont();
+    for (LanguageTemplate& row : LanguageTemplateManager::Instance().Rows())
+        font->ReadAheadFor(row.Column(_languageType));
+}
+
 const AssetPtr<Font>& LanguageTools::CurrentFont() const {
     if (!currentFontConfig) throw Error("No font is loaded");
     const bool isTraditional = _languageType == hx::LanguageType::ChineseTraditional && fontConfig->traditionalFont;

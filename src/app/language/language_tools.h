@@ -28,6 +28,8 @@ public:
     /// Takes up `Me::Language` and loads its font. The player's record, which it reads, defines it.
     void ResetFontAsset();
     hx::LanguageType LanguageType() const { return _languageType; }
+    /// Whether the language's lines run from right to left, so that rows of the layout should too.
+    bool ReadsRightToLeft() const { return _languageType == hx::LanguageType::Arabic; }
     /// The font that draws Han characters as the readers of the language expect them.
     const AssetPtr<Font>& CurrentFont() const;
 
@@ -39,6 +41,9 @@ protected:
     void Init() override { ResetFontAsset(); }
 
 private:
+    /// Those of the current font that its texts need.
+    void ReadAheadFaces() const;
+
     hx::LanguageType _languageType = hx::LanguageType::None;
 };
 
