@@ -1,8 +1,14 @@
 #include "app/language/font_config.h"
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/logging/log_manager.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<FontConfig>();
+
+}  // namespace
 
 REGISTER_ASSET(FontConfig);
 
@@ -37,7 +43,7 @@ const LanguageFontConfig& FontConfig::GetLanguageConfig(LanguageType languageTyp
         default: break;
     }
     const bool isLanguage = languageType >= LanguageType::None && languageType <= LanguageType::END;
-    if (!isLanguage) Log::Warning("Language Config not found: {0}", languageType);
+    if (!isLanguage) LOG.WarnFormat("Language Config not found: {0}", languageType);
     return English;
 }
 

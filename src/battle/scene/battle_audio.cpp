@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/assets/asset_loader.h"
 #include "app/audio/audio_player_manager.h"
-#include "app/logging/log_manager.h"
+#include "app/base/assets/asset_loader.h"
+#include "app/base/logging/log_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/time.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/assets/asset_loader.h"
 #include "app/audio/audio_player_manager.h"
+#include "app/base/assets/asset_loader.h"
 #include "app/events/battle_events.h"
 #include "battle/base/battle_world.h"
 #include "battle/combat/loot/drop_component.h"

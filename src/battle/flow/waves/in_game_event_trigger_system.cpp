@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "app/assets/asset_loader.h"
-#include "app/assets/asset_manager.h"
-#include "app/logging/log_manager.h"
+#include "app/base/assets/asset_loader.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "battle/base/battle_define.h"
 #include "battle/base/battle_world.h"
 #include "battle/base/stage_data.h"
@@ -27,7 +27,6 @@
 #include "battle/flow/tutorial_fight.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
-#include "engine/core/log.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/render/camera.h"
 #include "player/me.h"
@@ -48,7 +47,7 @@ bool CanDropScissor(int baseDropProb, int totalDroppedScissor, int targetScissor
     constexpr double CHANCE_PER_MISSING_SCISSOR = 1000;
     const int diff = targetScissorCount - totalDroppedScissor - scissorDroppedNotCollect;
     const bool result = BattleRandom().NextProb(ToInt(diff * CHANCE_PER_MISSING_SCISSOR + baseDropProb));
-    Log::Info(
+    LOG.InfoFormat(
         "CanDropScissor result: {0}, diff: {1}, baseDropProb: {2}, totalDroppedScissor: {3}, targetScissorCount: {4}, "
         "scissorDroppedNotCollect: {5}",
         result, diff, baseDropProb, totalDroppedScissor, targetScissorCount, scissorDroppedNotCollect);
@@ -171,7 +170,7 @@ void InGameEventTriggerSystem::UpdateTutorialWaves(Singleton& schedule, bool can
     const int index = schedule.refreshedIndex;
     const RefreshMonsterData& wave = schedule.refreshDatas[index];
     if (index == 0 && wave.refreshTime > GetWorld().Singleton<TimeSystem::Singleton>().gameTime) return;
-    Log::Info("引导刷新怪物 index:{0}", index);
+    LOG.InfoFormat("引导刷新怪物 index:{0}", index);
     schedule.refreshedIndex = index + 1;
     RefreshMonster(schedule, wave, heroPosition);
 }

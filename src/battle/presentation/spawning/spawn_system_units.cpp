@@ -1,8 +1,8 @@
 // The part of SpawnSystem that gives units and captives their bodies.
 
-#include "app/assets/asset_loader.h"
-#include "app/events/actor_spawn_event.h"
+#include "app/base/assets/asset_loader.h"
 #include "battle/base/battle_define.h"
+#include "battle/data/actor_spawn_event.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/entity_searcher.h"

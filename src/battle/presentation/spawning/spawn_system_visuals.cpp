@@ -1,7 +1,7 @@
 // The part of SpawnSystem that builds the short-lived things of a fight: bullets, buff visuals, warnings, effects,
 // loot, numbers and markers.
 
-#include "app/assets/asset_loader.h"
+#include "app/base/assets/asset_loader.h"
 #include "battle/data/battle_hud.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/ecs_helper.h"
