@@ -93,7 +93,9 @@ TEST_F(StartUpTest, ALanguageWithoutAFontEntryAndTheSoundSwitchesSurviveARestart
     const LanguageTools& tools = LanguageTools::Instance();
     EXPECT_EQ(tools.LanguageType(), LanguageType::Thai);
     EXPECT_TRUE(tools.currentFontConfig->FontRunTime()->FaceFor(U'ก'));
-    EXPECT_TRUE(log.Saw("Language Config not found: Thai"));
+    EXPECT_FALSE(log.Saw("Language Config not found"));
+    EXPECT_EQ(&tools.fontConfig->GetLanguageConfig(static_cast<LanguageType>(40)), &tools.fontConfig->English);
+    EXPECT_TRUE(log.Saw("Language Config not found: 40"));
     EXPECT_FALSE(AudioPlayerManager::Instance().IsMusicOn());
 }
 

@@ -33,10 +33,12 @@ void FontConfig::Describe(Fields& fields) {
 const LanguageFontConfig& FontConfig::GetLanguageConfig(LanguageType languageType) const {
     switch (languageType) {
         case LanguageType::Chinese: return Chinese;
-        case LanguageType::English: return English;
         case LanguageType::Korean: return Korean;
-        default: Log::Warning("Language Config not found: {0}", languageType); return English;
+        default: break;
     }
+    const bool isLanguage = languageType >= LanguageType::None && languageType <= LanguageType::END;
+    if (!isLanguage) Log::Warning("Language Config not found: {0}", languageType);
+    return English;
 }
 
 }  // namespace hx
