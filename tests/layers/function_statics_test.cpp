@@ -60,16 +60,8 @@ constexpr AllowedStatic ALLOWED[] = {
     {"player/player_prompts.cpp: offer", "the UI's way of offering energy, which it sets as the game starts"},
     {"config/battle/template_asset.h: instance", "the records baked from a table, which change only as it loads"},
     // The fight's markers and an animation's names keep these until the battle's world holds them.
-    {"battle/data/records/animation_component.cpp: held", "still to move into the battle's world"},
-    {"battle/presentation/markers/hint_layout.cpp: shown", "still to move into the battle's world"},
-    {"battle/presentation/markers/hp_bar_rescue.cpp: shown", "still to move into the battle's world"},
-    {"battle/presentation/markers/keep_clear.cpp: shown", "still to move into the battle's world"},
-    {"battle/presentation/markers/keep_clear.cpp: layout", "still to move into the battle's world"},
-    {"battle/presentation/markers/number_prompt.cpp: shown", "still to move into the battle's world"},
-    {"battle/presentation/markers/number_prompt.cpp: floating", "still to move into the battle's world"},
-    {"battle/presentation/markers/number_prompt.cpp: frame", "still to move into the battle's world"},
-    {"battle/presentation/markers/number_prompt.cpp: footprints", "still to move into the battle's world"},
-    {"battle/presentation/markers/steady_label.cpp: shown", "still to move into the battle's world"},
+    {"battle/data/records/animation_component.cpp: held",
+     "the names of clips, which every engine shares and the process keeps to its end"},
 };
 
 /// The text with comments, and the insides of string and character literals, turned to blanks, so that no brace or

@@ -103,7 +103,7 @@ Task<> ECSScene::LoadUI() {
 void ECSScene::Init() {
     OnScenePrepared();
     InitListener();
-    audio.audioPlayerManager = AudioPlayerManager::Instance();
+    _world->Held<BattleAudio>().audioPlayerManager = AudioPlayerManager::Instance();
 }
 
 Routine ECSScene::PlayBossComing(ActorSpawnEvent evt) { return spectacles->PlayBossComing(std::move(evt)); }
@@ -152,6 +152,8 @@ void ECSScene::CleanEcs() {
 void ECSScene::OnSelfDestroy() {
     ClearChangeEvent();
     IsPlayingBossComing = false;
+    // A day that loaded in its place has taken the sounds already.
+    if (_world->Held<BattleStageLink>().stage.Get() == this) _world->Held<BattleAudio>() = {};
     if (loader) loader->ReleaseHandles();
 }
 

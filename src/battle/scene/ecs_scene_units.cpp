@@ -103,6 +103,6 @@ Int2 ECSScene::PopNextFormationGrid(bool isMeleeAttack) { return seats.PopNextFo
 
 void ECSScene::ConsumeFormationGrid(Int2 gridIndex) { seats.ConsumeFormationGrid(gridIndex); }
 
-void ECSScene::PlayAudio(std::string_view audioPath) { audio.PlayAudio(*loader, audioPath); }
+void ECSScene::PlayAudio(std::string_view audioPath) { _world->Held<BattleAudio>().PlayAudio(*loader, audioPath); }
 
 }  // namespace hx

@@ -54,7 +54,7 @@ bool CanDropScissor(int baseDropProb, int totalDroppedScissor, int targetScissor
     return result;
 }
 
-void AddMonster(int roleId, Vec2 position, bool isDropScissor) {
+void AddMonster(BattleStage& scene, int roleId, Vec2 position, bool isDropScissor) {
     const RoleTemplateExt& role = RoleTemplateManager::Instance().Require(roleId);
     CharacterInitData monster{.templateId = roleId,
                               .attributeContainer = BattleAttributeContainer::GetDefaultAttributeContainer(roleId, 1),
@@ -65,14 +65,13 @@ void AddMonster(int roleId, Vec2 position, bool isDropScissor) {
                               .skillDatas = role.GetSkillDatas(),
                               .level = 1,
                               .isDropScissor = isDropScissor};
-    BattleStage& scene = *BattleStage::Current();
     scene.StageFactor().AddMonsterPassiveSkillByRoleTypeWithDifficult(monster.skillDatas, role.Type);
     scene.RecalcContainerByStageBuff(monster.attributeContainer, UnitCampType::Red);
     scene.AddCharacter(monster);
 }
 
 /// Puts an arrow on the screen's edge, where the wave will come from.
-void PlayRefreshMonsterHint(float angle, Vec2 targetPosition) {
+void PlayRefreshMonsterHint(const Ref<BattleStage>& scene, float angle, Vec2 targetPosition) {
     const Ref<BattleHud> hud = BattleHud::Current();
     const Ref<Camera> camera = Camera::Main();
     if (!hud || !camera) return;
@@ -84,8 +83,7 @@ void PlayRefreshMonsterHint(float angle, Vec2 targetPosition) {
     const Vec3 onEdge = extent > 0 ? onScreen / extent : onScreen;
 
     const Vec3 screenCenter = UIManager::Instance().UIRoot().Position();
-    Transform& arrow = BattleStage::Current()
-                           ->Loader()
+    Transform& arrow = scene->Loader()
                            .LoadTemplateSync(InGameEventTriggerSystem::HintArrowPath, hud->UnitPosHintParent())
                            ->GetTransform();
     arrow.SetPosition(screenCenter + screenCenter * onEdge);
@@ -117,7 +115,7 @@ void InGameEventTriggerSystem::SetInGameEventRefreshData(int battleEventId, Batt
 void InGameEventTriggerSystem::OnCreate() { GetWorld().Add<Singleton>(SystemEntity()); }
 
 void InGameEventTriggerSystem::OnUpdate() {
-    if (BattlePhase::Current().stateType != BattleStateType::Battling) return;
+    if (GetWorld().Held<BattlePhase>().stateType != BattleStateType::Battling) return;
     const World& world = GetWorld();
     Singleton& schedule = world.Singleton<Singleton>();
     if (schedule.rescueRefreshInterval > 0) UpdateRescue(schedule);
@@ -203,14 +201,15 @@ void InGameEventTriggerSystem::RefreshMonster(Singleton& schedule, const Refresh
         addMonsterQueue.push_back(
             {monsters[i]->roleId, center + (offset.x * outward + offset.y * sideways), i == carrier});
     }
-    if (schedule.battleEventType == BattleEventType::Normal) PlayRefreshMonsterHint(angle, center);
+    if (schedule.battleEventType == BattleEventType::Normal)
+        PlayRefreshMonsterHint(GetWorld().Held<BattleStageLink>().stage, angle, center);
 }
 
 void InGameEventTriggerSystem::AddQueuedMonsters() {
     for (int added = 0; added < MONSTERS_PER_FRAME && !addMonsterQueue.empty(); ++added) {
         const AddMonsterData monster = addMonsterQueue.front();
         addMonsterQueue.pop_front();
-        AddMonster(monster.roleId, monster.position, monster.isDropScissor);
+        AddMonster(*GetWorld().Held<BattleStageLink>().stage, monster.roleId, monster.position, monster.isDropScissor);
     }
 }
 

@@ -73,7 +73,7 @@ EffectAnimationManager& SpawnSystem::BindEffectAnimation(Entity entity, GameObje
     const Ref<EffectAnimationManager> effect = object.GetOrAddComponent<EffectAnimationManager>();
     if (!isNewObject) effect->ReloadSkeletonAnimations();
     effect->SetAnimationSpeed(1);
-    effect->SetPace(TimeSystem::PresentationPace());
+    effect->SetPace(GetWorld().Held<BattleClockRequests>().presentationPace);
     GetWorld().Attach(entity, effect);
     GetWorld().Attach<EffectLooks>(entity, effect);
     return *effect;

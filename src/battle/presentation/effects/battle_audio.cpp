@@ -1,4 +1,4 @@
-#include "battle/scene/battle_audio.h"
+#include "battle/presentation/effects/battle_audio.h"
 
 #include <algorithm>
 #include <utility>

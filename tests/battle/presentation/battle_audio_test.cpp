@@ -1,4 +1,4 @@
-#include "battle/scene/battle_audio.h"
+#include "battle/presentation/effects/battle_audio.h"
 
 #include "app/audio/audio_player_manager.h"
 #include "app/base/assets/asset_loader.h"
