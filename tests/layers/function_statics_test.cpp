@@ -59,7 +59,7 @@ constexpr AllowedStatic ALLOWED[] = {
     {"player/player_prompts.cpp: shower", "the UI's way of showing a toast, which it sets as the game starts"},
     {"player/player_prompts.cpp: offer", "the UI's way of offering energy, which it sets as the game starts"},
     {"config/battle/template_asset.h: instance", "the records baked from a table, which change only as it loads"},
-    // The fight's markers and an animation's names keep these until the battle's world holds them.
+    // A table of names that outlives any one fight.
     {"battle/data/records/animation_component.cpp: held",
      "the names of clips, which every engine shares and the process keeps to its end"},
 };

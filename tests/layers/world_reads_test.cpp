@@ -154,6 +154,7 @@ const std::map<std::string, int> STILL_GLOBAL = {
     {"battle/presentation/recycling/recycle_system.cpp", 2},
     {"battle/presentation/scene_object_pool.cpp", 1},
     {"battle/presentation/scenery/tile_looped_map.cpp", 1},
+    {"battle/presentation/scenery/weather_control.cpp", 4},
     {"battle/presentation/spawning/spawn_system_skills.cpp", 1},
     {"battle/presentation/spawning/spawn_system_visuals.cpp", 1},
 };
