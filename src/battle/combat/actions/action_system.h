@@ -12,6 +12,8 @@
 
 namespace hx {
 
+class BattleStatistics;
+
 struct ActionFlow;
 struct BuffTemplateData;
 struct EffectUse;
@@ -77,6 +79,8 @@ private:
     void StealCurrencyFlow(const EffectUse& use);
     /// The number shown over `unit`, struck or healed by `striker`.
     HurtData NumberOver(Entity unit, Entity striker, HurtData number) const;
+    /// The ledger of the fight in progress, which the world holds.
+    BattleStatistics& Statistics() const;
 
     // action_system_damage.cpp
     void DamageFlow(const EffectUse& use, bool isFireByActionPoint);
