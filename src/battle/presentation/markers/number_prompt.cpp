@@ -63,6 +63,9 @@ public:
     /// Where the steady labels lie in the frame `steadyFrame`.
     int64_t steadyFrame = -1;
     std::vector<Rect> steady;
+    /// Where the hero's figure lies in the frame `heroFrame`.
+    int64_t heroFrame = -1;
+    std::optional<Rect> hero;
 };
 
 ShownNumbers& Shown() { return Engine::Service<ShownNumbers>(); }
@@ -111,6 +114,9 @@ void NumberPrompt::Show(std::string_view text, bool isCritical, NumberFocus focu
     _isPlaced = false;
     _isUnseen = false;
     _nudge = VEC_ZERO;
+    _ridesWithHero = focus == NumberFocus::OnHero;
+    _heroFrom.reset();
+    _ride = VEC_ZERO;
     Pose();
 }
 
@@ -158,8 +164,28 @@ void NumberPrompt::Animate() {
     if (_age >= _end) return;
     // The spawn moves the object to its place after `Show`, so the place on the screen is known only now.
     if (!_isPlaced) Place();
+    if (_heroFrom) Ride();
     _age = IsUnderSteadyLabel() ? _end : _age + Time::Delta() * TimeSystem::GameSpeed();
     Pose();
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !IsFloating()) return;
+    if (_heroFrom) MeetOthers(*camera);
+    // The hero walks on while the numbers float: one that it comes under, or that found no place off it, gives the hero
+    // back once it has been read.
+    const std::optional<Rect> hero = HeroFigure(*camera);
+    if (_age >= READ_SECONDS && hero && hero->Overlaps(Popped(*camera))) EndWithin(MAKE_WAY_SECONDS);
+}
+
+void NumberPrompt::MeetOthers(const Camera& camera) {
+    const Rect here = Popped(camera);
+    if (_age < READ_SECONDS) {
+        MakeWay(here, camera);
+        return;
+    }
+    const auto meets = [&](const Ref<NumberPrompt>& other) {
+        return other.Get() != this && other->IsFloating() && other->Popped(camera).Overlaps(here);
+    };
+    if (std::ranges::any_of(Listed().Shown(), meets)) EndWithin(0);
 }
 
 Rect NumberPrompt::Popped(const Camera& camera) const {
@@ -173,9 +199,19 @@ Rect NumberPrompt::Settled(const Camera& camera) const {
     return {centre.x - _settledSize.x / 2, centre.y - _settledSize.y / 2, _settledSize.x, _settledSize.y};
 }
 
+void NumberPrompt::Ride() {
+    const Transform* parent = GetTransform().Parent();
+    const std::optional<Vec3> hero = _world ? HeroFeet(*_world) : std::nullopt;
+    // A hero that has fallen leaves its numbers where it fell.
+    if (!parent || !hero) return;
+    const Vec3 from = parent->Position();
+    _ride = parent->InverseTransformPoint(from + *hero - *_heroFrom) - parent->InverseTransformPoint(from);
+}
+
 void NumberPrompt::Place() {
     _isPlaced = true;
     _settledSize = Vec2(0);
+    if (_ridesWithHero && _world) _heroFrom = HeroFeet(*_world);
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     // Shaping the text to measure it costs more than all the rest, and a number far off the screen is never drawn.
@@ -232,7 +268,7 @@ void NumberPrompt::Place() {
 }
 
 void NumberPrompt::Pose() {
-    GetTransform().SetLocalPosition(_nudge + VEC_UP * (_rise * Clamp01(_age / END_SECONDS)));
+    GetTransform().SetLocalPosition(_nudge + _ride + VEC_UP * (_rise * Clamp01(_age / END_SECONDS)));
     GetTransform().SetLocalScale(Vec3(_size * Lerp(POP_SCALE, 1.0f, _age / POP_SECONDS)));
 
     // A number that the camera leaves behind at the screen's edge goes out rather than be cut off.
@@ -251,7 +287,9 @@ float NumberPrompt::SizeOfText() const {
 
 std::optional<Rect> NumberPrompt::HeroFigure(const Camera& camera) const {
     if (!_world) return std::nullopt;
-    return HeroFootprint(*_world, camera);
+    ShownNumbers& shown = Shown();
+    if (std::exchange(shown.heroFrame, Time::Frame()) != Time::Frame()) shown.hero = HeroFootprint(*_world, camera);
+    return shown.hero;
 }
 
 std::string NumberPrompt::Lettered() const {

@@ -32,9 +32,11 @@ struct NumberLooks {
 /// one, is the mark of a critical hit. A number that would cover another one on the screen, a control of the HUD or the
 /// hero moves aside or above it when it first shows; since all rise alike, the two then stay apart. Where no place is
 /// free, the lesser of two numbers that meet goes out early: the older one, unless the newer one draws smaller, which
-/// then only flashes. One that a steady label comes over ends. Plain hits draw smaller than strong ones, and critical
+/// then only flashes. One that a steady label comes over ends, and one that the hero walks under goes out once it has
+/// been read. Plain hits draw smaller than strong ones, and critical
 /// hits larger still, so that in a crowd the numbers that matter stand out. The hero's own hits draw in full; the
-/// others' plain ones draw quieter, and what the hero takes and gets draws apart.
+/// others' plain ones draw quieter, and what the hero takes and gets draws apart and keeps beside the hero as it moves,
+/// so that the hero does not walk under its own heal.
 class NumberPrompt final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
@@ -72,6 +74,11 @@ private:
     /// A steady label can come over a number after it has found its place: a level-up's gain shows where numbers
     /// float already, and moves with the hero while they stay.
     bool IsUnderSteadyLabel() const;
+    /// Follows the hero from where it stood as the number found its place.
+    void Ride();
+    /// A number that rides with the hero comes over the others as it goes: the lesser gives way, as when it first
+    /// showed, and once it has been read, it does.
+    void MeetOthers(const Camera& camera);
 
     Ref<WorldText> _label;
     /// What to draw for a prefix of the text, such as an icon for the letter that marks a strong hit.
@@ -99,6 +106,11 @@ private:
     bool _isUnseen = false;
     /// From the place where the number was shown, in the parent's space.
     Vec3 _nudge{0};
+    /// A number on the hero keeps beside it: where the hero stood as the number found its place, and how far the hero
+    /// has gone since, in the parent's space.
+    bool _ridesWithHero = false;
+    std::optional<Vec3> _heroFrom;
+    Vec3 _ride{0};
     /// In pixels of the screen.
     Vec2 _settledSize{0};
 };

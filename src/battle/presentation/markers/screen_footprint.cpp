@@ -49,12 +49,25 @@ Rect BodyFootprint(const Transform& feet, const Camera& camera) {
                              {low.x + width / 2, std::max(low.y, high.y)});
 }
 
-std::optional<Rect> HeroFootprint(const World& world, const Camera& camera) {
-    if (world.Count<BattleParty>() == 0) return std::nullopt;
+namespace {
+
+Ref<SkeletonAnimation> HeroFigure(const World& world) {
+    if (world.Count<BattleParty>() == 0) return nullptr;
     const Entity hero = world.Singleton<BattleParty>().player;
     const Ref<SkeletonAnimation> figure = world.Exists(hero) ? world.Attached<SkeletonAnimation>(hero) : nullptr;
-    if (!figure || !figure->GetObject().IsActiveInHierarchy()) return std::nullopt;
-    return BodyFootprint(figure->GetTransform(), camera);
+    return figure && figure->GetObject().IsActiveInHierarchy() ? figure : nullptr;
+}
+
+}  // namespace
+
+std::optional<Rect> HeroFootprint(const World& world, const Camera& camera) {
+    const Ref<SkeletonAnimation> figure = HeroFigure(world);
+    return figure ? std::optional(BodyFootprint(figure->GetTransform(), camera)) : std::nullopt;
+}
+
+std::optional<Vec3> HeroFeet(const World& world) {
+    const Ref<SkeletonAnimation> figure = HeroFigure(world);
+    return figure ? std::optional(figure->GetTransform().Position()) : std::nullopt;
 }
 
 }  // namespace hx

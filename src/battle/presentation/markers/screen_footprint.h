@@ -21,5 +21,7 @@ std::optional<Rect> ScreenFootprint(const Renderer& picture, const Camera& camer
 Rect BodyFootprint(const Transform& feet, const Camera& camera);
 /// The hero's body on the screen, while its figure shows in the world's fight.
 std::optional<Rect> HeroFootprint(const World& world, const Camera& camera);
+/// Where the hero's figure stands in the world, while it shows.
+std::optional<Vec3> HeroFeet(const World& world);
 
 }  // namespace hx
