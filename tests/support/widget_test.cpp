@@ -9,13 +9,18 @@
 
 namespace hx {
 
-WidgetTest::WidgetTest() {
+void AddGameFonts() {
     const DataNode faces = ParseYaml(ReadFile(SourceFolder() / "content/fonts/faces.yaml"), "faces.yaml");
     for (const DataNode& face : faces.Entries()) {
         Package::Default().Add(FontFace::LocationOf(face.key), FontFace::KIND, ReadFile(face.text));
     }
-    AddDocument("Assets/Package/Font/Main.asset", Font::KIND,
-                "{faces: [Latin, Thai, Arabic, Cjk], spriteFolder: Icons}");
+    constexpr const char* MAIN = "Assets/Package/Font/Main.asset";
+    Package::Default().Add(MAIN, Font::KIND,
+                           ParseYaml("{faces: [Latin, Thai, Arabic, Cjk], spriteFolder: Icons}", MAIN).Encode());
+}
+
+WidgetTest::WidgetTest() {
+    AddGameFonts();
     canvas = Build("{rect: {}, Canvas: {}}");
 }
 

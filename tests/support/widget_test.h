@@ -7,6 +7,9 @@
 
 namespace hx {
 
+/// Puts the game's fonts in the package, so that labels measure and draw as in the game.
+void AddGameFonts();
+
 /// A test with a canvas, the game's fonts, and fingers.
 class WidgetTest : public DrawingTest {
 protected:

@@ -1,9 +1,13 @@
+#include "battle/base/battle_define.h"
 #include "battle/combat/combat_test.h"
+#include "battle/data/ecs_helper.h"
 #include "battle/data/records/animation_component.h"
+#include "battle/data/records/auto_destroy_component.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/bone_ref_component.h"
 #include "battle/data/records/position_follow_component.h"
 #include "battle/data/records/render_data_component.h"
+#include "battle/data/records/spawn_request.h"
 #include "battle/data/records/visibility_components.h"
 #include "battle/flow/time_system.h"
 #include "battle/presentation/bone_position_reader_system.h"
@@ -15,6 +19,8 @@
 #include "engine/animation/skeleton/animator.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/render/camera.h"
+#include "engine/text/world_text.h"
+#include "support/widget_test.h"
 
 namespace hx {
 namespace {
@@ -177,6 +183,40 @@ TEST_F(LooksTest, AShieldShowsOneBubbleWhileItLasts) {
         ASSERT_EQ(holder.ChildCount(), 2);
         EXPECT_EQ(holder.GetChild(1).GetObject().IsActiveSelf(), shield > 0);
     }
+}
+
+TEST_F(LooksTest, NumbersOnTheHeroKeepBesideItAndOnesThatItWalksUnderGoOnceRead) {
+    AddGameFonts();
+    Build("{Camera: {orthographicSize: 10}}");
+    Camera::Main()->GetTransform().SetPosition({0, 10, -10});
+    Camera::Main()->GetTransform().SetEulerAngles({45, 0, 0});
+    const std::string_view path = BattleDefine::DAMAGE_NUMBER_PATHS[static_cast<size_t>(HurtType::Cure)];
+    const auto show = [&](Vec3 at, NumberFocus focus) -> WorldText& {
+        const Entity number =
+            world.Create(TemplateComponent{.type = TemplateType::DamageNumber, .assetPath = path, .returnToPool = true},
+                         SpawnComponent{.numberFocus = focus, .damageNumberText = "+50"},
+                         LocalTransform{at, ECSHelper::GetStandardQuaternion(), 0}, AutoDestroyComponent{});
+        RunFrames();
+        return *world.Attached<Transform>(number)->FindDescendant("Number")->GetObject().GetComponent<WorldText>();
+    };
+    const auto alpha = [](WorldText& label) { return label.Overrides().GetFloat(ShaderProperty::Alpha, 1); };
+    const Transform& figure = world.Attached<SkeletonAnimation>(hero)->GetTransform();
+    // A heal on the hero, a hit where the hero goes, and one that it never reaches.
+    WorldText& heal = show(PositionOf(hero), NumberFocus::OnHero);
+    WorldText& walkedUnder = show({-3, 0, 0.5f}, NumberFocus::Own);
+    WorldText& aside = show({4, 0, 0.5f}, NumberFocus::Own);
+    const float besideHero = heal.GetTransform().Position().x - figure.Position().x;
+
+    for (int frame = 1; frame <= 15; ++frame) {
+        Get<LocalTransform>(hero).position.x = -0.2f * static_cast<float>(frame);
+        RunFrames();
+        ASSERT_NEAR(heal.GetTransform().Position().x - figure.Position().x, besideHero, 1e-3f) << frame;
+    }
+    ASSERT_NEAR(figure.Position().x, -3, 1e-3f);
+    RunSeconds(0.1f);
+    EXPECT_GT(alpha(heal), 0);
+    EXPECT_EQ(alpha(walkedUnder), 0);
+    EXPECT_GT(alpha(aside), 0);
 }
 
 TEST_F(LooksTest, AFarUnitIsHiddenYetWalksOnAndComesBackInItsClip) {

@@ -170,7 +170,9 @@ HurtData ActionSystem::NumberOver(Entity unit, Entity striker, HurtData number) 
         const CombatComponent* combat = _lookup.combatLookup.TryGet(one);
         return combat && combat->isPlayer;
     };
-    number.focus = isHero(unit) ? NumberFocus::OnHero : isHero(striker) ? NumberFocus::Own : NumberFocus::Aside;
+    // The hero's heal on a partner is the band's business: only the hero's hits are its own.
+    const bool isOwn = isHero(striker) && number.hurtType != HurtType::Cure;
+    number.focus = isHero(unit) ? NumberFocus::OnHero : isOwn ? NumberFocus::Own : NumberFocus::Aside;
     number.instId = _lookup.unitLookup[unit].instId;
     number.position = _lookup.transformLookup[unit].position + _lookup.renderDataLookup[unit].hurtNumOffset;
     return number;
