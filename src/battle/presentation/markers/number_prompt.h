@@ -33,10 +33,9 @@ struct NumberLooks {
 /// hero moves aside or above it when it first shows; since all rise alike, the two then stay apart. Where no place is
 /// free, the lesser of two numbers that meet goes out early: the older one, unless the newer one draws smaller, which
 /// then only flashes. One that a steady label comes over ends, and one that the hero walks under goes out once it has
-/// been read. Plain hits draw smaller than strong ones, and critical
-/// hits larger still, so that in a crowd the numbers that matter stand out. The hero's own hits draw in full; the
-/// others' plain ones draw quieter, and what the hero takes and gets draws apart and keeps beside the hero as it moves,
-/// so that the hero does not walk under its own heal.
+/// been read. Plain hits draw smaller than strong ones, and critical hits larger still, so that in a crowd the numbers
+/// that matter stand out. The hero's own hits draw in full; the others' plain ones draw quieter, and what the hero
+/// takes and gets draws apart and keeps beside the hero as it moves, so that the hero does not walk under its own heal.
 class NumberPrompt final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
