@@ -32,6 +32,8 @@ const ILog& LOG = LogManager::GetLogger<Launcher>();
 constexpr int FRAMES_PER_SECOND = 60;
 /// Long enough to read two sentences.
 constexpr float SAVE_TOAST_SECONDS = 5;
+/// Long enough to read a file's name and write it down.
+constexpr float KEPT_SAVE_TOAST_SECONDS = 10;
 /// A game day begins at the same moment everywhere: at midnight of this zone, in hours from UTC.
 constexpr int GAME_TIME_ZONE = 8;
 
@@ -123,7 +125,9 @@ void Launcher::Update() {
     // A toast shown while one scene gives way to the next goes with the old one, and one under a loading screen or a
     // cut scene is never seen: the words wait until nothing covers them.
     if (!_isStarted || SceneLoader::Instance().IsLoading() || UIManager::Instance().HasPrograss()) return;
-    if (const std::string_view notice = Me::Instance().TakeSavingNotice(); !notice.empty()) {
+    if (const std::string keptAs = Me::Instance().TakeKeptSaveName(); !keptAs.empty()) {
+        UIManager::Instance().ShowToastLocalize("ui_toast_save_damaged", KEPT_SAVE_TOAST_SECONDS, keptAs);
+    } else if (const std::string_view notice = Me::Instance().TakeSavingNotice(); !notice.empty()) {
         UIManager::Instance().ShowToastLocalize(notice, SAVE_TOAST_SECONDS);
     }
 }

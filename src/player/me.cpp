@@ -21,6 +21,18 @@ constexpr int FIRST_TUTORIAL_STEP = 1;
 const Vec3 HERO_START_POSITION{0, 0.001f, 0};
 const Int2 NO_SEAT{-1, -1};
 
+/// Holds a flag up while it lives.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag) : _flag(flag) { _flag = true; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+    ~RaisedFlag() { _flag = false; }
+
+private:
+    bool& _flag;
+};
+
 template <class T, class... Args>
 void FillIfAbsent(std::shared_ptr<T>& member, Args&&... args) {
     if (!member) member = std::make_shared<T>(std::forward<Args>(args)...);
@@ -105,12 +117,16 @@ void FillPartnerGroups(PlayerInfo& player) {
 void Me::InitMe() {
     Player = _context.Load();
     InitData();
+    if (const auto kept = _context.KeepIfChanged(*Player)) _keptSaveName = kept->filename().string();
     OnTiming();
     RandomX::Instance().SetSeed(NewGuid());
     Language = Player->language;
 }
 
 void Me::InitData() {
+    // Nothing is written until the start has weighed what it loaded against what it made of it: the rules that fill
+    // in a lineup would otherwise save over a file that must be kept first.
+    const RaisedFlag filling(_isFilling);
     FillIfAbsent(Player);
     FillIdentity(*Player);
     FillResources(*Player);
@@ -127,6 +143,7 @@ void Me::InitData() {
     }
     if (!GetPlayerHero()) ResetAvatar();
     if (Player->lineups->empty()) ResetLineUp();
+    SeatHero();
     FillPartnerGroups(*Player);
 
     // The battle report shows the last fight: the scene's `battleStatistics` reads this ledger.
@@ -134,6 +151,7 @@ void Me::InitData() {
 }
 
 void Me::Save(bool saveRandomProgress) {
+    if (_isFilling) return;
     const bool isSaved = _context.Save(*Player, saveRandomProgress);
     if (isSaved == _isSaveFailing) {
         // Once for each change: a full disk fails every save, and the player needs telling only that it does.
@@ -143,6 +161,8 @@ void Me::Save(bool saveRandomProgress) {
 }
 
 std::string_view Me::TakeSavingNotice() { return std::exchange(_savingNotice, {}); }
+
+std::string Me::TakeKeptSaveName() { return std::exchange(_keptSaveName, {}); }
 
 void Me::ClearData() { PlayerDataContext::ClearData(true); }
 
@@ -207,15 +227,20 @@ void Me::ResetPartner() {
 }
 
 void Me::ResetLineUp() {
-    auto hero = std::make_shared<LineupCardInfo>();
-    hero->id = GetPlayerHero()->id;
-    hero->SetLineupCardPosition(HERO_START_POSITION);
-
-    auto lineup = std::make_shared<LineupInfo>();
-    lineup->cards->Add(hero);
-    Player->lineups = {lineup};
-
+    Player->lineups = {std::make_shared<LineupInfo>()};
+    SeatHero();
     for (const CardPtr& card : Snapshot(*Player->cards)) SetCardLineup(card->id, true, NO_SEAT);
+}
+
+void Me::SeatHero() {
+    // A fight without its hero never ends: a lineup that lost the hero's entry gets it back first in line.
+    ObservableList<LineupCardPtr>& entries = *GetCurrentLineup()->cards;
+    const int64_t heroId = GetPlayerHero()->id;
+    if (std::ranges::any_of(entries, [heroId](const LineupCardPtr& entry) { return entry->id == heroId; })) return;
+    auto hero = std::make_shared<LineupCardInfo>();
+    hero->id = heroId;
+    hero->SetLineupCardPosition(HERO_START_POSITION);
+    entries.Insert(0, hero);
 }
 
 }  // namespace hx

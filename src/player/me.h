@@ -29,13 +29,15 @@ public:
 
     /// Loads the save file, fills in what it lacks and starts energy recovery. Needs the tables and the clock.
     void InitMe();
-    /// Gives every absent member of the record the value of a new player.
+    /// Gives every absent member of the record the value of a new player. Saves nothing.
     void InitData();
     /// With `saveRandomProgress`, the next start resumes the seeded generators where they are now.
     void Save(bool saveRandomProgress = false);
     /// The id of the text that tells the player that saves have begun to fail, or that one succeeded again after
     /// that; empty when nothing changed since the last call.
     std::string_view TakeSavingNotice();
+    /// The name under which the start kept a save file that held what the game could not use, once; else empty.
+    std::string TakeKeptSaveName();
     /// Deletes the save file and the preferences; the record stays in memory.
     void ClearData();
     /// Switches texts and fonts, and saves.
@@ -53,6 +55,8 @@ public:
     void ResetPartner();
     /// Puts the hero and all partners in one lineup, leaving their seats to the battle scene.
     void ResetLineUp();
+    /// Puts the hero into the battle's lineup when it is not there, leaving its seat to the battle scene.
+    void SeatHero();
 
     // Resources
 
@@ -267,6 +271,8 @@ private:
     PlayerDataContext _context;
     bool _isSaveFailing = false;
     std::string_view _savingNotice;
+    std::string _keptSaveName;
+    bool _isFilling = false;
     std::vector<int> _itemRelicIdList;
 };
 

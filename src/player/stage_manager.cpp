@@ -46,13 +46,6 @@ EncounterOption DrawEncounter(const StageEventTemplateExt& day) {
     return options.back();
 }
 
-void DrawDay(StageEventTemplateExt& day) {
-    day.BattleEventType = day.BattleEventData.BattleType;
-    SetEncounter(day, DrawEncounter(day));
-    day.StageComplete = false;
-    day.StageRescueTriggered = 0;
-}
-
 void RestoreDay(StageEventTemplateExt& day, const StageEventInfo& saved) {
     day.BattleEventType = saved.battleEventType;
     day.ShopEventType = saved.shopEventType;
@@ -97,6 +90,13 @@ void SupplyMissing(StageEventTemplateExt& day, int index, bool& hasShop, bool& h
 bool CanPay(const StageEventTemplateExt* day) { return day && Me::Instance().Player->energy->Value() >= day->Energy; }
 
 }  // namespace
+
+void StageManager::DrawDay(StageEventTemplateExt& day) {
+    day.BattleEventType = day.BattleEventData.BattleType;
+    SetEncounter(day, DrawEncounter(day));
+    day.StageComplete = false;
+    day.StageRescueTriggered = 0;
+}
 
 void StageManager::Init() {
     CurrentStageID = Me::Instance().Player->currentStageId;

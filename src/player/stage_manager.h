@@ -57,6 +57,8 @@ public:
     static bool CheckStageHasRecruit(const Days& stageEvents);
     /// Turns days before the last into the missing shop and recruiter, where their options allow it.
     void ChangeStage(const Days& stageEvents, bool hasShop, bool hasRecruit);
+    /// Gives a day its battle and draws its encounter, as a new journey does, on the engine's generator.
+    static void DrawDay(StageEventTemplateExt& day);
 
     /// Day 1 first.
     Days LastStageEvent;

@@ -201,16 +201,11 @@ void MeasureHints(const Camera& camera, Clutter& clutter) {
     });
 }
 
-/// What a unit's figure draws, without the labels and bars that it carries.
+/// Where a unit's figure stands on the screen, within it.
 std::optional<Rect> FigureOf(const World& world, Entity unit, const Camera& camera) {
     const Ref<SkeletonAnimation> figure = world.Attached<SkeletonAnimation>(unit);
     if (!figure || !figure->GetObject().IsActiveInHierarchy()) return std::nullopt;
-    Rect area;
-    for (const Ref<Renderer>& picture : figure->GetObject().GetComponentsInChildren<Renderer>()) {
-        if (picture.As<WorldText>()) continue;
-        if (const std::optional<Rect> footprint = ScreenFootprint(*picture, camera)) area = Union(area, *footprint);
-    }
-    const Rect seen = Within(area, Screen());
+    const Rect seen = Within(BodyFootprint(figure->GetTransform(), camera), Screen());
     return seen.width > 0 && seen.height > 0 ? std::optional(seen) : std::nullopt;
 }
 
@@ -282,8 +277,15 @@ void MeasureCover(const Camera& camera, const Seen& seen, const std::vector<Pin>
     for (const Seen::Thing& label : seen.labels) things.push_back(label.area);
     for (const Pin& pin : pins) things.push_back(pin.area);
     const Entity hero = party::Hero(world);
-    if (const std::optional<Rect> figure = FigureOf(world, hero, camera))
+    if (const std::optional<Rect> figure = FigureOf(world, hero, camera)) {
         clutter.heroCovered = CoveredShare(*figure, things);
+        for (const Seen::Thing& label : seen.labels) {
+            if (label.area.Overlaps(*figure)) clutter.culprits.push_back("over the hero: " + Where(label));
+        }
+        for (const Pin& pin : pins) {
+            if (pin.area.Overlaps(*figure)) clutter.culprits.push_back("over the hero: " + Where({pin.area, pin.name}));
+        }
+    }
     float shares = 0;
     int figures = 0;
     for (const Entity unit : party::Living(world)) {

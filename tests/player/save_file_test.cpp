@@ -6,6 +6,7 @@
 #include "build_settings.h"
 #include "engine/core/files.h"
 #include "engine/core/preferences.h"
+#include "engine/core/text_utils.h"
 #include "engine/platform/process.h"
 #include "player/records/battle_statistics.h"
 #include "player/save/record_json.h"
@@ -65,6 +66,7 @@ TEST_F(SaveFileTest, AFullRecordSurvivesARestart) {
 
     EXPECT_EQ(JsonOf(*PlayerDataContext().Load()), before);
     Restart();
+    EXPECT_FALSE(std::filesystem::exists(PlayerDataContext::DataPath().string() + ".damaged-1"));
     EXPECT_EQ(player().ShopRandom->progressSeed, WIDE_SEED);
     EXPECT_EQ(me().GetCardLineupInfo(200001)->positionZ, -1.0f / 3);
     EXPECT_EQ(me().GetCurStage()->CurrentDifficulty(), StageDifficulty::Simple);
@@ -136,6 +138,9 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldSaveAndThePlayerHearsOnceOfTheFailu
 }
 
 TEST_F(SaveFileTest, ADamagedFileStopsTheStartAndStaysAsItIs) {
+    // A first start writes nothing until something changes.
+    EXPECT_FALSE(std::filesystem::exists(PlayerDataContext::DataPath()));
+    me().Save();
     const std::string good = ReadFile(PlayerDataContext::DataPath());
     std::string flipped = good;
     flipped[good.size() / 2] ^= 1;
@@ -166,26 +171,47 @@ TEST_F(SaveFileTest, JsonThatDoesNotFitIsRefusedWithItsPlace) {
     }
 }
 
-TEST_F(SaveFileTest, AMemberThatEverySaveHasIsRequiredAndWithoutAnyOtherTheGameCanStart) {
-    const std::set<std::string> required{"id",    "hasProgress", "currentStageId", "stages", "avatars",
-                                         "cards", "lineups",     "energy",         "coin"};
+TEST_F(SaveFileTest, ASaveThatLacksAnyMemberStartsAndOnlyOneWithNoneThatTheRecordKnowsIsRefused) {
     const auto whole = nlohmann::json::parse(JsonOf(player()));
     for (const auto& member : whole.items()) {
-        nlohmann::json damaged = whole;
-        damaged[member.key()] = nullptr;
-        damaged["unknown"] = {1, 2};
-        if (required.contains(member.key())) {
-            EXPECT_THAT([&] { PlayerDataContext::FromJson(damaged.dump()); },
-                        ThrowsError(member.key() + ": the record lacks it"));
-            continue;
+        for (const bool isNull : {false, true}) {
+            nlohmann::json damaged = whole;
+            if (isNull) {
+                damaged[member.key()] = nullptr;
+            } else {
+                damaged.erase(member.key());
+            }
+            damaged["unknown"] = {1, 2};
+            me().Player = PlayerDataContext::FromJson(damaged.dump());
+            me().InitData();
+            EXPECT_EQ(me().GetPlayerLineupPosition(), Vec2(0)) << member.key();
+            EXPECT_TRUE(FindById(*me().GetCurrentLineup()->cards, me().GetPlayerHero()->id)) << member.key();
+            me().ClearAllBattleData();
         }
-        me().Player = PlayerDataContext::FromJson(damaged.dump());
-        me().InitData();
-        EXPECT_EQ(me().GetPlayerLineupPosition(), Vec2(0)) << member.key();
-        me().ClearAllBattleData();
     }
-    for (const std::string text : {"", "{}"})
-        EXPECT_THAT([&] { PlayerDataContext::FromJson(text); }, ThrowsError("record"));
+    for (const std::string text : {"", "{}", R"({"unknown": 1})", R"({"coin": null})"}) {
+        EXPECT_THAT([&] { PlayerDataContext::FromJson(text); }, ThrowsError("The save holds no record")) << text;
+    }
+}
+
+TEST_F(SaveFileTest, WhatARecordNoLongerHoldsIsFoundByItsPlace) {
+    const std::vector<std::array<std::string, 3>> cases{
+        {R"({"a": 1})", R"({"a": 1, "b": 2})", ""},
+        {R"({"a": 0.1})", R"({"a": 0.10000000149011612})", ""},
+        {R"({"a": "2030-01-01T00:00:00.5000Z"})", R"({"a": "2030-01-01T00:00:00.5Z"})", ""},
+        {R"({"a": {"Value": 3}})", R"({"a": {"Value": 3, "Type": "int"}})", ""},
+        {R"({"a": 1})", R"({"a": 2})", "a"},
+        {R"({"a": 1, "b": 2})", R"({"a": 1})", "b"},
+        {R"({"a": null})", R"({"a": {"Value": 0, "Type": "int"}})", "a"},
+        {R"({"a": {"x": 1}})", R"({"a": {"x": 1, "y": 0}})", "a/y"},
+        {R"({"a": [1, 2, 3]})", R"({"a": [1, 3]})", "a/1, a/2"},
+        {R"({"a": []})", R"({"a": [{"id": 1}]})", "a/0"},
+        {R"({"a": {"b": 5}})", R"({"a": {"b": 4}})", ""},
+    };
+    constexpr std::array<std::string_view, 1> IGNORED{"a/b"};
+    for (const auto& [original, written, places] : cases) {
+        EXPECT_EQ(Join(FindChanges(original, written, IGNORED, 5), ", "), places) << original << " " << written;
+    }
 }
 
 /// Replaces leaves and drops members of a record at random, with the values that damage and tampering bring most.

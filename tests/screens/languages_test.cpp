@@ -1,9 +1,11 @@
+#include <array>
 #include <regex>
 #include <set>
 
 #include "app/language/language_tools.h"
 #include "app/scenes/scene_loader.h"
 #include "app/util/utils.h"
+#include "app/util/utils_screen.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/hud/popups/battle_report_view.h"
 #include "battle/hud/popups/popup_volume_setting_view.h"
@@ -12,6 +14,7 @@
 #include "config/all_tables.h"
 #include "engine/core/enum_name.h"
 #include "engine/ecs/world.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/text.h"
 #include "screens/cards/equipment/equipment_view.h"
@@ -36,6 +39,7 @@
 #include "screens/home/weather_desc_view.h"
 #include "support/journey_test.h"
 #include "support/label_faults.h"
+#include "support/screen_faults.h"
 #include "tutorial/tutorial_view.h"
 #include "ui/framework/ui_manager.h"
 
@@ -53,6 +57,13 @@ constexpr float RESCUE_HEALTH = 8000;
 constexpr int APPRENTICE = 104101;
 constexpr int EMBER_OWL = 104201;
 constexpr float EVOLUTION_SECONDS = 2;
+/// Partners of the first groups, enough to fill the lineup's strip past its view.
+constexpr std::array RECRUITS_FOR_THE_STRIP{100004, 104101, 104209, 100004, 104101, 104209};
+/// Relics that take more slots than the bag's strip shows at once.
+constexpr std::array RELICS_FOR_THE_STRIP{10001, 10020, 10022, 10001, 10020, 10022, 10001, 10020};
+/// How far a finger pulls a strip: a card and a half, so that it stops between two.
+constexpr float STRIP_PULL = 350;
+constexpr int PULL_STEPS = 10;
 
 std::string PathOf(const Transform& widget) {
     return widget.Parent() ? Format("{0}/{1}", PathOf(*widget.Parent()), widget.Name()) : widget.Name();
@@ -215,13 +226,37 @@ std::vector<LanguageType> AllLanguages() {
     return languages;
 }
 
-/// Opens the game's screens in one language, and reads every label on them.
-class LanguagesTest : public JourneyTest, public testing::WithParamInterface<LanguageType> {
+/// A language, and the window that shows it.
+struct Reading {
+    LanguageType language;
+    Int2 window{540, 1080};
+};
+
+void PrintTo(const Reading& reading, std::ostream* out) {
+    *out << EnumName(reading.language) << " " << reading.window.x << "x" << reading.window.y;
+}
+
+/// Every language in the usual window, and the three scripts that differ most in windows of other shapes.
+std::vector<Reading> Readings() {
+    std::vector<Reading> readings;
+    for (const LanguageType language : AllLanguages()) readings.push_back({language});
+    for (const Int2& window : {Int2(1280, 720), Int2(600, 1400)}) {
+        for (const LanguageType language : {LanguageType::English, LanguageType::Japanese, LanguageType::Arabic})
+            readings.push_back({language, window});
+    }
+    return readings;
+}
+
+/// Opens the game's screens in one language and window, reads every label on them, and looks at how they are laid
+/// out.
+class LanguagesTest : public JourneyTest, public testing::WithParamInterface<Reading> {
 protected:
-    LanguagesTest() {
-        me().SaveLanguage(GetParam());
+    LanguagesTest() : JourneyTest({.size = GetParam().window}) {
+        me().SaveLanguage(language());
         _families = TextFamilies();
     }
+
+    static LanguageType language() { return GetParam().language; }
 
     static UIManager& ui() { return UIManager::Instance(); }
 
@@ -231,9 +266,37 @@ protected:
         for (const Ref<RectTransform>& widget : VisibleWidgets()) {
             const Ref<Text> label = widget->GetObject().GetComponent<Text>();
             if (!label) continue;
-            EXPECT_EQ(FaultOf(*label, GetParam()), "") << PathOf(*widget) << ": " << label->PlainText();
+            EXPECT_EQ(FaultOf(*label, language()), "") << PathOf(*widget) << ": " << label->PlainText();
             TryOtherTexts(*label);
         }
+        for (const std::string& fault : ScreenFaults()) ADD_FAILURE() << fault;
+    }
+
+    /// A wide screen's bag is a panel over the lineup. A tap on its button may first hide a relic's details, and then
+    /// closes it.
+    void CloseBag() {
+        for (int tap = 0; tap < 3 && !FindWidgets("BackpackView/Bag").empty(); ++tap) {
+            game.Tap("btnBag");
+            game.Wait(0.5f);
+        }
+        ASSERT_TRUE(FindWidgets("BackpackView/Bag").empty()) << "the bag stays open";
+    }
+
+    /// Pulls a strip by a card and a half and lets go, then reads the screen once it has come to rest; then throws it
+    /// and reads it again.
+    void ScrollStrip(std::string_view strip) {
+        const Rect view = FindWidgets(strip).at(0)->ScreenRect();
+        const Vec2 from(view.Max().x - view.width / 4, view.Center().y);
+        game.Press(from);
+        for (int step = 1; step <= PULL_STEPS; ++step) {
+            game.Move(from - Vec2(STRIP_PULL * step / PULL_STEPS, 0));
+            game.RunFrames();
+        }
+        game.Wait(0.5f);  // a finger held still throws nothing
+        game.Release();
+        ReadScreen(1);
+        game.Drag(from, from - Vec2(STRIP_PULL / 2, 0), 0.4f);
+        ReadScreen(3);
     }
 
     template <class View>
@@ -251,7 +314,7 @@ protected:
             .fromConfigId = APPRENTICE, .evolutionToConfigId = EMBER_OWL, .id = cardId, .onEvolutionAction = [] {}});
         game.WaitForView("PopupEvolutionView");
         ReadScreen(EVOLUTION_SECONDS);
-        if (!FindWidgets("PopupEvolutionView").empty()) game.Tap(Vec2(SCREEN_WIDTH / 2, SCREEN_HEIGHT * 0.7f));
+        if (!FindWidgets("PopupEvolutionView").empty()) game.Tap(Vec2(VirtualScreen::Size()) * Vec2(0.5f, 0.7f));
         game.WaitUntil("the evolution to end", [] { return FindWidgets("PopupEvolutionView").empty(); });
     }
 
@@ -287,7 +350,7 @@ TEST_P(LanguagesTest, TheHomeScreensCanBeRead) {
     me().Save();
     game.Restart();
     game.WaitForView("GameLogin");
-    ExpectGlyphsForAllTexts(GetParam());
+    ExpectGlyphsForAllTexts(language());
     ReadScreen();
     game.Tap("btnEnter");
     game.WaitForView("AlertDialogView");
@@ -320,8 +383,10 @@ TEST_P(LanguagesTest, TheHomeScreensCanBeRead) {
 TEST_P(LanguagesTest, TheScreensBetweenFightsCanBeRead) {
     OpenLineup();
     me().AddItem(&ItemTemplateManager::Instance().Require(RELIC), 1);
+    if (Utils::IsLandscape()) game.Tap("btnBag");
     game.Tap("RelicContent/ListItemView[0]");
     ReadScreen();
+    if (Utils::IsLandscape()) CloseBag();
     const CardPtr card = Card(MELEE);
     const auto cell = std::make_shared<ListHeroViewFormation::ViewModel>(nullptr, card);
     Visit<PopupHeroCardDetailsView>(PopupHeroCardDetailsView::ViewModel(nullptr, cell));
@@ -331,7 +396,8 @@ TEST_P(LanguagesTest, TheScreensBetweenFightsCanBeRead) {
     ui().ShowToast(LanguageTools::GetText("ui_toast_lineup_max_range"));
     game.WaitForView("TipToastView");
     ReadScreen();
-    ui().ShowOneDialogByKey("dialogue_1_1_1", FindWidgets("FormationView/btnFight").at(0), true, true, true);
+    // A bubble over the middle of the lineup, as the strangers of the encounters speak them.
+    ui().ShowOneDialogByKey("dialogue_1_1_1", FindWidgets("FormationView/cardPackView").at(0), true, true, true);
     game.WaitForView("DialogView");
     ReadScreen();
     Visit<PopupMyTeamView>();
@@ -351,6 +417,23 @@ TEST_P(LanguagesTest, TheScreensBetweenFightsCanBeRead) {
     game.Tap("FormationView/btnShop");
     game.WaitForView("EventMeetView");
     ReadScreen();
+}
+
+TEST_P(LanguagesTest, TheStripsOfTheLineupComeToRestWithWholeItems) {
+    for (const int role : RECRUITS_FOR_THE_STRIP)
+        me().AddCardItem(&RoleTemplateManager::Instance().Require(role), 1, false);
+    for (const int relic : RELICS_FOR_THE_STRIP) me().AddItem(&ItemTemplateManager::Instance().Require(relic), 1);
+    // A late day's camp, whose strips hold more than they show.
+    OpenLineup(6);
+    ReadScreen(1);
+    ScrollStrip("listHeroCardsView");
+    if (Utils::IsLandscape()) {
+        // A wide screen keeps the relics in the bag, which its button opens, instead of in a strip.
+        game.Tap("btnBag");
+        ReadScreen(1);
+    } else {
+        ScrollStrip("listRemainsView");
+    }
 }
 
 TEST_P(LanguagesTest, TheScreensOfAFightAndTheDayMapCanBeRead) {
@@ -410,8 +493,12 @@ TEST_F(HanFormsTest, ChineseInBothScriptsAndJapaneseEachDrawTheirOwnForms) {
     EXPECT_EQ(forms.size(), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, LanguagesTest, testing::ValuesIn(AllLanguages()),
-                         [](const auto& test) { return std::string(EnumName(test.param)); });
+INSTANTIATE_TEST_SUITE_P(All, LanguagesTest, testing::ValuesIn(Readings()), [](const auto& test) {
+    const Reading& reading = test.param;
+    std::string name(EnumName(reading.language));
+    if (reading.window != Int2(540, 1080)) name += Format("_{0}x{1}", reading.window.x, reading.window.y);
+    return name;
+});
 
 }  // namespace
 }  // namespace hx

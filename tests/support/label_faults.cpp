@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text_utils.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/virtual_screen.h"
 #include "engine/text/line_breaks.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/virtual_list.h"
@@ -13,7 +13,11 @@
 namespace hx {
 namespace {
 
-constexpr Rect SCREEN{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+Rect Screen() {
+    const Vec2 size(VirtualScreen::Size());
+    return {0, 0, size.x, size.y};
+}
+
 /// Pixels that outlines and rounding may stick out by.
 constexpr float SLACK = 2;
 
@@ -51,7 +55,7 @@ bool Scrolls(const Transform& widget) {
 bool IsCutOff(const Text& label) {
     const Rect ink = InkOf(label);
     if (ink.width == 0) return false;
-    if (!Holds(SCREEN, ink)) return true;
+    if (!Holds(Screen(), ink)) return true;
     const Vec2 center = label.GetRectTransform().ScreenRect().Center();
     for (const Transform* above = label.GetTransform().Parent(); above; above = above->Parent()) {
         if (Scrolls(*above) || (above->Parent() && Scrolls(*above->Parent()))) return false;

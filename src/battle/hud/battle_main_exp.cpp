@@ -79,8 +79,10 @@ void BattleMain::StepExpBar() {
     // A choice that opened under another pause would be resumed by that one's end.
     if (IsLockUpdateExp || TimeSystem::IsPause()) return;
 
-    const int step = ToInt(Time::Delta() * static_cast<float>(target - currentExp) * EXP_CATCH_UP_RATE);
-    _nowExp = std::min(target, _nowExp + std::max(step, 1));
+    // Worked out wide: a hero's experience may lie anywhere up to the largest int.
+    const auto behind = static_cast<float>(static_cast<double>(target) - currentExp);
+    const int step = ToInt(Time::Delta() * behind * EXP_CATCH_UP_RATE);
+    _nowExp = static_cast<int>(std::min<int64_t>(target, int64_t{_nowExp} + std::max(step, 1)));
     const HeroLevelTemplateExt& row = LevelAt(_nowExp);
     if (_lastLevel < row.Level) {
         CrossLevel(row);

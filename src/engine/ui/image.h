@@ -24,10 +24,12 @@ public:
 
     const AssetPtr<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(AssetPtr<Sprite> sprite);
+    ImageType Type() const { return _type; }
     void SetType(ImageType type);
     void SetFillMethod(FillMethod method);
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
+    bool PreservesAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve);
     /// Gives the rectangle the sprite's size.
     void SetNativeSize();

@@ -8,6 +8,7 @@
 #include "build_settings.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/text_utils.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/engine.h"
 #include "player/records/player_info.h"
@@ -20,6 +21,15 @@ namespace {
 constexpr std::string_view DataName = "player_ctx_mxkp_{0}.dat";
 constexpr std::string_view SessionKey = build_settings::SAVE_KEY;
 constexpr protozero::pbf_tag_type CIPHER_TEXT_FIELD = 1;
+
+/// A start takes the seeded generators back to the places that they recorded last.
+constexpr std::array<std::string_view, 3> RESTARTED_PLACES{
+    "BattleRandom/progressSeed",
+    "ShopRandom/progressSeed",
+    "DropRandom/progressSeed",
+};
+/// Enough to find the damage by, and a line that a log can still show.
+constexpr size_t MOST_CHANGES_TOLD = 12;
 
 std::string Wrap(const std::string& cipherText) {
     std::string bytes;
@@ -56,18 +66,48 @@ void Relink(PlayerInfo& player) {
 
 }  // namespace
 
-std::shared_ptr<PlayerInfo> PlayerDataContext::Load() const {
+std::shared_ptr<PlayerInfo> PlayerDataContext::Load() {
+    _loadedBytes.clear();
+    _loadedText.clear();
     const std::filesystem::path path = DataPath();
     if (!std::filesystem::exists(path)) return nullptr;
-    const std::string bytes = ReadFile(path);
+    std::string bytes = ReadFile(path);
     try {
-        std::shared_ptr<PlayerInfo> player = Decode(bytes);
+        std::string text = Utils::DecryptAES(Unwrap(bytes), Key());
+        std::shared_ptr<PlayerInfo> player = FromJson(text);
         CheckSavedRecord(*player);
+        _loadedBytes = std::move(bytes);
+        _loadedText = std::move(text);
         return player;
     } catch (const std::exception& error) {
         throw Error("Cannot load the save file {0}: {1}. It is left as it was; move it away to begin anew.",
                     path.string(), error.what());
     }
+}
+
+std::optional<std::filesystem::path> PlayerDataContext::KeepIfChanged(PlayerInfo& player) {
+    if (_loadedText.empty()) return std::nullopt;
+    const std::vector<std::string> changes =
+        FindChanges(std::exchange(_loadedText, {}), WriteJson(Field::Of(player)), RESTARTED_PLACES, MOST_CHANGES_TOLD);
+    const std::string bytes = std::exchange(_loadedBytes, {});
+    if (changes.empty()) return std::nullopt;
+
+    const std::filesystem::path path = DataPath();
+    std::filesystem::path kept;
+    for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number) {
+        kept = path.string() + Format(".damaged-{0}", number);
+    }
+    try {
+        WriteFileSafely(kept, bytes);
+    } catch (const std::exception& error) {
+        throw Error(
+            "Cannot load the save file {0}: part of it cannot be used, and no copy of it can be kept: {1}. It "
+            "is left as it was; move it away to begin anew.",
+            path.string(), error.what());
+    }
+    Log::Warning("The save file {0} held what the game cannot use, at {1}; the file as it was is kept as {2}",
+                 path.string(), Join(changes, ", "), kept.string());
+    return kept;
 }
 
 bool PlayerDataContext::Save(PlayerInfo& playerInfo, bool saveRandomProgress) const {
@@ -96,13 +136,10 @@ std::shared_ptr<PlayerInfo> PlayerDataContext::Decode(std::string_view bytes) {
 }
 
 std::shared_ptr<PlayerInfo> PlayerDataContext::FromJson(std::string_view text) {
-    // Every save that the game writes has these; without them a start would quietly begin anew, or drop the journey.
-    static constexpr std::array<std::string_view, 9> REQUIRED{
-        "id", "hasProgress", "currentStageId", "stages", "avatars", "cards", "lineups", "energy", "coin",
-    };
-    if (text.empty()) throw Error("The save holds no record");
+    // Members that a save lacks keep what a new record has, and the start fills them in; but a text with none that
+    // the record knows would quietly begin anew.
     auto player = std::make_shared<PlayerInfo>();
-    ReadJson(Field::Of(*player), text, REQUIRED);
+    if (text.empty() || ReadJson(Field::Of(*player), text) == 0) throw Error("The save holds no record");
     Relink(*player);
     if (player->stages) std::ranges::for_each(*player->stages, &StageInfo::ClampDifficulties);
     return player;

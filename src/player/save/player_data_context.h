@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,11 @@ class PlayerDataContext {
 public:
     /// Null when there is no file. Throws on a damaged one, or one that the tables cannot make sense of, and leaves it
     /// as it is.
-    std::shared_ptr<PlayerInfo> Load() const;
+    std::shared_ptr<PlayerInfo> Load();
+    /// Once the start has filled in what the loaded record lacked: when the record would no longer save all that the
+    /// file held, copies the file beside itself under a name that says so, and returns the copy's path. Call it before
+    /// the first save. Throws when the copy cannot be made, as the next save would then lose the file for good.
+    std::optional<std::filesystem::path> KeepIfChanged(PlayerInfo& player);
     /// Replaces the file in one step. A failed write is logged, leaves the previous save whole and returns false.
     bool Save(PlayerInfo& playerInfo, bool saveRandomProgress) const;
     /// Deletes the file, and with `isClearStorage` every preference too.
@@ -34,6 +39,11 @@ public:
 
     /// Goes into the file's name and the key, for a host that keeps one save for each device.
     static inline std::string DeviceId;
+
+private:
+    /// What the last `Load` read, for `KeepIfChanged`.
+    std::string _loadedBytes;
+    std::string _loadedText;
 };
 
 }  // namespace hx

@@ -1,8 +1,10 @@
 #include "player/save/record_check.h"
 
+#include <map>
 #include <set>
 
 #include "app/util/time_utils.h"
+#include "battle/base/battle_enums.h"
 #include "config/battle/role_template.h"
 #include "config/battle/skill_template.h"
 #include "config/collection/battle_item_template.h"
@@ -15,7 +17,9 @@
 #include "config/journey/stage_template.h"
 #include "engine/core/log.h"
 #include "player/me.h"
+#include "player/records/battle_statistics.h"
 #include "player/records/player_info.h"
+#include "player/stage_manager.h"
 
 namespace hx {
 namespace {
@@ -66,6 +70,23 @@ void CheckSkills(const CardInfo& card, std::string_view place) {
     }
 }
 
+/// Experience only grows from nothing; below it no level of the tables holds the card.
+void CheckExperience(CardInfo& card, std::string_view place) {
+    if (card.exp >= 0) return;
+    Log::Warning("The save's {0}/exp was {1}, and is now 0", place, card.exp);
+    card.exp = 0;
+}
+
+/// A card keeps the weapon that it last fought with; a number that names none falls back to none, as partners have.
+void CheckWeaponType(CardInfo& card, std::string_view place) {
+    if (card.weaponTypeId >= static_cast<int>(WeaponType::None) &&
+        card.weaponTypeId <= static_cast<int>(WeaponType::Bow)) {
+        return;
+    }
+    Log::Warning("The save's {0}/weaponTypeId was {1}, which is no weapon, and is now none", place, card.weaponTypeId);
+    card.weaponTypeId = static_cast<int>(WeaponType::None);
+}
+
 void CheckBattleItem(const ItemInfo& item, std::string_view place) {
     RequireRow(ItemTemplateManager::Instance(), item.configId, Format("{0}/configId", place), "item");
     const int battleItemId = ItemTemplateManager::Instance().Require(item.configId).BattleItemId;
@@ -75,13 +96,15 @@ void CheckBattleItem(const ItemInfo& item, std::string_view place) {
 void CheckCards(const SharedList<CardPtr>& cards, int cardType, std::string_view name, std::set<int64_t>& ids) {
     if (!cards) return;
     for (int index = 0; index < cards->Count(); ++index) {
-        const CardInfo& card = *(*cards)[index];
+        CardInfo& card = *(*cards)[index];
         const std::string place = Format("{0}/{1}", name, index);
         RequireRow(RoleTemplateManager::Instance(), card.configId, place + "/configId", "role");
         if (Me::GetCardType(card.id) != cardType || !ids.insert(card.id).second) {
             Refuse(place + "/id", "{0} belongs to another card", card.id);
         }
         CheckSkills(card, place);
+        CheckWeaponType(card, place);
+        CheckExperience(card, place);
         for (int item = 0; item < card.cardItems->Count(); ++item) {
             CheckBattleItem(*(*card.cardItems)[item], Format("{0}/cardItems/{1}", place, item));
         }
@@ -128,9 +151,38 @@ void CheckGroups(PlayerInfo& player) {
     }
 }
 
+/// The days of a journey are rows of the event group that it drew; a restore looks for them there alone.
+void CheckEventGroup(StageInfo& stage, std::string_view place) {
+    const std::vector<int>& groups = StageTemplateManager::Instance().Require(stage.configId).EventGroupIds;
+    const int days = stage.events ? stage.events->Count() : 0;
+    const bool isKnown = std::ranges::find(groups, stage.eventGroupId) != groups.end();
+    if (!isKnown && (stage.eventGroupId != 0 || days > 0)) {
+        const int group =
+            days > 0 ? StageEventTemplateManager::Instance().Require((*stage.events)[0]->configId).Group : 0;
+        Log::Warning("The save's {0}/eventGroupId was {1}, which the stage does not have, and is now {2}", place,
+                     stage.eventGroupId, group);
+        stage.eventGroupId = group;
+    }
+    for (int day = 0; day < days; ++day) {
+        const int id = (*stage.events)[day]->configId;
+        if (StageEventTemplateManager::Instance().Require(id).Group != stage.eventGroupId) {
+            Refuse(Format("{0}/events/{1}/configId", place, day), "{0} is no day of the journey's group {1}", id,
+                   stage.eventGroupId);
+        }
+    }
+}
+
 void CheckStages(PlayerInfo& player) {
-    const std::string current = "currentStageId";
-    RequireRow(StageTemplateManager::Instance(), player.currentStageId, current, "stage");
+    StageTemplateManager& table = StageTemplateManager::Instance();
+    if (player.stageIdUnlocked != 0 && !table.IsExists(player.stageIdUnlocked)) {
+        Log::Warning("The save's stageIdUnlocked was {0}, which is no stage, and is now {1}", player.stageIdUnlocked,
+                     player.currentStageId);
+        player.stageIdUnlocked = player.currentStageId;
+    }
+    // The two are written together, so a record that lacks its stage takes the other; with neither it begins in the
+    // first stage, as a new player does. A player past the tutorial could not play it again.
+    if (player.currentStageId == 0) player.currentStageId = player.stageIdUnlocked;
+    if (player.currentStageId != 0) RequireRow(table, player.currentStageId, "currentStageId", "stage");
     if (!player.stages) return;
     for (int index = 0; index < player.stages->Count(); ++index) {
         StageInfo& stage = *(*player.stages)[index];
@@ -141,8 +193,44 @@ void CheckStages(PlayerInfo& player) {
             RequireRow(StageEventTemplateManager::Instance(), (*stage.events)[day]->configId,
                        Format("{0}/events/{1}/configId", place, day), "day");
         }
-        ClampInto(stage.currentDays, 1, std::max(days, 1), place + "/currentDays");
+        CheckEventGroup(stage, place);
         ClampInto(stage.rescueTriggerCount, 0, MOST_OF_AN_AMOUNT, place + "/rescueTriggerCount");
+    }
+}
+
+/// The journey's days are all drawn when it begins, so a list that is cut short lost its last days. They are drawn
+/// again, as a new journey draws them: without them the fight before the first lost day could never end.
+void CompleteDays(StageInfo& stage, std::string_view place) {
+    const int days = stage.events->Count();
+    const int maxDay = StageTemplateManager::Instance().Require(stage.configId).MaxDay;
+    if (days == 0 || days >= maxDay) return;
+    const std::vector<StageEventTemplateExt*> rows =
+        StageEventTemplateManager::Instance().GetGroupEvents(stage.eventGroupId);
+    if (std::ssize(rows) < maxDay) {
+        Refuse(Format("{0}/events", place), "the journey has {0} of its {1} days, and its group too few", days, maxDay);
+    }
+    Log::Warning("The save's {0}/events held {1} of the journey's {2} days; the others are drawn again", place, days,
+                 maxDay);
+    for (int day = days; day < maxDay; ++day) {
+        StageEventTemplateExt& row = *rows[day];
+        StageManager::DrawDay(row);
+        auto saved = std::make_shared<StageEventInfo>();
+        saved->configId = row.ID;
+        saved->battleEventType = row.BattleEventType;
+        saved->shopEventType = row.ShopEventType;
+        saved->shopEventGroup = row.ShopEventGroup;
+        stage.events->Add(saved);
+    }
+}
+
+void CheckDays(PlayerInfo& player) {
+    if (!player.stages) return;
+    for (int index = 0; index < player.stages->Count(); ++index) {
+        StageInfo& stage = *(*player.stages)[index];
+        const std::string place = Format("stages/{0}", index);
+        if (player.hasProgress && stage.configId == player.currentStageId && stage.events) CompleteDays(stage, place);
+        const int days = stage.events ? stage.events->Count() : 0;
+        ClampInto(stage.currentDays, 1, std::max(days, 1), place + "/currentDays");
     }
 }
 
@@ -157,6 +245,21 @@ void CheckJourney(PlayerInfo& player) {
     if (hasDays) return;
     Log::Warning("The save's journey on stage {0} has no days, and is taken as ended", player.currentStageId);
     player.hasProgress = false;
+}
+
+/// The report names each unit of the last fight by its role.
+void CheckStatistics(PlayerInfo& player) {
+    if (!player.lastBattleStatistics) return;
+    std::map<int64_t, BattleStatisticsActor>& actors = player.lastBattleStatistics->actors;
+    std::erase_if(actors, [](const auto& entry) {
+        const auto& [instId, actor] = entry;
+        if (RoleTemplateManager::Instance().IsExists(actor.templateId)) return false;
+        Log::Warning(
+            "The save's lastBattleStatistics/actors/{0} was of role {1}, which the game does not know; it is "
+            "left out",
+            instId, actor.templateId);
+        return true;
+    });
 }
 
 void CheckAffixes(const PlayerInfo& player) {
@@ -220,7 +323,8 @@ void CheckEnumerations(PlayerInfo& player) {
 }  // namespace
 
 void CheckSavedRecord(PlayerInfo& player) {
-    if (player.avatars->empty()) Refuse("avatars", "the record has no hero");
+    // A record without the member gets its hero as it starts; one that names no hero lost it.
+    if (player.avatars && player.avatars->empty()) Refuse("avatars", "the record has no hero");
     std::set<int64_t> cardIds;
     CheckCards(player.avatars, CardInfo::TYPE_HERO, "avatars", cardIds);
     CheckCards(player.cards, CardInfo::TYPE_PARTNER, "cards", cardIds);
@@ -233,6 +337,8 @@ void CheckSavedRecord(PlayerInfo& player) {
     CheckGroups(player);
     CheckStages(player);
     CheckJourney(player);
+    CheckDays(player);
+    CheckStatistics(player);
     CheckAffixes(player);
     CheckLineups(player, cardIds);
     CheckAmounts(player);

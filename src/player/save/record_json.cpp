@@ -212,6 +212,80 @@ void Read(Field field, const JsonIn& json) {
     }
 }
 
+/// Walks a record's JSON as a file held it beside the JSON that the record writes now.
+class ChangeFinder {
+public:
+    ChangeFinder(std::span<const std::string_view> ignored, size_t most) : _ignored(ignored), _most(most) {}
+
+    void Compare(const JsonIn& was, const JsonIn& is, const std::string& place, bool isRoot) {
+        if (std::ranges::find(_ignored, place) != _ignored.end()) return;
+        if (was.is_object() && is.is_object()) return CompareMembers(was, is, place, isRoot);
+        if (was.is_array() && is.is_array()) return CompareItems(was, is, place);
+        if (!IsSame(was, is)) Note(place);
+    }
+
+    std::vector<std::string> places;
+
+private:
+    static std::string Within(const std::string& place, std::string_view name) {
+        return place.empty() ? std::string(name) : place + '/' + std::string(name);
+    }
+
+    /// The type name that an observable property writes beside its value is not read back.
+    static bool IsPropertyType(const JsonIn& is, std::string_view name) {
+        return name == "Type" && is.size() == 2 && is.contains("Value") && is.contains("Type");
+    }
+
+    static bool IsSame(const JsonIn& was, const JsonIn& is) {
+        if (was.is_number() && is.is_number()) {
+            if (was.is_number_integer() && is.is_number_integer()) return was == is;
+            return static_cast<float>(was.get<double>()) == static_cast<float>(is.get<double>());
+        }
+        if (was.is_string() && is.is_string() && was != is) {
+            try {
+                return TextToDate(was.get<std::string>()) == TextToDate(is.get<std::string>());
+            } catch (const std::exception&) {
+                return false;
+            }
+        }
+        return was == is;
+    }
+
+    void Note(const std::string& place) {
+        if (places.size() < _most) places.push_back(place.empty() ? "the record" : place);
+    }
+
+    void CompareMembers(const JsonIn& was, const JsonIn& is, const std::string& place, bool isRoot) {
+        for (const auto& [name, value] : was.items()) {
+            if (IsPropertyType(is, name)) continue;
+            const auto found = is.find(name);
+            if (found == is.end()) {
+                Note(Within(place, name));
+            } else {
+                Compare(value, *found, Within(place, name), false);
+            }
+        }
+        if (isRoot) return;
+        for (const auto& [name, value] : is.items()) {
+            if (!was.contains(name) && !IsPropertyType(is, name)) Note(Within(place, name));
+        }
+    }
+
+    void CompareItems(const JsonIn& was, const JsonIn& is, const std::string& place) {
+        for (size_t index = 0; index < std::max(was.size(), is.size()); ++index) {
+            const std::string item = Within(place, std::to_string(index));
+            if (index < was.size() && index < is.size()) {
+                Compare(was[index], is[index], item, false);
+            } else {
+                Note(item);
+            }
+        }
+    }
+
+    std::span<const std::string_view> _ignored;
+    size_t _most;
+};
+
 }  // namespace
 
 std::string WriteJson(Field record) {
@@ -219,17 +293,29 @@ std::string WriteJson(Field record) {
     return Write(record).dump(ON_ONE_LINE, ' ', false, JsonOut::error_handler_t::replace);
 }
 
-void ReadJson(Field record, std::string_view text, std::span<const std::string_view> required) {
+int ReadJson(Field record, std::string_view text) {
     try {
         const JsonIn json = JsonIn::parse(text);
         Read(record, json);
-        for (const std::string_view name : required) {
-            const auto found = json.find(name);
-            if (found == json.end() || found->is_null()) throw Error("{0}: the record lacks it", name);
-        }
+        const std::vector<NamedField> members = ListFields(record);
+        return static_cast<int>(std::ranges::count_if(members, [&](const NamedField& member) {
+            const auto found = json.find(member.name);
+            return found != json.end() && !found->is_null();
+        }));
     } catch (const JsonIn::exception& error) {
         throw Error(error.what());
     }
+}
+
+std::vector<std::string> FindChanges(std::string_view original, std::string_view written,
+                                     std::span<const std::string_view> ignored, size_t most) {
+    ChangeFinder finder{ignored, most};
+    try {
+        finder.Compare(JsonIn::parse(original), JsonIn::parse(written), "", true);
+    } catch (const JsonIn::exception& error) {
+        throw Error(error.what());
+    }
+    return std::move(finder.places);
 }
 
 }  // namespace hx

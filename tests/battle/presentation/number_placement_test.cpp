@@ -1,5 +1,7 @@
 #include "battle/presentation/markers/number_placement.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace hx {
@@ -54,6 +56,39 @@ TEST(NumberPlacementTest, ANumberWiderThanTheRoomStandsInItsMiddle) {
     const Vec2 shift = PlaceNumber(shown, {.room = room, .risePixels = RISE, .popRoom = POP_ROOM});
     EXPECT_FLOAT_EQ(Moved(shown, shift).Center().x, room.Center().x);
     EXPECT_FLOAT_EQ(shift.y, 0);
+}
+
+// A number shown over something the player must see moves off it where there is room, and where there is none, it
+// would rather lie over the hero than over another number.
+TEST(NumberPlacementTest, ANumberKeepsOffTheControlsAndTheHero) {
+    const Rect shown{400, 1000, SIZE.x, SIZE.y};
+    const Rect under = Rect::FromCorners({350, 950}, {550, 1300});
+    const std::vector<Rect> around = {
+        Rect::FromCorners({0, 0}, {1000, 950}), Rect::FromCorners({0, 1300}, {1000, 2000}),
+        Rect::FromCorners({0, 950}, {350, 1300}), Rect::FromCorners({550, 950}, {1000, 1300})};
+    struct Case {
+        const char* what;
+        std::vector<Rect> labels;
+        std::vector<Rect> controls;
+        std::vector<Rect> figures;
+        /// Those that it must not lie over.
+        std::vector<Rect> clearOf;
+    };
+    const Case cases[] = {
+        {"a control", {}, {under}, {}, {under}},
+        {"the hero", {}, {}, {under}, {under}},
+        // Labels fill all the places but those over the hero.
+        {"another number", around, {}, {under}, around},
+    };
+    for (const Case& one : cases) {
+        const Vec2 shift = PlaceNumber(shown, {.room = ROOM,
+                                               .risePixels = RISE,
+                                               .popRoom = POP_ROOM,
+                                               .labels = one.labels,
+                                               .controls = one.controls,
+                                               .figures = one.figures});
+        for (const Rect& clear : one.clearOf) EXPECT_FALSE(Popped(Moved(shown, shift)).Overlaps(clear)) << one.what;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/ui/controls/virtual_list.h"
 #include "support/widget_test.h"
 
@@ -126,6 +128,38 @@ TEST_F(ScrollingTest, AListKeepsOnlyTheCellsInViewAndRefillsOnlyWhatChanges) {
     EXPECT_EQ(list.Shown(), "AB");
     list.Reset("");
     EXPECT_EQ(list.VisibleItemsCount(), 0);
+}
+
+TEST_F(ScrollingTest, ASnappingListComesToRestOnAWholeCellAfterADragOrAThrow) {
+    // Four cells and their spacing fill the view exactly, so that a whole cell at its start leaves none cut at its end.
+    for (const bool snap : {false, true}) {
+        const Ref<GameObject> shown = Show(Format(
+            "{{rect: [390, 100], LetterList: {{cell: Cell, horizontal: true, spacing: 10, snap: {0}}}, children: "
+            "[{{name: Cell, rect: 90}}]}}",
+            snap ? "true" : "false"));
+        auto& list = *shown->GetComponent<LetterList>();
+        list.Reset("abcdefghij");
+        const auto scrolled = [&list] { return -list.Content().AnchoredPosition().x; };
+
+        Pull({700, 1080}, {540, 1080});
+        const float dragged = scrolled();
+        ASSERT_GT(std::fmod(dragged, 100.f), 20) << "the drag should end between two cells";
+        RunSeconds(0.5f);
+        Release({540, 1080});
+        RunSeconds(1);
+        EXPECT_NEAR(scrolled(), snap ? std::round(dragged / 100) * 100 : dragged, 0.01) << "snap " << snap;
+
+        Pull({700, 1080}, {560, 1080});
+        Release({560, 1080});
+        ASSERT_TRUE(RunUntil([&list] { return list.Velocity() == Vec2(0); }));
+        RunSeconds(1);
+        if (snap) {
+            EXPECT_NEAR(std::remainder(scrolled(), 100.f), 0, 0.01) << scrolled();
+            EXPECT_EQ(list.Shown().size(), 4u) << list.Shown();
+        }
+        shown->Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(ScrollingTest, AGridScrollsByWholeRowsOfAsManyCellsAsFit) {

@@ -8,14 +8,18 @@
 namespace hx {
 namespace {
 
-/// The places tried, in the number's own heights and widths from where it was shown, best first. Of those that keep
-/// it within the room, only the first few are tried on each axis.
+/// The places tried, in the number's own heights and widths from where it was shown, best first: of those that keep it
+/// within the room, as many as are tried on each axis. A late fight crowds the screen, and a place farther off still
+/// reads better than one over another number.
 constexpr std::array<float, 11> LIFTS{0, 0.5f, 1, 1.5f, 2, 2.5f, 3, -0.5f, -1, -1.5f, -2};
-constexpr std::size_t LIFTS_TRIED = 7;
+constexpr std::size_t LIFTS_TRIED = LIFTS.size();
 constexpr std::array<float, 9> SIDESTEPS{0, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f, 2.4f, -2.4f};
-constexpr std::size_t SIDESTEPS_TRIED = 5;
-/// How much an area under a control of the HUD counts against a place, beside one under another label.
-constexpr float CONTROL_WEIGHT = 0.01f;
+constexpr std::size_t SIDESTEPS_TRIED = SIDESTEPS.size();
+/// How much an area over a control of the HUD, or over a figure that must stay in sight, counts against a place, beside
+/// one over another label. A number over the pause button or the day's banner hides what the player taps and reads, and
+/// one over the hero hides where the fight is; but one over another number cannot be read at all.
+constexpr float CONTROL_WEIGHT = 0.5f;
+constexpr float FIGURE_WEIGHT = 0.5f;
 /// Rounding may leave a number a sliver of a pixel past the room.
 constexpr float SLIVER = 0.5f;
 
@@ -68,16 +72,17 @@ Vec2 PlaceNumber(const Rect& shown, const NumberSurroundings& around) {
     const Rect reach = Rect::FromCorners(popped({lowestX, lowestY}).Min(), popped({highestX, highestY}).Max());
     const std::vector<Rect> labels = Meeting(around.labels, reach);
     const std::vector<Rect> controls = Meeting(around.controls, reach);
+    const std::vector<Rect> figures = Meeting(around.figures, reach);
 
     Vec2 best(across.offsets.front(), up.offsets.front());
     float bestOverlap = INFINITY;
     for (const float lift : up.offsets) {
         for (const float sidestep : across.offsets) {
             const Rect place = popped({sidestep, lift});
-            // Under a control it is hard to read, but over another label it cannot be read at all.
             float overlap = 0;
             for (const Rect& label : labels) overlap += OverlapOf(place, label);
             for (const Rect& control : controls) overlap += CONTROL_WEIGHT * OverlapOf(place, control);
+            for (const Rect& figure : figures) overlap += FIGURE_WEIGHT * OverlapOf(place, figure);
             if (overlap < bestOverlap) {
                 best = {sidestep, lift};
                 bestOverlap = overlap;

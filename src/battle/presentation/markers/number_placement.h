@@ -14,9 +14,11 @@ struct NumberSurroundings {
     float risePixels = 0;
     /// How far it grows on each side while it pops.
     Vec2 popRoom{0};
-    /// The labels that it must not cover, and the HUD's controls, which it had better not cover.
+    /// The labels that it must not cover, and the HUD's controls, which it had better not cover either.
     std::span<const Rect> labels;
     std::span<const Rect> controls;
+    /// The figures that the player looks for among the numbers, such as the hero's, which it had better leave in sight.
+    std::span<const Rect> figures;
 };
 
 /// The shift from where a number was shown to the nearest place where it lies clear of the others, within the room

@@ -4,12 +4,14 @@
 #include <iterator>
 #include <utility>
 
+#include "battle/data/records/battle_party.h"
 #include "battle/flow/time_system.h"
 #include "battle/presentation/markers/keep_clear.h"
 #include "battle/presentation/markers/number_placement.h"
 #include "battle/presentation/markers/roster.h"
 #include "battle/presentation/markers/screen_footprint.h"
 #include "battle/presentation/markers/steady_label.h"
+#include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/core/fields.h"
 #include "engine/core/text_utils.h"
 #include "engine/platform/virtual_screen.h"
@@ -23,9 +25,16 @@ namespace {
 
 constexpr float POP_SECONDS = 0.12f;
 constexpr float POP_SCALE = 1.3f;
-constexpr float FADE_START_SECONDS = 0.5f;
-constexpr float END_SECONDS = 0.8f;
-constexpr float CRITICAL_SIZE = 1.3f;
+/// Short lives keep a crowded fight from piling numbers up: one is read at a glance, and gone before the next wave of
+/// hits on the same unit.
+constexpr float FADE_START_SECONDS = 0.4f;
+constexpr float END_SECONDS = 0.65f;
+constexpr float CRITICAL_SIZE = 1.4f;
+/// How long a number that makes way for another takes to go, and how long one that gives way to a larger one shows.
+constexpr float MAKE_WAY_SECONDS = 0.05f;
+/// A number that has shown this long has been read, and makes way at once, even for a smaller one.
+constexpr float READ_SECONDS = 0.25f;
+constexpr float FLASH_SECONDS = 0.15f;
 
 /// The mark is stretched behind a text of this many characters or more.
 constexpr std::size_t LONG_TEXT = 4;
@@ -47,6 +56,7 @@ struct Floating {
     int64_t frame = -1;
     std::vector<Rect> places;
     std::vector<Rect> controls;
+    std::vector<Rect> figures;
 };
 
 Floating& FloatingNow() {
@@ -68,7 +78,7 @@ REGISTER_COMPONENT(NumberPrompt);
 
 void NumberPrompt::Describe(Fields& fields) {
     Behaviour::Describe(fields);
-    fields("label", _label)("prefixes", _prefixes)("rise", _rise);
+    fields("label", _label)("prefixes", _prefixes)("sizes", _sizes)("heroSize", _heroSize)("rise", _rise);
 }
 
 void NumberPrompt::Show(std::string_view text, bool isCritical) {
@@ -80,9 +90,11 @@ void NumberPrompt::Show(std::string_view text, bool isCritical) {
         mark.SetLocalScale(Utf16Length(text) >= LONG_TEXT ? LONG_MARK_SCALE : VEC_ONE);
         _criticalMark = mark.GetObject().GetComponent<Renderer>();
     }
-    _size = isCritical ? CRITICAL_SIZE : 1;
+    _size = (isCritical ? CRITICAL_SIZE : 1) * SizeOfText();
     _age = 0;
+    _end = END_SECONDS;
     _isPlaced = false;
+    _isUnseen = false;
     _nudge = VEC_ZERO;
     Pose();
 }
@@ -91,7 +103,26 @@ void NumberPrompt::OnEnable() { Listed().Add(*this); }
 
 void NumberPrompt::OnDisable() { Listed().Remove(*this); }
 
-bool NumberPrompt::IsFloating() const { return _isPlaced && _age < END_SECONDS; }
+bool NumberPrompt::IsFloating() const { return _isPlaced && !_isUnseen && _age < _end; }
+
+void NumberPrompt::EndWithin(float seconds) {
+    _end = std::min(_end, _age + seconds);
+    // Once over, it is posed no more: it goes out now.
+    if (_age >= _end) Pose();
+}
+
+void NumberPrompt::MakeWay(const Rect& placed, const Camera& camera) {
+    for (const Ref<NumberPrompt>& other : Listed().Shown()) {
+        if (other.Get() == this || !other->IsFloating() || !other->Popped(camera).Overlaps(placed)) continue;
+        if (other->_age >= READ_SECONDS) {
+            other->EndWithin(0);
+        } else if (_size < other->_size) {
+            EndWithin(FLASH_SECONDS);
+        } else {
+            other->EndWithin(MAKE_WAY_SECONDS);
+        }
+    }
+}
 
 bool NumberPrompt::IsWithinScreen() const {
     const Ref<Camera> camera = Camera::Main();
@@ -109,10 +140,10 @@ bool NumberPrompt::IsUnderSteadyLabel() const {
 }
 
 void NumberPrompt::Animate() {
-    if (_age >= END_SECONDS) return;
+    if (_age >= _end) return;
     // The spawn moves the object to its place after `Show`, so the place on the screen is known only now.
     if (!_isPlaced) Place();
-    _age = IsUnderSteadyLabel() ? END_SECONDS : _age + Time::Delta() * TimeSystem::GameSpeed();
+    _age = IsUnderSteadyLabel() ? _end : _age + Time::Delta() * TimeSystem::GameSpeed();
     Pose();
 }
 
@@ -137,11 +168,20 @@ void NumberPrompt::Place() {
     const Vec2 centre(camera->WorldToScreenPoint(_label->GetTransform().Position()));
     const Rect screen = Screen();
     const Rect nearScreen = Rect::FromCorners(screen.Min() - FAR_OFF_PIXELS, screen.Max() + FAR_OFF_PIXELS);
+    // A hit out of view has no place among the numbers shown; coming in later as the camera moves, it would lie over
+    // them.
+    _isUnseen = true;
     if (!nearScreen.Contains(centre)) return;
+    const std::optional<Rect> hero = HeroFigure(*camera);
+    if (hero && hero->Contains(centre) && _heroSize != 1) {
+        _size *= _heroSize;
+        Pose();
+    }
     const float pop = Lerp(POP_SCALE, 1.0f, _age / POP_SECONDS);
     _settledSize = ScreenFootprint(*_label, *camera).Size() / pop;
     const Rect shown = Settled(*camera);
     if (!screen.Overlaps(shown)) return;
+    _isUnseen = false;
     // While it pops, the number is larger than it settles.
     const Vec2 popRoom = shown.Size() * (POP_SCALE - 1) / 2.f;
     const Rect room = Rect::FromCorners(screen.Min() + popRoom, screen.Max() - popRoom);
@@ -156,9 +196,10 @@ void NumberPrompt::Place() {
         const auto risenInto = [&](const Rect& still) {
             return Rect{still.x, still.y - risePixels, still.width, still.height + risePixels};
         };
-        floating = {Time::Frame(), {}, {}};
+        floating = {Time::Frame(), {}, {}, {}};
         std::ranges::transform(SteadyLabel::Footprints(*camera), std::back_inserter(floating.places), risenInto);
         std::ranges::transform(KeepClear::Controls(), std::back_inserter(floating.controls), risenInto);
+        if (hero) floating.figures.push_back(risenInto(*hero));
         for (const Ref<NumberPrompt>& other : Listed().Shown()) {
             if (other.Get() != this && other->IsFloating()) floating.places.push_back(other->Popped(*camera));
         }
@@ -167,13 +208,16 @@ void NumberPrompt::Place() {
                                           .risePixels = risePixels,
                                           .popRoom = popRoom,
                                           .labels = floating.places,
-                                          .controls = floating.controls});
+                                          .controls = floating.controls,
+                                          .figures = floating.figures});
     if (!parent) return;
     const Transform& view = camera->GetTransform();
     const Vec3 from = parent->TransformPoint(GetTransform().LocalPosition());
     const Vec3 to = from + (view.Right() * best.x + view.Up() * best.y) / pixelsPerUnit;
     _nudge = parent->InverseTransformPoint(to) - GetTransform().LocalPosition();
-    floating.places.push_back(Rect::FromCorners(shown.Min() + best - popRoom, shown.Max() + best + popRoom));
+    const Rect placed = Rect::FromCorners(shown.Min() + best - popRoom, shown.Max() + best + popRoom);
+    floating.places.push_back(placed);
+    MakeWay(placed, *camera);
 }
 
 void NumberPrompt::Pose() {
@@ -181,9 +225,26 @@ void NumberPrompt::Pose() {
     GetTransform().SetLocalScale(Vec3(_size * Lerp(POP_SCALE, 1.0f, _age / POP_SECONDS)));
 
     // A number that the camera leaves behind at the screen's edge goes out rather than be cut off.
-    const float alpha = IsWithinScreen() ? InverseLerp(END_SECONDS, FADE_START_SECONDS, _age) : 0;
+    const float fadeStart = std::min(FADE_START_SECONDS, _end - MAKE_WAY_SECONDS);
+    const float alpha = IsWithinScreen() && !_isUnseen && _age < _end ? InverseLerp(_end, fadeStart, _age) : 0;
     _label->Overrides().SetFloat(ShaderProperty::Alpha, alpha);
     if (_criticalMark) _criticalMark->Overrides().SetFloat(ShaderProperty::Alpha, alpha);
+}
+
+float NumberPrompt::SizeOfText() const {
+    for (const auto& [prefix, size] : _sizes) {
+        if (_text.starts_with(prefix)) return size;
+    }
+    return 1;
+}
+
+std::optional<Rect> NumberPrompt::HeroFigure(const Camera& camera) const {
+    if (!_world || _world->Count<BattleParty>() == 0) return std::nullopt;
+    const World& world = *_world;
+    const Entity hero = world.Singleton<BattleParty>().player;
+    const Ref<SkeletonAnimation> figure = world.Exists(hero) ? world.Attached<SkeletonAnimation>(hero) : nullptr;
+    if (!figure || !figure->GetObject().IsActiveInHierarchy()) return std::nullopt;
+    return BodyFootprint(figure->GetTransform(), camera);
 }
 
 std::string NumberPrompt::Lettered() const {

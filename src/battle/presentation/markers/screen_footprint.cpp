@@ -32,4 +32,18 @@ std::optional<Rect> ScreenFootprint(const Renderer& picture, const Camera& camer
     return Rect::FromCorners(low, high);
 }
 
+Rect BodyFootprint(const Transform& feet, const Camera& camera) {
+    // A unit of scale 1 stands this high and this wide, in world units.
+    constexpr float BODY_HEIGHT = 1.5f;
+    constexpr float BODY_WIDTH = 1.1f;
+    const float scale = feet.LossyScale().y;
+    const Vec2 low(camera.WorldToScreenPoint(feet.Position()));
+    // Bodies stand upright to the camera, as their transforms turn them.
+    const Vec2 high(camera.WorldToScreenPoint(feet.TransformPoint(VEC_UP * BODY_HEIGHT)));
+    const float pixelsPerUnit = static_cast<float>(VirtualScreen::Size().y) / (2 * camera.orthographicSize);
+    const float width = BODY_WIDTH * scale * pixelsPerUnit;
+    return Rect::FromCorners({low.x - width / 2, std::min(low.y, high.y)},
+                             {low.x + width / 2, std::max(low.y, high.y)});
+}
+
 }  // namespace hx

@@ -197,7 +197,9 @@ void SpawnSystem::SpawnLinkedEffectNode(const Request& request) {
 
 void SpawnSystem::SpawnDamageNumber(const Request& request) {
     GameObject& object = TakeFromPool(request.source.assetPath).object;
-    object.GetComponentInChildren<NumberPrompt>()->Show(request.spawn.damageNumberText, request.spawn.IsNumberCritical);
+    const Ref<NumberPrompt> number = object.GetComponentInChildren<NumberPrompt>();
+    number->SetWorld(GetWorld());
+    number->Show(request.spawn.damageNumberText, request.spawn.IsNumberCritical);
     GetWorld().Add(request.entity, Unit{request.instId});
     WriteLocalTransform(request.entity, object);
 }

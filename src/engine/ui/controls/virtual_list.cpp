@@ -1,15 +1,25 @@
 #include "engine/ui/controls/virtual_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/common.hpp>
 
+#include "engine/scene/time.h"
 #include "engine/ui/layout/layout_group.h"
 
 namespace hx {
+namespace {
+
+/// How quickly a list at rest closes on the nearest whole cell, per second.
+constexpr float SNAP_RATE = 14;
+/// Pixels at which a gliding list jumps the rest of the way.
+constexpr float SNAP_CLOSE = 0.5f;
+
+}  // namespace
 
 void VirtualList::Describe(Fields& fields) {
-    fields("cell", _cellTemplate)("spacing", _spacing)("padding", _padding)("centered", _centered);
+    fields("cell", _cellTemplate)("spacing", _spacing)("padding", _padding)("centered", _centered)("snap", _snap);
     ScrollRect::Describe(fields);
 }
 
@@ -40,7 +50,21 @@ void VirtualList::Start() {
 
 void VirtualList::LateUpdate() {
     ScrollRect::LateUpdate();
+    if (_snap) Snap(Time::UnscaledDelta());
     RefreshCells();
+}
+
+void VirtualList::Snap(float seconds) {
+    if (seconds <= 0 || IsDragging() || Velocity()[Along()] != 0 || _itemCount == 0) return;
+    const float offset = Offset();
+    const float end = MaxOffset();
+    if (offset < 0 || offset > end) return;  // the spring brings overstretched content back first
+    const float pitch = Pitch()[Along()];
+    const float target = std::min(end, std::round(offset / pitch) * pitch);
+    if (offset == target) return;
+    const float step = (target - offset) * (1 - std::exp(-SNAP_RATE * seconds));
+    SetOffset(std::abs(target - offset - step) < SNAP_CLOSE ? target : offset + step);
+    _cellsMoved = true;
 }
 
 void VirtualList::SetContentAnchoredPosition(Vec2 position) {
@@ -111,9 +135,11 @@ float VirtualList::Offset() const {
 }
 
 void VirtualList::SetOffset(float offset) {
-    const float allowed = Clamp(offset, 0.f, std::max(0.f, ContentLength() - Viewport().Size()[Along()]));
+    const float allowed = Clamp(offset, 0.f, MaxOffset());
     Content().SetAnchoredPosition(horizontal ? Vec2(-allowed, 0) : Vec2(0, allowed));
 }
+
+float VirtualList::MaxOffset() const { return std::max(0.f, ContentLength() - Viewport().Size()[Along()]); }
 
 float VirtualList::ContentLength() const {
     const Axis axis = Along();

@@ -79,6 +79,9 @@ private:
     float Offset() const;
     void SetOffset(float offset);
     float ContentLength() const;
+    float MaxOffset() const;
+    /// Glides a list at rest towards the nearest whole cell.
+    void Snap(float seconds);
     void ChangeCount(int count, bool keepEndEdge, bool keepVelocity);
     void ShiftIndices(int from, int by);
     /// The first, and the one after the last.
@@ -95,6 +98,9 @@ private:
     Padding _padding;
     /// Whether content that is shorter than the view stands in its middle.
     bool _centered = false;
+    /// Whether the list, once it comes to rest, glides to the nearest place at which no cell at its start is cut. A
+    /// view as long as a whole number of cells then cuts none at its end either.
+    bool _snap = false;
 
     bool _initialized = false;
     int _itemCount = 0;
