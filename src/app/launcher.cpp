@@ -57,7 +57,7 @@ void RecordScreenSize() {
     const Int2 window = Engine::Current().GetPlatform().WindowSize();
     if (window.x <= 0 || window.y <= 0) return ScreenSize::Init(ScreenSize::DEISGN_WIDTH, ScreenSize::DEISGN_HEIGHT);
     const double height = static_cast<double>(ScreenSize::DEISGN_WIDTH) * window.y / window.x;
-    ScreenSize::Init(ScreenSize::DEISGN_WIDTH, RoundToInt(height));
+    ScreenSize::Init(ScreenSize::DEISGN_WIDTH, static_cast<float>(height));
 }
 
 void PrepareBattles(World& battleWorld) {

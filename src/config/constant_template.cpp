@@ -9,6 +9,8 @@
 namespace hx {
 namespace {
 
+/// Past the table's end, the last size. A save's seats are its own, and one may lie farther out than any lineup that
+/// the game builds: its day still opens, framed as widely as the table allows.
 float SizeForRings(const std::vector<double>& sizes, int rings) {
     if (sizes.empty()) throw Error("The constant table has no camera sizes");
     const int last = static_cast<int>(sizes.size()) - 1;

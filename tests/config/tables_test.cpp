@@ -55,9 +55,12 @@ TEST_F(TablesTest, TwoWaveListsMergeAndEachEndsAtItsOwnNextEntry) {
 }
 
 TEST_F(TablesTest, TheCameraSizeGoesByRingsAndStopsAtTheLast) {
-    LoadConstants("{BattleCameraOrthographicSizess: [5, 6, 7]}");
+    LoadConstants("{BattleCameraOrthographicSizess: [5, 6, 7], FormationCameraOrthographicSizess: [9, 10]}");
     for (const auto& [friends, size] : std::map<int, float>{{0, 5}, {1, 6}, {6, 6}, {7, 7}, {60, 7}}) {
         EXPECT_EQ(ConstantTemplateManager::GetBattleCameraOrthographicSize(friends), size) << friends;
+    }
+    for (const auto& [rings, size] : std::map<int, float>{{0, 9}, {1, 10}, {9, 10}}) {
+        EXPECT_EQ(ConstantTemplateManager::GetFormationCameraOrthographicSizeByRings(rings), size) << rings;
     }
 }
 

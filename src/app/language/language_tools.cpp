@@ -55,6 +55,14 @@ void LanguageTools::ResetFontAsset() {
 
     currentFontConfig = &fontConfig->GetLanguageConfig(_languageType);
     currentFontConfig->LoadFont();
+    ReadAheadFaces();
+}
+
+void LanguageTools::ReadAheadFaces() const {
+    // A language's texts show from now on; those in a script of a large file need not wait for it to be read.
+    const AssetPtr<Font>& font = CurrentFont();
+    for (LanguageTemplate& row : LanguageTemplateManager::Instance().Rows())
+        font->ReadAheadFor(row.Column(_languageType));
 }
 
 const AssetPtr<Font>& LanguageTools::CurrentFont() const {

@@ -39,6 +39,9 @@ protected:
     void Init() override { ResetFontAsset(); }
 
 private:
+    /// Those of the current font that its texts need.
+    void ReadAheadFaces() const;
+
     hx::LanguageType _languageType = hx::LanguageType::None;
 };
 

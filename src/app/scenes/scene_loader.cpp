@@ -86,6 +86,8 @@ Task<> SceneLoader::LoadScene(std::string sceneName, LoadSceneMode sceneMode, bo
             co_await Unload(SceneManager::Instance().ActiveScene());
         }
         if (sceneMode == LoadSceneMode::Single) co_await UnloadAll();
+        // What the scene that went read is read again only where the next one needs more of it.
+        AssetManager::Instance().DefaultPackage()->ReleaseIdleBundles();
         co_await LoadNew(sceneName, simulatedProgress);
     } catch (const std::exception& error) {
         LOG.Error(Format("Cannot load the scene {0}.", sceneName), error);

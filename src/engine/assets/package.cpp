@@ -88,12 +88,30 @@ AssetPtr<Asset> Package::LoadAny(std::string_view location) {
         entry.isDecoding = false;
         throw;
     }
+    NoteDecoded(_bundles[entry.bundle]);
     return entry.asset;
+}
+
+void Package::NoteDecoded(Bundle& bundle) {
+    if (++bundle.decoded < bundle.listing.entries.size() || bundle.listing.file.empty()) return;
+    bundle.bytes.reset();
+    bundle.assets.clear();
+}
+
+void Package::ReleaseIdleBundles() {
+    for (Bundle& bundle : _bundles) {
+        if (bundle.listing.file.empty() || bundle.bytes.use_count() != 1) continue;
+        bundle.bytes.reset();
+        bundle.assets.clear();
+    }
 }
 
 void Package::UnloadUnusedAssets() {
     for (auto& [location, entry] : _entries) {
-        if (entry.asset.use_count() == 1) entry.asset.reset();
+        if (entry.asset.use_count() != 1) continue;
+        entry.asset.reset();
+        entry.isDecoding = false;
+        --_bundles[entry.bundle].decoded;
     }
 }
 

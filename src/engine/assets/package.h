@@ -77,6 +77,8 @@ public:
 
     /// Forgets the decoded assets that nobody else holds; a later load decodes them again.
     void UnloadUnusedAssets();
+    /// Lets go of the bytes of the bundles that no asset holds; a later load from one of them reads its file again.
+    void ReleaseIdleBundles();
 
     /// The packed bytes, for assets that put off their heavy part. Throws for a missing location.
     AssetSource Source(std::string_view location);
@@ -92,11 +94,14 @@ private:
         std::vector<std::string_view> assets;
     };
 
+    /// Its bytes are let go once all its assets are decoded: those that need them hold them, and the file is read
+    /// again for an asset that is forgotten and loaded anew.
     struct Bundle {
         Manifest::Bundle listing;
         std::shared_ptr<const std::string> bytes;
         std::vector<std::string_view> assets;
         std::future<Contents> ahead;
+        size_t decoded = 0;
     };
 
     struct Entry {
@@ -108,6 +113,8 @@ private:
     };
 
     void Open(Bundle& bundle) const;
+    /// Lets go of the bytes of a bundle read from a file once nothing in it is left to decode.
+    void NoteDecoded(Bundle& bundle);
     /// Touches nothing of the package, so that it can run on any thread.
     static Contents Read(const std::filesystem::path& file, const Decryption& decryption, uint32_t crc, size_t count);
 

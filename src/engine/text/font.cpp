@@ -1,8 +1,10 @@
 #include "engine/text/font.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/assets/package.h"
+#include "engine/core/text_utils.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font_face.h"
 
@@ -29,7 +31,6 @@ void Font::Describe(Fields& fields) { fields("faces", faces)("spriteFolder", spr
 const FontFace& Font::PrimaryFace() const { return Face(0); }
 
 const FontFace* Font::FaceFor(char32_t code) const {
-    PrefetchLaterFaces();
     for (size_t index = 0; index < faces.size(); ++index) {
         if (Face(index).Has(code)) return &Face(index);
     }
@@ -41,9 +42,20 @@ AssetPtr<Sprite> Font::InlineSprite(const std::string& name) const {
         Format("{0}{1}/{2}{3}", PACKAGE_ROOT, spriteFolder, name, Sprite::EXTENSION));
 }
 
-void Font::PrefetchLaterFaces() const {
-    if (std::exchange(_hasPrefetched, true)) return;
-    for (size_t index = _opened.size() + 1; index < faces.size(); ++index) {
+void Font::ReadAheadFor(std::string_view text) const {
+    if (_isReadingAhead || _opened.size() == faces.size()) return;
+    const auto isOpen = [this](char32_t code) {
+        return std::ranges::any_of(_opened, [code](const AssetPtr<FontFace>& face) { return face->Has(code); });
+    };
+    Face(0);
+    for (const char32_t code : DecodeUtf8(text)) {
+        if (code >= U' ' && !isOpen(code)) return ReadAhead();
+    }
+}
+
+void Font::ReadAhead() const {
+    if (std::exchange(_isReadingAhead, true)) return;
+    for (size_t index = _opened.size(); index < faces.size(); ++index) {
         Package::Default().Prefetch(FontFace::LocationOf(faces[index]));
     }
 }

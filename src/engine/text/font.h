@@ -12,8 +12,8 @@ class FontFace;
 class Sprite;
 
 /// A list of font files that stand in for each other: a character comes from the first that has it. A file is opened
-/// only when all those before it have failed. The later files, of other scripts and often large, begin to be read on
-/// another thread at the first look-up, so the first text in a new script does not wait for the disk.
+/// only when all those before it have failed, so a large one costs nothing until its script is shown. What is about to
+/// show a new script can have the later files read ahead on threads of their own, so that it does not wait for them.
 class Font final : public Asset {
 public:
     static constexpr std::string_view KIND = "Font";
@@ -30,6 +30,12 @@ public:
     /// The picture of a `<sprite name>` tag; null when there is none.
     AssetPtr<Sprite> InlineSprite(const std::string& name) const;
 
+    /// Begins to read the files that are not open yet, when the text, in UTF-8, has a character that the open ones
+    /// lack.
+    void ReadAheadFor(std::string_view text) const;
+    /// Begins to read every file that is not open yet.
+    void ReadAhead() const;
+
     /// The names of the files, as content/fonts/faces.yaml gives them.
     std::vector<std::string> faces;
     /// Where the pictures of sprite tags lie.
@@ -39,10 +45,9 @@ public:
 
 private:
     const FontFace& Face(size_t index) const;
-    void PrefetchLaterFaces() const;
 
     mutable std::vector<AssetPtr<FontFace>> _opened;
-    mutable bool _hasPrefetched = false;
+    mutable bool _isReadingAhead = false;
 };
 
 }  // namespace hx

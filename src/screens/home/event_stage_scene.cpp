@@ -32,9 +32,7 @@ void EnsureJourney() {
 
 REGISTER_COMPONENT(EventStageScene);
 
-float EventStageScene::Tallness(int screenHeight) {
-    return InverseLerp(SHORT_SCREEN, TALL_SCREEN, static_cast<float>(screenHeight));
-}
+float EventStageScene::Tallness(float screenHeight) { return InverseLerp(SHORT_SCREEN, TALL_SCREEN, screenHeight); }
 
 void EventStageScene::Describe(Fields& fields) {
     fields("people", people)("smallGrass", smallGrass)("bigGrass", bigGrass);

@@ -13,7 +13,7 @@ class EventStageWalkPeople;
 class EventStageScene final : public SceneBase {
 public:
     /// From 0 for a screen of up to 1080 pixels to 1 for one of 1669 or more.
-    static float Tallness(int screenHeight);
+    static float Tallness(float screenHeight);
 
     void Describe(Fields& fields) override;
 

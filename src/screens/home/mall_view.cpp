@@ -174,6 +174,8 @@ void MallView::ShowEnergyCD() {
 }
 
 Task<> MallView::OnClickSetting() {
+    // The settings name every language in its own script.
+    LanguageTools::Instance().CurrentFont()->ReadAhead();
     co_await UIManager::Instance().CreateAndShowPanelAsync<PopupSettingsView>();
     if (!IsDestroyed()) selectDifficulty->QuickHideDetail();
 }

@@ -10,19 +10,23 @@
 #include "engine/ui/rect_transform.h"
 #include "support/journey_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/widgets/screen_adapters.h"
 
 namespace hx {
 namespace {
 
 struct Shape {
     Int2 window;
-    /// The screen that start-up records: the design's width, and the window's shape.
-    int recordedHeight;
+    /// The screen that start-up records: the design's width, and the window's exact shape.
+    float recordedHeight;
     /// What the user interface is laid out in.
     Vec2 canvas;
     /// How much more of the lineup the camera takes in than the table says.
     float lineupWidening;
     float dayMapSize;
+    /// The scales of the adapters for the design's picture and for the background.
+    float designCover;
+    float backgroundCover;
 };
 
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.window.x << "x" << shape.window.y; }
@@ -34,10 +38,16 @@ protected:
 
 TEST_P(ScreenShapeTest, StartUpRecordsTheWindowsShapeAndTheLineupFitsIt) {
     const Shape& shape = GetParam();
+    const float aspect = static_cast<float>(shape.window.x) / static_cast<float>(shape.window.y);
     EXPECT_EQ(ScreenSize::width(), ScreenSize::DEISGN_WIDTH);
-    EXPECT_EQ(ScreenSize::height(), shape.recordedHeight);
-    EXPECT_NEAR(ScreenSize::aspectRatio, static_cast<float>(shape.window.x) / shape.window.y, 1e-3f);
+    EXPECT_FLOAT_EQ(ScreenSize::height(), shape.recordedHeight);
+    EXPECT_FLOAT_EQ(ScreenSize::aspectRatio, aspect);
     EXPECT_EQ(UIManager::Instance().UIRoot().Size(), shape.canvas);
+
+    const Ref<GameObject> covers = GameObject::Create("Covers");
+    EXPECT_NEAR(covers->AddComponent<UIAdapater>()->GetTransform().LocalScale().x, shape.designCover, 1e-4f);
+    const Ref<GameObject> background = GameObject::Create("Background");
+    EXPECT_NEAR(background->AddComponent<UIFullAdapter>()->GetTransform().LocalScale().x, shape.backgroundCover, 1e-4f);
 
     OpenLineup();
     const BattleCameraController& rig = *scene().mainCameraController;
@@ -63,11 +73,13 @@ TEST_P(ScreenShapeTest, TheDayMapFitsItsCameraToTheRecordedHeight) {
     EXPECT_NEAR(Camera::Main()->orthographicSize, GetParam().dayMapSize, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapeTest,
-                         testing::Values(Shape{{540, 1080}, 2160, {1080, 2160}, 1, 6.37f},
-                                         Shape{{1080, 2400}, 2400, {1080, 2400}, 0.5f / 0.45f, 6.37f},
-                                         Shape{{1080, 1920}, 1920, {1215, 2160}, 1, 6.37f},
-                                         Shape{{1200, 1600}, 1440, {1620, 2160}, 1, 5.4f + 0.97f * 360 / 589}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ScreenShapeTest,
+    testing::Values(Shape{{540, 1080}, 2160, {1080, 2160}, 1, 6.37f, 1, 0.80357f},
+                    Shape{{1080, 2400}, 2400, {1080, 2400}, 0.5f / 0.45f, 6.37f, 1.11111f, 0.89286f},
+                    Shape{{1080, 1920}, 1920, {1215, 2160}, 1, 6.37f, 1.125f, 0.80357f},
+                    Shape{{1200, 1600}, 1440, {1620, 2160}, 1, 5.4f + 0.97f * 360 / 589, 1.5f, 0.97122f},
+                    Shape{{1920, 1080}, 607.5f, {3840, 2160}, 1, 5.4f, 3.55556f, 2.30216f}));
 
 }  // namespace
 }  // namespace hx

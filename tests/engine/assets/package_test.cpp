@@ -52,6 +52,23 @@ TEST_F(PackageTest, ABundleReadAheadGivesWhatAReadOnDemandGives) {
     EXPECT_EQ(package->Load<TextAsset>("Notes/one.txt")->Bytes(), "first");
 }
 
+TEST_F(PackageTest, ABundleIsReadAgainOnlyForAnAssetForgottenAfterAllOfItsAssetsWereDecoded) {
+    const auto package = Open();
+    AssetPtr<TextAsset> one = package->Load<TextAsset>("Notes/one.txt");
+    FlipLastByte("texts");  // from now on, a read of the file fails
+    package->ReleaseIdleBundles();
+    AssetPtr<TextAsset> two = package->Load<TextAsset>("Notes/two.bytes");
+    EXPECT_EQ(two->Bytes(), std::string_view("a\0b", 3)) << "an asset that holds the bytes keeps them for the others";
+
+    package->UnloadUnusedAssets();
+    EXPECT_EQ(package->Load<TextAsset>("Notes/one.txt"), one) << "what is held stays decoded";
+    two = nullptr;
+    package->UnloadUnusedAssets();
+    EXPECT_EQ(one->Bytes(), "first") << "an asset keeps the bytes that it reads";
+    EXPECT_THAT([&] { package->LoadAny("Notes/two.bytes"); }, ThrowsError("texts is damaged"));
+    EXPECT_EQ(log.TakeErrors("texts is damaged"), 1);
+}
+
 TEST_F(PackageTest, DamageNamesItsFileAndADamagedBundleStopsTheGame) {
     FlipLastByte("texts");
     for (const bool isReadAhead : {false, true}) {

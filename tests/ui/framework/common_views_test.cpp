@@ -158,6 +158,29 @@ children: [{name: 1, rect: {size: 0}, scale: [-1, 1]}, {name: 2, rect: {size: 0}
     game.Wait(30);
 }
 
+TEST_F(CommonViewsTest, ABubbleThatFollowsItsBodyIsPlacedByItsFramesAndAnotherOnceAsItShows) {
+    const Ref<GameObject> stage = Show("{rect: {}, children: [{name: Speaker, rect: {size: 0, pos: [100, 200]}}]}");
+    const Ref<RectTransform> speaker = &Widget("Speaker");
+    const Vec2 offset(-120, 345);
+    const auto mouth = [&] { return speaker->TransformPoint({offset.x, offset.y, 0}); };
+    for (const bool follows : {false, true}) {
+        const DialogView::DialogData data{
+            .Body = speaker, .Message = "Over here", .Offset = offset, .RefreshPos = follows};
+        const Ref<DialogView> bubble = ui().CreateAndShowPanelSync<DialogView>(data, stage->GetTransform());
+        // One that follows waits for its frames, which come before its tweens have faded it in.
+        EXPECT_EQ(bubble->GetTransform().Position() == mouth(), !follows) << follows;
+        game.RunFrames();
+        const Vec3 shown = mouth();
+        EXPECT_EQ(bubble->GetTransform().Position(), shown) << follows;
+
+        speaker->SetLocalPosition(speaker->LocalPosition() + Vec3(50, 0, 0));
+        game.RunFrames();
+        EXPECT_EQ(bubble->GetTransform().Position(), follows ? mouth() : shown) << follows;
+        bubble->Close();
+        game.Wait(1);
+    }
+}
+
 TEST_F(CommonViewsTest, CountersRollToNewValuesAndShortenLargeOnes) {
     PlayerInfo& player = *Me::Instance().Player;
     const auto counter = [&](const std::string& type) -> PropertyResourceView& {

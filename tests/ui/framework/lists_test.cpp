@@ -153,6 +153,8 @@ TEST_F(ListsTest, TableWrapsAndMergesDeferredRebuilds) {
     EXPECT_EQ(lines.Content().Size(), Vec2(350, 100));
     TableView& columns = ShowTable<TableView>("[350, 120]", "layoutType: VerticalThenHorizontal");
     EXPECT_THAT(columns.GetItemLocalRect(3), IsRect(100, -100, 100, 50));
+    // The last column is full, and the list scrolls no further than its last row.
+    EXPECT_EQ(columns.Content().Size(), Vec2(200, 120));
 
     fills = 0;
     lines.UpdateData(false);

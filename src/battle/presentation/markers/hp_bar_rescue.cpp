@@ -81,6 +81,10 @@ void HpBarRescue::LateUpdate() {
         if (other->_isShown && other->_shownCall.Overlaps(moved))
             shift.y += other->_shownCall.Max().y + _callGap - moved.y;
     }
+    if (const std::optional<Rect> hero = _world ? HeroFootprint(*_world, *camera) : std::nullopt) {
+        const Rect moved{call.x + shift.x, call.y + shift.y, call.width, call.height};
+        if (hero->Overlaps(moved)) shift.y += hero->Max().y + _callGap - moved.y;
+    }
     if (shift != Vec2(0)) ShiftCall(shift, *camera);
     _shownCall = {call.x + shift.x, call.y + shift.y, call.width, call.height};
 

@@ -239,12 +239,8 @@ float NumberPrompt::SizeOfText() const {
 }
 
 std::optional<Rect> NumberPrompt::HeroFigure(const Camera& camera) const {
-    if (!_world || _world->Count<BattleParty>() == 0) return std::nullopt;
-    const World& world = *_world;
-    const Entity hero = world.Singleton<BattleParty>().player;
-    const Ref<SkeletonAnimation> figure = world.Exists(hero) ? world.Attached<SkeletonAnimation>(hero) : nullptr;
-    if (!figure || !figure->GetObject().IsActiveInHierarchy()) return std::nullopt;
-    return BodyFootprint(figure->GetTransform(), camera);
+    if (!_world) return std::nullopt;
+    return HeroFootprint(*_world, camera);
 }
 
 std::string NumberPrompt::Lettered() const {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/data/records/battle_party.h"
+#include "engine/animation/skeleton/skeleton_animation.h"
+#include "engine/ecs/world.h"
 #include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -44,6 +47,14 @@ Rect BodyFootprint(const Transform& feet, const Camera& camera) {
     const float width = BODY_WIDTH * scale * pixelsPerUnit;
     return Rect::FromCorners({low.x - width / 2, std::min(low.y, high.y)},
                              {low.x + width / 2, std::max(low.y, high.y)});
+}
+
+std::optional<Rect> HeroFootprint(const World& world, const Camera& camera) {
+    if (world.Count<BattleParty>() == 0) return std::nullopt;
+    const Entity hero = world.Singleton<BattleParty>().player;
+    const Ref<SkeletonAnimation> figure = world.Exists(hero) ? world.Attached<SkeletonAnimation>(hero) : nullptr;
+    if (!figure || !figure->GetObject().IsActiveInHierarchy()) return std::nullopt;
+    return BodyFootprint(figure->GetTransform(), camera);
 }
 
 }  // namespace hx

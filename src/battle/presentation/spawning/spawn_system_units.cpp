@@ -142,7 +142,9 @@ void BindRescueActor(World& world, Entity entity, const RoleTemplate& role, Game
 
     const Ref<GameObject> bar = BattleStage::Current()->Loader().LoadTemplateSync(RESCUE_BAR_PATH, body.GetTransform());
     bar->GetTransform().SetLocalPosition({0, static_cast<float>(role.HpOffset), 0});
-    world.Attach<RescueBar>(entity, bar->GetComponentInChildren<HpBarRescue>());
+    const Ref<HpBarRescue> rescueBar = bar->GetComponentInChildren<HpBarRescue>();
+    if (rescueBar) rescueBar->SetWorld(world);
+    world.Attach<RescueBar>(entity, rescueBar);
 }
 
 }  // namespace

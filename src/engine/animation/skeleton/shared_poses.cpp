@@ -90,6 +90,16 @@ void SharedPoses::DropOldestRetired() {
     --_retiredCount;
 }
 
+void SharedPoses::Leave() {
+    if (--_instances > 0) return;
+    _kept = {};
+    _retired = {};
+    _oldestRetired = 0;
+    _retiredCount = 0;
+    _taken = 0;
+    _workedOut = 0;
+}
+
 size_t SharedPoses::PlaceOf(std::span<const ClipSample> samples) {
     constexpr uint64_t SPREAD = 0x9e3779b97f4a7c15;
     uint64_t mixed = samples.size();

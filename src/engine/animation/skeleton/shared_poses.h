@@ -65,9 +65,9 @@ struct SharedPose {
     std::vector<int> parts;
     /// The `Skeleton::Placement` of every instance that holds the pose.
     uint64_t placement = 0;
-    /// Filled as instances are drawn, the first `shownCount` of them. The others keep their memory for the next use of
-    /// the pose.
-    mutable std::array<Shown, MOST_SHOWN> shown;
+    /// Filled as instances are drawn, the first `shownCount` of them. Made by the first drawing, as poses that are
+    /// never drawn need none; the others keep their memory for the next use of the pose.
+    mutable std::unique_ptr<std::array<Shown, MOST_SHOWN>> shown;
     mutable size_t shownCount = 0;
 
 private:
@@ -141,6 +141,11 @@ public:
 
     static bool CanShare(std::span<const ClipSample> samples) { return samples.size() <= MOST_SAMPLES; }
 
+    /// An instance of the figure comes, or goes. The poses go with the last one: a figure that nothing shows may not be
+    /// shown again for long, and its poses would hold on to memory for it.
+    void Join() { ++_instances; }
+    void Leave();
+
     /// Null when no instance worked it out lately.
     PoseHold<const SharedPose> Find(std::span<const ClipSample> samples) const;
     /// Whether a pose just worked out for these samples is worth keeping for others. Keeping costs a copy, and the
@@ -196,6 +201,28 @@ private:
     /// Found lately, and worked out lately.
     mutable uint32_t _taken = 0;
     uint32_t _workedOut = 0;
+    uint32_t _instances = 0;
+};
+
+/// Counts an instance of a figure among those that share its poses, from its making to its end. Copies count as
+/// further instances, and a move as a copy: the one moved from still ends. Holds the figure, whose poses it counts in.
+class PoseSharing {
+public:
+    /// An alias of the figure's data.
+    explicit PoseSharing(std::shared_ptr<SharedPoses> poses) : _poses(std::move(poses)) { _poses->Join(); }
+    PoseSharing(const PoseSharing& other) : PoseSharing(other._poses) {}
+    PoseSharing& operator=(const PoseSharing& other) {
+        if (other._poses != _poses) {
+            other._poses->Join();
+            _poses->Leave();
+            _poses = other._poses;
+        }
+        return *this;
+    }
+    ~PoseSharing() { _poses->Leave(); }
+
+private:
+    std::shared_ptr<SharedPoses> _poses;
 };
 
 }  // namespace hx

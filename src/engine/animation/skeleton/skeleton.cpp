@@ -81,6 +81,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
     : _bones(data->bones.size()),
       _channels(data->bones.size() * CHANNELS_PER_BONE),
       _slots(data->slots.size()),
+      _sharing(std::shared_ptr<SharedPoses>(data, &data->_sharedPoses)),
       _data(std::move(data)),
       _skin(&At(_data->skins, 0)) {
     std::vector<bool> isKeyed(_slots.size());
@@ -369,13 +370,15 @@ SharedPose::Shown* Skeleton::SharedShown() const {
     if (!_sharedPose || !_slotColorsAreSet) return nullptr;
     // By the bits, as a colour that is not a number equals none.
     const auto bits = std::bit_cast<std::array<uint32_t, 4>>(color);
-    const std::span<SharedPose::Shown> filled = std::span(_sharedPose->shown).first(_sharedPose->shownCount);
+    if (!_sharedPose->shown)
+        _sharedPose->shown = std::make_unique<std::array<SharedPose::Shown, SharedPose::MOST_SHOWN>>();
+    const std::span<SharedPose::Shown> filled = std::span(*_sharedPose->shown).first(_sharedPose->shownCount);
     for (SharedPose::Shown& shown : filled) {
         if (shown.skin == _skin && std::bit_cast<std::array<uint32_t, 4>>(shown.color) == bits) return &shown;
     }
     if (filled.size() == SharedPose::MOST_SHOWN) return nullptr;
 
-    SharedPose::Shown& shown = _sharedPose->shown[_sharedPose->shownCount++];
+    SharedPose::Shown& shown = (*_sharedPose->shown)[_sharedPose->shownCount++];
     shown.skin = _skin;
     shown.color = color;
     shown.pictures.clear();  // keeps the memory of an earlier use of the pose

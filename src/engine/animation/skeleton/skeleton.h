@@ -163,6 +163,7 @@ private:
     /// The slots whose part some clip changes.
     std::vector<int> _keyedSlots;
     std::vector<Slot> _slots;
+    PoseSharing _sharing;
 
     // What every frame reads of a figure that shares its pose comes last, so that it lies in a line or two beside the
     // tracks that its player keeps after it: a crowd's figures are visited several times a frame.

@@ -64,7 +64,8 @@ Task<> DialogView::PlayAllAnim(Ref<RectTransform> animRoot) {
 
 void DialogView::OnShowStart() {
     if (!_data) return;
-    RefreshPos();
+    // One that follows its body is placed by every frame's update instead; it shows only as its tweens fade it in.
+    if (!_data->RefreshPos) RefreshPos();
     leftBubbleRoot->GetObject().SetActive(_data->IsLeft);
     rightBubbleRoot->GetObject().SetActive(!_data->IsLeft);
     FillBubble(_data->IsLeft ? *leftBubble : *rightBubble);

@@ -140,6 +140,8 @@ void TableView::LayOutRows() {
     Content().SetSizeDelta(ContentSize());
 }
 
+/// Ends at the far edge of the last row. A full last column, like a full last line, adds no empty one after it, which
+/// would only let the list scroll on into nothing.
 Vec2 TableView::ContentSize() const {
     if (_rects.empty()) return {0, 0};
     const Rect& last = _rects.back();
