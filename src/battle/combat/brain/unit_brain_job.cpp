@@ -41,8 +41,9 @@ ChaseTargets::Records ChaseTargets::Find(const ComponentLookupContainer& lookup,
 
 void UnitBrainJob::ThinkAll(BrainFrame& frame, std::vector<Entity>& walkers) {
     // All that one brain reads of another is whether it walks to a commanded point. Those who do think last, so the
-    // rest see them as they were when the pass began. Only a command starts such a walk, so they are the ones that
-    // walked when the pass came to them.
+    // rest see them as they were when the pass began. Only a command, or a partner's walk back to its place, starts
+    // such a walk; a partner that turns back in this pass is seen walking by those that think after it, which changes
+    // no more than how close a chaser of its aims.
     walkers.clear();
     frame.lookup.world->Each<UnitBrain, const AgentCollider, CombatComponent, AgentBody, const UnitCamp,
                              const LocalTransform, const AgentShape>([&](
