@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "engine/assets/bundle.h"
 #include "engine/core/error.h"
+#include "engine/core/files.h"
 #include "engine/core/log_file.h"
 #include "engine/core/text_utils.h"
 #include "engine/platform/desktop/desktop_platform.h"
@@ -51,6 +52,8 @@ int Play(const DesktopSettings& settings, GameOptions options) {
     RequirePackage();
     DesktopPlatform platform(settings);
     RequireDataFolder(platform.DataFolder());
+    // Before the log, which a second game would otherwise take over too.
+    const FolderLock oneGame(platform.DataFolder());
     const LogFile log(platform.DataFolder() / LOG_FILE);
     Engine engine(platform);
     BootGame(std::move(options));

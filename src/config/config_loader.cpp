@@ -6,8 +6,11 @@
 #include "app/logging/log_manager.h"
 #include "config/generator_config.h"
 #include "engine/assets/text_asset.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/text_utils.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/engine.h"
 
 namespace hx {
 namespace {
@@ -19,8 +22,15 @@ TableFile ToTableFile(const TextAsset& asset) {
     return {asset.Name(), std::string(asset.Bytes())};
 }
 
+/// The game cannot be played without all its tables, and a player can only mend that by installing it again.
+[[noreturn]] void ThrowDamagedPackage(std::string_view problem) {
+    const std::string folder = Engine::Exists() ? Engine::Current().GetPlatform().PackageFolder().string() : "";
+    throw Error("The game's content is damaged: the package in {0} {1}. Install the game again.", folder, problem);
+}
+
 std::vector<TableFile> ReadListedFiles(std::string_view list) {
     std::vector<TableFile> files;
+    std::string missing;
     for (const std::string_view piece : Split(list, '\n')) {
         const std::string line = ReplaceAll(piece, "\r", "");
         if (line.empty()) continue;
@@ -28,10 +38,13 @@ std::vector<TableFile> ReadListedFiles(std::string_view list) {
         const std::string location = line.starts_with("Package") ? "Assets/" + line : line;
         if (const auto asset = AssetManager::Instance().LoadAssetSyncAsType<TextAsset>(location)) {
             files.push_back(ToTableFile(*asset));
-        } else if (LOG.IsErrorEnabled()) {
-            LOG.Error("configPath[" + line + "] is null");
+            continue;
         }
+        if (LOG.IsErrorEnabled()) LOG.Error("configPath[" + line + "] is null");
+        // A line of blanks names no table.
+        if (missing.empty() && !Trim(line).empty()) missing = location;
     }
+    if (!missing.empty()) ThrowDamagedPackage(Format("lacks the table {0}", missing));
     return files;
 }
 
@@ -40,8 +53,11 @@ void BuildManagers(std::vector<TableFile> files) {
     try {
         ConfigLoader::LoadConfigManagers();
         GeneratorConfig::InvokeDelayInitAction();
+        ConfigLoader::RequireWholeConstants();
     } catch (const std::exception& failure) {
         if (LOG.IsErrorEnabled()) LOG.ErrorFormat("Load failure.Error: {0}", failure.what());
+        // Every later table would be missing, and a save would be blamed for what its tables lack.
+        ThrowDamagedPackage(Format("holds a table that cannot be read ({0})", failure.what()));
     }
 }
 
@@ -54,6 +70,7 @@ Task<> ConfigLoader::Load() {
         BuildManagers(ReadListedFiles(list->Bytes()));
     } else {
         Log::Error("Load failure.Error: _configList.txt is null");
+        ThrowDamagedPackage(Format("lacks the list of tables {0}", LocationAsset));
     }
 }
 

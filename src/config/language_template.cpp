@@ -1,10 +1,32 @@
 #include "config/language_template.h"
 
+#include <mutex>
+#include <set>
+#include <utility>
+
 #include "config/table_player.h"
+#include "engine/core/enum_name.h"
 #include "engine/core/fields.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 
 namespace hx {
+namespace {
+
+/// The id is shown in place of a missing text, as a designer can look it up; the log says so once for each.
+void ReportMissing(const std::string& id, LanguageType language, bool hasRow) {
+    static std::mutex guard;
+    static std::set<std::pair<std::string, LanguageType>> reported;
+    const std::lock_guard lock(guard);
+    if (!reported.emplace(id, hasRow ? language : LanguageType::None).second) return;
+    if (hasRow) {
+        Log::Warning("The text {0} has no {1} translation, so its id is shown", id, EnumName(language));
+    } else {
+        Log::Warning("There is no text {0}, so its id is shown", id);
+    }
+}
+
+}  // namespace
 
 void LanguageTemplate::Describe(Fields& fields) {
     fields("Id", Id);
@@ -57,9 +79,14 @@ std::string LanguageTemplateManager::GetText(std::string_view id, LanguageType l
     std::string key(id);
     if (key.empty()) return key;
     LanguageTemplate* row = Instance().Get(key);
-    if (!row) return key;
+    if (!row) {
+        ReportMissing(key, languageType, false);
+        return key;
+    }
     const std::string& text = row->Column(languageType);
-    return text.empty() && !row->AllowEmpty ? key : text;
+    if (!text.empty() || row->AllowEmpty) return text;
+    ReportMissing(key, languageType, true);
+    return key;
 }
 
 std::string LanguageTemplateManager::GetText(std::string_view id, std::span<const std::string> formatted) {

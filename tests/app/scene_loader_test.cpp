@@ -63,10 +63,13 @@ TEST_F(SceneLoaderTest, AChangeDisposesTheOldSceneAndFillsItsShareOfTheBar) {
     EXPECT_EQ(std::ranges::adjacent_find(frames), frames.end()) << "two values of the bar in one frame";
 }
 
-TEST_F(SceneLoaderTest, AMissingSceneIsLoggedAndBlocksNothing) {
+TEST_F(SceneLoaderTest, AMissingSceneIsLoggedAndStopsTheGameButBlocksNoLoad) {
     loader().LoadNewScene("Nowhere");
     Finish();
-    EXPECT_EQ(log.TakeErrors("Nowhere"), 1);
+    EXPECT_EQ(log.TakeErrors("Cannot load the scene Nowhere"), 1);
+    EXPECT_EQ(log.TakeErrors("The game cannot go on: the scene Nowhere cannot be loaded"), 1);
+    EXPECT_THAT(platform.fatalErrors, testing::ElementsAre(testing::HasSubstr("Nowhere")));
+    EXPECT_EQ(engine->ExitCode(), EXIT_FAILURE);
 
     loader().LoadNewScene("First");
     Finish();

@@ -65,26 +65,46 @@ TEST_F(ConfigLoaderTest, TheListMayHaveCarriageReturnsBlankLinesAndFullLocations
     EXPECT_EQ(GeneratorConfig::Configs.size(), 39u);
 }
 
-TEST_F(ConfigLoaderTest, AFailedTableEndsTheBuildButNotTheLoad) {
+TEST_F(ConfigLoaderTest, AFailedTableEndsTheBuildAndTheLoadWithThePackagesName) {
     const std::string groups = Read("groupsConfig.bytes");
     Replace("groupsConfig.bytes", groups + groups);
 
-    Finish(ConfigLoader::Load());
+    const Task<> loading = ConfigLoader::Load();
+    Finish(loading);
 
+    EXPECT_THAT([&] { loading.Result(); },
+                ThrowsError("the package in " + platform.packageFolder.string() +
+                            " holds a table that cannot be read (1 is already in GroupTemplateManager)"));
     EXPECT_EQ(log.TakeErrors("Load failure.Error: 1 is already in GroupTemplateManager"), 1);
     EXPECT_TRUE(DamResTrainTemplateManager::IsInstanceCreated());
     EXPECT_FALSE(GroupTemplateManager::IsInstanceCreated());
     EXPECT_THAT(RoleTemplateManager::Instance, ThrowsError("RoleTemplateManager is not built"));
 }
 
-TEST_F(ConfigLoaderTest, MissingFilesAreReported) {
-    Replace("_configList.txt", "Package/Configs/languagesConfig.bytes");
+TEST_F(ConfigLoaderTest, MissingFilesAreReportedAndEndTheLoad) {
+    struct Case {
+        std::string list;
+        std::string told;
+        std::vector<std::string> logged;
+    };
+    const std::vector<Case> cases{
+        {"Package/Configs/languagesConfig.bytes",
+         "holds a table that cannot be read (找不到文件:ItemsConfig)",
+         {"找不到文件:constantConfig", "Load failure.Error: 找不到文件:ItemsConfig"}},
+        {"Package/Configs/lost.bytes\nPackage/Configs/gone.bytes",
+         "lacks the table Assets/Package/Configs/lost.bytes.",
+         {"configPath[Package/Configs/lost.bytes] is null", "configPath[Package/Configs/gone.bytes] is null"}},
+    };
+    for (const Case& missing : cases) {
+        Replace("_configList.txt", missing.list);
 
-    Finish(ConfigLoader::Load());
+        const Task<> loading = ConfigLoader::Load();
+        Finish(loading);
 
-    EXPECT_EQ(log.TakeErrors("找不到文件:constantConfig"), 1);
+        EXPECT_THAT([&] { loading.Result(); }, ThrowsError(missing.told));
+        for (const std::string& error : missing.logged) EXPECT_EQ(log.TakeErrors(error), 1) << error;
+    }
     EXPECT_EQ(ConstantTemplateManager::Template().PowerLimit, 0);
-    EXPECT_EQ(log.TakeErrors("Load failure.Error: 找不到文件:ItemsConfig"), 1);
 }
 
 TEST(GeneratorConfig, DelayedActionsThatQueueOthersRunInPasses) {

@@ -102,6 +102,21 @@ TEST_F(TablesTest, TextsFollowTheLanguageAndNamesFollowOnceTheirCacheIsCleared) 
     EXPECT_EQ(LanguageTemplateManager::GetText("may_be_empty"), "");
 }
 
+TEST_F(TablesTest, AMissingTextShowsItsIdAndIsLoggedOnceForEachLanguage) {
+    LoadYaml<LanguageTemplateManager>("[{Id: only_english, EN: Only}]");
+
+    for (int time = 0; time < 3; ++time) {
+        EXPECT_EQ(LanguageTemplateManager::GetText("ui_login_enter", LanguageType::English), "ui_login_enter");
+        EXPECT_EQ(LanguageTemplateManager::GetText("ui_login_enter", LanguageType::French), "ui_login_enter");
+        EXPECT_EQ(LanguageTemplateManager::GetText("only_english", LanguageType::French), "only_english");
+        EXPECT_EQ(LanguageTemplateManager::GetText("only_english", LanguageType::German), "only_english");
+    }
+    EXPECT_EQ(log.Count("There is no text ui_login_enter"), 1);
+    EXPECT_EQ(log.Count("The text only_english has no French translation"), 1);
+    EXPECT_EQ(log.Count("The text only_english has no German translation"), 1);
+    EXPECT_FALSE(log.Saw("only_english has no English"));
+}
+
 TEST_F(TablesTest, ScriptStepsCountByRowOrder) {
     LoadYaml<AITemplateManager>("[{Id: 1, AIId: 7, Step: 2}, {Id: 2, AIId: 8}, {Id: 3, AIId: 7, Step: 1}]");
     const auto& scripts = AITemplateManager::Instance();

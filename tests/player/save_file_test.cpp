@@ -1,6 +1,8 @@
+#include <csignal>
 #include <random>
 
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include "battle/scene/ecs_scene.h"
 #include "build_settings.h"
@@ -115,9 +117,12 @@ TEST_F(SaveFileTest, CardsAndBackpackShareTheirItemsAfterARestart) {
 TEST_F(SaveFileTest, AFailedWriteLeavesTheOldSaveAndThePlayerHearsOnceOfTheFailureAndOfTheRecovery) {
     me().AddResourceValue(PropertyResourceType::Coin, 7);
     EXPECT_EQ(me().TakeSavingNotice(), "");
-    // A folder in the place of the file that is written first.
-    const std::filesystem::path blocker = PlayerDataContext::DataPath().string() + ".tmp";
-    std::filesystem::create_directories(blocker / "blocked");
+    // A disk that has no room: every write of a byte fails.
+    rlimit usual{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
     me().AddResourceValue(PropertyResourceType::Coin, 1);
     me().AddResourceValue(PropertyResourceType::Coin, 1);
 
@@ -129,7 +134,7 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldSaveAndThePlayerHearsOnceOfTheFailu
     EXPECT_EQ(log.TakeErrors("Error saving data: "), 1);
     EXPECT_EQ(me().TakeSavingNotice(), "");
 
-    std::filesystem::remove_all(blocker);
+    setrlimit(RLIMIT_FSIZE, &usual);
     me().Save();
     me().Save();
     EXPECT_EQ(PlayerDataContext().Load()->coin->Value(), 10);
@@ -155,7 +160,7 @@ TEST_F(SaveFileTest, ADamagedFileStopsTheStartAndStaysAsItIs) {
 TEST_F(SaveFileTest, JsonThatDoesNotFitIsRefusedWithItsPlace) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"[]", "expected an object"},
-        {"{", "parse error"},
+        {"{", "its record is damaged at byte 2"},
         {R"({"cards": [null]})", "cards: 0: expected an object"},
         {R"({"coin": {"Value": 3000000000}})", "coin: Value: expected a smaller number"},
         {R"({"currentItemId": 18446744073709551615})", "expected a smaller number"},

@@ -24,8 +24,11 @@ int LogCapture::TakeErrors(std::string_view text) {
     return static_cast<int>(std::erase_if(_errors, [text](const std::string& error) { return Contains(error, text); }));
 }
 
-bool LogCapture::Saw(std::string_view text) const {
-    return std::ranges::any_of(_lines, [text](const std::string& line) { return Contains(line, text); });
+bool LogCapture::Saw(std::string_view text) const { return Count(text) > 0; }
+
+int LogCapture::Count(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(_lines, [text](const std::string& line) { return Contains(line, text); }));
 }
 
 }  // namespace hx

@@ -19,6 +19,8 @@ public:
     int TakeErrors(std::string_view text);
     /// Whether a line of any severity contains the text.
     bool Saw(std::string_view text) const;
+    /// How many lines of any severity contain the text.
+    int Count(std::string_view text) const;
 
 private:
     Log::Sink _previous;

@@ -28,6 +28,8 @@ public:
     /// Takes up `Me::Language` and loads its font.
     void ResetFontAsset();
     hx::LanguageType LanguageType() const { return _languageType; }
+    /// Whether the language's lines run from right to left, so that rows of the layout should too.
+    bool ReadsRightToLeft() const { return _languageType == hx::LanguageType::Arabic; }
     /// The font that draws Han characters as the readers of the language expect them.
     const AssetPtr<Font>& CurrentFont() const;
 

@@ -23,8 +23,11 @@ protected:
     virtual void OnSelfDestroy() {}
 
 private:
+    /// A scene that cannot finish loading would leave the loading screen up for good, so its failure stops the game.
+    Task<> StartScene();
+
     void Awake() final { OnAwake(); }
-    void Start() final { OnStart(); }
+    void Start() final { StartScene(); }
     void Update() final { OnUpdate(); }
     void FixedUpdate() final { OnFixedUpdate(); }
     void OnDestroy() final { OnSelfDestroy(); }

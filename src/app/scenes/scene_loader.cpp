@@ -7,6 +7,7 @@
 #include "engine/assets/scene_asset.h"
 #include "engine/core/random.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/waits.h"
 
 namespace hx {
@@ -91,6 +92,9 @@ Task<> SceneLoader::LoadScene(std::string sceneName, LoadSceneMode sceneMode, bo
         co_await LoadNew(sceneName, simulatedProgress);
     } catch (const std::exception& error) {
         LOG.Error(Format("Cannot load the scene {0}.", sceneName), error);
+        // Nothing else would take the loading screen away.
+        Engine::Current().Stop(
+            Format("The game cannot go on: the scene {0} cannot be loaded. {1}", sceneName, error.what()));
     }
 
     onLoadEnd.Raise();

@@ -77,6 +77,8 @@ AssetPtr<Asset> Package::LoadAny(std::string_view location) {
     Entry& entry = found->second;
     if (entry.asset) return entry.asset;
 
+    if (!entry.damage.empty()) throw Error(entry.damage);
+
     const detail::AssetDecoder decode = detail::FindAssetDecoder(entry.kind);
     if (!decode) throw Error("{0} is of the unknown kind \"{1}\"", location, entry.kind);
     if (std::exchange(entry.isDecoding, true)) throw Error("{0} refers to itself", location);
@@ -84,8 +86,9 @@ AssetPtr<Asset> Package::LoadAny(std::string_view location) {
         const std::shared_ptr<Asset> asset = decode(Source(location));
         asset->_location = location;
         entry.asset = asset;
-    } catch (...) {
+    } catch (const std::exception& error) {
         entry.isDecoding = false;
+        if (IsShipped(entry)) StopForDamage(entry, location, error);
         throw;
     }
     NoteDecoded(_bundles[entry.bundle]);
@@ -104,6 +107,18 @@ void Package::ReleaseIdleBundles() {
         bundle.bytes.reset();
         bundle.assets.clear();
     }
+}
+
+bool Package::IsShipped(const Entry& entry) const { return !_bundles[entry.bundle].listing.file.empty(); }
+
+void Package::StopForDamage(Entry& entry, std::string_view location, const std::exception& error) const {
+    // A shipped asset that does not decode fails the same way at every try, and so would whatever needs it: the game
+    // says so once and stops, instead of retrying in every frame.
+    entry.damage = Format("{0} in the package {1} is damaged: {2}", location, _folder.string(), error.what());
+    if (Engine::Exists() && Engine::Current().ExitCode() == 0) {
+        Engine::Current().Stop(Format("The game's content is damaged. {0}", entry.damage));
+    }
+    throw Error(entry.damage);
 }
 
 void Package::UnloadUnusedAssets() {

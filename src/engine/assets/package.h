@@ -56,6 +56,9 @@ public:
     /// Adds an asset from memory, in place of any other at its location.
     void Add(const std::string& location, std::string_view kind, std::string bytes);
 
+    /// Where the package was read from; empty for one made in memory.
+    const std::filesystem::path& Folder() const { return _folder; }
+
     bool Contains(std::string_view location) const { return _entries.contains(location); }
     /// Empty for a missing location.
     std::string_view KindOf(std::string_view location) const;
@@ -110,11 +113,16 @@ private:
         size_t index = 0;
         AssetPtr<Asset> asset;
         bool isDecoding = false;
+        /// Why a shipped asset failed to decode, once it has.
+        std::string damage;
     };
 
     void Open(Bundle& bundle) const;
     /// Lets go of the bytes of a bundle read from a file once nothing in it is left to decode.
     void NoteDecoded(Bundle& bundle);
+    /// Whether the entry came from a bundle file, rather than from Add.
+    bool IsShipped(const Entry& entry) const;
+    [[noreturn]] void StopForDamage(Entry& entry, std::string_view location, const std::exception& error) const;
     /// Touches nothing of the package, so that it can run on any thread.
     static Contents Read(const std::filesystem::path& file, const Decryption& decryption, uint32_t crc, size_t count);
 

@@ -6,6 +6,7 @@
 #include "engine/assets/package.h"
 #include "engine/core/text_utils.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/engine.h"
 #include "engine/text/font_face.h"
 
 namespace hx {
@@ -16,8 +17,11 @@ constexpr std::string_view DEFAULT_LOCATION = "Assets/Package/Font/Main.asset";
 template <class T>
 AssetPtr<T> Require(std::string_view location) {
     AssetPtr<T> asset = Package::Default().Load<T>(location);
-    if (!asset) throw Error("The package lacks the font {0}", location);
-    return asset;
+    if (asset) return asset;
+    const Error missing("The game's content is damaged: the package lacks the font {0}", location);
+    // No text could be drawn, in this frame or any later one.
+    if (Engine::Exists() && Engine::Current().ExitCode() == 0) Engine::Current().Stop(missing.what());
+    throw missing;
 }
 
 }  // namespace

@@ -96,12 +96,36 @@ FontFace::FontFace(AssetSource file) : _file(std::move(file)), _serial(NextSeria
 
     FT_Face face = nullptr;
     const auto* bytes = reinterpret_cast<const FT_Byte*>(_file.bytes.data());
-    Check(FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(_file.bytes.size()), 0, &face), "open a font file");
+    if (const FT_Error error = FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(_file.bytes.size()), 0, &face)) {
+        throw Error("it is no font that can be read, or is cut short (error {0})", error);
+    }
     _face.reset(face);
+    RequireLetters();
     Check(FT_Set_Pixel_Sizes(face, 0, SHAPING_SIZE), "scale a font");
     // After the size, which the shaper reads as it is made.
     _shapingFont.reset(hb_ft_font_create_referenced(face));
     hb_ft_font_set_load_flags(_shapingFont.get(), FT_LOAD_NO_HINTING);
+}
+
+void FontFace::RequireLetters() const {
+    // A face cut short can still open, and then quietly draws its letters as nothing: those of the plain Latin ones
+    // that it maps, and its last glyph, which lie far apart in the file, must have outlines.
+    constexpr std::string_view PROBES = "AZaz09";
+    std::vector<FT_UInt> glyphs;
+    for (const char probe : PROBES) {
+        if (const FT_UInt glyph = FT_Get_Char_Index(_face.get(), static_cast<FT_ULong>(probe))) glyphs.push_back(glyph);
+    }
+    if (_face->num_glyphs < 1) throw Error("it is no font that can be read, or is cut short: it holds no letters");
+    const auto last = static_cast<FT_UInt>(_face->num_glyphs - 1);
+    for (const FT_UInt glyph : glyphs) {
+        if (FT_Load_Glyph(_face.get(), glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+            _face->glyph->outline.n_contours <= 0) {
+            throw Error("it is no font that can be read, or is cut short: its letters have no shapes");
+        }
+    }
+    if (const FT_Error error = FT_Load_Glyph(_face.get(), last, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
+        throw Error("it is no font that can be read, or is cut short (error {0})", error);
+    }
 }
 
 bool FontFace::Has(char32_t code) const { return FT_Get_Char_Index(_face.get(), code) != 0; }

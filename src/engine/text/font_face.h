@@ -54,6 +54,9 @@ private:
         void operator()(hb_font_t* font) const;
     };
 
+    /// Throws when the face cannot draw its letters, as one that was cut short.
+    void RequireLetters() const;
+
     AssetSource _file;
     uint64_t _serial;
     std::unique_ptr<FT_LibraryRec_, Release> _library;

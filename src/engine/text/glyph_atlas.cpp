@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/scene/engine.h"
 #include "engine/text/font_face.h"
 
 namespace hx {
@@ -50,7 +51,17 @@ AtlasGlyph GlyphAtlas::Get(const FontFace& face, uint32_t glyph, int pixelSize, 
     const Key key{face.Serial(), glyph, pixelSize, steps};
     if (const auto known = _glyphs.find(key); known != _glyphs.end()) return known->second;
 
-    GlyphBitmap bitmap = face.Rasterize(glyph, pixelSize, static_cast<float>(steps) / OUTLINE_STEPS_PER_PIXEL);
+    GlyphBitmap bitmap;
+    try {
+        bitmap = face.Rasterize(glyph, pixelSize, static_cast<float>(steps) / OUTLINE_STEPS_PER_PIXEL);
+    } catch (const std::exception& error) {
+        // A face whose letters cannot be drawn is damaged, and would fail in every frame that shows them: the game
+        // says so once and stops, and the letter stays blank meanwhile.
+        if (Engine::Current().ExitCode() == 0) {
+            Engine::Current().Stop(Format("The game's content is damaged: the font {0} cannot draw its letters ({1})",
+                                          face.Location(), error.what()));
+        }
+    }
     const AtlasGlyph stored = Store(std::move(bitmap), pixelSize);
     _glyphs.emplace(key, stored);
     return stored;

@@ -41,6 +41,13 @@ Vec2 ToFraction(Alignment alignment) {
     return Vec2(place.x, 2 - place.y) / 2.f;
 }
 
+Alignment MirroredAlignment(Alignment alignment) {
+    constexpr int PLACES_IN_A_ROW = 3;
+    const int place = static_cast<int>(alignment);
+    const int column = place % PLACES_IN_A_ROW;
+    return static_cast<Alignment>(place - column + PLACES_IN_A_ROW - 1 - column);
+}
+
 void Anchors::Read(const DataNode& node) {
     if (node.IsScalar()) {
         const auto* named = std::ranges::find(NAMED_ANCHORS, node.text, &NamedAnchors::name);

@@ -11,6 +11,8 @@ enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, 
 
 /// The place as fractions of the box, from its bottom left.
 Vec2 ToFraction(Alignment alignment);
+/// The same place seen in a mirror: left and right change sides.
+Alignment MirroredAlignment(Alignment alignment);
 
 /// Two corners within a parent's rectangle, as fractions of it.
 struct Anchors {

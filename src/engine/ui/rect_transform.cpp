@@ -130,6 +130,19 @@ void RectTransform::PlaceFromTopLeft(Axis axis, float offset, float length) {
     });
 }
 
+void RectTransform::MirrorAcrossParent() {
+    const Vec2 min = AnchorMin();
+    const Vec2 max = AnchorMax();
+    const Vec2 offsetMin = OffsetMin();
+    const Vec2 offsetMax = OffsetMax();
+    SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+    SetPivot({1 - Pivot().x, Pivot().y});
+    SetOffsetMin({-offsetMax.x, offsetMin.y});
+    SetOffsetMax({-offsetMin.x, offsetMax.y});
+    const Quat tilt = LocalRotation();
+    SetLocalRotation(Quat(tilt.w, tilt.x, -tilt.y, -tilt.z));
+}
+
 Rect RectTransform::GetRect() const {
     const Vec2 size = Size();
     const Vec2 min = -size * Pivot();

@@ -56,6 +56,9 @@ public:
     void Stretch();
     /// Along one axis, gives it a length that starts `offset` from the parent's left or top edge.
     void PlaceFromTopLeft(Axis axis, float offset, float length);
+    /// Takes the place that its mirror image across the middle of the parent has: anchors, pivot, offsets and tilt.
+    /// Twice gives back the place that it had.
+    void MirrorAcrossParent();
 
     /// In local space, whose origin is the pivot.
     Rect GetRect() const;

@@ -21,6 +21,8 @@ namespace {
 constexpr std::string_view DataName = "player_ctx_mxkp_{0}.dat";
 constexpr std::string_view SessionKey = build_settings::SAVE_KEY;
 constexpr protozero::pbf_tag_type CIPHER_TEXT_FIELD = 1;
+/// A hundred times the save of a long career: a larger file is no save of this game.
+constexpr size_t LARGEST_SAVE = size_t{64} << 20;
 
 /// A start takes the seeded generators back to the places that they recorded last.
 constexpr std::array<std::string_view, 3> RESTARTED_PLACES{
@@ -40,9 +42,14 @@ std::string Wrap(const std::string& cipherText) {
 std::string Unwrap(std::string_view bytes) {
     try {
         protozero::pbf_reader reader(bytes.data(), bytes.size());
-        return reader.next(CIPHER_TEXT_FIELD, protozero::pbf_wire_type::length_delimited) ? reader.get_bytes() : "";
-    } catch (const protozero::exception& error) {
-        throw Error("The save file is cut short or damaged: {0}", error.what());
+        if (!reader.next(CIPHER_TEXT_FIELD, protozero::pbf_wire_type::length_delimited)) {
+            throw Error("it holds no saved record");
+        }
+        std::string cipherText = reader.get_bytes();
+        if (cipherText.empty()) throw Error("it holds no saved record");
+        return cipherText;
+    } catch (const protozero::exception&) {
+        throw Error("it is cut short or damaged");
     }
 }
 
@@ -71,14 +78,26 @@ std::shared_ptr<PlayerInfo> PlayerDataContext::Load() {
     _loadedText.clear();
     const std::filesystem::path path = DataPath();
     if (!std::filesystem::exists(path)) return nullptr;
-    std::string bytes = ReadFile(path);
+    constexpr std::string_view KEPT = "It is left as it was; move it away to begin anew.";
+    std::string bytes;
     try {
-        std::string text = Utils::DecryptAES(Unwrap(bytes), Key());
+        bytes = ReadFile(path, LARGEST_SAVE);
+    } catch (const std::exception& error) {
+        throw Error("{0}. {1}", error.what(), KEPT);
+    }
+    try {
+        if (bytes.empty()) throw Error("it is empty");
+        std::string text = Decrypt(bytes);
         std::shared_ptr<PlayerInfo> player = FromJson(text);
         CheckSavedRecord(*player);
         _loadedBytes = std::move(bytes);
         _loadedText = std::move(text);
         return player;
+    } catch (const std::bad_alloc&) {
+        throw Error(
+            "Cannot load the save file {0}: it is too large to read. It is left as it was; move it away to "
+            "begin anew.",
+            path.string());
     } catch (const std::exception& error) {
         throw Error("Cannot load the save file {0}: {1}. It is left as it was; move it away to begin anew.",
                     path.string(), error.what());
@@ -131,8 +150,15 @@ std::string PlayerDataContext::Encode(PlayerInfo& playerInfo) { return Seal(Writ
 
 std::string PlayerDataContext::Seal(std::string_view text) { return Wrap(Utils::EncryptAES(text, Key())); }
 
-std::shared_ptr<PlayerInfo> PlayerDataContext::Decode(std::string_view bytes) {
-    return FromJson(Utils::DecryptAES(Unwrap(bytes), Key()));
+std::shared_ptr<PlayerInfo> PlayerDataContext::Decode(std::string_view bytes) { return FromJson(Decrypt(bytes)); }
+
+std::string PlayerDataContext::Decrypt(std::string_view bytes) {
+    const std::string cipherText = Unwrap(bytes);
+    try {
+        return Utils::DecryptAES(cipherText, Key());
+    } catch (const std::exception&) {
+        throw Error("it is damaged, or was saved by another build of the game");
+    }
 }
 
 std::shared_ptr<PlayerInfo> PlayerDataContext::FromJson(std::string_view text) {

@@ -31,6 +31,8 @@ public:
     static std::string Seal(std::string_view text);
     /// The record in the bytes of a save file. Throws on anything malformed, and on a text that holds no whole record.
     static std::shared_ptr<PlayerInfo> Decode(std::string_view bytes);
+    /// The record's text in the bytes of a save file, the first step of `Decode`.
+    static std::string Decrypt(std::string_view bytes);
     /// The innermost step of `Decode`.
     static std::shared_ptr<PlayerInfo> FromJson(std::string_view text);
 

@@ -302,8 +302,12 @@ int ReadJson(Field record, std::string_view text) {
             const auto found = json.find(member.name);
             return found != json.end() && !found->is_null();
         }));
+    } catch (const JsonIn::parse_error& error) {
+        // The reader's own words quote the bytes that it met, which in a damaged file are no text at all.
+        throw Error("its record is damaged at byte {0}", error.byte);
     } catch (const JsonIn::exception& error) {
-        throw Error(error.what());
+        const std::string_view words = error.what();
+        throw Error(std::string(words.substr(words.find(']') == std::string_view::npos ? 0 : words.find(']') + 2)));
     }
 }
 

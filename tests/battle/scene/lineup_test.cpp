@@ -1,3 +1,4 @@
+#include "app/language/language_tools.h"
 #include "battle/scene/lineup/actor_trigger.h"
 #include "battle/scene/lineup/hex_formation.h"
 #include "battle/scene/lineup/hex_formation_cell.h"
@@ -218,6 +219,22 @@ TEST_F(LineupTest, RelicsAreWornAndExchangedButNotByTheHero) {
     Pull(cellOf(2), PointOf(RANGED));
     EXPECT_EQ(relics[1]->belongTo, MELEE);
     EXPECT_EQ(relics[2]->belongTo, RANGED);
+}
+
+TEST_F(LineupTest, ARelicThatSetsOffAlongTheBagSaysThatItMustBeLiftedOut) {
+    const ItemPtr relic = GiveRelics(1).at(0);
+    OpenLineup();
+    const Vec2 from = CellWhere(&ItemCell::Id, relic->id);
+    game.Press(from);
+    game.RunFrames(2);
+    game.Move(from + Vec2(40, 0));
+    game.RunFrames(4);
+    game.Move(PointOf(MELEE));
+    game.Wait(0.3f);
+    game.Release();
+    game.Wait(0.4f);
+    EXPECT_EQ(relic->belongTo, 0);
+    EXPECT_EQ(Toast(), LanguageTools::GetText("ui_toast_backpack_lift_relic"));
 }
 
 TEST_F(LineupTest, ALevelWithoutBreadthFillsNothing) {

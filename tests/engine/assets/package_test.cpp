@@ -17,7 +17,9 @@ protected:
         WriteFileSafely(platform.dataFolder / MANIFEST_FILE, manifest.Encode());
     }
 
-    std::shared_ptr<Package> Open() { return std::make_shared<Package>(platform.dataFolder, ReadFile); }
+    std::shared_ptr<Package> Open() {
+        return std::make_shared<Package>(platform.dataFolder, [](const auto& file) { return ReadFile(file); });
+    }
 
     void FlipLastByte(std::string_view file) {
         std::string bytes = ReadFile(platform.dataFolder / file);

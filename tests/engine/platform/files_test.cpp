@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -66,6 +68,38 @@ TEST_F(FilesTest, ADiskThatFillsUpAtAnyByteLeavesTheOldFile) {
         ExpectFailedWriteToLeave("old");
         setrlimit(RLIMIT_FSIZE, &usual);
     }
+}
+
+TEST_F(FilesTest, WhatIsNoPlainFileOrFarTooLargeIsRefusedAtOnceByName) {
+    const std::filesystem::path pipe = platform.dataFolder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path device = platform.dataFolder / "device";
+    std::filesystem::create_symlink("/dev/zero", device);
+    for (const std::filesystem::path& refused : {pipe, device, platform.dataFolder}) {
+        EXPECT_THAT([&] { ReadFile(refused); }, ThrowsError(refused.string() + ": it is not a regular file"));
+    }
+    EXPECT_THAT([&] { ReadFile(file, 2); }, ThrowsError(file.string() + ": it is larger than 1 MB"));
+    EXPECT_EQ(ReadFile(file, 3), "old");
+}
+
+TEST_F(FilesTest, WritersOfOneFileAtOnceNeverTakeEachOthersTemporaryFile) {
+    constexpr int WRITES = 200;
+    const auto write = [this](const std::string& content) {
+        for (int count = 0; count < WRITES; ++count) WriteFileSafely(file, content);
+    };
+    std::thread other(write, "from the other");
+    EXPECT_NO_THROW(write("from this one"));
+    other.join();
+    EXPECT_THAT(ReadFile(file), testing::AnyOf("from the other", "from this one"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(platform.dataFolder), {}), 1);
+}
+
+TEST_F(FilesTest, AFolderIsKeptByOneLockAtATime) {
+    std::optional<FolderLock> first(std::in_place, platform.dataFolder);
+    EXPECT_THAT([&] { FolderLock second(platform.dataFolder); },
+                ThrowsError("Another game is already playing on the save folder " + platform.dataFolder.string()));
+    first.reset();
+    EXPECT_NO_THROW(FolderLock again(platform.dataFolder));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/layout/layout.h"
 
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/text.h"
 #include "support/widget_test.h"
 
@@ -27,6 +28,42 @@ TEST_F(LayoutTest, ShortFormsOfARectMeanWhatTheySayAndSurviveCloning) {
         EXPECT_THAT(RectOf(*rect->GetObject().Clone(canvas->GetTransform()))->ScreenRect(), isExpected);
     }
     EXPECT_THAT([this] { Show("rect: {anchor: upper-left}"); }, ThrowsError("no anchor \"upper-left\""));
+}
+
+TEST_F(LayoutTest, AMirroredRectTakesThePlaceOfItsImageAndTwiceItsOwn) {
+    const std::vector<std::pair<std::string, Rect>> cases{
+        {"{size: [200, 100], pos: [300, 0]}", {140, 1030, 200, 100}},
+        {"{anchor: top-left, size: 100, pos: [40, -20]}", {940, 2040, 100, 100}},
+        {"{anchor: right, pivot: [0, 0.5], size: [190, 60], pos: [14, 0]}", {-204, 1050, 190, 60}},
+        {"{anchor: stretch, margin: [10, 20, 130, 40]}", {130, 20, 940, 2100}},
+        {"{anchor: [0.5, 0, 1, 0.25], pivot: [0.2, 0]}", {0, 0, 540, 540}},
+    };
+    for (const auto& [yaml, mirrored] : cases) {
+        SCOPED_TRACE(yaml);
+        const Ref<RectTransform> rect = RectOf(*Show("rect: " + yaml));
+        const Rect before = rect->ScreenRect();
+        rect->MirrorAcrossParent();
+        EXPECT_THAT(rect->ScreenRect(), IsRect(mirrored.x, mirrored.y, mirrored.width, mirrored.height));
+        rect->MirrorAcrossParent();
+        EXPECT_THAT(rect->ScreenRect(), IsRect(before.x, before.y, before.width, before.height));
+        rect->GetObject().Destroy();
+    }
+    const Ref<RectTransform> tilted = RectOf(*Show("{rotation: [0, 0, -6], rect: {size: 100}}"));
+    tilted->MirrorAcrossParent();
+    EXPECT_NEAR(tilted->LocalEulerAngles().z, 6, 1e-3) << "a badge tilted down to the right tilts down to the left";
+}
+
+TEST_F(LayoutTest, AMirroredRowRunsTheOtherWayFromItsOtherSide) {
+    Show(R"(
+rect: {anchor: bottom-left, size: [400, 100]}
+HorizontalLayoutGroup: {spacing: 10, padding: [5, 0, 25, 0], align: left}
+children:
+  - {name: A, rect: {size: [100, 40]}}
+  - {name: B, rect: {size: [50, 80]}})");
+    Find<LayoutGroup>("Test").MirrorHorizontally();
+    RunFrames();
+    EXPECT_THAT(RectOnScreen("A"), IsRect(295, 30, 100, 40));
+    EXPECT_THAT(RectOnScreen("B"), IsRect(235, 10, 50, 80));
 }
 
 TEST_F(LayoutTest, HiddenRectsFollowTheirParentAndKeepAWorldPosition) {

@@ -1,8 +1,12 @@
+#include "app/assets/asset_manager.h"
 #include "app/game_define.h"
+#include "app/language/language_tools.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"
+#include "battle/scene/views/evolution_counter_component.h"
 #include "config/battle/role_template.h"
 #include "config/collection/item_template.h"
+#include "config/constant_template.h"
 #include "engine/animation/tween_animation.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/rect_transform.h"
@@ -16,6 +20,7 @@
 #include "support/journey_test.h"
 #include "ui/framework/binding/binding_adapter.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/widgets/ui_icon_binder.h"
 
 namespace hx {
 namespace {
@@ -149,6 +154,54 @@ TEST_F(CardScreensTest, EvolutionEatsTheCopiesOnceAndLandsInTheLineup) {
     EXPECT_EQ(me().GetCards()->Count(), needed + 1);
     EXPECT_TRUE(scene().GetActorTrigger(id)->GetObject().IsActiveInHierarchy());
     EXPECT_FALSE(Shows("PopupHeroCardEvolutionView"));
+}
+
+TEST_F(CardScreensTest, TheStripCountsTheLineupThatAnEvolutionLeaves) {
+    for (const CardPtr& card : Snapshot(*me().GetCards())) me().RemoveCard(card, false);
+    const int needed = RoleTemplateManager::Instance().Require(APPRENTICE).EvolutionNeeds.at(1);
+    const int64_t id = Recruit(APPRENTICE, true);
+    for (int count = 1; count < needed; ++count) Recruit(APPRENTICE, true);
+    OpenLineup();
+    const auto shows = [](int partners) {
+        const std::string most = ToText(ConstantTemplateManager::Template().MaxBattlePartners);
+        return LanguageTools::GetText("ui_label_lineup_team_count", {ToText(partners), most});
+    };
+    EXPECT_EQ(TextOf(*FindWidgets("txtTeamCount").at(0)), shows(needed));
+    ASSERT_EQ(me().EvolutionCard(id, EMBER_OWL), Me::EVOLUTION_DONE);
+    EXPECT_EQ(TextOf(*FindWidgets("txtTeamCount").at(0)), shows(1)) << "the eaten copies stood in the lineup";
+}
+
+TEST_F(CardScreensTest, TheCopiesCounterHasAHeadForEachCopyThatTheEvolutionEats) {
+    struct Case {
+        int needed;
+        int owned;
+        int heads;
+        int lit;
+        std::string label;
+    };
+    RoleTemplateExt& role = RoleTemplateManager::Instance().Require(APPRENTICE);
+    const std::vector<int> shipped = role.EvolutionNeeds;
+    for (const Case& expected : {Case{2, 1, 2, 1, "1/2"}, Case{2, 0, 2, 0, "0/2"}, Case{3, 5, 3, 3, "5/3"}}) {
+        for (const CardPtr& card : Snapshot(*me().GetCards())) me().RemoveCard(card, false);
+        for (int count = 0; count < expected.owned; ++count) Recruit(APPRENTICE);
+        role.EvolutionNeeds = {Me::EVOLUTION_GROUP, expected.needed};
+        const auto counter = AssetManager::Instance().LoadTemplateSyncAsType<EvolutionCounterComponent>(
+            "Assets/Package/UI/Common/EvolutionCounter.prefab", UIManager::Instance().UIRoot());
+        counter->RefreshData(&role);
+
+        int heads = 0;
+        int lit = 0;
+        for (const Ref<UIIconBinder>& head : counter->GetObject().GetComponentsInChildren<UIIconBinder>()) {
+            heads += 1;
+            lit += head->SpriteIndex() == 2 ? 1 : 0;
+        }
+        const std::string label = TextOf(*RectOf(counter->GetObject()));
+        EXPECT_EQ(heads, expected.heads) << label;
+        EXPECT_EQ(lit, expected.lit) << label;
+        EXPECT_EQ(label, expected.label);
+        counter->GetObject().Destroy();
+    }
+    role.EvolutionNeeds = shipped;
 }
 
 /// A tap can open a card's popups in the moment between one evolution's choice and its show; that evolution may

@@ -3,6 +3,7 @@
 #include "battle/hud/popups/popup_volume_setting_view.h"
 #include "config/collection/relics_template.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/controls/selectable.h"
 #include "player/player_prompts.h"
 #include "screens/home/event_stage_view.h"
 #include "screens/home/home_test.h"
@@ -92,6 +93,9 @@ TEST_F(HomePopupsTest, ReviveChargesOnceAndOnlyWhatThePlayerHas) {
     for (const auto& [before, after] : {std::pair{price - 1, price - 1}, std::pair{2 * price, price}}) {
         SetFruit(before);
         Open<PopupReviveView>(RecordAnswers());
+        const bool looksUnavailable =
+            FindWidgets("btnUseFruit").at(0)->GetObject().GetComponent<Selectable>()->looksUnavailable;
+        EXPECT_EQ(looksUnavailable, before < price) << before << " fruit";
         DoubleTap("btnUseFruit");
         EXPECT_EQ(Fruit(), after);
     }

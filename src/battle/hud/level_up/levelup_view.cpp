@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/events/battle_events.h"
+#include "app/language/language_tools.h"
 #include "app/logging/log_manager.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/flow/commands/command_system.h"
@@ -131,7 +132,8 @@ BattlePassiveSkillIcon& LevelupView::PassiveIconToRaise(const SkillTemplateExt& 
 
 void LevelupView::OnRandomItemClick(int index, int skillUniqueId) {
     if (std::exchange(_alreadySelected, true)) return;
-    passiveSkillScroll->SetHorizontalNormalizedPosition(0);
+    // The held row starts beside the active skill, on the side where reading starts.
+    passiveSkillScroll->SetHorizontalNormalizedPosition(LanguageTools::Instance().ReadsRightToLeft() ? 1 : 0);
     if (LOG.IsDebugEnabled()) LOG.DebugFormat("技能[{0}]被点击", skillUniqueId);
 
     SkillTemplateExt& skill = SkillOf(skillUniqueId);

@@ -7,6 +7,7 @@
 #include "battle/presentation/markers/keep_clear.h"
 #include "battle/presentation/markers/roster.h"
 #include "battle/presentation/markers/screen_footprint.h"
+#include "battle/presentation/markers/steady_label.h"
 #include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -66,6 +67,23 @@ void HpBarRescue::ShiftCall(Vec2 pixels, const Camera& camera) {
     _call->SetLocalPosition(above.InverseTransformPoint(shifted));
 }
 
+// What a call rises above where it would cover it, lowest first: the calls of the captives shown before this one, the
+// hero, and the other labels that keep their place, such as a level-up's gain over the hero's head.
+std::vector<Rect> HpBarRescue::Beneath(const Camera& camera) const {
+    std::vector<Rect> beneath;
+    for (const Ref<HpBarRescue>& other : Listed().Shown()) {
+        if (other.Get() == this) break;
+        if (other->_isShown) beneath.push_back(other->_shownCall);
+    }
+    if (const std::optional<Rect> hero = _world ? HeroFootprint(*_world, camera) : std::nullopt)
+        beneath.push_back(*hero);
+    const std::vector<Rect> labels =
+        SteadyLabel::Footprints(camera, [](const SteadyLabel& label) { return !label.GetComponent<HpBarRescue>(); });
+    beneath.insert(beneath.end(), labels.begin(), labels.end());
+    std::ranges::sort(beneath, {}, [](const Rect& rect) { return rect.y; });
+    return beneath;
+}
+
 // Captives that stand close together would call over one another, and one near a side of the screen would be cut off.
 // Each call is laid out after those of the captives shown before it.
 void HpBarRescue::LateUpdate() {
@@ -75,15 +93,9 @@ void HpBarRescue::LateUpdate() {
     _call->SetLocalPosition(_callHome);
     Rect call = CallFootprint(*camera);
     Vec2 shift(std::clamp(0.f, -call.x, screen.x - call.Max().x), 0);
-    for (const Ref<HpBarRescue>& other : Listed().Shown()) {
-        if (other.Get() == this) break;
+    for (const Rect& below : Beneath(*camera)) {
         const Rect moved{call.x + shift.x, call.y + shift.y, call.width, call.height};
-        if (other->_isShown && other->_shownCall.Overlaps(moved))
-            shift.y += other->_shownCall.Max().y + _callGap - moved.y;
-    }
-    if (const std::optional<Rect> hero = _world ? HeroFootprint(*_world, *camera) : std::nullopt) {
-        const Rect moved{call.x + shift.x, call.y + shift.y, call.width, call.height};
-        if (hero->Overlaps(moved)) shift.y += hero->Max().y + _callGap - moved.y;
+        if (below.Overlaps(moved)) shift.y += below.Max().y + _callGap - moved.y;
     }
     if (shift != Vec2(0)) ShiftCall(shift, *camera);
     _shownCall = {call.x + shift.x, call.y + shift.y, call.width, call.height};

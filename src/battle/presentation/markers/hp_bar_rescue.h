@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/combat/rescue/rescue_bar.h"
 #include "engine/ecs/world_ref.h"
 
@@ -30,6 +32,7 @@ private:
 
     /// Of the call's label, or of its marker, where it stands now.
     Rect CallFootprint(const Camera& camera);
+    std::vector<Rect> Beneath(const Camera& camera) const;
     /// Shifts the call by so many pixels of the screen from its own place.
     void ShiftCall(Vec2 pixels, const Camera& camera);
     void SetShown(bool isShown);

@@ -34,11 +34,11 @@ std::optional<Rect> SteadyLabel::Footprint(const Camera& camera) const {
     return Rect{centre.x - size.x / 2, centre.y - size.y / 2 - below, size.x, size.y + below + above};
 }
 
-std::vector<Rect> SteadyLabel::Footprints(const Camera& camera) {
+std::vector<Rect> SteadyLabel::Footprints(const Camera& camera, bool (*keeps)(const SteadyLabel&)) {
     std::vector<Rect> footprints;
     for (const Ref<SteadyLabel>& label : Listed().Shown()) {
-        if (const std::optional<Rect> footprint = label ? label->Footprint(camera) : std::nullopt)
-            footprints.push_back(*footprint);
+        if (!label || (keeps != nullptr && !keeps(*label))) continue;
+        if (const std::optional<Rect> footprint = label->Footprint(camera)) footprints.push_back(*footprint);
     }
     return footprints;
 }

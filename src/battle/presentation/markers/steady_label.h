@@ -17,8 +17,9 @@ class SteadyLabel final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
 
-    /// Where those that count lie on the screen, at their full size, over the whole of their way.
-    static std::vector<Rect> Footprints(const Camera& camera);
+    /// Where those that count lie on the screen, at their full size, over the whole of their way; with a filter, only
+    /// those that it keeps.
+    static std::vector<Rect> Footprints(const Camera& camera, bool (*keeps)(const SteadyLabel&) = nullptr);
 
     void SetExpected(bool isExpected) { _isExpected = isExpected; }
 

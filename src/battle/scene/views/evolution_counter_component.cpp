@@ -37,10 +37,16 @@ void EvolutionCounterComponent::RefreshData() {
     GetObject().SetActive(true);
 }
 
+/// A head stands for each copy that the evolution eats, three at most, and lights up for each copy owned.
 void EvolutionCounterComponent::LightHeads(int count) const {
     constexpr int UNLIT = 1;
     constexpr int LIT = 2;
-    for (const auto& head : {iconHead0, iconHead1, iconHead2}) head->SetSpriteIndex(count-- > 0 ? LIT : UNLIT);
+    int place = 0;
+    for (const auto& head : {iconHead0, iconHead1, iconHead2}) {
+        head->SetSpriteIndex(place < count ? LIT : UNLIT);
+        head->GetObject().SetActive(_condition <= 0 || place < _condition);
+        ++place;
+    }
 }
 
 void EvolutionCounterComponent::RefreshUI() { layout::RebuildImmediate(*RectOf(GetObject())); }

@@ -94,6 +94,7 @@ void ItemCell::OnBeginDrag(const PointerEventData& event) {
 
     const Vec2 start = glm::abs(event.delta);
     _isOutDragging = ScrollsHorizontally() ? start.x <= start.y : start.y <= start.x;
+    _isScrolling = !_isOutDragging;
     if (!_isOutDragging) return;
     CloneItem();
     if (const auto select = ViewModelOf(*this)->CmdSelected) select(nullptr);
@@ -141,6 +142,7 @@ void ItemCell::OnEndDrag(const PointerEventData& event) {
     _isOutDragging = false;
     _isDragging = false;
     SetDragState(false);
+    const bool wasScrolling = std::exchange(_isScrolling, false);
     _copy.Destroy();
     objItemWrapper->SetActive(true);
 
@@ -148,7 +150,19 @@ void ItemCell::OnEndDrag(const PointerEventData& event) {
     const Ref<ItemCellHover> relicSlot = std::exchange(_currentHoveredItem, nullptr);
     const bool isOnCard = std::exchange(_isOnCard, false);
     SetHover(target, false);
-    if (target && (isOnCard || relicSlot)) GiveTo(*target, relicSlot);
+    if (target && (isOnCard || relicSlot)) {
+        GiveTo(*target, relicSlot);
+    } else if (wasScrolling) {
+        ExplainScrollOntoModel(event.position);
+    }
+}
+
+/// A relic that set off along the bag scrolled the bag instead of leaving it, which a player who let go over a
+/// partner did not mean.
+void ItemCell::ExplainScrollOntoModel(Vec2 releasedAt) const {
+    if (Type == ItemInfo::TYPE_RELIC && CanAction() && ModelAt(releasedAt)) {
+        UIManager::Instance().ShowToastLocalize("ui_toast_backpack_lift_relic");
+    }
 }
 
 void ItemCell::GiveTo(const ActorTrigger& target, const Ref<ItemCellHover>& relicSlot) const {

@@ -39,6 +39,7 @@ private:
     bool FollowsDirectionLimit(Vec2 pull);
     void OnHoverActor(const PointerEventData& event);
     void GiveTo(const ActorTrigger& target, const Ref<ItemCellHover>& relicSlot) const;
+    void ExplainScrollOntoModel(Vec2 releasedAt) const;
 
     /// The item leaves a horizontal grid only upwards, and a vertical one only to the left.
     bool isLimitDirDrag = false;
@@ -47,6 +48,8 @@ private:
 
     FloatingCopy _copy;
     bool _isOutDragging = false;
+    /// The drag set off along the grid, which scrolls with it.
+    bool _isScrolling = false;
     /// The upward pull has been seen.
     bool _isDragging = false;
     Vec2 _dragStartPosition{0};

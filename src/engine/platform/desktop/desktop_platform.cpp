@@ -80,11 +80,18 @@ DesktopPlatform::DesktopPlatform(const DesktopSettings& settings)
 DesktopPlatform::~DesktopPlatform() = default;
 
 void DesktopPlatform::ShowFatalError(const std::string& message) {
-    _window->ShowFatalError(_title, WrapLines(message));
+    if (!_window->ShowFatalError(_title, WrapLines(message))) TellWithoutABox(message);
 }
 
 void DesktopPlatform::ShowFatalError(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapLines(message).c_str(), nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapLines(message).c_str(), nullptr) != 0) {
+        TellWithoutABox(message);
+    }
+}
+
+void DesktopPlatform::TellWithoutABox(const std::string& message) {
+    // A desktop without a service for dialogs still has the terminal and the log, which the warning reaches.
+    Log::Warning("No message box could be shown ({0}), so it is said here: {1}", SDL_GetError(), message);
 }
 
 float DesktopPlatform::BeginFrame() {

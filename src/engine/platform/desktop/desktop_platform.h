@@ -45,10 +45,13 @@ public:
     void KeepScreenAwake() override;
     void ShowFatalError(const std::string& message) override;
 
-    /// The same without a window, for what fails before one opens. Says nothing when no display can be reached.
+    /// The same without a window, for what fails before one opens. Where no box can be shown, the message goes to the
+    /// terminal and the log as a warning.
     static void ShowFatalError(const std::string& title, const std::string& message);
 
 private:
+    static void TellWithoutABox(const std::string& message);
+
     using Clock = std::chrono::steady_clock;
 
     std::string _title;

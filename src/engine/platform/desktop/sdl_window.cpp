@@ -102,8 +102,8 @@ void SdlWindow::Show(const DrawList& frame) {
 
 float SdlWindow::PixelScale() const { return Letterbox(SizeInPixels()).Scale(); }
 
-void SdlWindow::ShowFatalError(const std::string& title, const std::string& message) const {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), _window.get());
+bool SdlWindow::ShowFatalError(const std::string& title, const std::string& message) const {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), _window.get()) == 0;
 }
 
 Int2 SdlWindow::Size() const {

@@ -23,8 +23,8 @@ public:
 
     /// In the units in which the window reports pointers, which on a dense display are larger than pixels.
     Int2 Size() const;
-    /// Waits until the player closes the box.
-    void ShowFatalError(const std::string& title, const std::string& message) const;
+    /// Waits until the player closes the box. False when no box could be shown, with the reason in SDL_GetError.
+    bool ShowFatalError(const std::string& title, const std::string& message) const;
 
 private:
     /// Keeps SDL's video part running.

@@ -1,6 +1,7 @@
 #include "engine/ui/layout/layout_group.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/layout/layout_element.h"
 
@@ -44,6 +45,12 @@ std::vector<Ref<RectTransform>> LayoutGroup::Children() const {
         if (child && TakesPart(*child)) children.push_back(child);
     }
     return children;
+}
+
+void LayoutGroup::MirrorHorizontally() {
+    std::swap(_padding.left, _padding.right);
+    _alignment = MirroredAlignment(_alignment);
+    MarkForRebuild();
 }
 
 void LayoutGroup::MarkForRebuild() { layout::MarkForRebuild(GetRectTransform()); }
@@ -94,6 +101,11 @@ LayoutSize LinearLayoutGroup::Measure(Axis axis) {
     const float gaps = axis == _along ? LengthOfCells(static_cast<int>(Children().size()), 0, _spacing) : 0;
     const float fixed = gaps + GetPadding().Total()[axis];
     return {total.min + fixed, total.preferred + fixed, total.flexible};
+}
+
+void LinearLayoutGroup::MirrorHorizontally() {
+    if (_along == HORIZONTAL) _reverse = !_reverse;
+    LayoutGroup::MirrorHorizontally();
 }
 
 void LinearLayoutGroup::Arrange(Axis axis) {

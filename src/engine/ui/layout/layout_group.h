@@ -21,6 +21,8 @@ public:
     void SetPadding(const Padding& padding);
 
     virtual void Arrange(Axis axis) = 0;
+    /// Places its children as a mirror would show them: its padding and alignment change sides.
+    virtual void MirrorHorizontally();
 
     int LayoutPriority() const override { return 1; }
     void OnRectResized() override { MarkForRebuild(); }
@@ -54,6 +56,8 @@ public:
 
     LayoutSize Measure(Axis axis) override;
     void Arrange(Axis axis) override;
+    /// A row also runs the other way.
+    void MirrorHorizontally() override;
 
 protected:
     explicit LinearLayoutGroup(Axis along) : _along(along) {}

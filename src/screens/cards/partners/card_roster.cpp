@@ -85,7 +85,8 @@ void CardRoster::OnItemsChanged(const CollectionChange<CardPtr>& change) {
             for (const CardPtr& card : change.OldItems) {
                 if (const int index = IndexOf(*card); index >= 0) _entries->RemoveAt(index);
             }
-            return;
+            // A card that goes leaves the lineup with it, as do the copies that an evolution eats.
+            return cardChanged.Raise();
         case NotifyCollectionChangedAction::Replace:
             Trace("CardItem Replace.{0}", change.NewItems.size());
             // A fresh entry, because a cell that is given the one it holds would not draw it again.

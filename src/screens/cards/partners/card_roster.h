@@ -26,7 +26,7 @@ public:
 
     const std::vector<Entry>& Entries() const { return _entries->Items(); }
 
-    /// Raised after each sort, after a card has changed, and when the details popup has changed one.
+    /// Raised after each sort, after a card has changed or gone, and when the details popup has changed one.
     Signal<> sorted;
     Signal<> cardChanged;
     Signal<> detailsReturned;

@@ -53,6 +53,8 @@ void PopupReviveView::CalculateCost() {
         if (card->currentHp <= 0) _cost += PriceOf(*card);
     }
     txtCost->SetText(Extension::SetResourceValue(_cost, PropertyResourceType::Currency));
+    // A press that cannot be paid for is still taken, so that the refusal can say why.
+    btnUseFruit->looksUnavailable = Extension::CannotAfford(_cost, PropertyResourceType::Currency);
 }
 
 void PopupReviveView::OnReviveClick() {
