@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/assets/bundle_stream.h"
+#include "app/base/assets/bundle_stream.h"
 #include "drawn_digest.h"
 #include "engine/animation/skeleton/animator.h"
 #include "engine/animation/skeleton/skeleton_animation.h"

@@ -3,7 +3,7 @@ find_package(PkgConfig REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
-    fmt tbb zlib libpng sdl2 SDL2_image SDL2_mixer glesv2 egl freetype2 harfbuzz raqm libunibreak libthai)
+    fmt tbb zlib libpng sdl2 SDL2_image SDL2_mixer glesv2 egl freetype2 harfbuzz raqm icu-uc libthai)
 pkg_check_modules(GAME_LIBRARIES REQUIRED IMPORTED_TARGET libcrypto libcurl)
 pkg_check_modules(PACKER_LIBRARIES REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 libxml-2.0 harfbuzz-subset fontconfig)
 

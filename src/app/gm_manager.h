@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/base/singleton_mono.h"
 #include "app/events/event_center.h"
-#include "app/singleton_mono.h"
 
 namespace hx {
 

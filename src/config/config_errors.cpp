@@ -1,13 +1,18 @@
+#include "app/base/logging/log_manager.h"
 #include "config/battle/template_asset.h"
 #include "config/config_single.h"
 #include "config/fixed_list.h"
 #include "config/generator_object.h"
 #include "engine/core/error.h"
-#include "engine/core/log.h"
 
 // The failures of the table templates, kept out of line so that their headers need no formatting code.
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger("ConfigErrors");
+
+}  // namespace
 
 void ThrowFixedListFull(size_t capacity) { throw Error("A fixed list holds at most {0} items", capacity); }
 
@@ -29,7 +34,7 @@ void ThrowDuplicateKey(std::string_view key, std::string_view manager) {
 
 void ThrowMissingKey(std::string_view key, std::string_view manager) { throw Error(MISSING_KEY, key, manager); }
 
-void LogMissingKey(std::string_view key, std::string_view manager) { Log::Error(MISSING_KEY, key, manager); }
+void LogMissingKey(std::string_view key, std::string_view manager) { LOG.ErrorFormat(MISSING_KEY, key, manager); }
 
 void ThrowMissingRecord(std::string_view asset, int id) { throw Error("{0} Can't Find Data By Id: {1}", asset, id); }
 

@@ -2,12 +2,11 @@
 
 #include <utility>
 
-#include "app/assets/asset_manager.h"
-#include "app/logging/log_manager.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "config/generator_config.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/error.h"
-#include "engine/core/log.h"
 #include "engine/core/text_utils.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/engine.h"
@@ -69,7 +68,7 @@ Task<> ConfigLoader::Load() {
     if (const auto list = handle.Get<TextAsset>()) {
         BuildManagers(ReadListedFiles(list->Bytes()));
     } else {
-        Log::Error("Load failure.Error: _configList.txt is null");
+        LOG.Error("Load failure.Error: _configList.txt is null");
         ThrowDamagedPackage(Format("lacks the list of tables {0}", LocationAsset));
     }
 }

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/base/logging/log_manager.h"
 #include "config/generator_config.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
-#include "engine/core/log.h"
 
 namespace hx::GeneratorUtility {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger("GeneratorUtility");
 
 constexpr std::string_view MISSING_FILE = "找不到文件:{0}";
 
@@ -40,7 +42,7 @@ void InitObj(IGeneratorObject& row) {
 
 void LoadSingle(std::string_view fileName, IGeneratorObject& row) {
     const std::optional<std::string> content = GetContentStream(fileName);
-    if (!content) return Log::Error(MISSING_FILE, fileName);
+    if (!content) return LOG.ErrorFormat(MISSING_FILE, fileName);
     TableCodec::DecodeRow(*content, row);
     InitObj(row);
 }

@@ -4,14 +4,16 @@
 #include <set>
 #include <utility>
 
+#include "app/base/logging/log_manager.h"
 #include "config/table_player.h"
 #include "engine/core/enum_name.h"
 #include "engine/core/fields.h"
 #include "engine/core/format.h"
-#include "engine/core/log.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<LanguageTemplate>();
 
 /// The id is shown in place of a missing text, as a designer can look it up; the log says so once for each.
 void ReportMissing(const std::string& id, LanguageType language, bool hasRow) {
@@ -20,9 +22,9 @@ void ReportMissing(const std::string& id, LanguageType language, bool hasRow) {
     const std::lock_guard lock(guard);
     if (!reported.emplace(id, hasRow ? language : LanguageType::None).second) return;
     if (hasRow) {
-        Log::Warning("The text {0} has no {1} translation, so its id is shown", id, EnumName(language));
+        LOG.WarnFormat("The text {0} has no {1} translation, so its id is shown", id, EnumName(language));
     } else {
-        Log::Warning("There is no text {0}, so its id is shown", id);
+        LOG.WarnFormat("There is no text {0}, so its id is shown", id);
     }
 }
 

@@ -1,20 +1,22 @@
 #include "player/me.h"
 
+#include "app/base/logging/log_manager.h"
+#include "app/base/util/random_x.h"
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"
 #include "app/util/guid.h"
-#include "app/util/random_x.h"
 #include "app/util/time_utils.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
 #include "config/journey/stage_template.h"
-#include "engine/core/log.h"
 #include "player/local_id_generate.h"
 #include "player/records/battle_statistics.h"
 #include "player/stage_manager.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<Me>();
 
 constexpr int FIRST_TUTORIAL_STEP = 1;
 /// Not quite the origin, which would read as "not placed yet".
@@ -45,7 +47,7 @@ void FillIfAbsent(std::optional<T>& member, T value = {}) {
 
 void FillIdentity(PlayerInfo& player) {
     if (player.id.empty()) player.id = SdkWrapper::Instance().GetDeviceId();
-    Log::Info("Player[{0}]", player.id);
+    LOG.InfoFormat("Player[{0}]", player.id);
 
     if (player.currentStageId <= 0) {
         player.currentStageId = StageInfo::STAGE_ID_TUTORIAL;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/singleton.h"
+#include "app/base/singleton.h"
 #include "config/table_player.h"
 #include "player/property_resource_type.h"
 #include "player/records/player_info.h"

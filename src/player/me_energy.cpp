@@ -1,13 +1,15 @@
 #include <algorithm>
 
+#include "app/base/logging/log_manager.h"
 #include "app/util/time_utils.h"
 #include "app/util/timer_manager.h"
 #include "config/constant_template.h"
-#include "engine/core/log.h"
 #include "player/me.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<Me>();
 
 constexpr float CHECK_INTERVAL_SECONDS = 1;
 
@@ -59,7 +61,7 @@ void Me::OfflineEnergyRecover() {
 
     const int stillMissing = CeilToInt(static_cast<float>(remain) / static_cast<float>(TimeFor(1).count()));
     Player->energy->SetValue(std::max(0, EnergyLimit() - stillMissing));
-    Log::Info("登录时体力恢复到 {0}", Player->energy->Value());
+    LOG.InfoFormat("登录时体力恢复到 {0}", Player->energy->Value());
     RecalculateNextRecoverEnergyTime();
 }
 
@@ -68,7 +70,7 @@ void Me::OnEnergyRecoverProcessor() {
     if (!next || TimeUtils::CurDateTime() < *next || Player->energy->Value() >= EnergyLimit()) return;
 
     AddResourceValue(PropertyResourceType::Energy, 1);
-    Log::Info("触发体力回复 回复后: {0}", Player->energy->Value());
+    LOG.InfoFormat("触发体力回复 回复后: {0}", Player->energy->Value());
 }
 
 void Me::AddEnergyRecoverTime(int oldValue, int newValue, int energyChangePoint) {
@@ -95,7 +97,7 @@ void Me::AddEnergyRecoverTime(int oldValue, int newValue, int energyChangePoint)
     }
     if (GetEnergyRemainRecoverTime() <= 0) next = next && !startsAfresh ? *next + shift : afterAllMissing;
 
-    Log::Info("下次体力满时间: {0}, 体力恢复1点时间: {1}", *full, *next);
+    LOG.InfoFormat("下次体力满时间: {0}, 体力恢复1点时间: {1}", *full, *next);
     Save();
 }
 

@@ -2,17 +2,19 @@
 #include <cmath>
 #include <limits>
 
+#include "app/base/logging/log_manager.h"
 #include "config/battle/role_template.h"
 #include "config/collection/item_template.h"
 #include "config/constant_template.h"
 #include "config/journey/drop_item_data.h"
 #include "engine/core/error.h"
-#include "engine/core/log.h"
 #include "player/me.h"
 #include "player/stage_manager.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<Me>();
 
 constexpr int COIN_ITEM_ID = static_cast<int>(PropertyResourceType::Coin);
 
@@ -48,7 +50,7 @@ void Me::ChangeEnergy(PropertyResourceType type, int value) {
     const int newValue = BoundedSum(std::max(oldValue, 0), value, cap);
 
     Player->energy->SetValue(newValue);
-    Log::Info("体力变动 from: {0} to {1}", oldValue, newValue);
+    LOG.InfoFormat("体力变动 from: {0} to {1}", oldValue, newValue);
     AddEnergyRecoverTime(oldValue, newValue, value);
 }
 

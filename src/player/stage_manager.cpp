@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "config/journey/stage_event_template.h"
 #include "config/journey/stage_template.h"
 #include "engine/core/error.h"
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "player/me.h"
 #include "player/player_prompts.h"
@@ -74,10 +73,10 @@ int CountDrawn(const Days& days, ShopEventType type) {
 void SupplyMissing(StageEventTemplateExt& day, int index, bool& hasShop, bool& hasRecruit) {
     for (const EncounterOption& option : day.ShopEventDatas) {
         if (!hasShop && option.TypeId == ShopEventType::Shop) {
-            Log::Info("[StageManager] ChangeStageEvent 商店修正位置 = {0}", index);
+            LOG.InfoFormat("[StageManager] ChangeStageEvent 商店修正位置 = {0}", index);
             hasShop = true;
         } else if (!hasRecruit && option.TypeId == ShopEventType::Recruit) {
-            Log::Info("[StageManager] ChangeStageEvent 招募修正位置 = {0}", index);
+            LOG.InfoFormat("[StageManager] ChangeStageEvent 招募修正位置 = {0}", index);
             hasRecruit = true;
         } else {
             continue;
@@ -122,7 +121,7 @@ void StageManager::GenerateStageEvent(int stageID, bool isForceRefresh) {
     }
     const auto* stageRow = StageTemplateManager::Instance().Get(stageID);
     if (!stageRow) {
-        if (LOG.IsErrorEnabled()) Log::Error("StageID:{0} does not exist!", stageID);
+        if (LOG.IsErrorEnabled()) LOG.ErrorFormat("StageID:{0} does not exist!", stageID);
         return;
     }
 
@@ -136,7 +135,7 @@ void StageManager::GenerateStageEvent(int stageID, bool isForceRefresh) {
         CurrentDay = saved->currentDays;
         if (saved->events) {
             RestoreDays(*saved);
-            Log::Info("[EventStage] StageNum2: {0}", LastStageEvent.size());
+            LOG.InfoFormat("[EventStage] StageNum2: {0}", LastStageEvent.size());
             return;
         }
     }
@@ -202,25 +201,25 @@ bool StageManager::CheckStageHasRecruit(const Days& stageEvents) {
 }
 
 void StageManager::ChangeStage(const Days& stageEvents, bool hasShop, bool hasRecruit) {
-    Log::Info("[StageManager] ChangeStageEvent 事件修正开始! Shop = {0} Recruit = {1}", hasShop, hasRecruit);
+    LOG.InfoFormat("[StageManager] ChangeStageEvent 事件修正开始! Shop = {0} Recruit = {1}", hasShop, hasRecruit);
     const int count = static_cast<int>(stageEvents.size());
     const int start = DrawAllButLast(count);
-    Log::Info("[StageManager] ChangeStageEvent 修正起始位置 = {0}", start);
+    LOG.InfoFormat("[StageManager] ChangeStageEvent 修正起始位置 = {0}", start);
 
     for (int step = 0; step < count; ++step) {
         const int index = (start + step) % count;
         StageEventTemplateExt& day = *stageEvents[index];
         if (index >= MaxDay - 1) {
-            Log::Info("[StageManager] ChangeStageEvent 跳过第{0}天", index);
+            LOG.InfoFormat("[StageManager] ChangeStageEvent 跳过第{0}天", index);
             continue;
         }
         SupplyMissing(day, index, hasShop, hasRecruit);
         if (hasShop && hasRecruit) {
-            Log::Info("[StgaeManager] ChangeStageEvent 事件修正成功！");
+            LOG.Info("[StgaeManager] ChangeStageEvent 事件修正成功！");
             return;
         }
     }
-    Log::Info("[StgaeManager] ChangeStageEvent 事件修正失败！未能找到可修正位置");
+    LOG.Info("[StgaeManager] ChangeStageEvent 事件修正失败！未能找到可修正位置");
 }
 
 StageEventTemplateExt* StageManager::GetCurrentDayEvent() const { return EventAt(std::max(CurrentDay, 1) - 1); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/singleton_mono.h"
+#include "app/base/singleton_mono.h"
 #include "tutorial/tutorial_flow.h"
 
 namespace hx {

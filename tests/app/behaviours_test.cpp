@@ -1,7 +1,7 @@
 #include "app/behaviours/world/curve_animation.h"
 #include "app/gm_manager.h"
 #include "app/shader_property_ids.h"
-#include "app/weather/weather_control.h"
+#include "battle/presentation/scenery/weather_control.h"
 #include "engine/render/line_renderer.h"
 #include "support/player_test.h"
 

@@ -1,7 +1,7 @@
 #include <functional>
 #include <map>
 
-#include "app/assets/bundle_mask.h"
+#include "app/base/assets/bundle_mask.h"
 #include "engine/assets/bundle.h"
 #include "engine/core/bytes.h"
 #include "engine/core/files.h"

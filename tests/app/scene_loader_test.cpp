@@ -1,7 +1,7 @@
 #include "app/scenes/scene_loader.h"
 
-#include "app/assets/asset_manager.h"
-#include "app/assets/bundle_stream.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/assets/bundle_stream.h"
 #include "app/scenes/scene_base.h"
 #include "app/util/timer_manager.h"
 #include "engine/assets/prefab.h"

@@ -1,10 +1,9 @@
 #include "app/audio/audio_player_manager.h"
-#include "app/game_define.h"
-#include "app/game_login.h"
+#include "app/base/game_define.h"
 #include "app/host/stand_in_host.h"
 #include "app/language/language_tools.h"
-#include "app/launcher.h"
 #include "app/scenes/scene_loader.h"
+#include "app/start/launcher.h"
 #include "config/constant_template.h"
 #include "config/language_template.h"
 #include "engine/assets/package.h"
@@ -15,6 +14,7 @@
 #include "packer/yaml/yaml_reader.h"
 #include "player/me.h"
 #include "player/stage_manager.h"
+#include "screens/home/game_login.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_manager.h"
 
@@ -93,7 +93,9 @@ TEST_F(StartUpTest, ALanguageWithoutAFontEntryAndTheSoundSwitchesSurviveARestart
     const LanguageTools& tools = LanguageTools::Instance();
     EXPECT_EQ(tools.LanguageType(), LanguageType::Thai);
     EXPECT_TRUE(tools.currentFontConfig->FontRunTime()->FaceFor(U'ก'));
-    EXPECT_TRUE(log.Saw("Language Config not found: Thai"));
+    EXPECT_FALSE(log.Saw("Language Config not found"));
+    EXPECT_EQ(&tools.fontConfig->GetLanguageConfig(static_cast<LanguageType>(40)), &tools.fontConfig->English);
+    EXPECT_TRUE(log.Saw("Language Config not found: 40"));
     EXPECT_FALSE(AudioPlayerManager::Instance().IsMusicOn());
 }
 

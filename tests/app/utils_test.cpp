@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
+#include "app/base/logging/log_manager.h"
+#include "app/base/util/random_x.h"
 #include "app/language/language_tools.h"
-#include "app/logging/log_manager.h"
 #include "app/util/extension_text.h"
-#include "app/util/random_x.h"
 #include "app/util/timer_manager.h"
 #include "app/util/utils_cipher.h"
 #include "engine/scene/time.h"

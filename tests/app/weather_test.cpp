@@ -1,6 +1,6 @@
 #include "app/events/battle_events.h"
-#include "app/weather/weather_control.h"
 #include "battle/combat/weather_system.h"
+#include "battle/presentation/scenery/weather_control.h"
 #include "engine/scene/scene_manager.h"
 #include "support/journey_test.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "battle/base/battle_define.h"
 #include "battle/scene/battle_systems.h"
 #include "config/all_tables.h"

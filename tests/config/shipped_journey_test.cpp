@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "battle/base/fixed_random.h"
 #include "battle/scene/battle_systems.h"
 #include "config/config_loader.h"

@@ -1,7 +1,7 @@
 #include "driver/game_driver.h"
 
-#include "app/game.h"
 #include "app/host/stand_in_host.h"
+#include "app/start/game.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/unit.h"
 #include "driver/widgets.h"

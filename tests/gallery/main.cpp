@@ -4,7 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include "app/assets/bundle_stream.h"
+#include "app/base/assets/bundle_stream.h"
 #include "engine/assets/package.h"
 #include "engine/assets/template_loader.h"
 #include "engine/core/files.h"

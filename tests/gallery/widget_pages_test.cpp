@@ -1,4 +1,4 @@
-#include "app/assets/bundle_stream.h"
+#include "app/base/assets/bundle_stream.h"
 #include "engine/assets/package.h"
 #include "engine/core/files.h"
 #include "engine/ui/controls/virtual_list.h"

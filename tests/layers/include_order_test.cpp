@@ -17,13 +17,17 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The places of the game, lowest first. A place includes its own files and those of the places before it.
+/// - The app's base (singletons, asset access, logging, the shared constants and helpers) serves every place.
 /// - The battle's base (its world, formula compiler, attributes, definitions and seeded generator) is what the tables
-///   are built on; the rest of the battle stands on the player's record, the UI and the tutorial's guide.
-/// - The screens stand on the battle, and the tutorial's lessons and the developer's tools on the screens.
-constexpr std::array<std::string_view, 15> GAME_ORDER = {
-    "engine",     "battle/base",  "config",        "player",         "ui",
-    "tutorial",   "battle/data",  "battle/combat", "battle/flow",    "battle/presentation",
-    "battle/hud", "battle/scene", "screens",       "tutorial/steps", "tools"};
+///   are built on. The app's services (events, weather, the host's bridge, sounds, texts, scene changes) stand on the
+///   tables, and the player's record on them; the rest of the battle stands on the record, the UI and the tutorial's
+///   guide.
+/// - The screens stand on the battle, the tutorial's lessons and the developer's tools on the screens, and the
+///   start-up, which composes them all, on everything.
+constexpr std::array<std::string_view, 18> GAME_ORDER = {
+    "engine",     "app/base",     "battle/base", "config",         "app",         "player",
+    "ui",         "tutorial",     "battle/data", "battle/combat",  "battle/flow", "battle/presentation",
+    "battle/hud", "battle/scene", "screens",     "tutorial/steps", "tools",       "app/start"};
 
 /// The one pair that still leans the other way: the day's scene shows screens' views (the formation screen opens the
 /// backpack, the card pack, the encounter and the revival offer; the lineup opens a card's details; the day's end
@@ -32,7 +36,8 @@ constexpr std::pair<std::string_view, std::string_view> TIE = {"battle/scene", "
 
 /// The packer checks the content with the game's own loaders: it stands on the tables and the battle's records, and
 /// nothing of the game includes it.
-constexpr std::array<std::string_view, 5> PACKER_STANDS_ON = {"engine", "app", "battle/base", "config", "battle/data"};
+constexpr std::array<std::string_view, 6> PACKER_STANDS_ON = {"engine",      "app/base", "app",
+                                                              "battle/base", "config",   "battle/data"};
 
 /// Where a source file belongs: for the engine, the folder beneath it; otherwise the longest place of the order that
 /// holds it, or else its top folder.
@@ -77,9 +82,6 @@ bool MayInclude(std::string_view from, std::string_view to) {
     if (to == "packer") return false;
     if (from == "packer")
         return to.starts_with("engine") || std::ranges::find(PACKER_STANDS_ON, to) != PACKER_STANDS_ON.end();
-    // The app's services (singletons, assets, logging, sounds, texts, the host) serve every place, and its start-up
-    // composes them all.
-    if (from == "app" || to == "app") return true;
     const int fromRank = RankOf(from), toRank = RankOf(to);
     if (fromRank < 0 || toRank < 0) return false;  // a folder that has no place yet
     return toRank <= fromRank || (from == TIE.first && to == TIE.second);
@@ -154,8 +156,22 @@ TEST(IncludeOrder, PlacesFollowTheMatrix) {
         {"packer", "battle/data", true},
         {"packer", "player", false},
         {"config", "packer", false},
-        {"app", "screens", true},
+        {"app", "screens", false},
+        {"app", "player", false},
+        {"app", "config", true},
+        {"player", "app", true},
         {"battle/data", "app", true},
+        {"config", "app", false},
+        {"config", "app/base", true},
+        {"battle/base", "app/base", true},
+        {"battle/base", "app", false},
+        {"app/base", "battle/base", false},
+        {"app/base", "app", false},
+        {"app/start", "tools", true},
+        {"tools", "app/start", false},
+        {"screens", "app/start", false},
+        {"packer", "app", true},
+        {"packer", "app/start", false},
         {"widgets", "ui", false},
         {"engine/core", "engine/scene", false},
         {"engine/scene", "engine/core", true},
@@ -173,6 +189,9 @@ TEST(IncludeOrder, PlacesFollowTheMatrix) {
     EXPECT_EQ(PlaceOf("tutorial/steps/guidance.cpp"), "tutorial/steps");
     EXPECT_EQ(PlaceOf("tutorial/tutorial_flow.h"), "tutorial");
     EXPECT_EQ(PlaceOf("packer/pipeline/packing.cpp"), "packer");
+    EXPECT_EQ(PlaceOf("app/base/assets/asset_manager.h"), "app/base");
+    EXPECT_EQ(PlaceOf("app/events/event_center.h"), "app");
+    EXPECT_EQ(PlaceOf("app/start/launcher.cpp"), "app/start");
 }
 
 TEST(IncludeOrder, NoIncludeRunsOutsideTheOrder) {

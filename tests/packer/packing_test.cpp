@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/assets/bundle_mask.h"
+#include "app/base/assets/bundle_mask.h"
 #include "engine/assets/package.h"
 #include "engine/core/files.h"
 #include "support/engine_test.h"

@@ -63,6 +63,8 @@ const std::vector<Unreadable> CASES{
 class UnreadableSaveTest : public PlayerTest, public testing::WithParamInterface<Unreadable> {};
 
 TEST_P(UnreadableSaveTest, IsRefusedAtOnceInPlainWordsThatNameIt) {
+    // A first start writes nothing until something changes; the cases damage a save that the game wrote.
+    me().Save();
     const std::filesystem::path save = PlayerDataContext::DataPath();
     GetParam().make(save);
     const auto status = std::filesystem::symlink_status(save);

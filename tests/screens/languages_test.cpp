@@ -2,9 +2,9 @@
 #include <regex>
 #include <set>
 
+#include "app/base/util/utils.h"
 #include "app/language/language_tools.h"
 #include "app/scenes/scene_loader.h"
-#include "app/util/utils.h"
 #include "app/util/utils_screen.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/hud/popups/battle_report_view.h"

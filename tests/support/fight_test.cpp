@@ -1,6 +1,6 @@
 #include "support/fight_test.h"
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/weather_system.h"
 #include "battle/data/records/animation_state_object.h"

@@ -1,6 +1,6 @@
 #include "support/journey_test.h"
 
-#include "app/game_define.h"
+#include "app/base/game_define.h"
 #include "app/scenes/scene_loader.h"
 #include "engine/ecs/world.h"
 

@@ -1,6 +1,6 @@
 #include "support/player_test.h"
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "app/host/interface_sdk.h"
 #include "app/util/time_utils.h"
 #include "battle/scene/battle_systems.h"

@@ -1,9 +1,8 @@
 #include "app/audio/audio_player_manager.h"
 
-#include "app/assets/asset_manager.h"
-#include "app/logging/log_manager.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "engine/scene/component_registry.h"
-#include "player/me.h"
 
 namespace hx {
 namespace {
@@ -20,12 +19,6 @@ bool IsFound(const AssetPtr<AudioClip>& clip, std::string_view path) {
 REGISTER_COMPONENT(AudioPlayerManager);
 
 void AudioPlayerManager::Describe(Fields& fields) { fields("initialPoolSize", initialPoolSize); }
-
-void AudioPlayerManager::Init() {
-    const PlayerInfo& player = *Me::Instance().Player;
-    _isOpenAudio = player.isAudioOn;
-    _isOpenMusic = player.isMusicOn;
-}
 
 void AudioPlayerManager::Start() {
     while (std::ssize(_audioSourcePool) < initialPoolSize) AddToPool();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/singleton_mono.h"
+#include "app/base/singleton_mono.h"
 #include "engine/audio/audio_source.h"
 
 namespace hx {
@@ -14,7 +14,7 @@ class AudioPlayerManager final : public SingletonMono<AudioPlayerManager> {
 public:
     void Describe(Fields& fields) override;
 
-    /// Takes the two switches from the player's record.
+    /// Takes the two switches from the player's record, which defines it.
     void Init();
 
     void PlayAudio(const AssetPtr<AudioClip>& clip, bool isLoop = false);

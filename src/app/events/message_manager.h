@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/singleton.h"
+#include "app/base/singleton.h"
 #include "engine/core/ref.h"
 
 namespace hx {

@@ -1,11 +1,13 @@
 #include "app/host/interface_sdk.h"
 
+#include "app/base/logging/log_manager.h"
 #include "engine/core/error.h"
-#include "engine/core/log.h"
 #include "engine/scene/engine.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<InterfaceSDK>();
 
 constexpr std::string_view NAME = "InterfaceSDK";
 
@@ -14,7 +16,7 @@ struct HostConnection final : EngineService {
 };
 
 std::string Call(std::string_view logLine, std::string_view method, std::vector<std::string> arguments = {}) {
-    Log::Info(logLine, NAME);
+    LOG.InfoFormat(logLine, NAME);
     const std::shared_ptr<Host> plugin = Engine::Service<HostConnection>().plugin;
     if (!plugin) throw Error("No host is connected to take {0}", method);
     return plugin->CallStatic(InterfaceSDK::HOST_CLASS, method, std::move(arguments));
@@ -23,7 +25,7 @@ std::string Call(std::string_view logLine, std::string_view method, std::vector<
 }  // namespace
 
 void InterfaceSDK::Connect(std::shared_ptr<Host> host) {
-    Log::Info("init. {0}", NAME);
+    LOG.InfoFormat("init. {0}", NAME);
     Engine::Service<HostConnection>().plugin = std::move(host);
 }
 

@@ -2,12 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/base/logging/log_manager.h"
 #include "app/host/sdk_wrapper.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/time.h"
-#include "player/me.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<SdkManager>();
+
+}  // namespace
 
 REGISTER_COMPONENT(SdkManager);
 
@@ -19,30 +24,18 @@ void SdkManager::OnHostMessage(std::string_view method, const std::string& argum
     throw Error("SdkManager takes no message {0}", method);
 }
 
-void SdkManager::DidLoginCallback(const std::string& result) {
-    Log::Info("[SdkManager].DidLoginCallback: {0}", result);
-    const PlayerInfo* player = Me::TryGetPlayer();
-    if (!player) return;
-    const ReportParams params{{"id", player->id}};
-    SdkWrapper::Instance().ReportEventOzra("login", &params);
-}
-
 void SdkManager::OnAdsRewarded(const std::string& rewardTag) {
-    Log::Info("[SdkManager].[Revive].OnAdsRewarded: {0}", rewardTag);
+    LOG.InfoFormat("[SdkManager].[Revive].OnAdsRewarded: {0}", rewardTag);
     _isAdsRewarded = rewardTag == "0";
     callbackAdsResult.Raise(_isAdsRewarded);
 }
 
 void SdkManager::OnSurveyCompleted(const std::string& result) {
-    Log::Info("[SdkManager].[Survey].OnSurveyCompleted: {0}", result);
+    LOG.InfoFormat("[SdkManager].[Survey].OnSurveyCompleted: {0}", result);
     callbackSurveyResult.Raise(result);
 }
 
-void SdkManager::OnPressReturnKey() { Log::Info("[SdkManager].OnPressReturnKey"); }
-
-void SdkManager::Update() {
-    if (PlayerInfo* player = Me::TryGetPlayer()) player->AddGameTime(Time::Delta());
-}
+void SdkManager::OnPressReturnKey() { LOG.Info("[SdkManager].OnPressReturnKey"); }
 
 void SdkManager::OnApplicationQuit() {
     SingletonMono::OnApplicationQuit();

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/base/singleton_mono.h"
 #include "app/host/host.h"
-#include "app/singleton_mono.h"
 #include "engine/core/signal.h"
 
 namespace hx {
@@ -13,6 +13,7 @@ class SdkManager final : public SingletonMono<SdkManager>, public HostReceiver {
 public:
     void OnHostMessage(std::string_view method, const std::string& argument) override;
 
+    /// Reports the login with the player's id. This and `Update` read the player's record, which defines them.
     void DidLoginCallback(const std::string& result);
     /// "0" means that the advertisement earned its reward.
     void OnAdsRewarded(const std::string& rewardTag);

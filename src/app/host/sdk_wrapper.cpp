@@ -2,40 +2,46 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/base/logging/log_manager.h"
 #include "app/host/interface_sdk.h"
 #include "app/host/sdk_manager.h"
 #include "app/util/guid.h"
 #include "build_settings.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<SdkWrapper>();
+
+}  // namespace
 
 void SdkWrapper::Init() {
     _quitting = SdkManager::Instance().quitting.Connect([this] { ReportCloseApp(); });
 }
 
 void SdkWrapper::Login() {
-    Log::Info("SdkWrapper login");
+    LOG.Info("SdkWrapper login");
     InterfaceSDK::login();
 }
 
 void SdkWrapper::PlayAds(const std::string& eventName, const ReportParams* customParams) {
     const std::string text = customParams && !customParams->empty() ? customParams->dump() : "";
-    Log::Info("[Revive].SdkWrapper PlayAds: {0}", text);
+    LOG.InfoFormat("[Revive].SdkWrapper PlayAds: {0}", text);
     InterfaceSDK::playAds(eventName, text);
 }
 
 void SdkWrapper::QuestionnaireSurvey(const std::string& language) {
-    Log::Info("SdkWrapper QuestionnaireSurvey: {0}", language);
+    LOG.InfoFormat("SdkWrapper QuestionnaireSurvey: {0}", language);
     InterfaceSDK::questionnaireSurvey(language);
 }
 
 void SdkWrapper::OpenDiscord() {
-    Log::Info("SdkWrapper OpenDiscord: {0}", build_settings::GROUP_LINK);
+    LOG.InfoFormat("SdkWrapper OpenDiscord: {0}", build_settings::GROUP_LINK);
     InterfaceSDK::openURL(std::string(build_settings::GROUP_LINK));
 }
 
 std::string SdkWrapper::GetDeviceId() {
-    Log::Info("SdkWrapper GetDeviceId.");
+    LOG.Info("SdkWrapper GetDeviceId.");
     const std::string deviceId = InterfaceSDK::getDeviceId();
     return deviceId.empty() || deviceId == "0" ? NewGuid() : deviceId;
 }
@@ -44,7 +50,7 @@ void SdkWrapper::ReportEvent(const std::string& eventName, const ReportParams* c
                              const std::string& reportChannel) {
     std::string text;
     if (customParams) text = customParams->empty() ? "{}" : customParams->dump();
-    Log::Info("SdkWrapper ReportEvent: {0}, {1}{2}", reportChannel, eventName, customParams ? ", " + text : "");
+    LOG.InfoFormat("SdkWrapper ReportEvent: {0}, {1}{2}", reportChannel, eventName, customParams ? ", " + text : "");
     InterfaceSDK::reportEvent(reportChannel, eventName, text);
 }
 

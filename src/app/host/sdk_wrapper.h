@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "app/singleton.h"
+#include "app/base/singleton.h"
 #include "engine/core/signal.h"
 
 namespace hx {

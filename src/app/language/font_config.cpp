@@ -1,8 +1,14 @@
 #include "app/language/font_config.h"
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/logging/log_manager.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<FontConfig>();
+
+}  // namespace
 
 REGISTER_ASSET(FontConfig);
 
@@ -33,10 +39,12 @@ void FontConfig::Describe(Fields& fields) {
 const LanguageFontConfig& FontConfig::GetLanguageConfig(LanguageType languageType) const {
     switch (languageType) {
         case LanguageType::Chinese: return Chinese;
-        case LanguageType::English: return English;
         case LanguageType::Korean: return Korean;
-        default: Log::Warning("Language Config not found: {0}", languageType); return English;
+        default: break;
     }
+    const bool isLanguage = languageType >= LanguageType::None && languageType <= LanguageType::END;
+    if (!isLanguage) LOG.WarnFormat("Language Config not found: {0}", languageType);
+    return English;
 }
 
 }  // namespace hx

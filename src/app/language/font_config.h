@@ -64,7 +64,8 @@ public:
 
     void Describe(Fields& fields);
 
-    /// Any other language gets the English entry, whose font falls back on faces for every script.
+    /// Every other language is written with the English entry, whose font falls back on faces for every script, as
+    /// is a value that names no language, with a warning.
     const LanguageFontConfig& GetLanguageConfig(LanguageType languageType) const;
 
     LanguageFontConfig Chinese;

@@ -1,13 +1,15 @@
 #include "app/language/language_tools.h"
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "config/language_template.h"
 #include "engine/platform/platform.h"
 #include "engine/render/sprite.h"
-#include "player/me.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<LanguageTools>();
 
 /// `tags` are the lowered parts of a Chinese locale. A named script decides; otherwise the region does.
 bool IsTraditional(const std::vector<std::string_view>& tags) {
@@ -19,7 +21,7 @@ bool IsTraditional(const std::vector<std::string_view>& tags) {
 
 std::string LanguageTools::GetText(std::string_view id, const std::vector<std::string>& args) {
     if (id.empty()) {
-        Log::Error("语言id为空: {0}", id);
+        LOG.ErrorFormat("语言id为空: {0}", id);
         return {};
     }
     return args.empty() ? LanguageTemplateManager::GetText(id) : LanguageTemplateManager::GetText(id, args);
@@ -31,12 +33,12 @@ AssetPtr<Sprite> LanguageTools::GetSprite(std::string_view spriteRootName) const
         const std::string location = Format("{0}{1}{2}", PACKAGE_ROOT, name, Sprite::EXTENSION);
         if (auto sprite = AssetManager::Instance().LoadAssetSyncAsType<Sprite>(location)) return sprite;
     }
-    Log::Error("没有对应{0}的资源，及其默认资源:{1}", _languageType, common);
+    LOG.ErrorFormat("没有对应{0}的资源，及其默认资源:{1}", _languageType, common);
     return nullptr;
 }
 
 LanguageType LanguageTools::GetLanguageType(std::string_view systemLanguage) {
-    Log::Info("SystemLanguage: {0}", systemLanguage);
+    LOG.InfoFormat("SystemLanguage: {0}", systemLanguage);
     const std::string locale = ReplaceAll(ToLower(systemLanguage.substr(0, systemLanguage.find('.'))), "-", "_");
     const std::vector<std::string_view> tags = Split(locale, '_');
 
@@ -46,16 +48,6 @@ LanguageType LanguageTools::GetLanguageType(std::string_view systemLanguage) {
 
 LanguageType LanguageTools::GetDeviceLanguageType() {
     return GetLanguageType(Engine::Current().GetPlatform().SystemLanguage());
-}
-
-void LanguageTools::ResetFontAsset() {
-    _languageType = Me::Instance().Language;
-    if (!fontConfig) fontConfig = AssetManager::Instance().LoadAssetSyncAsType<FontConfig>(FONT_CONFIG_PATH);
-    if (!fontConfig) throw Error("There is no font configuration at {0}", FONT_CONFIG_PATH);
-
-    currentFontConfig = &fontConfig->GetLanguageConfig(_languageType);
-    currentFontConfig->LoadFont();
-    ReadAheadFaces();
 }
 
 void LanguageTools::ReadAheadFaces() const {

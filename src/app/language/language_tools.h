@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/base/singleton.h"
 #include "app/language/font_config.h"
-#include "app/singleton.h"
 
 namespace hx {
 
@@ -25,7 +25,7 @@ public:
     static hx::LanguageType GetLanguageType(std::string_view systemLanguage);
     static hx::LanguageType GetDeviceLanguageType();
 
-    /// Takes up `Me::Language` and loads its font.
+    /// Takes up `Me::Language` and loads its font. The player's record, which it reads, defines it.
     void ResetFontAsset();
     hx::LanguageType LanguageType() const { return _languageType; }
     /// Whether the language's lines run from right to left, so that rows of the layout should too.

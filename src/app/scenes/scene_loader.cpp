@@ -1,8 +1,8 @@
 #include "app/scenes/scene_loader.h"
 
-#include "app/assets/asset_manager.h"
-#include "app/game_define.h"
-#include "app/logging/log_manager.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/game_define.h"
+#include "app/base/logging/log_manager.h"
 #include "app/scenes/scene_base.h"
 #include "engine/assets/scene_asset.h"
 #include "engine/core/random.h"

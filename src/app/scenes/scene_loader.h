@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/singleton_mono.h"
+#include "app/base/singleton_mono.h"
 
 namespace hx {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/game_define.h"
+#include "app/base/game_define.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/core/error.h"
 #include "engine/render/sprite_renderer.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/singleton.h"
+#include "app/base/singleton.h"
 
 namespace hx {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "app/util/http.h"
 #include "build_settings.h"
 #include "engine/core/text_utils.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/singleton_mono.h"
+#include "app/base/singleton_mono.h"
 #include "engine/scene/routine.h"
 
 namespace hx {

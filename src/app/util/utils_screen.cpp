@@ -1,7 +1,7 @@
 #include "app/util/utils_screen.h"
 
+#include "app/base/logging/log_manager.h"
 #include "app/screen_size.h"
-#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -9,6 +9,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger("Utils");
 
 bool IsFirstTouchIn(TouchPhase phase) { return Input::TouchCount() > 0 && Input::GetTouch(0).phase == phase; }
 
@@ -20,7 +22,7 @@ bool Utils::IsTouchEnd() { return Input::GetKeyUp(Key::MouseLeft) || IsFirstTouc
 
 bool Utils::IsTouching() {
     if (Input::TouchCount() == 0) return false;
-    Log::Info("[Tips]touch");
+    LOG.Info("[Tips]touch");
     return true;
 }
 

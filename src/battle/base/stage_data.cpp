@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/util/utils.h"
+#include "app/base/util/utils.h"
 #include "engine/core/fields.h"
 
 namespace hx {

@@ -11,20 +11,28 @@
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/action_flow.h"
 #include "battle/data/stage_event_factor.h"
+#include "engine/core/error.h"
+#include "engine/ecs/world.h"
 #include "engine/navigation/spatial_partition.h"
 #include "player/me.h"
 
 namespace hx {
 
-const StageEventFactor& CurrentStageFactor() {
+BattleStage& StageOf(const World& world) {
+    const Ref<BattleStage>& stage = world.Held<BattleStageLink>().stage;
+    if (!stage) throw Error("The battle's world has no stage");
+    return *stage;
+}
+
+const StageEventFactor& CurrentStageFactor(const World& world) {
     static const StageEventFactor neutral;
-    const Ref<BattleStage>& stage = BattleStage::Current();
+    const Ref<BattleStage>& stage = world.Held<BattleStageLink>().stage;
     return stage ? stage->StageFactor() : neutral;
 }
 
-bool IsFieldActive() {
-    return BattlePhase::Current().stateType == BattleStateType::Battling ||
-           BattlePhase::Current().stateType == BattleStateType::WaitDeathAnim;
+bool IsFieldActive(const World& world) {
+    const BattleStateType phase = world.Held<BattlePhase>().stateType;
+    return phase == BattleStateType::Battling || phase == BattleStateType::WaitDeathAnim;
 }
 
 std::int64_t DrawUnitUid() {

@@ -9,15 +9,20 @@
 
 namespace hx {
 
+class BattleStage;
 class Expression;
 class StageEventFactor;
+class World;
 struct ActionFlow;
 
-/// A neutral one outside the battle scene.
-const StageEventFactor& CurrentStageFactor();
+/// The day's stage, which links itself into the battle's world before any fight. Throws when there is none.
+BattleStage& StageOf(const World& world);
+
+/// The day's factors; a neutral one outside the battle scene.
+const StageEventFactor& CurrentStageFactor(const World& world);
 
 /// Whether the fight runs or its last deaths are playing.
-bool IsFieldActive();
+bool IsFieldActive(const World& world);
 
 /// An id for a unit that joins during a fight, above those of all cards. It takes one draw.
 std::int64_t DrawUnitUid();

@@ -12,11 +12,7 @@ namespace hx {
 
 BattleClockRequests& TimeSystem::Requests() { return HeldRecord<BattleClockRequests>(); }
 
-void TimeSystem::SetSpeed(float speed) {
-    BattleClockRequests& requests = Requests();
-    requests.gameSpeed = speed;
-    requests.changedThisFrame = true;
-}
+void TimeSystem::SetSpeed(float speed) { Requests().SetSpeed(speed); }
 
 void TimeSystem::Pause() {
     _isPause = true;
@@ -45,9 +41,13 @@ void TimeSystem::Reset() {
 }
 
 void TimeSystem::OnCreate() {
-    GetWorld().Held<BattleClockRequests>() = {};
-    PresentationPace()->speed = GetWorld().Add<Singleton>(SystemEntity()).gameSpeed;
-    ResumePause();
+    World& world = GetWorld();
+    world.Held<BattleClockRequests>() = {};
+    const float speed = world.Add<Singleton>(SystemEntity()).gameSpeed;
+    BattleClockRequests& requests = world.Held<BattleClockRequests>();
+    requests.presentationPace->speed = speed;
+    requests.isPause = false;
+    requests.SetSpeed(1);
 }
 
 void TimeSystem::OnUpdate() {
@@ -56,8 +56,9 @@ void TimeSystem::OnUpdate() {
     requests.effectTime += world.DeltaTime() * requests.gameSpeed;
     ShaderPropertyIds::UpdateBattleEffectGameTime(requests.effectTime);
 
-    const bool isBattling = BattlePhase::Current().stateType == BattleStateType::Battling;
-    if (!isBattling && BattlePhase::Current().stateType != BattleStateType::WaitDeathAnim) return;
+    const BattleStateType phase = world.Held<BattlePhase>().stateType;
+    const bool isBattling = phase == BattleStateType::Battling;
+    if (!isBattling && phase != BattleStateType::WaitDeathAnim) return;
     if (isBattling) RequestSpeedForFight();
 
     Singleton& clock = world.Singleton<Singleton>();
@@ -76,13 +77,15 @@ void TimeSystem::OnUpdate() {
 }
 
 void TimeSystem::RequestSpeedForFight() const {
-    if (_isPause) {
+    World& world = GetWorld();
+    BattleClockRequests& requests = world.Held<BattleClockRequests>();
+    if (requests.isPause) {
         // A boss's entrance sets its animator going during the pause, and a new request would stop it again.
-        if (!BattlePhase::Current().isPlayingBossComing) SetSpeed(0);
-    } else if (GetWorld().Singleton<InputSystem::InputData>().searchInfo.indicatorEnable) {
-        SetSlowMode();
+        if (!world.Held<BattlePhase>().isPlayingBossComing) requests.SetSpeed(0);
+    } else if (world.Singleton<InputSystem::InputData>().searchInfo.indicatorEnable) {
+        requests.SetSpeed(requests.slowSpeed);
     } else {
-        ResetSpeed();
+        requests.SetSpeed(1);
     }
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/assets/asset_loader.h"
-#include "app/events/actor_spawn_event.h"
+#include "app/base/assets/asset_loader.h"
 #include "app/events/battle_events.h"
 #include "app/gm_manager.h"
 #include "battle/combat/loot/drop_system.h"
+#include "battle/data/actor_spawn_event.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"

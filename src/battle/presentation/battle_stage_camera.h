@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/data/battle_stage.h"
+#include "engine/ecs/world.h"
 
 namespace hx {
 
@@ -11,6 +12,10 @@ class BattleStageCamera : public BattleStage {
 public:
     /// Empty outside the battle scene.
     static Ref<BattleStageCamera> Current() { return BattleStage::Current().As<BattleStageCamera>(); }
+    /// The stage that the world links; empty outside the battle scene.
+    static Ref<BattleStageCamera> Of(const World& world) {
+        return world.Held<BattleStageLink>().stage.As<BattleStageCamera>();
+    }
 
     /// Empty while the scene has none.
     virtual Ref<BattleCameraController> CameraRig() const = 0;

@@ -1,6 +1,6 @@
 #include "battle/presentation/effect_animation_manager.h"
 
-#include "app/assets/asset_loader.h"
+#include "app/base/assets/asset_loader.h"
 #include "battle/presentation/battle_stage_camera.h"
 #include "engine/animation/skeleton/animator.h"
 #include "engine/animation/skeleton/skeleton_animation.h"

@@ -1,6 +1,6 @@
 #include "battle/presentation/scene_object_pool.h"
 
-#include "app/assets/asset_loader.h"
+#include "app/base/assets/asset_loader.h"
 #include "battle/presentation/battle_stage_camera.h"
 
 namespace hx {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/singleton_mono.h"
+#include "app/base/singleton_mono.h"
 
 namespace hx {
 

@@ -22,6 +22,7 @@
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_outcome.h"
 #include "battle/data/records/battle_phase.h"
+#include "battle/data/records/battle_sounds.h"
 #include "battle/data/records/battle_weather.h"
 #include "battle/data/records/health_marks.h"
 #include "battle/data/records/hero_experience.h"
@@ -40,6 +41,8 @@
 #include "battle/flow/time_system.h"
 #include "battle/flow/waves/in_game_event_trigger_system.h"
 #include "battle/presentation/bone_position_reader_system.h"
+#include "battle/presentation/effects/battle_audio.h"
+#include "battle/presentation/effects/battle_sound_system.h"
 #include "battle/presentation/effects/linked_effect_system.h"
 #include "battle/presentation/markers/unit_pos_hint_system.h"
 #include "battle/presentation/recycling/recycle_system.h"
@@ -85,6 +88,7 @@ void AddRuleSystems(SystemGroup& group) {
 }
 
 void AddAnimationSystems(SystemGroup& group) {
+    group.Add<BattleSoundSystem>();
     group.Add<HpWarningSystem>();
     group.Add<UnitPosHintSystem>();
     group.Add<UnitAnimationSystem>();
@@ -117,8 +121,8 @@ void Hold(World& world) {
 void LinkBattleWorld(World& world) {
     BattleWorldLink::Link(world);
     Hold<BattlePhase, BattleClockRequests, PowerBarStatus, BattleOutcome, InputReleases, BattleWeather, HeroExperience,
-         ArmorTables, SpawnInstIds, LevelUpLock, BattleStageLink, BattleStatisticsLink, BattleControls, HealthMarks>(
-        world);
+         ArmorTables, SpawnInstIds, LevelUpLock, BattleStageLink, BattleStatisticsLink, BattleControls, HealthMarks,
+         BattleSounds, BattleAudio>(world);
 }
 
 void AddBattleSystems(World& world) {

@@ -1,6 +1,7 @@
 #include "battle/scene/day_turnover.h"
 
-#include "app/game_define.h"
+#include "app/base/game_define.h"
+#include "app/base/logging/log_manager.h"
 #include "app/host/sdk_wrapper.h"
 #include "app/scenes/scene_loader.h"
 #include "battle/combat/loot/drop_system.h"
@@ -25,6 +26,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<DayTurnover>();
 
 constexpr float FIGHT_END_DELAY = 1;
 
@@ -177,7 +180,7 @@ Routine DayTurnover::ReloadScene() {
     co_await WaitUntil([] { return Phase() == BattleStateType::End; });
     co_await UIManager::Instance().ShowCutScene();
     _stage->CleanEcs();
-    Log::Info("Clean ECS Finish, DisposeBattleInfoUI");
+    LOG.Info("Clean ECS Finish, DisposeBattleInfoUI");
     _stage->DisposeBattleInfoUI();
     SceneLoader::Instance().LoadNewScene(GameDefine::SCENE_NAME_FOREST_ECS);
 }

@@ -1,11 +1,11 @@
 #include "battle/scene/ecs_scene.h"
 
-#include "app/assets/asset_manager.h"
 #include "app/audio/audio_player_manager.h"
-#include "app/events/actor_spawn_event.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "app/gm_manager.h"
-#include "app/logging/log_manager.h"
 #include "app/scenes/scene_loader.h"
+#include "battle/data/actor_spawn_event.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/battle_info_view.h"
 #include "battle/presentation/recycling/recycle_system.h"
@@ -53,8 +53,8 @@ Task<> ECSScene::OnStart() {
     if (IsDestroyed()) co_return;
 
     Init();
-    Log::Info("EcsScene OnStart Finish");
-    Log::Info("获得过剪刀总数: {0}", Me::Instance().Player->scissorTotalDropped->Value());
+    LOG.Info("EcsScene OnStart Finish");
+    LOG.InfoFormat("获得过剪刀总数: {0}", Me::Instance().Player->scissorTotalDropped->Value());
 }
 
 Task<> ECSScene::EnteringStage() {
@@ -103,7 +103,7 @@ Task<> ECSScene::LoadUI() {
 void ECSScene::Init() {
     OnScenePrepared();
     InitListener();
-    audio.audioPlayerManager = AudioPlayerManager::Instance();
+    _world->Held<BattleAudio>().audioPlayerManager = AudioPlayerManager::Instance();
 }
 
 Routine ECSScene::PlayBossComing(ActorSpawnEvent evt) { return spectacles->PlayBossComing(std::move(evt)); }
@@ -140,7 +140,7 @@ Task<> ECSScene::DisposeBattleInfoUI() {
 }
 
 void ECSScene::CleanEcs() {
-    Log::Info("Clean ECS");
+    LOG.Info("Clean ECS");
     turnover->CancelFightEnd();
     ClearChangeEvent();
     if (_formationAreaRoot) _formationAreaRoot->Destroy();
@@ -152,6 +152,8 @@ void ECSScene::CleanEcs() {
 void ECSScene::OnSelfDestroy() {
     ClearChangeEvent();
     IsPlayingBossComing = false;
+    // A day that loaded in its place has taken the sounds already.
+    if (_world->Held<BattleStageLink>().stage.Get() == this) _world->Held<BattleAudio>() = {};
     if (loader) loader->ReleaseHandles();
 }
 

@@ -15,7 +15,7 @@
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/stage_event_factor.h"
 #include "battle/hud/battle_stage_hud.h"
-#include "battle/scene/battle_audio.h"
+#include "battle/presentation/effects/battle_audio.h"
 #include "battle/scene/battle_spectacles.h"
 #include "battle/scene/day_turnover.h"
 #include "battle/scene/developer_stage.h"
@@ -143,7 +143,6 @@ private:
 
     Ref<FormationView> _formationView;
     std::deque<std::function<void()>> actions;
-    BattleAudio audio;
     /// The battle's world, into which the scene brings the day's units; it is made with the scene.
     WorldRef _world{BattleWorldLink::Linked()};
 };

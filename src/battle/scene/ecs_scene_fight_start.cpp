@@ -1,10 +1,10 @@
 // The part of ECSScene that turns the staged lineup into a fight.
 
-#include "app/events/actor_spawn_event.h"
+#include "app/base/logging/log_manager.h"
 #include "app/gm_manager.h"
 #include "app/host/sdk_wrapper.h"
-#include "app/logging/log_manager.h"
 #include "battle/combat/loot/drop_system.h"
+#include "battle/data/actor_spawn_event.h"
 #include "battle/flow/waves/in_game_event_trigger_system.h"
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/day_life_follower.h"

@@ -1,6 +1,6 @@
 // The part of ECSScene that the battle's systems call: it brings units into the fight, and plays their sounds.
 
-#include "app/assets/asset_loader.h"
+#include "app/base/assets/asset_loader.h"
 #include "battle/base/battle_world.h"
 #include "battle/combat/actions/action_system.h"
 #include "battle/combat/bullets/entity_cache_system.h"
@@ -106,6 +106,6 @@ Int2 ECSScene::PopNextFormationGrid(bool isMeleeAttack) { return seats.PopNextFo
 
 void ECSScene::ConsumeFormationGrid(Int2 gridIndex) { seats.ConsumeFormationGrid(gridIndex); }
 
-void ECSScene::PlayAudio(std::string_view audioPath) { audio.PlayAudio(*loader, audioPath); }
+void ECSScene::PlayAudio(std::string_view audioPath) { _world->Held<BattleAudio>().PlayAudio(*loader, audioPath); }
 
 }  // namespace hx

@@ -1,6 +1,6 @@
 #include "config/battle/role_template.h"
 
-#include "app/util/utils.h"
+#include "app/base/util/utils.h"
 #include "config/battle/skill_template.h"
 #include "config/collection/group_template.h"
 #include "config/language_template.h"

@@ -126,6 +126,11 @@ public:
         RequireMayAdd(typeid(T));
         return Add<T>(Holder());
     }
+    /// A record that the world holds already, read where the world may not be changed. Throws when there is none.
+    template <class T>
+    const T& Held() const {
+        return Get<T>(_holder);
+    }
 
     /// Calls `visit(entity, first, others...)` for each entity that has all the records. Name the rarest type first.
     template <class First, class... Others, class Visit>

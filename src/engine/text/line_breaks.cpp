@@ -5,8 +5,11 @@
 #include <memory>
 #include <string_view>
 
-#include <linebreak.h>
 #include <thai/thwbrk.h>
+#include <unicode/brkiter.h>
+#include <unicode/uscript.h>
+
+#include "engine/core/error.h"
 
 namespace hx {
 namespace {
@@ -17,26 +20,86 @@ bool IsHangul(char32_t code) { return code >= U'\uAC00' && code <= U'\uD7A3'; }
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\u00A0' || code == U'\u3000'; }
 
-/// A stand-in that no line may start with.
-constexpr utf32_t NON_STARTER = U'\u30FD';
+bool IsHiragana(char32_t code) { return code >= U'\u3041' && code <= U'\u309F'; }
 
-std::vector<bool> FindUnicodeBreaks(const std::u32string& text) {
-    [[maybe_unused]] static const bool ready = (init_linebreak(), true);
+/// The middle dot, which the block of katakana holds too, is punctuation.
+bool IsKatakana(char32_t code) {
+    return (code >= U'\u30A0' && code <= U'\u30FF' && code != U'・') || (code >= U'\u31F0' && code <= U'\u31FF') ||
+           (code >= U'ｦ' && code <= U'ﾝ');
+}
 
-    // Korean is written with spaces and reads better in whole words, so its syllables pose as letters.
-    std::vector<utf32_t> codes(text.begin(), text.end());
-    std::ranges::replace_if(codes, IsHangul, U'a');
-    // Japanese is broken by the strict rule, which keeps small kana and the long vowel mark off the start of a line.
-    std::ranges::replace_if(codes, IsSmallKana, NON_STARTER);
-    std::vector<char> verdicts(codes.size());
-    set_linebreaks_utf32(codes.data(), codes.size(), nullptr, verdicts.data());
+bool IsKanji(char32_t code) {
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(static_cast<UChar32>(code), &status) == USCRIPT_HAN;
+}
 
-    std::vector<bool> breakAfter;
-    breakAfter.reserve(verdicts.size());
-    for (const char verdict : verdicts) {
-        breakAfter.push_back(verdict == LINEBREAK_ALLOWBREAK || verdict == LINEBREAK_MUSTBREAK);
+/// Chinese has no kana, and Japanese seldom goes a sentence without them.
+bool IsJapanese(std::u32string_view paragraph) {
+    return std::ranges::any_of(paragraph, [](char32_t code) { return IsHiragana(code) || IsKatakana(code); });
+}
+
+/// ICU's line breakers, each opened once on every thread that breaks lines, as one walks a single text at a time.
+/// Japanese is cut between phrases, and every other text by the common rules, which keep small kana and the long vowel
+/// mark off the start of a line.
+class UnicodeBreaker {
+public:
+    static icu::BreakIterator& Common() {
+        thread_local const std::unique_ptr<icu::BreakIterator> breaker = Open(icu::Locale::getRoot());
+        return *breaker;
     }
-    return breakAfter;
+
+    static icu::BreakIterator& JapanesePhrases() {
+        thread_local const std::unique_ptr<icu::BreakIterator> breaker = Open(icu::Locale("ja@lw=phrase"));
+        return *breaker;
+    }
+
+private:
+    static std::unique_ptr<icu::BreakIterator> Open(const icu::Locale& locale) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> breaker(icu::BreakIterator::createLineInstance(locale, status));
+        if (U_FAILURE(status) || !breaker) {
+            throw Error("Cannot open the line breaker for {0}: {1}", locale.getName(), u_errorName(status));
+        }
+        return breaker;
+    }
+};
+
+/// Marks where a line may end inside one paragraph, which begins at `offset` in the text.
+void AddUnicodeBreaks(icu::BreakIterator& breaker, std::u32string_view paragraph, size_t offset,
+                      std::vector<bool>& breakAfter) {
+    icu::UnicodeString units;
+    std::vector<size_t> characterOfUnit;
+    for (size_t i = 0; i < paragraph.size(); ++i) {
+        // Korean is written with spaces and reads better in whole words, so its syllables pose as letters; Thai
+        // poses too, as its dictionary cuts it.
+        const char32_t code = paragraph[i];
+        units.append(static_cast<UChar32>(IsHangul(code) || IsThai(code) ? U'a' : code));
+        characterOfUnit.resize(units.length(), i);
+    }
+    breaker.setText(units);
+    for (int32_t end = breaker.next(); end != icu::BreakIterator::DONE; end = breaker.next()) {
+        if (end > 0) breakAfter.at(offset + characterOfUnit.at(end - 1)) = true;
+    }
+}
+
+/// A line may start with hiragana after hiragana, a blank or the punctuation that closes a clause. After a kanji, a
+/// katakana word, a number or a closing bracket, hiragana end that word or are the particle that belongs to it.
+bool MayPrecedeHiragana(char32_t code) {
+    static constexpr std::u32string_view CLAUSE_ENDS = U"、。，．！？!?,.…‥：；";
+    return IsHiragana(code) || IsBlank(code) || CLAUSE_ENDS.find(code) != std::u32string_view::npos;
+}
+
+/// Mends the phrases where the breaker parts a word: it now and then starts a line with the kana that end the word
+/// before, as in 置|こう, or leaves one kanji of a compound alone, as in 跳|弾 and 被|ダメージ.
+void KeepJapaneseWordsWhole(std::u32string_view paragraph, size_t offset, std::vector<bool>& breakAfter) {
+    const auto breaksAfter = [&](size_t i) { return breakAfter[offset + i]; };
+    for (size_t i = 1; i < paragraph.size(); ++i) {
+        if (IsHiragana(paragraph[i]) && !MayPrecedeHiragana(paragraph[i - 1])) breakAfter[offset + i - 1] = false;
+    }
+    for (size_t i = 0; i + 1 < paragraph.size(); ++i) {
+        const bool standsAlone = IsKanji(paragraph[i]) && (i == 0 || breaksAfter(i - 1)) && breaksAfter(i);
+        if (standsAlone && (IsKanji(paragraph[i + 1]) || IsKatakana(paragraph[i + 1]))) breakAfter[offset + i] = false;
+    }
 }
 
 struct DeleteDictionary {
@@ -53,6 +116,8 @@ const std::shared_future<ThaiDictionary>& ThaiWords() {
     return dictionary;
 }
 
+/// The dictionary keeps whole more of the game's words than ICU's does, and never starts a line with a letter that
+/// carries the mark of silence, as ICU's does in ฮีล|เลอ|ร์.
 void AddThaiWordBreaks(const std::wstring& run, size_t runStart, std::vector<bool>& breakAfter) {
     ThBrk* dictionary = ThaiWords().get().get();
     if (!dictionary) return;
@@ -105,7 +170,18 @@ void KeepPunctuationWithItsWord(const std::u32string& text, std::vector<bool>& b
 
 std::vector<bool> FindLineBreaks(const std::u32string& text) {
     ThaiWords();
-    std::vector<bool> breakAfter = FindUnicodeBreaks(text);
+    std::vector<bool> breakAfter(text.size(), false);
+    for (size_t begin = 0; begin < text.size();) {
+        const size_t end = std::min(text.find(U'\n', begin), text.size() - 1) + 1;
+        const std::u32string_view paragraph = std::u32string_view(text).substr(begin, end - begin);
+        if (IsJapanese(paragraph)) {
+            AddUnicodeBreaks(UnicodeBreaker::JapanesePhrases(), paragraph, begin, breakAfter);
+            KeepJapaneseWordsWhole(paragraph, begin, breakAfter);
+        } else {
+            AddUnicodeBreaks(UnicodeBreaker::Common(), paragraph, begin, breakAfter);
+        }
+        begin = end;
+    }
     auto run = std::ranges::find_if(text, IsThai);
     while (run != text.end()) {
         const auto runEnd = std::find_if_not(run, text.end(), IsThai);

@@ -5,7 +5,8 @@
 
 namespace hx {
 
-/// For each character, whether a line may end with it. Thai, which has no spaces, is cut between dictionary words.
+/// For each character, whether a line may end with it. Japanese is cut between phrases, and Thai, which has no spaces,
+/// between dictionary words.
 std::vector<bool> FindLineBreaks(const std::u32string& text);
 
 /// The small kana and the long vowel mark, which Japanese keeps off the start of a line.

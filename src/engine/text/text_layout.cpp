@@ -156,9 +156,9 @@ private:
         return lines;
     }
 
-    /// Takes at least one cluster, however little room there is. A text that may break between any two characters,
-    /// such as Japanese, still breaks at a blank where it has one, unless that would leave the line too empty: a name
-    /// such as "ファイター 子アナグマ" keeps its words whole.
+    /// Takes at least one cluster, however little room there is. A text that may break without a blank, between any
+    /// two characters as Chinese or between phrases as Japanese, still breaks at a blank where it has one, unless that
+    /// would leave the line too empty: a name such as "ファイター 子アナグマ" keeps its words whole.
     size_t FindLineEnd(size_t begin, size_t limit, float room) const {
         float width = 0;
         size_t lastBreak = begin;

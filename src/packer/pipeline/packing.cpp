@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "app/assets/bundle_mask.h"
+#include "app/base/assets/bundle_mask.h"
 #include "engine/assets/package.h"
 #include "engine/core/bytes.h"
 #include "engine/core/files.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "app/language/language_tools.h"
 #include "engine/assets/package.h"
 #include "engine/assets/prefab.h"

@@ -2,19 +2,21 @@
 
 #include <algorithm>
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "battle/base/animation_name.h"
 #include "config/battle/role_template.h"
 #include "config/collection/equip_template.h"
 #include "engine/animation/skeleton/animator.h"
 #include "engine/animation/tween.h"
-#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "player/me.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<EventStageWalkPeople>();
 
 constexpr int PLAIN_HERO = 100000;
 constexpr int SPEAR_HERO = 400001;
@@ -33,7 +35,7 @@ std::vector<int> PartyRoles() {
     for (size_t i = 1; i < lineup.size(); ++i) {
         const CardPtr card = FindById(*Me::Instance().GetCards(), lineup[i]->id);
         if (!card) {
-            Log::Error("[EventStage]EventStage初始化失败，没找到对应卡牌");
+            LOG.Error("[EventStage]EventStage初始化失败，没找到对应卡牌");
             return {};
         }
         roles.push_back(card->configId);

@@ -1,13 +1,18 @@
 #include "player/records/battle_statistics.h"
 
+#include "app/base/logging/log_manager.h"
 #include "battle/base/held_field.h"
 #include "engine/core/error.h"
 #include "engine/core/fields.h"
-#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "player/save/record_json.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<BattleStatistics>();
+
+}  // namespace
 
 void BattleStatisticsActor::Describe(Fields& fields) {
     fields("instId", instId)("summonFromInstId", summonFromInstId)("isPlayer", isPlayer)("templateId", templateId);
@@ -55,9 +60,9 @@ void BattleStatistics::Add(std::int64_t instId, int BattleStatisticsActor::*tota
 }
 
 void BattleStatistics::Trace() const {
-    Log::Info("伤害统计:");
+    LOG.Info("伤害统计:");
     BattleStatistics copy = *this;
-    Log::Info(WriteJson(Field::Of(copy)));
+    LOG.Info(WriteJson(Field::Of(copy)));
 }
 
 }  // namespace hx

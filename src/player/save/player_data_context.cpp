@@ -3,11 +3,11 @@
 #include <protozero/pbf_reader.hpp>
 #include <protozero/pbf_writer.hpp>
 
+#include "app/base/logging/log_manager.h"
 #include "app/util/storage.h"
 #include "app/util/utils_cipher.h"
 #include "build_settings.h"
 #include "engine/core/files.h"
-#include "engine/core/log.h"
 #include "engine/core/text_utils.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/engine.h"
@@ -17,6 +17,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<PlayerDataContext>();
 
 constexpr std::string_view DataName = "player_ctx_mxkp_{0}.dat";
 constexpr std::string_view SessionKey = build_settings::SAVE_KEY;
@@ -124,8 +126,8 @@ std::optional<std::filesystem::path> PlayerDataContext::KeepIfChanged(PlayerInfo
             "is left as it was; move it away to begin anew.",
             path.string(), error.what());
     }
-    Log::Warning("The save file {0} held what the game cannot use, at {1}; the file as it was is kept as {2}",
-                 path.string(), Join(changes, ", "), kept.string());
+    LOG.WarnFormat("The save file {0} held what the game cannot use, at {1}; the file as it was is kept as {2}",
+                   path.string(), Join(changes, ", "), kept.string());
     return kept;
 }
 
@@ -136,7 +138,7 @@ bool PlayerDataContext::Save(PlayerInfo& playerInfo, bool saveRandomProgress) co
         WriteFileSafely(DataPath(), bytes);
         return true;
     } catch (const std::exception& error) {
-        Log::Error("Error saving data: {0}", error.what());
+        LOG.ErrorFormat("Error saving data: {0}", error.what());
         return false;
     }
 }

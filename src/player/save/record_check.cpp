@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "app/base/logging/log_manager.h"
 #include "app/util/time_utils.h"
 #include "battle/base/battle_enums.h"
 #include "config/battle/role_template.h"
@@ -15,7 +16,6 @@
 #include "config/journey/stage_affix_template.h"
 #include "config/journey/stage_event_template.h"
 #include "config/journey/stage_template.h"
-#include "engine/core/log.h"
 #include "player/me.h"
 #include "player/records/battle_statistics.h"
 #include "player/records/player_info.h"
@@ -23,6 +23,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger("RecordCheck");
 
 /// Beyond any sum that play can gather, and far enough from the limit of an int that adding to it cannot overflow.
 constexpr int MOST_OF_AN_AMOUNT = 1'000'000'000;
@@ -41,8 +43,8 @@ void RequireRow(Manager& table, int id, std::string_view place, std::string_view
 void ClampInto(int& value, int least, int most, std::string_view place) {
     const int clamped = std::clamp(value, least, most);
     if (clamped == value) return;
-    Log::Warning("The save's {0} was {1}, and is now {2}: it must lie from {3} to {4}", place, value, clamped, least,
-                 most);
+    LOG.WarnFormat("The save's {0} was {1}, and is now {2}: it must lie from {3} to {4}", place, value, clamped, least,
+                   most);
     value = clamped;
 }
 
@@ -57,7 +59,7 @@ void ClampInto(const SharedProperty<int>& property, int least, int most, std::st
 void LimitAhead(std::optional<DateTime>& time, TimeSpan most, std::string_view place) {
     const DateTime latest = TimeUtils::CurDateTime() + most;
     if (!time || *time <= latest) return;
-    Log::Warning("The save's {0} lay too far ahead, and is now {1}", place, latest);
+    LOG.WarnFormat("The save's {0} lay too far ahead, and is now {1}", place, latest);
     time = latest;
 }
 
@@ -73,7 +75,7 @@ void CheckSkills(const CardInfo& card, std::string_view place) {
 /// Experience only grows from nothing; below it no level of the tables holds the card.
 void CheckExperience(CardInfo& card, std::string_view place) {
     if (card.exp >= 0) return;
-    Log::Warning("The save's {0}/exp was {1}, and is now 0", place, card.exp);
+    LOG.WarnFormat("The save's {0}/exp was {1}, and is now 0", place, card.exp);
     card.exp = 0;
 }
 
@@ -83,7 +85,8 @@ void CheckWeaponType(CardInfo& card, std::string_view place) {
         card.weaponTypeId <= static_cast<int>(WeaponType::Bow)) {
         return;
     }
-    Log::Warning("The save's {0}/weaponTypeId was {1}, which is no weapon, and is now none", place, card.weaponTypeId);
+    LOG.WarnFormat("The save's {0}/weaponTypeId was {1}, which is no weapon, and is now none", place,
+                   card.weaponTypeId);
     card.weaponTypeId = static_cast<int>(WeaponType::None);
 }
 
@@ -159,8 +162,8 @@ void CheckEventGroup(StageInfo& stage, std::string_view place) {
     if (!isKnown && (stage.eventGroupId != 0 || days > 0)) {
         const int group =
             days > 0 ? StageEventTemplateManager::Instance().Require((*stage.events)[0]->configId).Group : 0;
-        Log::Warning("The save's {0}/eventGroupId was {1}, which the stage does not have, and is now {2}", place,
-                     stage.eventGroupId, group);
+        LOG.WarnFormat("The save's {0}/eventGroupId was {1}, which the stage does not have, and is now {2}", place,
+                       stage.eventGroupId, group);
         stage.eventGroupId = group;
     }
     for (int day = 0; day < days; ++day) {
@@ -175,8 +178,8 @@ void CheckEventGroup(StageInfo& stage, std::string_view place) {
 void CheckStages(PlayerInfo& player) {
     StageTemplateManager& table = StageTemplateManager::Instance();
     if (player.stageIdUnlocked != 0 && !table.IsExists(player.stageIdUnlocked)) {
-        Log::Warning("The save's stageIdUnlocked was {0}, which is no stage, and is now {1}", player.stageIdUnlocked,
-                     player.currentStageId);
+        LOG.WarnFormat("The save's stageIdUnlocked was {0}, which is no stage, and is now {1}", player.stageIdUnlocked,
+                       player.currentStageId);
         player.stageIdUnlocked = player.currentStageId;
     }
     // The two are written together, so a record that lacks its stage takes the other; with neither it begins in the
@@ -209,8 +212,8 @@ void CompleteDays(StageInfo& stage, std::string_view place) {
     if (std::ssize(rows) < maxDay) {
         Refuse(Format("{0}/events", place), "the journey has {0} of its {1} days, and its group too few", days, maxDay);
     }
-    Log::Warning("The save's {0}/events held {1} of the journey's {2} days; the others are drawn again", place, days,
-                 maxDay);
+    LOG.WarnFormat("The save's {0}/events held {1} of the journey's {2} days; the others are drawn again", place, days,
+                   maxDay);
     for (int day = days; day < maxDay; ++day) {
         StageEventTemplateExt& row = *rows[day];
         StageManager::DrawDay(row);
@@ -243,7 +246,7 @@ void CheckJourney(PlayerInfo& player) {
             return stage->configId == player.currentStageId && stage->events && !stage->events->empty();
         });
     if (hasDays) return;
-    Log::Warning("The save's journey on stage {0} has no days, and is taken as ended", player.currentStageId);
+    LOG.WarnFormat("The save's journey on stage {0} has no days, and is taken as ended", player.currentStageId);
     player.hasProgress = false;
 }
 
@@ -254,7 +257,7 @@ void CheckStatistics(PlayerInfo& player) {
     std::erase_if(actors, [](const auto& entry) {
         const auto& [instId, actor] = entry;
         if (RoleTemplateManager::Instance().IsExists(actor.templateId)) return false;
-        Log::Warning(
+        LOG.WarnFormat(
             "The save's lastBattleStatistics/actors/{0} was of role {1}, which the game does not know; it is "
             "left out",
             instId, actor.templateId);
@@ -277,7 +280,7 @@ void CheckLineups(PlayerInfo& player, const std::set<int64_t>& cardIds) {
         ObservableList<LineupCardPtr>& cards = *(*player.lineups)[index]->cards;
         for (const LineupCardPtr& entry : Snapshot(cards)) {
             if (cardIds.contains(entry->id)) continue;
-            Log::Warning("The save's lineups/{0} placed card {1}, which it lacks; it is left out", index, entry->id);
+            LOG.WarnFormat("The save's lineups/{0} placed card {1}, which it lacks; it is left out", index, entry->id);
             cards.Remove(entry);
         }
     }
@@ -311,11 +314,11 @@ void CheckAmounts(PlayerInfo& player) {
 /// Enumerations come as plain numbers; one that names nothing falls back to what a new player has.
 void CheckEnumerations(PlayerInfo& player) {
     if (player.weatherType < WeatherType::Sunny || player.weatherType >= WeatherType::END) {
-        Log::Warning("The save's weatherType was {0}, and is now sunny", static_cast<int>(player.weatherType));
+        LOG.WarnFormat("The save's weatherType was {0}, and is now sunny", static_cast<int>(player.weatherType));
         player.weatherType = WeatherType::Sunny;
     }
     if (player.language < LanguageType::None || player.language >= LanguageType::END) {
-        Log::Warning("The save's language was {0}; the device's is taken", static_cast<int>(player.language));
+        LOG.WarnFormat("The save's language was {0}; the device's is taken", static_cast<int>(player.language));
         player.language = LanguageType::None;
     }
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "app/game_define.h"
+#include "app/base/game_define.h"
 #include "app/language/language_tools.h"
 #include "config/journey/stage_affix_template.h"
 #include "config/journey/stage_template.h"

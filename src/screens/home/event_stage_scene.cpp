@@ -1,6 +1,6 @@
 #include "screens/home/event_stage_scene.h"
 
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "app/scenes/scene_loader.h"
 #include "app/screen_size.h"
 #include "engine/render/camera.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/audio/audio_player_manager.h"
-#include "app/game_define.h"
+#include "app/base/game_define.h"
 #include "app/gm_manager.h"
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"

@@ -1,6 +1,6 @@
 #include "screens/home/hero_skin.h"
 
-#include "app/game_define.h"
+#include "app/base/game_define.h"
 #include "config/collection/equip_template.h"
 #include "engine/animation/skeleton/skeleton_graphic.h"
 #include "player/me.h"

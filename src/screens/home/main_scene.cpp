@@ -1,6 +1,6 @@
 #include "screens/home/main_scene.h"
 
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "app/scenes/scene_loader.h"
 #include "engine/scene/waits.h"
 #include "screens/home/mall_view.h"

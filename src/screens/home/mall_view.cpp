@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "app/game_define.h"
+#include "app/base/game_define.h"
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"
 #include "app/scenes/scene_loader.h"
 #include "app/util/time_utils.h"
-#include "app/util/utils_resources.h"
 #include "config/journey/stage_event_template.h"
 #include "engine/animation/skeleton/skeleton_graphic.h"
 #include "engine/core/random.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "player/me.h"
 #include "player/stage_manager.h"
+#include "player/utils_resources.h"
 #include "screens/cards/equipment/equipment_view.h"
 #include "screens/cards/groups/partner_view.h"
 #include "screens/home/difficulty_detail_view.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/base/logging/log_manager.h"
 #include "config/battle/role_template.h"
 #include "config/collection/group_template.h"
 #include "engine/ui/image.h"
@@ -11,6 +12,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<BattleDebugTable>();
 
 constexpr float ROW_ALPHA = 0.7f;
 constexpr Color DEFAULT_ROW_COLOR{0.5f, 0.5f, 0.5f, ROW_ALPHA};
@@ -54,7 +57,7 @@ void BattleDebugTable::OnStageUpdate(int index, const Ref<RectTransform>& item) 
 }
 
 void BattleDebugTable::OnSelect(int index) {
-    Log::Info("OnClick:{0}", index);
+    LOG.InfoFormat("OnClick:{0}", index);
     selectedExt = At(roleTemplateExts, index);
     const int previous = std::exchange(selectedIndex, index);
     tableView->UpdateDataAtIndex(index);
@@ -85,7 +88,7 @@ Color BattleDebugTableCell::ColorOfGroup(int groupId) {
     const std::string text = Format("#{0}FF", group->GroupDebugColor);
     const std::optional<Color> color = Color::Parse(text);
     if (!color) {
-        Log::Error("无法转换颜色:{0}", text);
+        LOG.ErrorFormat("无法转换颜色:{0}", text);
         return DEFAULT_ROW_COLOR;
     }
     return colors[groupId] = color->WithAlpha(ROW_ALPHA);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/base/logging/log_manager.h"
 #include "app/events/battle_events.h"
 #include "battle/base/battle_define.h"
 #include "battle/base/battle_world.h"
@@ -15,7 +16,6 @@
 #include "battle/presentation/spawning/spawn_system.h"
 #include "battle/scene/developer_stage.h"
 #include "config/battle/role_template.h"
-#include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
@@ -24,6 +24,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<BattleDebugView>();
 
 constexpr const char* LAST_CHARACTER_KEY = "DebugLastAddCharacter";
 constexpr const char* LAST_SKILL_KEY = "DebugLastAddSkill";
@@ -145,7 +147,7 @@ CharacterInitData BattleDebugView::NewCharacter(int templateId, bool isEnemy) {
 void BattleDebugView::AddCharacter(int templateId, bool isEnemy, bool isPlayer, int count) {
     // Only the player's unit may have a hero's active skills: any other would fail to spawn, in every frame.
     if (!isPlayer && RoleTemplateManager::Instance().Require(templateId).Type == RoleType::Player) {
-        return Log::Warning("Role {0} can only be added as the hero", templateId);
+        return LOG.WarnFormat("Role {0} can only be added as the hero", templateId);
     }
     for (int i = 0; i < count; ++i) {
         const std::optional<Vec2> slot = TakeSpawnSlot(templateId);

@@ -1,6 +1,6 @@
 #include "tools/battle/tutorial_buttons.h"
 
-#include "app/game_define.h"
+#include "app/base/game_define.h"
 #include "engine/ui/text.h"
 #include "tutorial/tutorial_manager.h"
 

@@ -1,10 +1,15 @@
 #include "tools/editor/formation_edit_cells.h"
 
-#include "engine/core/log.h"
+#include "app/base/logging/log_manager.h"
 #include "engine/ui/text.h"
 #include "tools/editor/formation_edit_main.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<FormationEditCell>();
+
+}  // namespace
 
 REGISTER_COMPONENT(StageCell);
 REGISTER_COMPONENT(StageItemInfoCell);
@@ -21,7 +26,7 @@ void FormationEditCell::Show(int rowIndex, std::string name, bool isSelected) {
 }
 
 void FormationEditCell::OnClick() {
-    Log::Info("OnClick");
+    LOG.Info("OnClick");
     Choose(index);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/logging/log_manager.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls/input_field.h"
@@ -11,6 +12,11 @@
 #include "ui/framework/table/table_view.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<FormationEditMain>();
+
+}  // namespace
 
 REGISTER_COMPONENT(FormationEditMain);
 
@@ -54,26 +60,26 @@ bool FormationEditMain::IsTyping() const {
 }
 
 int FormationEditMain::OnStageItemCount() const {
-    Log::Info("ItemCountFunc:{0}", stageDatas.size());
+    LOG.InfoFormat("ItemCountFunc:{0}", stageDatas.size());
     return static_cast<int>(stageDatas.size());
 }
 
 void FormationEditMain::OnStageUpdate(int index, const Ref<RectTransform>& cell) const {
     const auto& set = At(stageDatas, index);
     cell->GetObject().GetComponent<StageCell>()->SetData(index, *set, set == selectedStageData);
-    Log::Info("OnUpdateFunc index:{0}", index);
+    LOG.InfoFormat("OnUpdateFunc index:{0}", index);
 }
 
 int FormationEditMain::OnStageInfoItemCount() const {
     const size_t count = selectedStageData ? selectedStageData->itemInfos.size() : 0;
-    Log::Info("OnStageInfoItemCount:{0}", count);
+    LOG.InfoFormat("OnStageInfoItemCount:{0}", count);
     return static_cast<int>(count);
 }
 
 void FormationEditMain::OnItemInfoCellUpdate(int index, const Ref<RectTransform>& cell) const {
     const auto& layout = At(selectedStageData->itemInfos, index);
     cell->GetObject().GetComponent<StageItemInfoCell>()->SetData(index, *layout, layout == selectedItemInfo);
-    Log::Info("OnStageCellClick index:{0}", index);
+    LOG.InfoFormat("OnStageCellClick index:{0}", index);
     RefreshMap();
 }
 
@@ -81,7 +87,7 @@ void FormationEditMain::OnStageCellClick(int index) {
     selectedStageData = At(stageDatas, index);
     stageTableView->UpdateData();
     ShowFirstLayout();
-    Log::Info("OnStageCellClick index:{0}", index);
+    LOG.InfoFormat("OnStageCellClick index:{0}", index);
 }
 
 void FormationEditMain::OnItemInfoCellClick(int index) {
@@ -103,7 +109,7 @@ void FormationEditMain::RefreshMap() const { map->Refresh(selectedItemInfo.get()
 void FormationEditMain::RefreshItemTableView() const { stageItemTableView->UpdateData(); }
 
 void FormationEditMain::Save() {
-    Log::Info("Save");
+    LOG.Info("Save");
     isSaveRequire = true;
     Guarded("saving the formations", [this] {
         sources.Save(stageDatas);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "app/util/utils_screen.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
@@ -21,6 +22,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<FormationEditMap>();
 
 constexpr float KEY_PAN_SPEED = 20;
 constexpr float KEY_ZOOM_SPEED = 3;
@@ -228,7 +231,7 @@ void FormationEditMap::UpdateFrameSelect() {
     if (Input::GetKeyDown(Key::MouseLeft) && isOnGround && !Utils::IsPointerOverUIObject()) {
         isFrameSelected = true;
         frameStartPosition = {hit->point.x, 0, hit->point.z};
-        Log::Info("点到了地图 point:({0:F2}, {1:F2}, {2:F2})", hit->point.x, hit->point.y, hit->point.z);
+        LOG.InfoFormat("点到了地图 point:({0:F2}, {1:F2}, {2:F2})", hit->point.x, hit->point.y, hit->point.z);
     }
 
     if (!Input::GetKey(Key::MouseLeft)) isFrameSelected = false;

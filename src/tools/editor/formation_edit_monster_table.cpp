@@ -1,6 +1,6 @@
 #include "tools/editor/formation_edit_monster_table.h"
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "config/battle/role_template.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"

@@ -1,10 +1,15 @@
 #include "tools/editor/formation_edit_panels.h"
 
-#include "engine/core/log.h"
+#include "app/base/logging/log_manager.h"
 #include "engine/ui/controls/input_field.h"
 #include "tools/editor/formation_edit_main.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<FormationEditNamePanel>();
+
+}  // namespace
 
 REGISTER_COMPONENT(FormationEditCreateDataPanel);
 REGISTER_COMPONENT(FormationEditCreateItemInfoPanel);
@@ -17,7 +22,7 @@ void FormationEditNamePanel::Describe(Fields& fields) {
 }
 
 void FormationEditNamePanel::OnClickOK() {
-    Log::Info("OnClickOK");
+    LOG.Info("OnClickOK");
     if (Accept(inputField->GetText())) {
         Hide();
     } else {

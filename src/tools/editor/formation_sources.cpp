@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "config/battle/role_template.h"
 #include "engine/core/files.h"
 #include "engine/platform/program_folder.h"

@@ -1,13 +1,15 @@
 #include "tools/trials/number_trials.h"
 
+#include "app/base/logging/log_manager.h"
 #include "battle/base/formula/expression_helper.h"
 #include "config/journey/drop_template.h"
-#include "engine/core/log.h"
 
 namespace hx {
 namespace {
 
-void LogSeparator() { Log::Info("-----------------------------"); }
+const ILog& LOG = LogManager::GetLogger<TestDrop>();
+
+void LogSeparator() { LOG.Info("-----------------------------"); }
 
 }  // namespace
 
@@ -36,7 +38,7 @@ void TestDrop::Describe(Fields& fields) {
 void TestDrop::TestDropItem() {
     LogSeparator();
     for (const DropItemData& item : DropTemplateManager::Instance().Drop(dropId, random->GetRandom(), difficulty)) {
-        Log::Info("Drop itemId: {0}, count: {1}", item.itemId, item.count);
+        LOG.InfoFormat("Drop itemId: {0}, count: {1}", item.itemId, item.count);
     }
 }
 
@@ -55,18 +57,19 @@ void TestDrop::TestDropItemByCount() {
         }
     }
     for (const auto& [itemId, sum] : sums)
-        Log::Info("Drop itemId: {0}, count: {1}, times: {2}", itemId, sum.count, sum.times);
+        LOG.InfoFormat("Drop itemId: {0}, count: {1}, times: {2}", itemId, sum.count, sum.times);
 }
 
 void TestDrop::TestRandom() {
     if (random->min < 0 || random->max <= random->min) {
-        Log::Error("TestRandom needs 0 <= min < max, not {0} and {1}", random->min, random->max);
+        LOG.ErrorFormat("TestRandom needs 0 <= min < max, not {0} and {1}", random->min, random->max);
         return;
     }
     LogSeparator();
     std::vector<int> times(random->max);
     for (int roll = 0; roll < randomCount; ++roll) ++At(times, random->Next());
-    for (int value = 0; value < random->max; ++value) Log::Info("RandomValue: {0}, times: {1}", value, times[value]);
+    for (int value = 0; value < random->max; ++value)
+        LOG.InfoFormat("RandomValue: {0}, times: {1}", value, times[value]);
 }
 
 void TestExpression::Describe(Fields& fields) {
@@ -80,7 +83,7 @@ void TestExpression::DoExpression() {
         if (!replace.contains(parameter.Name)) throw Error("There is no value for the parameter {0}", parameter.Name);
         parameter.Value = replace.at(parameter.Name);
     }
-    Log::Info("{0}", expression.GetValue());
+    LOG.InfoFormat("{0}", expression.GetValue());
 }
 
 }  // namespace hx

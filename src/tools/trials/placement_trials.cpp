@@ -1,10 +1,10 @@
 #include "tools/trials/placement_trials.h"
 
+#include "app/base/logging/log_manager.h"
 #include "app/util/utils_screen.h"
 #include "battle/data/ecs_helper.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/animation/skeleton/skeleton_graphic.h"
-#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -13,7 +13,9 @@
 namespace hx {
 namespace {
 
-void LogMissingReference() { Log::Error("请确保所有引用都已设置！"); }
+const ILog& LOG = LogManager::GetLogger<TestRotation>();
+
+void LogMissingReference() { LOG.Error("请确保所有引用都已设置！"); }
 
 }  // namespace
 
@@ -60,7 +62,7 @@ void TestUISkeletonTo3DSkeletonPos::Describe(Fields& fields) {
 
 void TestUISkeletonTo3DSkeletonPos::SyncPosScale() {
     if (!skeletonAnimation || !skeletonGraphic || !mainCamera || !uiCanvas) return LogMissingReference();
-    if (!skeletonAnimation->GetSkeleton().FindBone(boneName)) return Log::Error("未找到骨骼: {0}", boneName);
+    if (!skeletonAnimation->GetSkeleton().FindBone(boneName)) return LOG.ErrorFormat("未找到骨骼: {0}", boneName);
 
     Vec2 position{0};
     Vec3 scale{1};

@@ -1,7 +1,7 @@
 #include "tools/trials/shape_trials.h"
 
+#include "app/base/logging/log_manager.h"
 #include "battle/data/bullet_collision_checker.h"
-#include "engine/core/log.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
 #include "engine/navigation/agent.h"
@@ -9,6 +9,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<TestBullet>();
 
 constexpr int CIRCLE_SEGMENTS = 360;
 constexpr int SECTOR_CHORDS = 20;
@@ -80,7 +82,7 @@ bool TestCollision::CheckCollision() {
     const LocalTransform agentPose{agent->GetTransform().Position(), rotation, 0};
     const bool isHit =
         BulletCollisionChecker::CheckCollision(bulletPose, bullet->collision, agentPose, {.radius = agent->radius});
-    Log::Info("IsCollision:{0}", isHit ? "True" : "False");
+    LOG.InfoFormat("IsCollision:{0}", isHit ? "True" : "False");
     return isHit;
 }
 

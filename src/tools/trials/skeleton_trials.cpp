@@ -2,13 +2,15 @@
 
 #include <cmath>
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "engine/animation/skeleton/animator.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
-#include "engine/core/log.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<SkeletonTrial>();
 
 constexpr std::string_view SAMPLE_FIGURE = "Assets/Package/Unit/Heroes/Dedar/Dedar_Berserker.prefab";
 constexpr float CROSS_FADE_SECONDS = 0.03f;
@@ -61,28 +63,28 @@ void TestBone::Update() {
 
 void TestBone::FollowBone(Skeleton& skeleton) const {
     const Bone* bone = skeleton.FindBone(boneName);
-    if (!bone) return Log::Error("没有找到骨骼: {0}", boneName);
+    if (!bone) return LOG.ErrorFormat("没有找到骨骼: {0}", boneName);
     objSyncPosition->SetLocalPosition({bone->worldPosition, 0});
     if (syncRotation) objSyncPosition->SetLocalEulerAngles({0, 0, bone->WorldRotation()});
 }
 
 void TestBone::SteerControlBone(Skeleton& skeleton) const {
     Bone* bone = skeleton.FindBone(controlPointName);
-    if (!bone) return Log::Error("没有这个控制点:{0}", controlPointName);
+    if (!bone) return LOG.ErrorFormat("没有这个控制点:{0}", controlPointName);
     bone->position = Vec2(controlPoint->Position() - GetTransform().Position());
     skeleton.UpdateWorldTransform();
 }
 
 void TestBone::TintSlot(Skeleton& skeleton) const {
     Slot* slot = skeleton.FindSlot(slotName);
-    if (!slot) return Log::Error("没有找到插槽: {0}", slotName);
+    if (!slot) return LOG.ErrorFormat("没有找到插槽: {0}", slotName);
     slot->color = slotColor;
 }
 
 void TestBone::LodTransform() {
     const Bone* bone = skeletonAnimation->GetSkeleton().FindBone(boneName);
-    if (!bone) return Log::Error("Bone not found: {0}", boneName);
-    Log::Info("Bone world position: {0}, {1}", bone->worldPosition.x, bone->worldPosition.y);
+    if (!bone) return LOG.ErrorFormat("Bone not found: {0}", boneName);
+    LOG.InfoFormat("Bone world position: {0}, {1}", bone->worldPosition.x, bone->worldPosition.y);
 }
 
 void TestAnimationColor::Describe(Fields& fields) {
@@ -101,7 +103,7 @@ void TestBuffRotation::Update() {
     const Bone* bone = skeletonAnimation->GetSkeleton().FindBone(boneName);
     if (!bone) {
         SetEnabled(false);
-        return Log::Error("Bone not found: {0}", boneName);
+        return LOG.ErrorFormat("Bone not found: {0}", boneName);
     }
 
     const Quat tilt = AngleAxis(rotationXAngle, VEC_RIGHT);
@@ -112,8 +114,8 @@ void TestBuffRotation::Update() {
     const Vec2 point = bone->worldPosition;
     const float cosine = std::cos(rotationXAngle * DEG_TO_RAD);
     const float sine = std::sin(rotationXAngle * DEG_TO_RAD);
-    Log::Info("BoneWorldX: {0}, BoneWorldY: {1}, yPosScale: {2}, ZPosScale: {3}------ worldY: {4}, worldZ: {5}",
-              point.x, point.y, cosine, sine, point.y / cosine, point.y * sine);
+    LOG.InfoFormat("BoneWorldX: {0}, BoneWorldY: {1}, yPosScale: {2}, ZPosScale: {3}------ worldY: {4}, worldZ: {5}",
+                   point.x, point.y, cosine, sine, point.y / cosine, point.y * sine);
     GetTransform().SetPosition(figure.Position() + Vec3(point.x, point.y * cosine, point.y * sine));
 }
 
@@ -123,10 +125,10 @@ void TestSkeletonReload::Describe(Fields& fields) {
 }
 
 void TestSkeletonReload::Reload() {
-    if (!skeletonAnimation) return Log::Error("No skeleton animation is assigned");
+    if (!skeletonAnimation) return LOG.Error("No skeleton animation is assigned");
     skeletonAnimation->Tracks().Clear();
     skeletonAnimation->Initialize(true);
-    Log::Info("The skeleton was reloaded");
+    LOG.Info("The skeleton was reloaded");
 }
 
 }  // namespace hx

@@ -1,9 +1,15 @@
 #include "ui/framework/ui_animator.h"
 
+#include "app/base/logging/log_manager.h"
 #include "engine/animation/timeline.h"
 #include "engine/core/text_utils.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<UIAnimator>();
+
+}  // namespace
 
 REGISTER_COMPONENT(UIAnimator);
 
@@ -27,7 +33,7 @@ void UIAnimator::Gather(const Transform& node) {
 
 void UIAnimator::CheckInited() {
     if (_inited) return;
-    Log::Info("[UIAnimator] {0} 的UIAnimator未及时初始化", Name());
+    LOG.InfoFormat("[UIAnimator] {0} 的UIAnimator未及时初始化", Name());
     Init();
 }
 

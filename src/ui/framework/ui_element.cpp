@@ -1,6 +1,6 @@
 #include "ui/framework/ui_element.h"
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "engine/scene/waits.h"
 #include "ui/framework/dialogs/ui_dialogue.h"
 #include "ui/framework/ui_animator.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "app/scenes/scene_loader.h"
 #include "engine/scene/waits.h"
 #include "engine/ui/canvas.h"
@@ -10,6 +11,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<UIManager>();
 
 /// Whether the layer holds a view whose close has not begun. A hidden one counts only when `countsHidden`.
 bool HasOpenView(const RectTransform& layer, bool countsHidden) {
@@ -25,7 +28,7 @@ bool HasOpenView(const RectTransform& layer, bool countsHidden) {
 bool IsGone(const Ref<UIElement>& view) { return !view || view->IsDestroyed(); }
 
 void ReportCreationFailure(std::string_view className) {
-    Log::Error("UIManager Create Fail! Type: {0}", className);
+    LOG.ErrorFormat("UIManager Create Fail! Type: {0}", className);
     Log::Exception("a view's creation", std::current_exception());
 }
 
@@ -190,14 +193,14 @@ Task<> UIManager::CloseAsync(Ref<UIElement> element) {
 void UIManager::LeaveQueue(const Ref<UIPanel>& panel, const std::string& location) {
     const bool wasHead = !_popupPanels.empty() && _popupPanels.front() == panel;
     std::erase(_popupPanels, panel);
-    if (!wasHead) return Log::Error("[UIManager] {0}: Popup Queue error.", location);
+    if (!wasHead) return LOG.ErrorFormat("[UIManager] {0}: Popup Queue error.", location);
     if (!_popupPanels.empty()) _popupPanels.front()->Show();
 }
 
 void UIManager::LeaveStack(const Ref<UIPanel>& panel, const std::string& location) {
     const bool wasTop = !_stackPanels.empty() && _stackPanels.back() == panel;
     std::erase(_stackPanels, panel);
-    if (!wasTop) return Log::Warning("[UIManager] {0}: Not stack top.", location);
+    if (!wasTop) return LOG.WarnFormat("[UIManager] {0}: Not stack top.", location);
     ShowTopScreen();
 }
 

@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/singleton_mono.h"
+#include "app/base/singleton_mono.h"
 #include "engine/core/text_utils.h"
 #include "engine/scene/game_object.h"
 #include "ui/framework/dialogs/dialog_notification.h"

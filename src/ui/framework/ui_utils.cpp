@@ -1,6 +1,6 @@
 #include "ui/framework/ui_utils.h"
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "app/util/extension_text.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/sprite.h"

@@ -1,6 +1,6 @@
 #include "battle/scene/lineup/hex_formation.h"
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "battle/scene/lineup/hex_formation_cell.h"
 #include "battle/scene/lineup/lineup_character_instantiate_job.h"
 #include "support/game_test.h"

@@ -70,8 +70,8 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
 }
 
 TEST_F(TextTest, ALastLineTooShortToStandAloneTakesSomeCompany) {
-    for (const float width : {370, 410}) {
-        EXPECT_THAT(Lines(ShowText("仲間にドラッグしよう。", {width, 900})), ElementsAre("仲間にドラッ", "グしよう。"));
+    for (const float width : {320, 340}) {
+        EXPECT_THAT(Lines(ShowText("気持ちってあるよね", {width, 900})), ElementsAre("気持ちって", "あるよね"));
     }
     const std::vector<std::string> lines =
         Lines(ShowText("one two three four five six seven eight nine ten", {900, 900}));

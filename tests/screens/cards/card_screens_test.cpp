@@ -1,5 +1,5 @@
-#include "app/assets/asset_manager.h"
-#include "app/game_define.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/game_define.h"
 #include "app/language/language_tools.h"
 #include "battle/scene/ecs_scene.h"
 #include "battle/scene/lineup/actor_trigger.h"

@@ -1,4 +1,4 @@
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "app/gm_manager.h"
 #include "config/journey/shop_event_template.h"
 #include "player/me.h"

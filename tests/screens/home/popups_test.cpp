@@ -1,4 +1,4 @@
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "battle/hud/day_life_widget.h"
 #include "battle/hud/popups/popup_volume_setting_view.h"
 #include "config/collection/relics_template.h"

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "app/scenes/scene_loader.h"
 #include "config/constant_template.h"
 #include "config/journey/dialogue_template.h"

@@ -1,6 +1,6 @@
 #include "ui/framework/ui_manager.h"
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "engine/assets/prefab.h"
 #include "engine/ui/controls/button.h"
 #include "support/widget_test.h"

@@ -1,6 +1,6 @@
 #include "app/behaviours/development/dither_pattern_generator.h"
 
-#include "engine/core/log.h"
+#include "app/base/logging/log_manager.h"
 #include "engine/platform/platform.h"
 #include "engine/render/image32.h"
 #include "engine/scene/component_registry.h"
@@ -8,6 +8,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<DitherPatternGenerator>();
 
 constexpr int SIDE = 8;
 
@@ -35,7 +37,7 @@ void DitherPatternGenerator::GenerateDitherPattern() {
 
     const std::filesystem::path path = Engine::Current().GetPlatform().DataFolder() / "dither_pattern_8x8.png";
     picture.SavePng(path);
-    Log::Info("Dither pattern saved to {0}", path.string());
+    LOG.InfoFormat("Dither pattern saved to {0}", path.string());
 }
 
 }  // namespace hx

@@ -1,10 +1,12 @@
 #include "app/behaviours/development/small_buff_generate_tool.h"
 
-#include "engine/core/log.h"
+#include "app/base/logging/log_manager.h"
 #include "engine/scene/component_registry.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<SmallBuffGenerateTool>();
 
 constexpr int CAPACITY = 60;
 
@@ -25,7 +27,7 @@ struct {1} {{
 REGISTER_COMPONENT(SmallBuffGenerateTool);
 
 void SmallBuffGenerateTool::Gen() {
-    Log::Info(BUFFER_SOURCE, "ECSBattle", "BattleAttributeContainer", CAPACITY, "BattleAttribute");
+    LOG.InfoFormat(BUFFER_SOURCE, "ECSBattle", "BattleAttributeContainer", CAPACITY, "BattleAttribute");
 }
 
 }  // namespace hx

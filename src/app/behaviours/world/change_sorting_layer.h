@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game_define.h"
+#include "app/base/game_define.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {

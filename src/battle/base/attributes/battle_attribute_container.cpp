@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "app/base/logging/log_manager.h"
 #include "engine/core/error.h"
-#include "engine/core/log.h"
 #include "engine/core/math.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<BattleAttributeContainer>();
 
 /// A group's slots follow its base in this order.
 enum GroupSlot { Base, EquipRate, BuffRate, PassiveRate, Multiplier, GroupSize };
@@ -86,13 +88,14 @@ void BattleAttributeContainer::AddStageEventDifficulty(AttributeType type, float
 }
 
 void BattleAttributeContainer::LogDesc(std::string_view tag) const {
-    Log::Info("{0}{1}", tag,
-              Format("Attribute AP: {0}, MaxHP: {1}, AS :{2}, MS: {3}", _finalAP, _finalMaxHP, _finalAS, _finalMS));
+    LOG.InfoFormat(
+        "{0}{1}", tag,
+        Format("Attribute AP: {0}, MaxHP: {1}, AS :{2}, MS: {3}", _finalAP, _finalMaxHP, _finalAS, _finalMS));
     std::string slots;
     for (int index = 1; index < Capacity; ++index) {
         slots += Format("{0}: {1}, ", static_cast<AttributeType>(index), _current[PLACES[index]]);
     }
-    Log::Info("{0}Attribute Desc {1}", tag, slots);
+    LOG.InfoFormat("{0}Attribute Desc {1}", tag, slots);
 }
 
 void BattleAttributeContainer::ThrowOutOfRange(int index) {

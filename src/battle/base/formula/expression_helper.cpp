@@ -2,18 +2,23 @@
 
 #include <string>
 
+#include "app/base/logging/log_manager.h"
 #include "battle/base/formula/expression_parser.h"
 #include "engine/core/error.h"
-#include "engine/core/log.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<ExpressionHelper>();
+
+}  // namespace
 
 Expression ExpressionHelper::TryEvaluate(std::string_view expressionStr) {
     try {
         return ExpressionParser().EvaluateExpression(expressionStr);
     } catch (const Error& fault) {
-        Log::Error("{0}", expressionStr);
-        Log::Error("{0}", fault.what());
+        LOG.ErrorFormat("{0}", expressionStr);
+        LOG.ErrorFormat("{0}", fault.what());
         throw Error("Error evaluating expression: {0}", expressionStr);
     }
 }

@@ -52,7 +52,7 @@ void ActionSystem::OnCreate() {
 void ActionSystem::Reset() { BattleWorldLink::Linked().GetSystem<ActionSystem>()._numbers->Reset(); }
 
 void ActionSystem::OnUpdate() {
-    if (BattlePhase::Current().stateType != BattleStateType::Battling) return;
+    if (GetWorld().Held<BattlePhase>().stateType != BattleStateType::Battling) return;
     World& world = GetWorld();
     _hookDepth = 0;  // an exception may have cut the last chain of hooks short
     world.Each<ActionFlowComponent>([&](Entity carrier, ActionFlowComponent& queue) {
@@ -143,8 +143,7 @@ void ActionSystem::ApplyCure(const EffectUse& use, bool addShield) {
     const int amount = flow.finalNum;
     const int uncapped = AddClamped(target.HP, amount);
     const int gained = Heal(target, amount);
-    if (flow.ownerCampType == UnitCampType::Blue)
-        BattleStatistics::Current().AddHealingOutput(flow.ownerInstId, gained);
+    if (flow.ownerCampType == UnitCampType::Blue) Statistics().AddHealingOutput(flow.ownerInstId, gained);
     if (amount != 0) {
         _numbers->PushCureNumberToMerge(NumberOver(flow.targetEntity, {.hurtType = HurtType::Cure, .num = amount}));
         if (use.effect.EffectAssetPath.empty())
@@ -159,8 +158,10 @@ void ActionSystem::StealCurrencyFlow(const EffectUse& use) {
     const Vec3 position = NumberOver(use.flow.targetEntity, {}).position + VEC_UP;
     _numbers->PlayNumber(BattleDefine::DAMAGE_NUMBER_STEAL_CURRENCY, "果+" + std::to_string(amount), position,
                          /*isCritical=*/false);
-    BattleStage::Current()->Publish(BattleEventStealCurrency{.currency = amount});
+    GetWorld().Held<BattleStageLink>().stage->Publish(BattleEventStealCurrency{.currency = amount});
 }
+
+BattleStatistics& ActionSystem::Statistics() const { return *GetWorld().Held<BattleStatisticsLink>().statistics; }
 
 HurtData ActionSystem::NumberOver(Entity unit, HurtData number) const {
     number.instId = _lookup.unitLookup[unit].instId;

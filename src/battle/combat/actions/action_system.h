@@ -12,6 +12,8 @@
 
 namespace hx {
 
+class BattleStatistics;
+
 struct ActionFlow;
 struct BuffTemplateData;
 struct EffectUse;
@@ -76,6 +78,8 @@ private:
     void ApplyCure(const EffectUse& use, bool addShield);
     void StealCurrencyFlow(const EffectUse& use);
     HurtData NumberOver(Entity unit, HurtData number) const;
+    /// The ledger of the fight in progress, which the world holds.
+    BattleStatistics& Statistics() const;
 
     // action_system_damage.cpp
     void DamageFlow(const EffectUse& use, bool isFireByActionPoint);

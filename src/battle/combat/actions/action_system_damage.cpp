@@ -10,6 +10,8 @@
 #include "battle/data/battle_stage.h"
 #include "battle/data/bullet_collision_checker.h"
 #include "battle/data/entity_searcher.h"
+#include "battle/data/records/battle_sounds.h"
+#include "battle/data/records/battle_weather.h"
 #include "battle/data/records/combat_component.h"
 #include "engine/navigation/spatial_partition.h"
 #include "player/records/battle_statistics.h"
@@ -31,8 +33,8 @@ bool IsByFriend(const ComponentLookupContainer& lookup, const ActionFlow& flow) 
                                                    : flow.ownerCampType == UnitCampType::Blue;
 }
 
-void BookDamageReceived(const EffectUse& use, int damage) {
-    BattleStatistics::Current().AddDamageReceived(use.lookup.unitLookup[use.flow.targetEntity].instId, damage);
+void BookDamageReceived(BattleStatistics& statistics, const EffectUse& use, int damage) {
+    statistics.AddDamageReceived(use.lookup.unitLookup[use.flow.targetEntity].instId, damage);
 }
 
 }  // namespace
@@ -59,7 +61,7 @@ void ActionSystem::ApplyDamage(const EffectUse& use, bool isFireByActionFlow) {
     }
     if (isMiss) return;
 
-    BattleStage::Current()->PlayAudio(BattleDefine::GetHurtAudioPath(hurt.damageType));
+    GetWorld().Held<BattleSounds>().asked.push_back(BattleDefine::GetHurtAudioPath(hurt.damageType));
     if (use.effect.EffectAssetPath.empty())
         PlayEffectAnimation(_lookup, BattleDefine::GetHurtEffectPath(hurt.damageType), flow, BoneType::Chest);
     if (flow.isAttack() && !flow.isSplatter && !flow.isBounce && !flow.isSplit) Vampire(flow, hurt.num);
@@ -67,7 +69,7 @@ void ActionSystem::ApplyDamage(const EffectUse& use, bool isFireByActionFlow) {
 }
 
 HurtData ActionSystem::MissHit(const EffectUse& use) const {
-    if (!IsByFriend(_lookup, use.flow)) BookDamageReceived(use, use.IntValue());
+    if (!IsByFriend(_lookup, use.flow)) BookDamageReceived(Statistics(), use, use.IntValue());
     const HurtType hurtType = BattleDefine::GetHurtType(use.effect.DamageType);
     return {.hurtResultType = hurtType == HurtType::DamagePhysical ? HurtResultType::Dodge : HurtResultType::Resist,
             .hurtType = hurtType};
@@ -94,9 +96,9 @@ HurtData ActionSystem::LandHit(const EffectUse& use) {
     target.beAttackHurtDamageCounterType = std::max(target.beAttackHurtDamageCounterType, hurt.counterType);
     target.beAttackThisFrame = true;
     if (IsByFriend(_lookup, flow)) {
-        BattleStatistics::Current().AddDamageOutput(flow.ownerInstId, hurt.num);
+        Statistics().AddDamageOutput(flow.ownerInstId, hurt.num);
     } else {
-        BookDamageReceived(use, ToInt(rawDamage));
+        BookDamageReceived(Statistics(), use, ToInt(rawDamage));
     }
     return hurt;
 }
@@ -111,14 +113,15 @@ void ActionSystem::Vampire(const ActionFlow& flow, int damage) {
 void ActionSystem::FeedOwner(const ActionFlow& flow, int amount) {
     const int gained = Heal(_lookup.HealthOf(flow.ownerEntity), amount);
     const HurtData number = NumberOver(flow.ownerEntity, {.hurtType = HurtType::Cure, .num = amount});
-    if (IsFriend(_lookup, flow.ownerEntity)) BattleStatistics::Current().AddHealingOutput(number.instId, gained);
+    if (IsFriend(_lookup, flow.ownerEntity)) Statistics().AddHealingOutput(number.instId, gained);
     _numbers->ShowDamage(number);
 }
 
 void ActionSystem::ApplyLightningWeather(const ActionFlow& flow) {
-    if (WeatherSystem::weatherType == WeatherType::Snowy) {
+    const WeatherType weather = GetWorld().Held<BattleWeather>().weatherType;
+    if (weather == WeatherType::Snowy) {
         AddBuff(BattleDefine::WEATHER_SNOWY_LIGHTING_STUN_BUFF_ID, flow);
-    } else if (WeatherSystem::weatherType == WeatherType::Rainy && !flow.isSpeardWithLightingDamageRainy) {
+    } else if (weather == WeatherType::Rainy && !flow.isSpeardWithLightingDamageRainy) {
         ActionFlow spread = flow;
         ScaleAttackPower(spread, BattleDefine::WEATHER_RAINY_LIGHTING_DAMAGE_ATTENUATION);
         spread.isSpeardWithLightingDamageRainy = true;
@@ -169,9 +172,9 @@ void ActionSystem::LifeStealFlow(const EffectUse& use) {
     target.HP = hpBefore;  // a caster that drains itself keeps none of it
     LoseHP(target, amount);
     if (flow.ownerCampType == UnitCampType::Blue) {
-        BattleStatistics::Current().AddDamageOutput(flow.ownerInstId, amount);
+        Statistics().AddDamageOutput(flow.ownerInstId, amount);
     } else {
-        BookDamageReceived(use, amount);
+        BookDamageReceived(Statistics(), use, amount);
     }
     _numbers->ShowDamage(NumberOver(flow.targetEntity, {.hurtType = HurtType::DamageMagic, .num = amount}));
     if (target.HP == 0) {

@@ -1,4 +1,4 @@
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "battle/combat/actions/action_system.h"
 #include "battle/combat/battle_context.h"
 #include "battle/combat/buffs/buff_system.h"

@@ -4,6 +4,7 @@
 
 #include "battle/combat/weather_system.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/records/battle_weather.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/stage_event_factor.h"
 #include "engine/core/error.h"
@@ -22,7 +23,7 @@ struct Restraint {
 Restraint FindRestraint(const EffectUse& use, ArmorType armor) {
     Restraint restraint{use.effect.DamageType};
     const bool isMonster = use.lookup.campLookup[use.flow.targetEntity].camp == UnitCampType::Red;
-    if (!isMonster && !CurrentStageFactor().EnemyAttackCanRestrain) return restraint;
+    if (!isMonster && !CurrentStageFactor(*use.lookup.world).EnemyAttackCanRestrain) return restraint;
 
     if (behaviour::CanIgnoreArmorReduction(use.flow.ownerBehaviourBit)) {
         restraint.factor = BattleDefine::GetArmorReduction(restraint.damageType, armor);
@@ -41,8 +42,7 @@ bool RollCrit(const ActionFlow& flow, const AttributeComponent& target) {
     return BattleRandom().NextProb(ToInt(chance * FixedRandom::CERTAIN));
 }
 
-float WeatherFactor(DamageType damageType, const ActionFlow& flow) {
-    const WeatherType weather = WeatherSystem::weatherType;
+float WeatherFactor(WeatherType weather, DamageType damageType, const ActionFlow& flow) {
     if (damageType == DamageType::Fire && weather == WeatherType::Snowy)
         return BattleDefine::WEATHER_SNOWY_LESS_FIRE_DAMAGE;
     if (weather != WeatherType::Hot) return 1;
@@ -61,7 +61,7 @@ bool CalcDodgeResist(const EffectUse& use) {
     float chance = 0;
     if (hurtType == HurtType::DamageMagic) {
         chance = target.GetFloatValue(AttributeType::Resist) * FixedRandom::CERTAIN;
-        if (WeatherSystem::weatherType == WeatherType::Windy)
+        if (use.lookup.world->Held<BattleWeather>().weatherType == WeatherType::Windy)
             chance += BattleDefine::WEATHER_WINDY_MORE_DOGERESIST_RATE;
     } else if (hurtType == HurtType::DamagePhysical) {
         chance = target.GetFloatValue(AttributeType::Dodge) * FixedRandom::CERTAIN;
@@ -91,7 +91,7 @@ HurtData CalcDamage(const EffectUse& use, float rawDamage) {
     damage *= caster.GetFloatValue(IncreasedRate);
     damage *= target.GetFloatValue(flow.isAttack() ? ReductionRate_attack : ReductionRate_skill);
     damage *= caster.GetFloatValue(flow.isAttack() ? IncreasedRate_attack : IncreasedRate_skill);
-    damage *= WeatherFactor(use.effect.DamageType, flow);
+    damage *= WeatherFactor(use.lookup.world->Held<BattleWeather>().weatherType, use.effect.DamageType, flow);
     if (flow.isSplatter) damage *= caster.GetFloatValue(SplatterDamageMult);
 
     return {.hurtType = BattleDefine::GetHurtType(use.effect.DamageType),

@@ -35,9 +35,9 @@ const AITemplateData& EnterStep(AIComponent& ai, int stepId) {
 }  // namespace
 
 void AISystem::OnUpdate() {
-    if (BattlePhase::Current().isPlayingBossComing) return;
+    if (GetWorld().Held<BattlePhase>().isPlayingBossComing) return;
     const float deltaTime = GetWorld().Singleton<BattleClock>().deltaTime;
-    unlockedSkillLevel = CurrentStageFactor().UnlockedAISkillLevel;
+    unlockedSkillLevel = CurrentStageFactor(GetWorld()).UnlockedAISkillLevel;
     GetWorld().Each<AIComponent, CombatComponent, AbilityManagerComponent>(
         [&](Entity, AIComponent& ai, CombatComponent& combat, const AbilityManagerComponent& abilities) {
             if (combat.isDead()) return;

@@ -22,7 +22,7 @@ void UnitBrainSystem::OnCreate() {
 void UnitBrainSystem::OnUpdate() {
     World& world = GetWorld();
     const auto& clock = world.Singleton<BattleClock>();
-    if (clock.isPaused() || BattlePhase::Current().stateType != BattleStateType::Battling) return;
+    if (clock.isPaused() || GetWorld().Held<BattlePhase>().stateType != BattleStateType::Battling) return;
 
     const ComponentLookupContainer lookup(world);
     _roster.Refresh(lookup);
@@ -33,7 +33,7 @@ void UnitBrainSystem::OnUpdate() {
                      .deltaTime = clock.deltaTime,
                      .playerSearchEnemyRangeSQ = ConstantTemplateManager::PlayerSearchEnemyRangeSQ(),
                      .friendSearchEnemyRangeSQ = ConstantTemplateManager::FriendSearchEnemyRangeSQ(),
-                     .rangedMonsterRandomSearchEnemy = CurrentStageFactor().RangedMonsterRandomSearchEnemy,
+                     .rangedMonsterRandomSearchEnemy = CurrentStageFactor(GetWorld()).RangedMonsterRandomSearchEnemy,
                      .hasFriendInBattleMode = world.Get<Singleton>(SystemEntity()).hasFriendInBattleMode,
                      .friendLeashRangeSQ = ConstantTemplateManager::FriendLeashRangeSQ(),
                      .friendReturnRangeSQ = ConstantTemplateManager::FriendReturnRangeSQ()};

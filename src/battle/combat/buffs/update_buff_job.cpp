@@ -1,5 +1,6 @@
 #include "battle/combat/buffs/update_buff_job.h"
 
+#include <utility>
 #include <vector>
 
 #include "battle/base/battle_define.h"
@@ -8,6 +9,7 @@
 #include "battle/combat/xorshift32.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/entity_searcher.h"
+#include "battle/data/records/battle_weather.h"
 #include "battle/data/records/buffs/buff_component.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
 #include "battle/data/records/combat_component.h"
@@ -23,11 +25,11 @@
 namespace hx {
 namespace {
 
-float WeatherLifeFactor(int buffKind) {
+float WeatherLifeFactor(WeatherType weather, int buffKind) {
     const bool isFrost =
         buffKind == BattleDefine::BUFF_TYPE_ID_BINGHUAN || buffKind == BattleDefine::BUFF_TYPE_ID_BINGDONG;
     if (!isFrost && buffKind != BattleDefine::BUFF_TYPE_ID_ZHONGDU) return 1;
-    switch (WeatherSystem::weatherType) {
+    switch (weather) {
         case WeatherType::Rainy:
             return isFrost ? BattleDefine::WEATHER_RAINY_MORE_BINGHUAN_TIME
                            : BattleDefine::WEATHER_RAINY_LESS_ZHONGDU_TIME;
@@ -174,7 +176,10 @@ bool UpdateBuffJob::HasRunOut() const {
         case DestroyType::Never: return false;
         case DestroyType::CountDown:
             // A negative life time is never reached.
-            return _row.LifeTime >= 0 && _row.LifeTime * WeatherLifeFactor(_row.BuffId) < _buff.lifeTime;
+            return _row.LifeTime >= 0 &&
+                   _row.LifeTime * WeatherLifeFactor(std::as_const(*_lookup.world).Held<BattleWeather>().weatherType,
+                                                     _row.BuffId) <
+                       _buff.lifeTime;
         default:
             throw Error("BuffSystem 尚不支持的销毁类型: DestroyType:{0}, BuffUniqueId: {1}", _row.DestroyType,
                         _row.BuffUniqueId);

@@ -39,7 +39,7 @@ void CreateBulletAlert(World& world, const ExecutionCreateBulletTemplateData& ro
 /// A waiting bullet shows its arrival under a warning, then its blast, which also fires the skill mounted on it.
 void UpdateBulletAnimation(World& world, Entity entity, BulletComponent& bullet, EffectLooks& visual, float deltaTime) {
     const ExecutionCreateBulletTemplateData& row = bullet.templateData();
-    const StageEventFactor& stage = CurrentStageFactor();
+    const StageEventFactor& stage = CurrentStageFactor(world);
     const bool isFirstFrame = bullet.animationTime == 0;
     const bool isHurried = stage.AlertReduceSpeed != 0;
     bullet.animationTime += deltaTime;
@@ -74,7 +74,7 @@ void BulletMoveSystem::OnUpdate() {
     World& world = GetWorld();
     const auto& clock = world.Singleton<BattleClock>();
     // A bullet that rests on a unit would go on hitting it through a pause.
-    if (!IsFieldActive() || clock.deltaTime == 0) return;
+    if (!IsFieldActive(world) || clock.deltaTime == 0) return;
 
     const ComponentLookupContainer lookup(world);
     const BulletFrame frame{.lookup = lookup,
@@ -83,7 +83,7 @@ void BulletMoveSystem::OnUpdate() {
                             .touched = _touched,
                             .deltaTime = clock.deltaTime,
                             .gameTime = clock.gameTime,
-                            .isWaitDeath = BattlePhase::Current().stateType == BattleStateType::WaitDeathAnim};
+                            .isWaitDeath = GetWorld().Held<BattlePhase>().stateType == BattleStateType::WaitDeathAnim};
     world.Each<BulletComponent, LocalTransform>([&](Entity entity, BulletComponent& bullet, LocalTransform& transform) {
         if (!world.Has<SpawnComponent>(entity)) BulletUpdateJob(frame, entity, bullet, transform).Execute();
     });

@@ -29,7 +29,7 @@ void EntityCacheSystem::Reset() { BattleWorldLink::Linked().GetSystem<EntityCach
 void EntityCacheSystem::OnCreate() { _pool = EntityCachePool(RESERVE_SIZE, GetWorld()); }
 
 void EntityCacheSystem::OnUpdate() {
-    if (BattlePhase::Current().stateType == BattleStateType::Battling) _pool.FillPool(GetWorld());
+    if (GetWorld().Held<BattlePhase>().stateType == BattleStateType::Battling) _pool.FillPool(GetWorld());
 }
 
 }  // namespace hx

@@ -62,7 +62,7 @@ std::vector<DropItemData> RollDeathLoot(const World& world, Entity unit) {
     if (!isMonster || attribute.dropIds.empty()) return {};
 
     const DropItemList rolled =
-        world.Singleton<LootLedger>().AddByDropIds(attribute.dropIds, CurrentStageFactor().difficulty);
+        world.Singleton<LootLedger>().AddByDropIds(attribute.dropIds, CurrentStageFactor(world).difficulty);
     std::vector<DropItemData> drops(rolled.begin(), rolled.end());
     if (world.Get<CombatComponent>(unit).isBoss() && StageManager::Instance().IsEndStageEvent())
         StripJourneyRewards(drops);

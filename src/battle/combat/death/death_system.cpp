@@ -76,9 +76,9 @@ void SinkBelowTheLiving(const ComponentLookupContainer& lookup, Entity unit) {
 void DropLoot(World& world, const UnitDeath& death, Vec3 position) {
     ScatterLoot(world, position, death.dropDatas);
     auto& ledger = world.Singleton<LootLedger>();
-    if (ledger.hasDropedEventItem || BattlePhase::Current().stateType != BattleStateType::WaitDeathAnim) return;
+    if (ledger.hasDropedEventItem || world.Held<BattlePhase>().stateType != BattleStateType::WaitDeathAnim) return;
     ledger.hasDropedEventItem = true;
-    ScatterLoot(world, position, ledger.PreDropEventItem(CurrentStageFactor().difficulty));
+    ScatterLoot(world, position, ledger.PreDropEventItem(CurrentStageFactor(world).difficulty));
 }
 
 /// Summons and common monsters fade away, a boss darkens, and the player's own stay as they fell.

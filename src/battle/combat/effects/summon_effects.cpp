@@ -44,8 +44,8 @@ CharacterInitData DescribeServant(const EffectUse& use, const RoleTemplateExt& r
         .skillDatas = role.GetSkillDatas(),
         .summonFromInstId = use.lookup.unitLookup[owner].instId,
         .level = use.lookup.attributeLookup[owner].initLevel};
-    BattleStage::Current()->RecalcContainerByStageBuff(servant.attributeContainer, servant.campType);
-    CurrentStageFactor().AddMonsterPassiveSkillByRoleTypeWithDifficult(servant.skillDatas, role.Type);
+    StageOf(*use.lookup.world).RecalcContainerByStageBuff(servant.attributeContainer, servant.campType);
+    CurrentStageFactor(*use.lookup.world).AddMonsterPassiveSkillByRoleTypeWithDifficult(servant.skillDatas, role.Type);
     return servant;
 }
 
@@ -66,7 +66,7 @@ void Summon(const EffectUse& use, const RoleTemplateExt& role, float angle) {
     CharacterInitData summon =
         DescribeServant(use, role, attributes, angle, SUMMON_RING * use.lookup.agentShapeLookup[owner].radius);
     if (isFriend) summon.bornPosOffset = TakeFormationPlace(*use.lookup.world, role.AttackTypeIsMelee());
-    BattleStage::Current()->AddCharacter(summon);
+    StageOf(*use.lookup.world).AddCharacter(summon);
 
     const Vec3 feet(summon.position.x, use.lookup.transformLookup[owner].position.y,
                     summon.position.y - static_cast<float>(role.ColliderOffset));
@@ -104,11 +104,11 @@ void IllusionFlow(const EffectUse& use) {
     const float frailty = use.effect.ExpressionAsFloat;
     const bool wouldBeImmune = copy.attributeContainer.GetFloatValue(AttributeType::ReductionRate) * frailty == 0;
     copy.attributeContainer.SetValue(AttributeType::ReductionRate, wouldBeImmune ? 1 : frailty);
-    BattleStage::Current()->AddCharacter(copy);
+    StageOf(*use.lookup.world).AddCharacter(copy);
 }
 
 Vec2 TakeFormationPlace(const World& world, bool isMeleeAttack) {
-    const Vec2 place = BattleStage::Current()->PopNextFormationGridPosOffset(isMeleeAttack);
+    const Vec2 place = StageOf(world).PopNextFormationGridPosOffset(isMeleeAttack);
     const auto* hero = world.TryGet<CommandComponent>(world.Singleton<BattleParty>().player);
     return hero ? place - Vec2(hero->bornOffset.x, hero->bornOffset.z) : place;
 }

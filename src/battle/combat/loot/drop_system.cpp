@@ -78,7 +78,7 @@ void DropSystem::ApplyExp(LootLedger& ledger) const {
             const int levels = experience.AddExp(gained);
             if (levels > 0) {
                 ledger.levelUpThisGame += levels;
-                BattleStage::Current()->PlayLevelUpEffect();
+                GetWorld().Held<BattleStageLink>().stage->PlayLevelUpEffect();
                 attribute.UpdatePlayerAttributeByLevel(experience.level);
                 GetWorld().Held<HealthMarks>().Stir(hero);
             }

@@ -1,6 +1,6 @@
 #include "battle/combat/loot/loot_ledger.h"
 
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "battle/combat/actions/health.h"
 #include "battle/data/battle_hud.h"
 #include "config/collection/item_template.h"

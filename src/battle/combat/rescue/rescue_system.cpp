@@ -70,7 +70,7 @@ void KeepInStepWithUnits(World& world, Entity captive) {
 void AddNewPartner(const World& world, GameObject& body, Vec3 position, int roleId) {
     const RoleTemplateExt& role = RoleTemplateManager::Instance().Require(roleId);
     const int groupLevel = Me::Instance().Player->GetGroupLevel(role.GroupId);
-    BattleStage::Current()->AddCharacter(
+    StageOf(world).AddCharacter(
         {.templateId = roleId,
          .attributeContainer = BattleAttributeContainer::GetDefaultAttributeContainer(roleId, groupLevel),
          .armorType = role.ArmorType,
@@ -128,7 +128,7 @@ void AttendTo(World& world, Entity hero, Entity captive, float step) {
 
 void RescueSystem::OnUpdate() {
     World& world = GetWorld();
-    if (!IsFieldActive() || world.Count<RescueComponent>() == 0) return;
+    if (!IsFieldActive(world) || world.Count<RescueComponent>() == 0) return;
     const Entity hero = world.Singleton<BattleParty>().player;
     if (!world.Has<UnitBrain>(hero) || world.Get<CombatComponent>(hero).isDead()) return;
 

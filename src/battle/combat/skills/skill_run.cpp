@@ -110,7 +110,7 @@ bool SkillRun::ExecuteAnimation(const ExecutionAnimationTemplateData& clip) {
 
     if (_newTime < phases.before) {
         animation->PlayAnimation(clip.PreAlertAnimationName, true, phases.animationSpeed);
-        const StageEventFactor& stage = CurrentStageFactor();
+        const StageEventFactor& stage = CurrentStageFactor(*_lookup.world);
         if (stage.AlertReduceSpeed != 0) _run.executeTime += stage.AlertReduceTimeAdd * _deltaTime;
     } else if (_newTime < phases.trigger) {
         animation->PlayAnimation(AimedName(*animation, clip.BeforeAnimationName), true, phases.animationSpeed);
@@ -192,7 +192,7 @@ std::string_view SkillRun::AimedName(const AnimationComponent& animation, std::s
 }
 
 void SkillRun::PlayTriggerEffect(const ExecutionAnimationTemplateData& clip) const {
-    BattleStage::Current()->PlayAudio(clip.TriggerAudioAssetPath);
+    StageOf(*_lookup.world).PlayAudio(clip.TriggerAudioAssetPath);
     if (clip.TriggerEffectAssetPath.empty()) return;
     const Entity caster = _ability.ownerEntity;
     const Vec3 muzzle = GetTargetMuzzlePosition(_lookup, caster);

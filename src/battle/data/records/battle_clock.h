@@ -39,6 +39,12 @@ struct BattleClockRequests {
     bool changedThisFrame = false;
     /// The speed in force, which the fight's animators, skeletons, effects and drop items follow as they step.
     std::shared_ptr<Pace> presentationPace = std::make_shared<Pace>();
+
+    /// Asks for a speed, which the clock takes in the next frame that advances.
+    void SetSpeed(float speed) {
+        gameSpeed = speed;
+        changedThisFrame = true;
+    }
 };
 
 }  // namespace hx

@@ -46,7 +46,7 @@ void CommandSystem::OnCreate() {
 
 void CommandSystem::OnUpdate() {
     World& world = GetWorld();
-    if (BattlePhase::Current().stateType != BattleStateType::Battling) {
+    if (GetWorld().Held<BattlePhase>().stateType != BattleStateType::Battling) {
         ClearTriggerQueue();
         _preview.ClearIndicatorAnimation(world);
         return;
@@ -215,7 +215,7 @@ Entity CommandSystem::QueryFixedAttackEntity(Vec3 playerPosition, SearchInfo sea
 
 void CommandSystem::SearchMoveAttackIndicator(Entity unit, const InputSystem::IndicatorMoveAttackInfo& moveAttackInfo,
                                               Vec3 offset) const {
-    const Ref<MoveTargetMarks> marks = BattleControls::Current().moveTargetMarks;
+    const Ref<MoveTargetMarks> marks = GetWorld().Held<BattleControls>().moveTargetMarks;
     if (!moveAttackInfo.indicatorEnable || !marks) return;
     const RenderDataComponent& renderData = _lookup.renderDataLookup[unit];
     const Vec3 feet = _lookup.transformLookup[unit].position - VEC_FORWARD * renderData.orderOffset;

@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "app/base/logging/log_manager.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/flow/commands/battle_controls.h"
-#include "engine/core/log.h"
 #include "engine/input/input.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<InputSystem>();
 
 InputSystem::InputData& Record() { return ECSHelper::GetSingletonComponent<InputSystem::InputData>(); }
 
@@ -84,7 +86,7 @@ void InputSystem::OnCreate() {
 
 void InputSystem::OnUpdate() {
     InputReleases& releases = GetWorld().Held<InputReleases>();
-    if (releases.indicatorMoveAttackTrigger) Log::Info("Input System TriggerIndicator");
+    if (releases.indicatorMoveAttackTrigger) LOG.Info("Input System TriggerIndicator");
     InputData& input = GetWorld().Singleton<InputData>();
     input.searchInfo.indicatorTrigger = std::exchange(releases.indicatorSkillTrigger, false);
     input.moveAttackInfo.indicatorTrigger = std::exchange(releases.indicatorMoveAttackTrigger, false);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/assets/asset_loader.h"
 #include "app/audio/audio_player_manager.h"
+#include "app/base/assets/asset_loader.h"
 #include "app/events/battle_events.h"
 #include "battle/base/battle_world.h"
 #include "battle/combat/loot/drop_component.h"
@@ -11,6 +11,7 @@
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/battle_hud.h"
 #include "battle/data/battle_stage.h"
+#include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/health_marks.h"
@@ -35,9 +36,8 @@ constexpr std::string_view LOSE_SOUND = "Assets/Package/Audio/sound/battle/battl
 constexpr float LOSS_HEAD_START = 1;
 
 /// A fight that is left after its outcome keeps that outcome, and must not be closed in whatever comes next.
-bool IsFightOnStage() {
-    return BattlePhase::Current().stateType >= BattleStateType::Battling &&
-           BattlePhase::Current().stateType < BattleStateType::WantEnd;
+bool IsFightOnStage(const BattlePhase& phase) {
+    return phase.stateType >= BattleStateType::Battling && phase.stateType < BattleStateType::WantEnd;
 }
 
 bool IsBossDay() {
@@ -73,15 +73,16 @@ void SettlementSystem::ForceWinLose(bool isWin) {
 void SettlementSystem::OnCreate() { Outcome() = {}; }
 
 void SettlementSystem::OnUpdate() {
+    const BattlePhase& phase = Phase();
     // A fight that was given up after nightfall never reached the step that clears this.
-    if (BattlePhase::Current().stateType == BattleStateType::Prepare) isPlayedNightFadeIn = false;
+    if (phase.stateType == BattleStateType::Prepare) isPlayedNightFadeIn = false;
     if (GetWorld().Singleton<TimeSystem::Singleton>().isPaused()) return;
 
-    if (BattlePhase::Current().stateType == BattleStateType::Battling) {
+    if (phase.stateType == BattleStateType::Battling) {
         Reset();
-        if (!BattlePhase::Current().isTestMode) CheckEnd();
+        if (!phase.isTestMode) CheckEnd();
     }
-    if (Outcome().currentProgress != BattleProgress::NotEnd && IsFightOnStage()) StepSequence();
+    if (Outcome().currentProgress != BattleProgress::NotEnd && IsFightOnStage(phase)) StepSequence();
 }
 
 void SettlementSystem::CheckEnd() {
@@ -98,7 +99,8 @@ void SettlementSystem::CheckEnd() {
         currentProgress = JudgeFight();
     }
 
-    const bool timeJustRanOut = TimeSystem::BattleTimeRemainLast > 0 && TimeSystem::BattleTimeRemain == 0;
+    const BattleClockRequests& clock = GetWorld().Held<BattleClockRequests>();
+    const bool timeJustRanOut = clock.battleTimeRemainLast > 0 && clock.battleTimeRemain == 0;
     const bool isDayOver = currentProgress != BattleProgress::NotEnd || timeJustRanOut;
     if (isDayOver && !isTutorial && !isPlayedNightFadeIn) PlayNightFade();
 }
@@ -108,7 +110,7 @@ BattleProgress SettlementSystem::JudgeFight() {
 
     const bool enemiesRemain =
         IsEnemyStanding() || GetWorld().Singleton<InGameEventTriggerSystem::Singleton>().hasMonsterToRefresh();
-    const bool goesOn = enemiesRemain && (TimeSystem::BattleTimeRemain != 0 || IsBossDay());
+    const bool goesOn = enemiesRemain && (GetWorld().Held<BattleClockRequests>().battleTimeRemain != 0 || IsBossDay());
     return goesOn ? BattleProgress::NotEnd : BattleProgress::Win;
 }
 
@@ -156,7 +158,7 @@ void SettlementSystem::PlayNightFade() {
 
 void SettlementSystem::StepSequence() {
     if (IsLootUnderWay()) return;
-    if (BattlePhase::Current().stateType == BattleStateType::WaitCollectFruit) {
+    if (Phase().stateType == BattleStateType::WaitCollectFruit) {
         FinishCollecting();
         if (!collectFruitFinish || !collectEquipFinish) return;
     }
@@ -169,15 +171,14 @@ void SettlementSystem::StepSequence() {
 
     if (previousTime == 0) BeginSequence(isWin);
     if (passes(TIME_RESET_SLOW_TIME)) {
-        BattleStage::Current()->Publish(BattleEventStateHideBattleUI{});
-        TimeSystem::ResetSpeed();
+        Stage().Publish(BattleEventStateHideBattleUI{});
+        world.Held<BattleClockRequests>().SetSpeed(1);
     }
     if (passes(TIME_WAIT_DEATH_ANIM)) settlement::PlayWinLoseAnimations(world, isWin);
     if (isWin && passes(TIME_WAIT_COLLECT_FRUIT)) HandOverWin();
-    if (isWin && passes(TIME_WAIT_COLLECT_FRUIT_ADD_TEXT))
-        BattleStage::Current()->Publish(BattleEventStateEnterCollectFruit{});
+    if (isWin && passes(TIME_WAIT_COLLECT_FRUIT_ADD_TEXT)) Stage().Publish(BattleEventStateEnterCollectFruit{});
     if (passes(TIME_SEND_RESULT)) {
-        if (!isWin) BattleStage::Current()->OnFightWantEnd(settlement::CollectResult(world, false));
+        if (!isWin) Stage().OnFightWantEnd(settlement::CollectResult(world, false));
         Finish();
     }
 }
@@ -189,9 +190,9 @@ bool SettlementSystem::IsLootUnderWay() const {
 }
 
 void SettlementSystem::BeginSequence(bool isWin) {
-    BattlePhase::Current().stateType = BattleStateType::WaitDeathAnim;
-    TimeSystem::ResetSpeed();
-    BattleStage::Current()->PlayAudio(isWin ? WIN_SOUND : LOSE_SOUND);
+    Phase().stateType = BattleStateType::WaitDeathAnim;
+    GetWorld().Held<BattleClockRequests>().SetSpeed(1);
+    Stage().PlayAudio(isWin ? WIN_SOUND : LOSE_SOUND);
     AudioPlayerManager::Instance().StopBackGroundMusic();
     if (isWin) {
         settlement::SendEnemiesRunning(GetWorld());
@@ -202,11 +203,11 @@ void SettlementSystem::BeginSequence(bool isWin) {
 }
 
 void SettlementSystem::HandOverWin() const {
-    BattleStage& scene = *BattleStage::Current();
+    BattleStage& scene = Stage();
     GetWorld().Singleton<DropSystem::Singleton>().BookMissedEventItems(scene.StageFactor().difficulty);
     scene.OnFightWantEnd(settlement::CollectResult(GetWorld(), true));
     scene.OnCheckReward(true);
-    BattlePhase::Current().stateType = BattleStateType::WaitCollectFruit;
+    Phase().stateType = BattleStateType::WaitCollectFruit;
 }
 
 // The sequence has waited for every drop to arrive, so nothing is left to gather.
@@ -218,7 +219,7 @@ void SettlementSystem::FinishCollecting() {
 }
 
 void SettlementSystem::Finish() {
-    BattleStage::Current()->OnFightSettlementFlowEnd();
+    Stage().OnFightSettlementFlowEnd();
     Outcome().forceEnd = false;
     Outcome().forceProgress = BattleProgress::NotEnd;
 }

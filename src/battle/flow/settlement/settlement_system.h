@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "battle/base/held_field.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/records/battle_outcome.h"
+#include "battle/data/records/battle_phase.h"
 #include "engine/ecs/system.h"
 
 namespace hx {
@@ -53,6 +55,9 @@ private:
     void Finish();
 
     BattleOutcome& Outcome() const { return GetWorld().Held<BattleOutcome>(); }
+    BattlePhase& Phase() const { return GetWorld().Held<BattlePhase>(); }
+    /// The day's stage, which links itself into the world before any fight.
+    BattleStage& Stage() const { return *GetWorld().Held<BattleStageLink>().stage; }
 
     /// In unscaled time.
     float processTime = 0;

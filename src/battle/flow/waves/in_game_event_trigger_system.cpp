@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "app/assets/asset_loader.h"
-#include "app/assets/asset_manager.h"
-#include "app/logging/log_manager.h"
+#include "app/base/assets/asset_loader.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "battle/base/battle_define.h"
 #include "battle/base/battle_world.h"
 #include "battle/base/stage_data.h"
@@ -27,7 +27,6 @@
 #include "battle/flow/tutorial_fight.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
-#include "engine/core/log.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/render/camera.h"
 #include "player/me.h"
@@ -48,14 +47,14 @@ bool CanDropScissor(int baseDropProb, int totalDroppedScissor, int targetScissor
     constexpr double CHANCE_PER_MISSING_SCISSOR = 1000;
     const int diff = targetScissorCount - totalDroppedScissor - scissorDroppedNotCollect;
     const bool result = BattleRandom().NextProb(ToInt(diff * CHANCE_PER_MISSING_SCISSOR + baseDropProb));
-    Log::Info(
+    LOG.InfoFormat(
         "CanDropScissor result: {0}, diff: {1}, baseDropProb: {2}, totalDroppedScissor: {3}, targetScissorCount: {4}, "
         "scissorDroppedNotCollect: {5}",
         result, diff, baseDropProb, totalDroppedScissor, targetScissorCount, scissorDroppedNotCollect);
     return result;
 }
 
-void AddMonster(int roleId, Vec2 position, bool isDropScissor) {
+void AddMonster(BattleStage& scene, int roleId, Vec2 position, bool isDropScissor) {
     const RoleTemplateExt& role = RoleTemplateManager::Instance().Require(roleId);
     CharacterInitData monster{.templateId = roleId,
                               .attributeContainer = BattleAttributeContainer::GetDefaultAttributeContainer(roleId, 1),
@@ -66,14 +65,13 @@ void AddMonster(int roleId, Vec2 position, bool isDropScissor) {
                               .skillDatas = role.GetSkillDatas(),
                               .level = 1,
                               .isDropScissor = isDropScissor};
-    BattleStage& scene = *BattleStage::Current();
     scene.StageFactor().AddMonsterPassiveSkillByRoleTypeWithDifficult(monster.skillDatas, role.Type);
     scene.RecalcContainerByStageBuff(monster.attributeContainer, UnitCampType::Red);
     scene.AddCharacter(monster);
 }
 
 /// Puts an arrow on the screen's edge, where the wave will come from.
-void PlayRefreshMonsterHint(float angle, Vec2 targetPosition) {
+void PlayRefreshMonsterHint(const Ref<BattleStage>& scene, float angle, Vec2 targetPosition) {
     const Ref<BattleHud> hud = BattleHud::Current();
     const Ref<Camera> camera = Camera::Main();
     if (!hud || !camera) return;
@@ -85,8 +83,7 @@ void PlayRefreshMonsterHint(float angle, Vec2 targetPosition) {
     const Vec3 onEdge = extent > 0 ? onScreen / extent : onScreen;
 
     const Vec3 screenCenter = UIManager::Instance().UIRoot().Position();
-    Transform& arrow = BattleStage::Current()
-                           ->Loader()
+    Transform& arrow = scene->Loader()
                            .LoadTemplateSync(InGameEventTriggerSystem::HintArrowPath, hud->UnitPosHintParent())
                            ->GetTransform();
     arrow.SetPosition(screenCenter + screenCenter * onEdge);
@@ -118,7 +115,7 @@ void InGameEventTriggerSystem::SetInGameEventRefreshData(int battleEventId, Batt
 void InGameEventTriggerSystem::OnCreate() { GetWorld().Add<Singleton>(SystemEntity()); }
 
 void InGameEventTriggerSystem::OnUpdate() {
-    if (BattlePhase::Current().stateType != BattleStateType::Battling) return;
+    if (GetWorld().Held<BattlePhase>().stateType != BattleStateType::Battling) return;
     const World& world = GetWorld();
     Singleton& schedule = world.Singleton<Singleton>();
     if (schedule.rescueRefreshInterval > 0) UpdateRescue(schedule);
@@ -171,7 +168,7 @@ void InGameEventTriggerSystem::UpdateTutorialWaves(Singleton& schedule, bool can
     const int index = schedule.refreshedIndex;
     const RefreshMonsterData& wave = schedule.refreshDatas[index];
     if (index == 0 && wave.refreshTime > GetWorld().Singleton<TimeSystem::Singleton>().gameTime) return;
-    Log::Info("引导刷新怪物 index:{0}", index);
+    LOG.InfoFormat("引导刷新怪物 index:{0}", index);
     schedule.refreshedIndex = index + 1;
     RefreshMonster(schedule, wave, heroPosition);
 }
@@ -204,14 +201,15 @@ void InGameEventTriggerSystem::RefreshMonster(Singleton& schedule, const Refresh
         addMonsterQueue.push_back(
             {monsters[i]->roleId, center + (offset.x * outward + offset.y * sideways), i == carrier});
     }
-    if (schedule.battleEventType == BattleEventType::Normal) PlayRefreshMonsterHint(angle, center);
+    if (schedule.battleEventType == BattleEventType::Normal)
+        PlayRefreshMonsterHint(GetWorld().Held<BattleStageLink>().stage, angle, center);
 }
 
 void InGameEventTriggerSystem::AddQueuedMonsters() {
     for (int added = 0; added < MONSTERS_PER_FRAME && !addMonsterQueue.empty(); ++added) {
         const AddMonsterData monster = addMonsterQueue.front();
         addMonsterQueue.pop_front();
-        AddMonster(monster.roleId, monster.position, monster.isDropScissor);
+        AddMonster(*GetWorld().Held<BattleStageLink>().stage, monster.roleId, monster.position, monster.isDropScissor);
     }
 }
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "app/events/actor_spawn_event.h"
+#include "app/base/logging/log_manager.h"
 #include "app/events/battle_events.h"
 #include "app/util/extension_transform.h"
 #include "battle/base/battle_world.h"
+#include "battle/data/actor_spawn_event.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
@@ -25,7 +26,6 @@
 #include "config/battle/skill_template.h"
 #include "engine/assets/prefab.h"
 #include "engine/core/fields.h"
-#include "engine/core/log.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/world.h"
 #include "engine/navigation/agent.h"
@@ -35,6 +35,8 @@
 namespace hx {
 
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<BattleIndicator>();
 
 constexpr float RANGE_SELECT_SECONDS = 0.2f;
 /// How long a friend stands before it counts as idle.
@@ -149,7 +151,7 @@ void BattleIndicator::OnBeginDragSkillIcon(const BattleSkillIcon& iconItem, Vec2
 
     cancelArea->GetObject().SetActive(true);
     beginDragPos = inputPosition;
-    Log::Info("beginDragPos: {0}", inputPosition);
+    LOG.InfoFormat("beginDragPos: {0}", inputPosition);
     rangeItem->Refresh(info);
 
     if (currentItem) currentItem->GetObject().SetActive(false);

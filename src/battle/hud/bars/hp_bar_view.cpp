@@ -1,16 +1,21 @@
 #include "battle/hud/bars/hp_bar_view.h"
 
-#include "app/assets/asset_loader.h"
-#include "app/events/actor_spawn_event.h"
-#include "app/util/utils.h"
+#include "app/base/assets/asset_loader.h"
+#include "app/base/logging/log_manager.h"
+#include "app/base/util/utils.h"
+#include "battle/data/actor_spawn_event.h"
 #include "battle/hud/battle_stage_hud.h"
 #include "battle/presentation/markers/hp_bar_behaviour.h"
 #include "config/battle/role_template.h"
-#include "engine/core/log.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/component_registry.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<HPBarView>();
+
+}  // namespace
 
 REGISTER_COMPONENT(HPBarView);
 
@@ -34,7 +39,7 @@ void HPBarView::Awake() {
 }
 
 void HPBarView::OnActorSpawn(const ActorSpawnEvent& event) const {
-    Log::Info("OnActorSpawn Create HpBar");
+    LOG.Info("OnActorSpawn Create HpBar");
     const std::string_view name = GetHpBarAsset(event.combat, event.campType, *event.roleTemplate);
     const std::string location = Utils::ConcatBundlePath("Vfx/Battle/Hp", name, "prefab");
     AssetLoader& loader = BattleStageHud::Current()->Loader();

@@ -2,13 +2,18 @@
 
 #include <cmath>
 
+#include "app/base/logging/log_manager.h"
 #include "engine/core/fields.h"
-#include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/game_object.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<BattleIndicatorItemMove>();
+
+}  // namespace
 
 REGISTER_COMPONENT(BattleIndicatorItemMove);
 
@@ -92,6 +97,6 @@ void BattleIndicatorItemMove::OnTestTarget() {
                     testTargetPos->LocalScale().y, true);
 }
 
-void BattleIndicatorItemMove::OnFoward() { Log::Info("Forward:{0}", GetTransform().Forward()); }
+void BattleIndicatorItemMove::OnFoward() { LOG.InfoFormat("Forward:{0}", GetTransform().Forward()); }
 
 }  // namespace hx

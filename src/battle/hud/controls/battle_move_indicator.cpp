@@ -4,18 +4,20 @@
 #include <cmath>
 #include <utility>
 
+#include "app/base/logging/log_manager.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/commands/input_system.h"
 #include "battle/hud/party.h"
 #include "engine/core/fields.h"
-#include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/rect_transform.h"
 
 namespace hx {
 
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<BattleMoveIndicator>();
 
 /// Sends the party a little way ahead of the hero. `dir` is a direction on the screen.
 void Steer(const World& world, Vec2 dir) {
@@ -80,7 +82,7 @@ void BattleMoveIndicator::OnTouchBegin(const PointerEventData& event) {
     _finger = event.pointerId;
     beginDragPos = inputPos = event.position;
     const Vec2 local = RectOf(GetObject())->ScreenToLocalPoint(event.position);
-    Log::Info("UIPos{0}", local);
+    LOG.InfoFormat("UIPos{0}", local);
     moveBG->SetLocalPosition({local, 0});
     moveIndicator->SetAnchoredPosition(Vec2(0));
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/base/logging/log_manager.h"
 #include "app/events/battle_events.h"
 #include "app/language/language_tools.h"
-#include "app/logging/log_manager.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/time_system.h"

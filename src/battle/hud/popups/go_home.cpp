@@ -1,6 +1,6 @@
 #include "battle/hud/popups/go_home.h"
 
-#include "app/game_define.h"
+#include "app/base/game_define.h"
 #include "app/scenes/scene_loader.h"
 #include "battle/hud/battle_stage_hud.h"
 #include "ui/framework/ui_manager.h"

@@ -1,5 +1,6 @@
 #include "battle/hud/popups/settlement_view.h"
 
+#include "app/base/logging/log_manager.h"
 #include "app/language/language_tools.h"
 #include "battle/hud/popups/battle_report_view.h"
 #include "battle/hud/popups/go_home.h"
@@ -8,7 +9,6 @@
 #include "engine/animation/skeleton/skeleton_graphic.h"
 #include "engine/animation/tween_animation.h"
 #include "engine/core/fields.h"
-#include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/waits.h"
 #include "engine/ui/controls/button.h"
@@ -22,6 +22,8 @@
 namespace hx {
 
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<SettlementView>();
 
 /// What differs between the screen of a won journey and that of a lost one.
 struct Outcome {
@@ -119,7 +121,7 @@ void SettlementView::ShowEquipment() {
 }
 
 void SettlementView::PlayAddCoinAnim() {
-    Log::Info("currency:{0}", _data.currency);
+    LOG.InfoFormat("currency:{0}", _data.currency);
     textCoin->SetText(std::to_string(_data.coin));
     textCurrency->SetText(std::to_string(_data.currency));
     textAdd->SetText(Format("+{0}", _data.currency));

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/assets/asset_loader.h"
+#include "app/base/assets/asset_loader.h"
+#include "app/base/logging/log_manager.h"
 #include "app/gm_manager.h"
 #include "app/language/language_tools.h"
-#include "app/logging/log_manager.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/battle_stage_hud.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/assets/asset_loader.h"
+#include "app/base/assets/asset_loader.h"
 #include "battle/presentation/battle_stage_camera.h"
 #include "config/collection/item_template.h"
 #include "engine/animation/skeleton/skeleton_animation.h"

@@ -24,8 +24,8 @@ void StretchLinks(World& world, const std::vector<Entity>& nodes) {
 }  // namespace
 
 void LinkedEffectSystem::OnUpdate() {
-    const bool isWaitDeath = BattlePhase::Current().stateType == BattleStateType::WaitDeathAnim;
-    if (BattlePhase::Current().stateType != BattleStateType::Battling && !isWaitDeath) return;
+    const bool isWaitDeath = GetWorld().Held<BattlePhase>().stateType == BattleStateType::WaitDeathAnim;
+    if (GetWorld().Held<BattlePhase>().stateType != BattleStateType::Battling && !isWaitDeath) return;
     World& world = GetWorld();
     const float deltaTime = world.Singleton<TimeSystem::Singleton>().deltaTime;
 

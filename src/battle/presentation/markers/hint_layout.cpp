@@ -1,12 +1,17 @@
 #include "battle/presentation/markers/hint_layout.h"
 
+#include "engine/scene/engine.h"
+
 namespace hx {
 namespace {
 
-Ref<HintLayout>& Shown() {
-    static Ref<HintLayout> shown;
-    return shown;
-}
+/// The layout that the engine shows, for as long as it runs.
+class ShownHintLayout final : public EngineService {
+public:
+    Ref<HintLayout> shown;
+};
+
+Ref<HintLayout>& Shown() { return Engine::Service<ShownHintLayout>().shown; }
 
 }  // namespace
 

@@ -11,15 +11,19 @@
 #include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/engine.h"
 #include "engine/text/world_text.h"
 
 namespace hx {
 namespace {
 
-Roster<HpBarRescue>& Listed() {
-    static Roster<HpBarRescue> shown;
-    return shown;
-}
+/// The rescue bars that the engine shows, for as long as it runs.
+class ShownHpBarRescue final : public EngineService {
+public:
+    Roster<HpBarRescue> listed;
+};
+
+Roster<HpBarRescue>& Listed() { return Engine::Service<ShownHpBarRescue>().listed; }
 
 Rect Joined(const Rect& a, const Rect& b) {
     return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));

@@ -4,16 +4,23 @@
 
 #include "battle/presentation/markers/roster.h"
 #include "engine/platform/virtual_screen.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/time.h"
 #include "engine/ui/rect_transform.h"
 
 namespace hx {
 namespace {
 
-Roster<KeepClear>& Listed() {
-    static Roster<KeepClear> shown;
-    return shown;
-}
+/// The controls that the engine shows, and where they lay in the last frame that asked, for as long as it runs.
+class ShownKeepClear final : public EngineService {
+public:
+    Roster<KeepClear> listed;
+    KeepClear::Layout layout;
+};
+
+ShownKeepClear& Shown() { return Engine::Service<ShownKeepClear>(); }
+
+Roster<KeepClear>& Listed() { return Shown().listed; }
 
 }  // namespace
 
@@ -32,7 +39,7 @@ Rect KeepClear::Area() const {
 
 // Markers and numbers ask for these many times a frame, and the controls move at most between frames.
 const KeepClear::Layout& KeepClear::Current() {
-    static Layout layout;
+    Layout& layout = Shown().layout;
     if (layout.frame == Time::Frame()) return layout;
     layout = {Time::Frame(), {}, {}};
     const Vec2 screen(VirtualScreen::Size());

@@ -19,14 +19,14 @@ public:
     /// away from them.
     static Rect OpenArea() { return Current().open; }
 
-private:
-    /// Both, as they stand in this frame.
+    /// Both, as they stand in the frame `frame`.
     struct Layout {
         int64_t frame = -1;
         std::vector<Rect> controls;
         Rect open;
     };
 
+private:
     static const Layout& Current();
 
     void OnEnable() override;

@@ -17,6 +17,7 @@
 #include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/time.h"
 #include "engine/text/world_text.h"
 
@@ -45,11 +46,6 @@ Rect Screen() {
     return {0, 0, size.x, size.y};
 }
 
-Roster<NumberPrompt>& Listed() {
-    static Roster<NumberPrompt> shown;
-    return shown;
-}
-
 /// The places of the HUD's controls, the floating numbers and the steady labels in this frame, found once for all the
 /// numbers that the frame shows.
 struct Floating {
@@ -59,17 +55,28 @@ struct Floating {
     std::vector<Rect> figures;
 };
 
-Floating& FloatingNow() {
-    static Floating floating;
-    return floating;
-}
+/// The numbers that the engine shows, and what they found of the frame's layout, kept for as long as the engine runs.
+class ShownNumbers final : public EngineService {
+public:
+    Roster<NumberPrompt> listed;
+    Floating floating;
+    /// Where the steady labels lie in the frame `steadyFrame`.
+    int64_t steadyFrame = -1;
+    std::vector<Rect> steady;
+};
+
+ShownNumbers& Shown() { return Engine::Service<ShownNumbers>(); }
+
+Roster<NumberPrompt>& Listed() { return Shown().listed; }
+
+Floating& FloatingNow() { return Shown().floating; }
 
 /// Where the steady labels lie in this frame.
 const std::vector<Rect>& SteadyNow(const Camera& camera) {
-    static int64_t frame = -1;
-    static std::vector<Rect> footprints;
-    if (std::exchange(frame, Time::Frame()) != Time::Frame()) footprints = SteadyLabel::Footprints(camera);
-    return footprints;
+    ShownNumbers& shown = Shown();
+    if (std::exchange(shown.steadyFrame, Time::Frame()) != Time::Frame())
+        shown.steady = SteadyLabel::Footprints(camera);
+    return shown.steady;
 }
 
 }  // namespace

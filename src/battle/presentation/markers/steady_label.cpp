@@ -3,15 +3,19 @@
 #include "battle/presentation/markers/roster.h"
 #include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine.h"
 #include "engine/text/world_text.h"
 
 namespace hx {
 namespace {
 
-Roster<SteadyLabel>& Listed() {
-    static Roster<SteadyLabel> shown;
-    return shown;
-}
+/// The labels that the engine shows, for as long as it runs.
+class ShownSteadyLabel final : public EngineService {
+public:
+    Roster<SteadyLabel> listed;
+};
+
+Roster<SteadyLabel>& Listed() { return Engine::Service<ShownSteadyLabel>().listed; }
 
 }  // namespace
 

@@ -56,7 +56,7 @@ void AddWatched(const World& world, const Camera& camera, const HintRules& rules
 // captive that the player cannot free, for want of a scissor or of a seat in the lineup, is pointed at by no hint.
 void UnitPosHintSystem::OnUpdate() {
     const Ref<Camera> camera = Camera::Main();
-    if (BattlePhase::Current().stateType != BattleStateType::Battling || !camera) return;
+    if (GetWorld().Held<BattlePhase>().stateType != BattleStateType::Battling || !camera) return;
     World& world = GetWorld();
     if (world.Count<UnitPosHintComponent>() == 0) return;
     const bool canFree =

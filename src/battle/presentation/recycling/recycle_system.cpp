@@ -33,7 +33,7 @@ void ForgetHits(const World& world, Entity entity) {
 void ReleaseSceneObject(const World& world, Entity entity) {
     if (const auto widget = world.Attached<RectTransform>(entity)) {
         // In a clean-up the interface takes its widgets with it.
-        if (BattlePhase::Current().stateType != BattleStateType::Clean) widget->GetObject().Destroy();
+        if (world.Held<BattlePhase>().stateType != BattleStateType::Clean) widget->GetObject().Destroy();
         return;
     }
     const auto transform = world.Attached<Transform>(entity);
@@ -65,7 +65,7 @@ void DropGoneListeners(const World& world) {
 }  // namespace
 
 void RecycleSystem::OnUpdate() {
-    if (BattlePhase::Current().stateType != BattleStateType::None) Recycle(GetWorld());
+    if (GetWorld().Held<BattlePhase>().stateType != BattleStateType::None) Recycle(GetWorld());
 }
 
 void RecycleSystem::UpdateRecycle() { Recycle(BattleWorldLink::Linked()); }

@@ -21,7 +21,7 @@ void DynamicOrderRefComponent::SetOrder(int baseOrder) const {
 }
 
 void DynamicOrderSystem::OnUpdate() {
-    if (BattlePhase::Current().stateType != BattleStateType::Battling) return;
+    if (GetWorld().Held<BattlePhase>().stateType != BattleStateType::Battling) return;
     const World& world = GetWorld();
     const float cameraPosZ = MainCameraZ();
     world.Each<DynamicOrderComponent, DynamicOrderRefComponent, LocalTransform>(

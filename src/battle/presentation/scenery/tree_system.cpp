@@ -14,7 +14,7 @@
 namespace hx {
 
 void TreeSystem::UpdateGenerateTree() {
-    _view.VisitIfMoved(*BattleStageCamera::Current()->CameraRig(), minCheckSize, k_TreeSpawnRadius, 0,
+    _view.VisitIfMoved(*BattleStageCamera::Of(GetWorld())->CameraRig(), minCheckSize, k_TreeSpawnRadius, 0,
                        [this](Int2 tile) { CheckTree(tile); });
 }
 

@@ -1,23 +1,25 @@
 #include "battle/presentation/spawning/spawn_system.h"
 
+#include "app/base/logging/log_manager.h"
 #include "battle/flow/time_system.h"
 #include "battle/presentation/effect_animation_manager.h"
 #include "engine/core/error.h"
-#include "engine/core/log.h"
 #include "engine/ecs/local_transform.h"
 #include "engine/scene/game_object.h"
 
 namespace hx {
 namespace {
 
+const ILog& LOG = LogManager::GetLogger<SpawnSystem>();
+
 /// Markers and trees stay requests for life, marked as handled.
 bool KeepsRequest(TemplateType type) { return type == TemplateType::UnitPosHint || type == TemplateType::Tree; }
 
 void LogFailure(const TemplateComponent& source) {
     if (source.IsCreateByTemplateId()) {
-        Log::Error("生成失败 类型: {0}, 配置ID：{1}", source.type, source.id);
+        LOG.ErrorFormat("生成失败 类型: {0}, 配置ID：{1}", source.type, source.id);
     } else {
-        Log::Error("生成失败 类型: {0}, AssetPath：{1}", source.type, source.assetPath);
+        LOG.ErrorFormat("生成失败 类型: {0}, AssetPath：{1}", source.type, source.assetPath);
     }
 }
 
@@ -71,7 +73,7 @@ EffectAnimationManager& SpawnSystem::BindEffectAnimation(Entity entity, GameObje
     const Ref<EffectAnimationManager> effect = object.GetOrAddComponent<EffectAnimationManager>();
     if (!isNewObject) effect->ReloadSkeletonAnimations();
     effect->SetAnimationSpeed(1);
-    effect->SetPace(TimeSystem::PresentationPace());
+    effect->SetPace(GetWorld().Held<BattleClockRequests>().presentationPace);
     GetWorld().Attach(entity, effect);
     GetWorld().Attach<EffectLooks>(entity, effect);
     return *effect;

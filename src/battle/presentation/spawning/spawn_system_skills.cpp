@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/logging/log_manager.h"
 #include "battle/base/battle_world.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
 #include "battle/data/records/combat_component.h"
@@ -15,10 +16,11 @@
 #include "config/battle/skill_template.h"
 #include "config/battle/trigger_template.h"
 #include "engine/core/error.h"
-#include "engine/core/log.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<SpawnSystem>();
 
 void RequireSpellType(const SkillTemplateData& skill) {
     if (skill.SkillSpellType == SkillSpellType::Error)
@@ -60,7 +62,7 @@ void SpawnSystem::AddAbility(Entity actorEntity, const RoleTemplateExt& role, co
     // All are checked before any is made, so that a failure leaves nothing behind.
     const bool hasSkills = !role.SkillUniqueIds.empty();
     const std::span<const BattleSkillData> skills = hasSkills ? spawn.Skills : std::span<const BattleSkillData>();
-    if (!hasSkills) Log::Warning(" {0} 没有配置技能", role.Name);
+    if (!hasSkills) LOG.WarnFormat(" {0} 没有配置技能", role.Name);
     for (const BattleSkillData& skill : skills) SkillFor(world.Get<CombatComponent>(actorEntity), skill.skillUniqueId);
 
     world.Add<BuffManagerComponent>(actorEntity);

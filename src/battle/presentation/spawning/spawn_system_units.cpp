@@ -1,8 +1,9 @@
 // The part of SpawnSystem that gives units and captives their bodies.
 
-#include "app/assets/asset_loader.h"
-#include "app/events/actor_spawn_event.h"
+#include "app/base/assets/asset_loader.h"
 #include "battle/base/battle_define.h"
+#include "battle/combat/battle_context.h"
+#include "battle/data/actor_spawn_event.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/entity_searcher.h"
@@ -34,10 +35,9 @@ constexpr int STURDY_JOB_LEVEL = 3;
 constexpr AgentSonarAvoid HERO_AVOIDANCE{.radius = 15, .angle = 100, .maxAngle = 360};
 constexpr AgentSonarAvoid CROWD_AVOIDANCE{.radius = 2, .angle = 230, .maxAngle = 300};
 
-AssetPtr<AnimationStateObject> LoadAnimationState(const RoleTemplate& role) {
+AssetPtr<AnimationStateObject> LoadAnimationState(const World& world, const RoleTemplate& role) {
     const std::string location = Format("{0}{1}/{2}", PACKAGE_ROOT, role.Bundle, AnimationStateObject::FILE_NAME);
-    AssetPtr<AnimationStateObject> lengths =
-        BattleStage::Current()->Loader().LoadAssetSync<AnimationStateObject>(location);
+    AssetPtr<AnimationStateObject> lengths = StageOf(world).Loader().LoadAssetSync<AnimationStateObject>(location);
     if (!lengths) throw Error("The role {0} has no clip lengths at {1}", role.RoleId, location);
     return lengths;
 }
@@ -68,14 +68,14 @@ Ref<SkeletonAnimation> BindFigure(World& world, Entity entity, const RoleTemplat
     if (const auto renderer = body.GetComponentInChildren<MeshRenderer>()) world.Attach<Renderer>(entity, renderer);
     if (const auto animator = body.GetComponentInChildren<Animator>()) {
         animator->SetSpeed(1);
-        animator->SetPace(TimeSystem::PresentationPace());
+        animator->SetPace(world.Held<BattleClockRequests>().presentationPace);
         world.Attach(entity, animator);
     }
 
     const auto skeleton = body.GetComponentInChildren<SkeletonAnimation>();
     if (!skeleton) return nullptr;
     skeleton->timeScale = 1;
-    skeleton->pace = TimeSystem::PresentationPace();
+    skeleton->pace = world.Held<BattleClockRequests>().presentationPace;
     world.Attach(entity, skeleton);
     if (Transform* holder = skeleton->GetTransform().Parent()) {
         holder->SetLocalScale(Vec3(measures.scaleInWorld));
@@ -121,17 +121,16 @@ Entity FindSummoner(const World& world, std::int64_t instId) {
 void Announce(const World& world, Entity entity, const RoleTemplateExt& role, GameObject& body,
               AssetPtr<AnimationStateObject> lengths) {
     const auto& combat = world.Get<CombatComponent>(entity);
-    BattleStage::Current()->Publish(
-        ActorSpawnEvent{.entity = entity,
-                        .actorObject = body,
-                        .combat = combat,
-                        .abilityManager = world.Get<AbilityManagerComponent>(entity),
-                        .renderData = world.Get<RenderDataComponent>(entity),
-                        .campType = world.Get<UnitCamp>(entity).camp,
-                        .roleTemplate = &role,
-                        .animationStateObject = std::move(lengths),
-                        .roleType = combat.roleType,
-                        .isPlayer = combat.isPlayer || combat.roleType == RoleType::Player});
+    StageOf(world).Publish(ActorSpawnEvent{.entity = entity,
+                                           .actorObject = body,
+                                           .combat = combat,
+                                           .abilityManager = world.Get<AbilityManagerComponent>(entity),
+                                           .renderData = world.Get<RenderDataComponent>(entity),
+                                           .campType = world.Get<UnitCamp>(entity).camp,
+                                           .roleTemplate = &role,
+                                           .animationStateObject = std::move(lengths),
+                                           .roleType = combat.roleType,
+                                           .isPlayer = combat.isPlayer || combat.roleType == RoleType::Player});
 }
 
 /// A captive is scenery until it is freed: it has no combat, brain or navigation records.
@@ -140,7 +139,7 @@ void BindRescueActor(World& world, Entity entity, const RoleTemplate& role, Game
     if (const auto animator = world.Attached<Animator>(entity))
         animator->CrossFade(AnimationName::TRAPPED, TRAPPED_FADE_SECONDS);
 
-    const Ref<GameObject> bar = BattleStage::Current()->Loader().LoadTemplateSync(RESCUE_BAR_PATH, body.GetTransform());
+    const Ref<GameObject> bar = StageOf(world).Loader().LoadTemplateSync(RESCUE_BAR_PATH, body.GetTransform());
     bar->GetTransform().SetLocalPosition({0, static_cast<float>(role.HpOffset), 0});
     const Ref<HpBarRescue> rescueBar = bar->GetComponentInChildren<HpBarRescue>();
     if (rescueBar) rescueBar->SetWorld(world);
@@ -153,7 +152,7 @@ void SpawnSystem::SpawnActor(const Request& request) {
     World& world = GetWorld();
     const Entity entity = request.entity;
     const RoleTemplateExt& role = RoleTemplateManager::Instance().Require(request.source.id);
-    const AssetPtr<AnimationStateObject> lengths = LoadAnimationState(role);
+    const AssetPtr<AnimationStateObject> lengths = LoadAnimationState(world, role);
     if (request.spawn.isSummon())
         world.Get<UnitUidComponent>(entity).summonFromEntity = FindSummoner(world, request.spawn.summonFromInstId);
 
@@ -170,7 +169,8 @@ void SpawnSystem::SpawnActor(const Request& request) {
 
     if (world.Get<UnitCamp>(entity).camp == UnitCampType::Blue) {
         const bool isHero = world.Get<CombatComponent>(entity).roleType == RoleType::Player;
-        BattleStatistics::Current().RegisterActor(request.instId, role.RoleId, isHero, request.spawn.summonFromInstId);
+        world.Held<BattleStatisticsLink>().statistics->RegisterActor(request.instId, role.RoleId, isHero,
+                                                                     request.spawn.summonFromInstId);
     }
     Announce(world, entity, role, body, lengths);
 }
@@ -213,7 +213,7 @@ void SpawnSystem::BindActor(const Request& request, const RoleTemplateExt& role,
 
 void SpawnSystem::SpawnRescueActor(const Request& request) {
     const RoleTemplateExt& role = RoleTemplateManager::Instance().Require(request.source.id);
-    AssetLoader& loader = BattleStage::Current()->Loader();
+    AssetLoader& loader = StageOf(GetWorld()).Loader();
     const Vec3 position = GetWorld().Get<LocalTransform>(request.entity).position;
     GameObject& body = RequireBody(
         role, [&] { return loader.LoadTemplateSync(role.ModelPath(), position, ECSHelper::GetStandardQuaternion()); });

@@ -1,7 +1,8 @@
 // The part of SpawnSystem that builds the short-lived things of a fight: bullets, buff visuals, warnings, effects,
 // loot, numbers and markers.
 
-#include "app/assets/asset_loader.h"
+#include "app/base/assets/asset_loader.h"
+#include "battle/combat/battle_context.h"
 #include "battle/data/battle_hud.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/ecs_helper.h"
@@ -46,8 +47,8 @@ PooledObject TakeFromPool(std::string_view path) {
     return {object, isNew};
 }
 
-GameObject& Instantiate(std::string_view path, const Ref<Transform>& parent = nullptr) {
-    return *BattleStage::Current()->Loader().LoadTemplateSync(path, parent);
+GameObject& Instantiate(const World& world, std::string_view path, const Ref<Transform>& parent = nullptr) {
+    return *StageOf(world).Loader().LoadTemplateSync(path, parent);
 }
 
 /// Pictures are drawn upright. One that is to lie along the ground is tipped over inside a wrapper, which the entity
@@ -158,7 +159,7 @@ void SpawnSystem::SpawnBuff(const Request& request) {
 
 void SpawnSystem::SpawnAlert(const Request& request) {
     const AlertTemplateData& row = AlertTemplateAsset::Instance().GetItemTemplate(request.source.id);
-    GameObject& object = Instantiate(request.source.assetPath);
+    GameObject& object = Instantiate(GetWorld(), request.source.assetPath);
     WriteLocalTransform(request.entity, object);
     BindAlert(GetWorld(), request.entity, *object.GetComponentInChildren<AlertBehaviour>(), row,
               request.spawn.scaleInWorld);
@@ -179,7 +180,7 @@ void SpawnSystem::SpawnDropItem(const Request& request) {
     drop->GetTransform().SetLocalRotation(ECSHelper::GetStandardQuaternion());
     drop->SetDropType(request.source.id);
     drop->SetSpeed(1);
-    drop->SetPace(TimeSystem::PresentationPace());
+    drop->SetPace(GetWorld().Held<BattleClockRequests>().presentationPace);
     GetWorld().Attach(request.entity, drop);
     GetWorld().Add(request.entity, Unit{request.instId});
     WriteLocalTransform(request.entity, object);
@@ -187,7 +188,7 @@ void SpawnSystem::SpawnDropItem(const Request& request) {
 
 // It has no size until the chain's upkeep stretches it to the next node.
 void SpawnSystem::SpawnLinkedEffectNode(const Request& request) {
-    GameObject& model = Instantiate(request.source.assetPath);
+    GameObject& model = Instantiate(GetWorld(), request.source.assetPath);
     BindEffectAnimation(request.entity, model, true);
     GameObject& wrapper = Wrap(model);
     GetWorld().Add(request.entity, Unit{request.instId});
@@ -207,7 +208,7 @@ void SpawnSystem::SpawnDamageNumber(const Request& request) {
 void SpawnSystem::SpawnUnitPosHint(const Request& request) {
     const Ref<BattleHud> hud = BattleHud::Current();
     if (!hud) throw Error("SpawnUnitPosHint, BattleInfoView is null");
-    GameObject& marker = Instantiate(HintArrowPath, hud->UnitPosHintParent());
+    GameObject& marker = Instantiate(GetWorld(), HintArrowPath, hud->UnitPosHintParent());
     marker.GetComponentInChildren<RescueHeaderUI>()->SetHeadImage(request.source.id);
     marker.SetActive(false);
     WriteLocalTransform(request.entity, marker);
@@ -215,7 +216,7 @@ void SpawnSystem::SpawnUnitPosHint(const Request& request) {
 }
 
 void SpawnSystem::SpawnTree(const Request& request) {
-    GameObject& tree = Instantiate(TreePath);
+    GameObject& tree = Instantiate(GetWorld(), TreePath);
     GetWorld().Add<DynamicOrderRefComponent>(request.entity).InitOrder(tree.GetComponentInChildren<Renderer>(), 0);
     WriteLocalTransform(request.entity, tree);
 }

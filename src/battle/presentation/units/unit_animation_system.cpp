@@ -55,7 +55,7 @@ void FetchOrder(const Ref<Renderer>& renderer) {
 void UnitAnimationSystem::OnCreate() { _lookup = ComponentLookupContainer(GetWorld()); }
 
 void UnitAnimationSystem::OnUpdate() {
-    if (BattlePhase::Current().isPlayingBossComing) {
+    if (GetWorld().Held<BattlePhase>().isPlayingBossComing) {
         // The entrance paces its cast itself meanwhile.
         _trustsShown = false;
         return;

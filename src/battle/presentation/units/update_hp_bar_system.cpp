@@ -45,8 +45,8 @@ struct BarLook {
 }  // namespace
 
 void UpdateHpBarSystem::OnUpdate() {
-    if (BattlePhase::Current().isPlayingBossComing) return;
-    const Ref<BattleStageCamera> scene = BattleStageCamera::Current();
+    if (GetWorld().Held<BattlePhase>().isPlayingBossComing) return;
+    const Ref<BattleStageCamera> scene = BattleStageCamera::Of(GetWorld());
     if (scene && scene->CameraRig()) scene->CameraRig()->UpdateFollow();
 
     World& world = GetWorld();

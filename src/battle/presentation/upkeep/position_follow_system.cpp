@@ -8,7 +8,7 @@
 namespace hx {
 
 void PositionFollowSystem::OnUpdate() {
-    if (BattlePhase::Current().stateType == BattleStateType::None) return;
+    if (GetWorld().Held<BattlePhase>().stateType == BattleStateType::None) return;
     GetWorld().Each<PositionFollowComponent, LocalTransform>(
         [this](Entity, const PositionFollowComponent& follow, LocalTransform& transform) {
             const LocalTransform* target = _lookup.transformLookup.TryGet(follow.targetEntity);

@@ -27,8 +27,9 @@ float OutOfViewInterval(float distance) {
 
 void VisibleUpdateSystem::OnUpdate() {
     const Ref<Camera> camera = Camera::Main();
-    if (BattlePhase::Current().stateType != BattleStateType::Battling || !camera) return;
     World& world = GetWorld();
+    const BattlePhase phase = world.Held<BattlePhase>();
+    if (phase.stateType != BattleStateType::Battling || !camera) return;
     const Vec4 bounds = ECSHelper::GetLBRTBounds(*camera);
     const float deltaTime = world.Singleton<TimeSystem::Singleton>().deltaTime;
 
@@ -38,7 +39,7 @@ void VisibleUpdateSystem::OnUpdate() {
             if (visibility.checkInterval > 0) return;
             float distance = 0;
             const bool isVisible =
-                BattlePhase::Current().isPlayingBossComing ||
+                phase.isPlayingBossComing ||
                 ECSHelper::IsInCameraView(transform.position, bounds, distance, visibility.outerCheckDistance);
             visibility.checkInterval = isVisible ? InViewCheckInterval : OutOfViewInterval(distance);
             if (std::exchange(visibility.isVisible, isVisible) != isVisible)

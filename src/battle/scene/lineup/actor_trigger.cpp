@@ -1,7 +1,7 @@
 #include "battle/scene/lineup/actor_trigger.h"
 
-#include "app/assets/asset_manager.h"
-#include "app/game_define.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/game_define.h"
 #include "app/util/extension_transform.h"
 #include "battle/scene/lineup/battle_lineup.h"
 #include "battle/scene/views/formation_actor_info_view_model.h"

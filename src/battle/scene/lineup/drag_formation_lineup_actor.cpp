@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/audio/audio_player_manager.h"
+#include "app/base/game_define.h"
+#include "app/base/logging/log_manager.h"
 #include "app/events/battle_events.h"
-#include "app/game_define.h"
-#include "app/logging/log_manager.h"
 #include "app/util/extension_transform.h"
 #include "app/util/utils_screen.h"
 #include "battle/data/battle_stage.h"

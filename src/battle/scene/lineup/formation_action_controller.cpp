@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/assets/asset_manager.h"
-#include "app/game_define.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/game_define.h"
 #include "app/util/extension_math.h"
 #include "app/util/extension_transform.h"
 #include "battle/data/ecs_helper.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "app/util/time_utils.h"
 #include "battle/scene/lineup/actor_trigger.h"
 #include "battle/scene/lineup/formation_action_controller.h"
@@ -171,7 +171,7 @@ void HexFormation::LogGridPosDict() const {
         table += Format("    {{{{{0}, {1}}}, FormationGridType::{2}, {{{3:F4}f, {4:F4}f}}}},\n", seat.x, seat.y, kind,
                         position.x, position.y);
     }
-    Log::Info(table + "}\n");
+    LOG.Info(table + "}\n");
 }
 
 void HexFormation::OnCreateActorButtonClicked() {

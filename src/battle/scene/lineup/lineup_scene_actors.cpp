@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "battle/scene/lineup/actor_trigger.h"
 #include "battle/scene/lineup/formation_action_controller.h"
 #include "battle/scene/lineup/hex_formation.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "app/screen_size.h"
 #include "app/shader_property_ids.h"
 #include "battle/data/ecs_helper.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/audio/audio_player_manager.h"
+#include "app/base/game_define.h"
+#include "app/base/logging/log_manager.h"
 #include "app/events/battle_events.h"
-#include "app/game_define.h"
 #include "app/gm_manager.h"
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"
-#include "app/logging/log_manager.h"
 #include "app/scenes/scene_loader.h"
 #include "app/util/utils_screen.h"
 #include "battle/data/battle_stage.h"
@@ -102,7 +102,7 @@ void FormationView::OnInitStart() { InitView(); }
 Task<> FormationView::InitView() {
     pageContent->SetOffsetMax({2 * safeArea->Size().x, 0});
     InitDebugTool();
-    Log::Info("Screen Orientation-> Portrait:{0}, Landscape:{1}", Utils::IsPortrait(), Utils::IsLandscape());
+    LOG.InfoFormat("Screen Orientation-> Portrait:{0}, Landscape:{1}", Utils::IsPortrait(), Utils::IsLandscape());
     if (Utils::IsLandscape()) co_await UseLandscapeLayout();
 
     btnFight->onClick.Connect(*this, &FormationView::OnClickFight);

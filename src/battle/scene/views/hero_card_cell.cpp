@@ -1,7 +1,7 @@
 #include "battle/scene/views/hero_card_cell.h"
 
+#include "app/base/util/utils.h"
 #include "app/util/extension_text.h"
-#include "app/util/utils.h"
 #include "battle/scene/views/card_cell.h"
 #include "config/battle/role_template.h"
 #include "engine/ui/canvas_group.h"

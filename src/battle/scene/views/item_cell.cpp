@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/base/logging/log_manager.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/battle_stage_camera.h"
 #include "battle/scene/lineup/actor_trigger.h"
@@ -13,7 +14,6 @@
 #include "battle/scene/views/item_cell_hover.h"
 #include "battle/scene/views/list_drag.h"
 #include "battle/scene/views/list_item_view.h"
-#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/collider.h"
 #include "engine/ui/canvas_group.h"
@@ -23,6 +23,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<ItemCell>();
 
 /// After an upward pull of more than these pixels, the item may go anywhere.
 constexpr float LATCHING_PULL = 2;
@@ -130,7 +132,7 @@ void ItemCell::OnHoverActor(const PointerEventData& event) {
     // Open slots may cover the model of the next row, which must not take the hover from them.
     const bool isHoverStay = _actorTrigger && IsOverRelicSlots(event.position);
     if (model && model != _actorTrigger && !isHoverStay) {
-        Log::Info("hit.collider: {0}", model->Name());
+        LOG.InfoFormat("hit.collider: {0}", model->Name());
         SetHover(std::exchange(_actorTrigger, model), false);
     }
     _isOnCard = model && model == _actorTrigger;

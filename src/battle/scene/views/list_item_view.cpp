@@ -1,8 +1,8 @@
 #include "battle/scene/views/list_item_view.h"
 
+#include "app/base/util/utils.h"
 #include "app/language/language_tools.h"
 #include "app/util/extension_text.h"
-#include "app/util/utils.h"
 #include "battle/scene/views/item_cell.h"
 #include "config/battle/role_template.h"
 #include "config/collection/battle_item_template.h"

@@ -1,4 +1,4 @@
-#include "app/util/utils.h"
+#include "app/base/util/utils.h"
 #include "battle/data/records/animation_state_object.h"
 #include "config/all_tables.h"
 #include "engine/assets/package.h"

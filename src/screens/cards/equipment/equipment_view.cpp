@@ -1,14 +1,14 @@
 #include "screens/cards/equipment/equipment_view.h"
 
+#include "app/base/game_define.h"
+#include "app/base/logging/log_manager.h"
 #include "app/events/message_manager.h"
-#include "app/game_define.h"
 #include "app/language/language_tools.h"
 #include "battle/base/attributes/battle_attribute_container.h"
 #include "config/collection/equip_template.h"
 #include "config/collection/item_template.h"
 #include "config/constant_template.h"
 #include "engine/animation/skeleton/skeleton_graphic.h"
-#include "engine/core/log.h"
 #include "engine/ui/controls/button.h"
 #include "player/me.h"
 #include "screens/cards/equipment/badges.h"
@@ -22,6 +22,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<EquipmentView>();
 
 EquipmentPtr Worn(int filed) {
     const PlayerInfo& player = *Me::Instance().Player;
@@ -100,7 +102,7 @@ void EquipmentView::OnClickUnequip(const EquipmentPtr& info) {
 }
 
 void EquipmentView::OnClickSale(const EquipmentPtr& info) {
-    Log::Info("[EquipmentSystem]点击出售按钮{0}", info->Log());
+    LOG.InfoFormat("[EquipmentSystem]点击出售按钮{0}", info->Log());
     const DialogNotification question{LanguageTools::GetText("ui_title_dialog"),
                                       SaleQuestion(ItemTemplateManager::Instance().Require(info->configId)),
                                       LanguageTools::GetText("ui_button_confirm"),

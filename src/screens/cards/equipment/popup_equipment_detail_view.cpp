@@ -1,12 +1,17 @@
 #include "screens/cards/equipment/popup_equipment_detail_view.h"
 
-#include "engine/core/log.h"
+#include "app/base/logging/log_manager.h"
 #include "engine/ui/controls/button.h"
 #include "player/records/equipment_info.h"
 #include "screens/cards/equipment/item_equip_detail_view.h"
 #include "ui/cells/optional_widgets.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<PopupEquipmentDetailView>();
+
+}  // namespace
 
 REGISTER_COMPONENT(PopupEquipmentDetailView);
 
@@ -30,7 +35,7 @@ void PopupEquipmentDetailView::OnInitStart() {
 }
 
 Task<> PopupEquipmentDetailView::DoHide() {
-    Log::Info("[PopupEquipmentDetailView] DoHide");
+    LOG.Info("[PopupEquipmentDetailView] DoHide");
     return WindowPopup::DoHide();
 }
 

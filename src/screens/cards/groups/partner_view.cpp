@@ -1,12 +1,12 @@
 #include "screens/cards/groups/partner_view.h"
 
 #include "app/audio/audio_player_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"
 #include "config/battle/role_template.h"
 #include "config/collection/group_template.h"
 #include "engine/animation/skeleton/skeleton_graphic.h"
-#include "engine/core/log.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "player/me.h"
@@ -21,6 +21,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<PartnerView>();
 
 constexpr std::string_view LEVEL_UP_CLIP = "shengji";
 constexpr std::string_view LEVEL_UP_SOUND = "Assets/Package/Audio/sound/other/group_level_up.ogg";
@@ -111,7 +113,7 @@ void PartnerView::RefreshUpgradePanel(const GroupInfo& info) const {
 void PartnerView::OnClickUpgrade() {
     if (!_curInfo || _curInfo->IsMaxLevel()) return;
     if (!CanPay(*_curInfo)) {
-        Log::Info("[PartnerView] 金币不足无法升级");
+        LOG.Info("[PartnerView] 金币不足无法升级");
         return UIManager::Instance().ShowToastLocalize("ui_toast_coin_partner_upgrade_not_enough");
     }
     const int price = _curInfo->UpgradPrice();

@@ -1,5 +1,6 @@
 #include "screens/cards/items/backpack_debug_tool.h"
 
+#include "app/base/logging/log_manager.h"
 #include "app/gm_manager.h"
 #include "battle/scene/lineup/battle_lineup.h"
 #include "battle/scene/lineup/hex_formation.h"
@@ -7,7 +8,6 @@
 #include "config/collection/battle_item_template.h"
 #include "config/collection/item_template.h"
 #include "config/language_template.h"
-#include "engine/core/log.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/toggle.h"
@@ -22,6 +22,8 @@
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<BackpackDebugTool>();
 
 constexpr int MONEY_STEP = 100;
 constexpr float RESCUE_HP = 8000;
@@ -99,7 +101,7 @@ void BackpackDebugTool::AddPartners(const std::vector<const RoleTemplateExt*>& r
 }
 
 void BackpackDebugTool::TriggerCrash() {
-    Log::Info("[Crash].崩溃测试");
+    LOG.Info("[Crash].崩溃测试");
     throw Error("The crash test was triggered");
 }
 

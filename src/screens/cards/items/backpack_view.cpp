@@ -1,6 +1,6 @@
 #include "screens/cards/items/backpack_view.h"
 
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "app/util/extension_transform.h"
 #include "engine/animation/tween_animation.h"
 #include "engine/scene/waits.h"

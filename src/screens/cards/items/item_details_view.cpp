@@ -1,8 +1,8 @@
 #include "screens/cards/items/item_details_view.h"
 
+#include "app/base/util/utils.h"
 #include "app/language/language_tools.h"
 #include "app/util/extension_text.h"
-#include "app/util/utils.h"
 #include "config/battle/role_template.h"
 #include "config/collection/battle_item_template.h"
 #include "config/collection/item_template.h"

@@ -1,8 +1,6 @@
 #include "screens/cards/items/offer_view.h"
 
-#include "app/util/extension_resources.h"
 #include "app/util/extension_text.h"
-#include "app/util/utils_resources.h"
 #include "battle/scene/views/evolution_counter_component.h"
 #include "config/battle/role_template.h"
 #include "config/collection/battle_item_template.h"
@@ -12,7 +10,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "player/extension_resources.h"
 #include "player/me.h"
+#include "player/utils_resources.h"
 #include "ui/cells/list_star_item_view.h"
 #include "ui/cells/optional_widgets.h"
 #include "ui/framework/widgets/ui_icon_binder.h"

@@ -1,8 +1,8 @@
 #include "screens/cards/partners/card_pack_view.h"
 
+#include "app/base/logging/log_manager.h"
 #include "app/events/battle_events.h"
 #include "app/language/language_tools.h"
-#include "app/logging/log_manager.h"
 #include "app/util/extension_math.h"
 #include "app/util/extension_text.h"
 #include "app/util/utils_screen.h"

@@ -1,6 +1,6 @@
 #include "screens/cards/partners/card_roster.h"
 
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "config/battle/role_template.h"
 #include "player/me.h"
 #include "screens/cards/partners/popup_hero_card_details_view.h"

@@ -1,8 +1,8 @@
 #include "screens/cards/partners/list_hero_item_view.h"
 
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
+#include "app/base/util/utils.h"
 #include "app/util/extension_text.h"
-#include "app/util/utils.h"
 #include "battle/base/attributes/battle_attribute_container.h"
 #include "battle/scene/views/evolution_counter_component.h"
 #include "config/battle/role_template.h"

@@ -1,6 +1,6 @@
 #include "screens/cards/partners/popup_hero_card_details_view.h"
 
-#include "app/game_define.h"
+#include "app/base/game_define.h"
 #include "app/language/language_tools.h"
 #include "app/util/extension_text.h"
 #include "config/battle/role_template.h"

@@ -1,6 +1,6 @@
 #include "screens/cards/partners/popup_rescue_partner_view.h"
 
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
 #include "config/journey/stage_event_template.h"

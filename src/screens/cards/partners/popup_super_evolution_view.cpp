@@ -1,6 +1,6 @@
 #include "screens/cards/partners/popup_super_evolution_view.h"
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "app/util/extension_transform.h"
 #include "config/battle/role_template.h"
 #include "engine/animation/tween.h"

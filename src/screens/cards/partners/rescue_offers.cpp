@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "app/util/utils.h"
+#include "app/base/util/utils.h"
 #include "config/constant_template.h"
 #include "engine/core/error.h"
 #include "engine/core/random.h"

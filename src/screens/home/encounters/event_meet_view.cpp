@@ -1,9 +1,9 @@
 #include "screens/home/encounters/event_meet_view.h"
 
 #include "app/audio/audio_player_manager.h"
+#include "app/base/game_define.h"
+#include "app/base/logging/log_manager.h"
 #include "app/behaviours/anti_safe_area.h"
-#include "app/game_define.h"
-#include "app/logging/log_manager.h"
 #include "config/journey/event_type_template.h"
 #include "config/journey/stage_event_template.h"
 #include "config/language_template.h"

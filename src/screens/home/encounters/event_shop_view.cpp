@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
+#include "app/base/logging/log_manager.h"
+#include "app/base/util/utils.h"
 #include "app/host/sdk_wrapper.h"
-#include "app/logging/log_manager.h"
-#include "app/util/extension_resources.h"
-#include "app/util/utils.h"
-#include "app/util/utils_resources.h"
 #include "config/battle/role_template.h"
 #include "config/collection/item_template.h"
 #include "config/constant_template.h"
@@ -14,7 +12,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "player/extension_resources.h"
 #include "player/me.h"
+#include "player/utils_resources.h"
 #include "screens/cards/items/backpack_view.h"
 #include "screens/cards/partners/card_pack_view.h"
 #include "screens/cards/partners/popup_my_team_view.h"

@@ -1,7 +1,7 @@
 #include "screens/home/encounters/list_rest_goods_item_view.h"
 
+#include "app/base/util/utils.h"
 #include "app/language/language_tools.h"
-#include "app/util/utils.h"
 #include "config/journey/bonfire_event_template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"

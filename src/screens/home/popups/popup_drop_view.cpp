@@ -1,7 +1,7 @@
 #include "screens/home/popups/popup_drop_view.h"
 
 #include "app/audio/audio_player_manager.h"
-#include "app/game_define.h"
+#include "app/base/game_define.h"
 #include "battle/hud/popups/battle_report_view.h"
 #include "battle/scene/views/list_item_view.h"
 #include "config/constant_template.h"

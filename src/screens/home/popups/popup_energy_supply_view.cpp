@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "app/base/logging/log_manager.h"
 #include "app/gm_manager.h"
 #include "app/host/sdk_manager.h"
 #include "app/host/sdk_wrapper.h"
 #include "app/language/language_tools.h"
-#include "app/logging/log_manager.h"
 #include "app/util/time_utils.h"
 #include "config/constant_template.h"
 #include "engine/ui/controls/button.h"

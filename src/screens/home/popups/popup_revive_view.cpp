@@ -1,13 +1,13 @@
 #include "screens/home/popups/popup_revive_view.h"
 
+#include "app/base/logging/log_manager.h"
 #include "app/host/sdk_manager.h"
 #include "app/host/sdk_wrapper.h"
-#include "app/logging/log_manager.h"
-#include "app/util/extension_resources.h"
 #include "config/constant_template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/text.h"
+#include "player/extension_resources.h"
 #include "player/me.h"
 #include "ui/framework/ui_manager.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/assets/asset_manager.h"
 #include "app/audio/audio_player_manager.h"
-#include "app/game_define.h"
-#include "app/logging/log_manager.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/game_define.h"
+#include "app/base/logging/log_manager.h"
 #include "battle/scene/views/list_item_view.h"
 #include "config/journey/drop_item_data.h"
 #include "engine/animation/skeleton/animator.h"

@@ -1,9 +1,9 @@
 #include "screens/home/popups/popup_survey_reward_view.h"
 
+#include "app/base/logging/log_manager.h"
 #include "app/gm_manager.h"
 #include "app/host/sdk_manager.h"
 #include "app/host/sdk_wrapper.h"
-#include "app/logging/log_manager.h"
 #include "config/constant_template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"

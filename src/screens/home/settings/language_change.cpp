@@ -1,12 +1,12 @@
 #include "screens/home/settings/language_change.h"
 
-#include "app/game_define.h"
-#include "app/game_login.h"
+#include "app/base/game_define.h"
 #include "app/scenes/scene_loader.h"
 #include "engine/core/enum_name.h"
 #include "engine/scene/waits.h"
 #include "engine/ui/controls/toggle.h"
 #include "player/me.h"
+#include "screens/home/game_login.h"
 #include "ui/framework/ui_manager.h"
 
 namespace hx {

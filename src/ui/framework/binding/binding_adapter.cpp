@@ -1,6 +1,6 @@
 #include "ui/framework/binding/binding_adapter.h"
 
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "ui/framework/ui_element.h"
 
 namespace hx {

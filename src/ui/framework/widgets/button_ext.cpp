@@ -1,7 +1,7 @@
 #include "ui/framework/widgets/button_ext.h"
 
-#include "app/assets/asset_manager.h"
 #include "app/audio/audio_player_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_clip.h"
 

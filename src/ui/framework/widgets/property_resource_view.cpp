@@ -1,10 +1,10 @@
 #include "ui/framework/widgets/property_resource_view.h"
 
-#include "app/util/utils_resources.h"
 #include "config/constant_template.h"
 #include "engine/ui/text.h"
 #include "player/me.h"
 #include "player/records/player_info.h"
+#include "player/utils_resources.h"
 
 namespace hx {
 namespace {

@@ -1,9 +1,14 @@
 #include "ui/framework/widgets/screen_adapters.h"
 
+#include "app/base/logging/log_manager.h"
 #include "app/screen_size.h"
-#include "engine/core/log.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<ScreenCover>();
+
+}  // namespace
 
 REGISTER_COMPONENT(UIAdapater);
 REGISTER_COMPONENT(UIFullAdapter);
@@ -14,7 +19,7 @@ void ScreenCover::Describe(Fields& fields) {
 
 void ScreenCover::Adpate() {
     const Vec2 screen(ScreenSize::width(), ScreenSize::height());
-    Log::Info("Screen.width: {0}, Screen.height: {1}", screen.x, screen.y);
+    LOG.InfoFormat("Screen.width: {0}, Screen.height: {1}", screen.x, screen.y);
     if (const std::optional<float> scale = ScaleFor(screen)) GetTransform().SetLocalScale(Vec3(*scale));
 }
 

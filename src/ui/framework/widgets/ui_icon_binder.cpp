@@ -1,6 +1,6 @@
 #include "ui/framework/widgets/ui_icon_binder.h"
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "config/battle/battle_attribute_template.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/toggle.h"

@@ -1,6 +1,6 @@
 #include "ui/framework/widgets/ui_skeleton_avatar.h"
 
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 #include "config/battle/role_template.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
 #include "engine/animation/skeleton/skeleton_graphic.h"

@@ -1,5 +1,6 @@
 #include "battle/data/records/skills/execution_component.h"
 
+#include "app/base/logging/log_manager.h"
 #include "battle/data/battle_random.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/animation_component.h"
@@ -8,10 +9,11 @@
 #include "config/battle/execution_template.h"
 #include "config/battle/skill_template.h"
 #include "engine/core/error.h"
-#include "engine/core/log.h"
 
 namespace hx {
 namespace {
+
+const ILog& LOG = LogManager::GetLogger<ExecutionComponent>();
 
 /// 0 for a phase without an animation.
 float PhaseLength(std::string_view name, const AnimationComponent& animation, const AbilityComponent& ability) {
@@ -66,7 +68,7 @@ void ExecutionComponent::LoadPhases(const ExecutionAnimationTemplateData& clip,
         case AnimationPlayType::MultiTimes:
             postAnimationStartTime = triggerStart + triggerLength * (canMultPlayAnimation ? clip.PlayPara : 1);
             canBreakDuringTrigger = true;
-            Log::Info("多次播放:{0}", canMultPlayAnimation);
+            LOG.InfoFormat("多次播放:{0}", canMultPlayAnimation);
             break;
         default: return;
     }

@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include "app/game.h"
+#include "app/start/game.h"
 #include "engine/assets/bundle.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"

@@ -1,6 +1,6 @@
-#include "app/assets/asset_manager.h"
+#include "app/base/assets/asset_manager.h"
 
-#include "app/assets/bundle_stream.h"
+#include "app/base/assets/bundle_stream.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/component_registry.h"
 

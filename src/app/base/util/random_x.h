@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/singleton.h"
+#include "app/base/singleton.h"
 
 namespace hx {
 

@@ -1,4 +1,4 @@
-#include "app/weather/weather_control.h"
+#include "battle/presentation/scenery/weather_control.h"
 
 #include "app/events/battle_events.h"
 #include "app/util/extension_transform.h"

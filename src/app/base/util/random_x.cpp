@@ -1,12 +1,17 @@
-#include "app/util/random_x.h"
+#include "app/base/util/random_x.h"
 
 #include <charconv>
 
+#include "app/base/logging/log_manager.h"
 #include "engine/core/error.h"
-#include "engine/core/log.h"
 #include "engine/core/text_utils.h"
 
 namespace hx {
+namespace {
+
+const ILog& LOG = LogManager::GetLogger<RandomX>();
+
+}  // namespace
 
 void RandomX::SetSeed(int seed) {
     _nSeed = Step(static_cast<uint32_t>(seed));
@@ -38,7 +43,7 @@ int RandomX::GetRand(bool printLog) {
     const int value = static_cast<int>(_nSeed >> WEAK_LOW_BITS) & DEF_CONST_M;
     _nSeed = Step(_nSeed);
     ++_nTimes;
-    if (printLog) Log::Info("随机次数: {0}, 种子: {1}", _nTimes, static_cast<int>(_nSeed));
+    if (printLog) LOG.InfoFormat("随机次数: {0}, 种子: {1}", _nTimes, static_cast<int>(_nSeed));
     return value;
 }
 

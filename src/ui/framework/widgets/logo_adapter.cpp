@@ -1,4 +1,4 @@
-#include "app/behaviours/logo_adapter.h"
+#include "ui/framework/widgets/logo_adapter.h"
 
 #include "app/language/language_tools.h"
 #include "engine/scene/component_registry.h"

@@ -1,8 +1,8 @@
-#include "app/util/utils.h"
+#include "app/base/util/utils.h"
 
-#include "app/game_define.h"
-#include "app/logging/log_manager.h"
-#include "app/util/random_x.h"
+#include "app/base/game_define.h"
+#include "app/base/logging/log_manager.h"
+#include "app/base/util/random_x.h"
 #include "engine/core/format.h"
 
 namespace hx {

@@ -1,4 +1,4 @@
-#include "app/assets/bundle_stream.h"
+#include "app/base/assets/bundle_stream.h"
 
 #include <array>
 

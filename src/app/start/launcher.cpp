@@ -1,11 +1,10 @@
-#include "app/launcher.h"
+#include "app/start/launcher.h"
 
-#include "app/assets/asset_manager.h"
 #include "app/audio/audio_player_manager.h"
-#include "app/game_define.h"
-#include "app/game_login.h"
+#include "app/base/assets/asset_manager.h"
+#include "app/base/game_define.h"
+#include "app/base/logging/log_manager.h"
 #include "app/gm_manager.h"
-#include "app/logging/log_manager.h"
 #include "app/scenes/scene_loader.h"
 #include "app/screen_size.h"
 #include "app/util/time_utils.h"
@@ -21,6 +20,7 @@
 #include "engine/scene/component_registry.h"
 #include "player/me.h"
 #include "player/stage_manager.h"
+#include "screens/home/game_login.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/framework/ui_manager.h"
 
@@ -79,7 +79,7 @@ void Launcher::RunOnStart() {
 void Launcher::Describe(Fields& fields) { fields("tempCamera", tempCamera); }
 
 void Launcher::Awake() {
-    Log::Info("Launcher Startup");
+    LOG.Info("Launcher Startup");
     LogManager::Default().Level = Level::INFO;
     Platform& platform = Engine::Current().GetPlatform();
     platform.SetTargetFrameRate(FRAMES_PER_SECOND);

@@ -1,4 +1,4 @@
-#include "app/util/utils_resources.h"
+#include "player/utils_resources.h"
 
 #include "engine/core/error.h"
 #include "player/me.h"

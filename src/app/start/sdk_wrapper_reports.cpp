@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
-#include "app/game_define.h"
+#include "app/base/game_define.h"
+#include "app/base/util/device_clock.h"
 #include "app/host/sdk_wrapper.h"
-#include "app/util/device_clock.h"
 #include "app/util/time_utils.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/stage_event_factor.h"
@@ -13,6 +13,9 @@
 #include "player/stage_manager.h"
 
 namespace hx {
+
+static_assert(GameDefine::DefaultStageDifficulty == StageDifficulty::Simple);
+
 namespace {
 
 /// Counts how often something happens on each local day.

@@ -1,4 +1,4 @@
-#include "app/behaviours/world/scene_object_order.h"
+#include "battle/presentation/scenery/scene_object_order.h"
 
 #include "battle/presentation/units/unit_animation_system.h"
 #include "config/constant_template.h"

@@ -1,8 +1,8 @@
-#include "app/logging/log_manager.h"
+#include "app/base/logging/log_manager.h"
 
 #include <iostream>
 
-#include "app/util/device_clock.h"
+#include "app/base/util/device_clock.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/text_utils.h"

@@ -1,11 +1,11 @@
-#include "battle/scene/battle_audio.h"
+#include "battle/presentation/effects/battle_audio.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "app/assets/asset_loader.h"
 #include "app/audio/audio_player_manager.h"
-#include "app/logging/log_manager.h"
+#include "app/base/assets/asset_loader.h"
+#include "app/base/logging/log_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/time.h"
 

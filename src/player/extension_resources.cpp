@@ -1,4 +1,4 @@
-#include "app/util/extension_resources.h"
+#include "player/extension_resources.h"
 
 #include "app/util/extension_text.h"
 #include "player/me.h"

@@ -1,7 +1,7 @@
-#include "battle/scene/battle_audio.h"
+#include "battle/presentation/effects/battle_audio.h"
 
-#include "app/assets/asset_loader.h"
 #include "app/audio/audio_player_manager.h"
+#include "app/base/assets/asset_loader.h"
 #include "engine/assets/package.h"
 #include "support/engine_test.h"
 #include "support/listening_platform.h"

@@ -1,4 +1,4 @@
-#include "app/util/device_clock.h"
+#include "app/base/util/device_clock.h"
 
 #include "engine/platform/platform.h"
 #include "engine/scene/engine.h"

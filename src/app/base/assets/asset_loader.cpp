@@ -1,4 +1,4 @@
-#include "app/assets/asset_loader.h"
+#include "app/base/assets/asset_loader.h"
 
 #include "engine/assets/prefab.h"
 #include "engine/scene/engine.h"

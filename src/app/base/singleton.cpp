@@ -1,4 +1,4 @@
-#include "app/singleton.h"
+#include "app/base/singleton.h"
 
 #include <vector>
 

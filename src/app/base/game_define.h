@@ -3,10 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "config/journey/journey_enums.h"
 #include "engine/render/renderer.h"
 
 namespace hx {
+
+/// The tables define its values; the first is the easiest.
+enum class StageDifficulty;
 
 /// The fixed names and numbers that several parts of the game share.
 class GameDefine {
@@ -20,7 +22,7 @@ public:
 
     static constexpr int DefaultStageEventDays = 1;
     static constexpr int DefaultStageId = 1;
-    static constexpr StageDifficulty DefaultStageDifficulty = StageDifficulty::Simple;
+    static constexpr StageDifficulty DefaultStageDifficulty{};
     static constexpr int STAGE_ID_FIRST_BATTLE = 101;
 
     static constexpr const char* ASSET_DIR_NAME = "Assets/";

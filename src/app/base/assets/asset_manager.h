@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/assets/asset_loader.h"
-#include "app/singleton_mono.h"
+#include "app/base/assets/asset_loader.h"
+#include "app/base/singleton_mono.h"
 
 namespace hx {
 

@@ -1,6 +1,6 @@
-#include "app/game_login.h"
+#include "screens/home/game_login.h"
 
-#include "app/game_define.h"
+#include "app/base/game_define.h"
 #include "app/host/sdk_wrapper.h"
 #include "app/scenes/scene_loader.h"
 #include "engine/scene/component_registry.h"

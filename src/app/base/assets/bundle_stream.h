@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "app/assets/bundle_mask.h"
+#include "app/base/assets/bundle_mask.h"
 
 namespace hx {
 
