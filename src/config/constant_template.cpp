@@ -77,6 +77,9 @@ void ConstantTemplate::Describe(Fields& fields) {
     fields("BattleMaxDuration", BattleMaxDuration);
     fields("BattlePlayerSearchEnemyRange", BattlePlayerSearchEnemyRange);
     fields("BattleFriendSearchEnemyRange", BattleFriendSearchEnemyRange);
+    fields("BattleFriendLeashRange", BattleFriendLeashRange);
+    fields("BattleFriendReturnRange", BattleFriendReturnRange);
+    fields("BattleFollowSpacing", BattleFollowSpacing);
     fields("BattleBeatBackFriction", BattleBeatBackFriction);
     fields("CurrencyToCoin", CurrencyToCoin);
     fields("ReviveCeremonyCosts", ReviveCeremonyCosts);
@@ -100,6 +103,15 @@ float ConstantTemplateManager::ActionPowerRecoverSpeed() {
 }
 
 float ConstantTemplateManager::FriendSearchEnemyRangeSQ() { return Squared(Template().BattleFriendSearchEnemyRange); }
+
+float ConstantTemplateManager::FriendLeashRangeSQ() { return Squared(Template().BattleFriendLeashRange); }
+
+float ConstantTemplateManager::FriendReturnRangeSQ() { return Squared(Template().BattleFriendReturnRange); }
+
+float ConstantTemplateManager::BattleFollowSpacing() {
+    const double spacing = Template().BattleFollowSpacing;
+    return spacing > 0 ? static_cast<float>(spacing) : 1;
+}
 
 float ConstantTemplateManager::PlayerSearchEnemyRangeSQ() { return Squared(Template().BattlePlayerSearchEnemyRange); }
 

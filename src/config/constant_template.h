@@ -75,6 +75,12 @@ struct ConstantTemplate : IGeneratorObject {
     double BattleMaxDuration = 0;
     double BattlePlayerSearchEnemyRange = 0;
     double BattleFriendSearchEnemyRange = 0;
+    /// How far from the hero a partner's enemy may stand for the partner to go after it unbidden; 0 sets no bound.
+    double BattleFriendLeashRange = 0;
+    /// How far from its place beside the hero a partner may stand with nothing to fight before it walks back.
+    double BattleFriendReturnRange = 0;
+    /// The share of its offset from the hero on the lineup that a partner keeps in a fight; 0 counts as 1.
+    double BattleFollowSpacing = 0;
     double BattleBeatBackFriction = 0;
     double CurrencyToCoin = 0;
     /// By card quality, from 1.
@@ -101,6 +107,10 @@ public:
     static float ActionPowerRecoverSpeed();
     static float FriendSearchEnemyRangeSQ();
     static float PlayerSearchEnemyRangeSQ();
+    /// Squared, as the brains compare them; 0 where the table sets no bound.
+    static float FriendLeashRangeSQ();
+    static float FriendReturnRangeSQ();
+    static float BattleFollowSpacing();
     static float RescuePartnerSpeed();
 };
 

@@ -6,6 +6,7 @@
 
 #include "battle/combat/loot/loot_ledger.h"
 #include "battle/combat/rescue/rescue_component.h"
+#include "battle/data/records/combat_component.h"
 #include "battle/data/records/unit.h"
 #include "battle/data/records/visibility_components.h"
 #include "battle/hud/markers/refresh_monster_hint_arrow.h"
@@ -297,15 +298,35 @@ void MeasureCover(const Camera& camera, const Seen& seen, const std::vector<Pin>
     if (figures > 0) clutter.bandCovered = shares / static_cast<float>(figures);
 }
 
+/// Counts the figures that a control lies over, of those that the player must see: the band, the captives and a boss.
+void MeasureUnderControls(const Camera& camera, Clutter& clutter) {
+    const World& world = World::Default();
+    const std::vector<Rect> controls = KeepClear::Controls();
+    const auto count = [&](Entity unit) {
+        const std::optional<Rect> figure = FigureOf(world, unit, camera);
+        if (!figure || std::ranges::none_of(controls, [&](const Rect& control) { return control.Overlaps(*figure); }))
+            return;
+        ++clutter.underControls;
+        clutter.culprits.push_back(Format("under a control: a figure at ({0:F0}, {1:F0})", figure->x, figure->y));
+    };
+    for (const Entity unit : party::Living(world)) count(unit);
+    world.Each<CombatComponent>([&](Entity unit, const CombatComponent& combat) {
+        if (combat.isBoss() && !combat.isDead()) count(unit);
+    });
+    world.Each<RescueComponent>([&](Entity captive, const RescueComponent& rescue) {
+        if (!rescue.isRescueSuccess) count(captive);
+    });
+}
+
 }  // namespace
 
 std::string Clutter::Describe() const {
     const std::string measures = Format(
         "labels={0} overlap={1:F3} outside={2:F3} covering={3} hiding={4} hero={5:F3},{6:F3} partners={7} "
         "spread={8:F2} captives={9} hero-covered={10:F3} band-covered={11:F3} numbers={12} pins-bad={13} "
-        "pins-useless={14}",
+        "pins-useless={14} under-controls={15}",
         labels, overlappingText, textOffScreen, markersOnControls, hintsOnCages, heroFromCentre.x, heroFromCentre.y,
-        partners, partnerDistance, captives, heroCovered, bandCovered, numbers, pinsBad, pinsUseless);
+        partners, partnerDistance, captives, heroCovered, bandCovered, numbers, pinsBad, pinsUseless, underControls);
     return culprits.empty() ? measures : measures + "; " + Join(culprits, "; ");
 }
 
@@ -329,6 +350,7 @@ Clutter MeasureClutter() {
     }
     MeasureHints(*camera, clutter);
     MeasureParty(*camera, clutter);
+    MeasureUnderControls(*camera, clutter);
     return clutter;
 }
 
@@ -354,6 +376,7 @@ void ClutterLimits::Check(const Clutter& clutter) const {
     if (numbers) failCount("count of numbers", clutter.numbers, *numbers);
     if (pinsBad) failCount("count of pins over others or off the screen", clutter.pinsBad, *pinsBad);
     if (pinsUseless) failCount("count of pins for captives that cannot be freed", clutter.pinsUseless, *pinsUseless);
+    if (underControls) failCount("count of figures under a control", clutter.underControls, *underControls);
     if (leastPartners && clutter.partners < *leastPartners)
         throw Error("The band has {0} partners, fewer than {1}", clutter.partners, *leastPartners);
     if (leastCaptives && clutter.captives < *leastCaptives)
@@ -391,6 +414,7 @@ void ClutterWatch::OnFrame() {
     _worst.numbers = std::max(_worst.numbers, clutter.numbers);
     _worst.pinsBad = std::max(_worst.pinsBad, clutter.pinsBad);
     _worst.pinsUseless = std::max(_worst.pinsUseless, clutter.pinsUseless);
+    _worst.underControls = std::max(_worst.underControls, clutter.underControls);
     _worst.culprits.clear();
     if (clutter.partners > 0) {
         _spreads += clutter.partnerDistance;

@@ -34,6 +34,8 @@ struct Clutter {
     /// left, or the lineup is full.
     int pinsBad = 0;
     int pinsUseless = 0;
+    /// The hero, partners, captives and bosses whose figure a control lies over.
+    int underControls = 0;
     /// What lies off the screen or over a control.
     std::vector<std::string> culprits;
 
@@ -56,6 +58,7 @@ struct ClutterLimits {
     std::optional<int> numbers;
     std::optional<int> pinsBad;
     std::optional<int> pinsUseless;
+    std::optional<int> underControls;
     /// The partners' mean distance from the hero over one fight, checked as each fight ends; not by a single sample.
     std::optional<float> meanSpread;
     /// What a fight must hold to count as crowded.

@@ -210,8 +210,8 @@ private:
     /// [LIMIT...]` samples every fight from now on, until `clutter stop`. `log` prints each sample, `busiest` keeps a
     /// screenshot of the sample with the most labels, and `failed` one of a sample that passes a limit. A LIMIT is
     /// `max-overlap=`, `max-outside=`, `max-covering=`, `max-hiding=`, `max-hero=`, `max-hero-covered=`,
-    /// `max-band-covered=`, `max-numbers=`, `max-pins-bad=`, `max-pins-useless=`, `max-mean-spread=` (over each fight
-    /// that a watch sees), `min-partners=` or `min-captives=` and a number.
+    /// `max-band-covered=`, `max-numbers=`, `max-pins-bad=`, `max-pins-useless=`, `max-under-controls=`,
+    /// `max-mean-spread=` (over each fight that a watch sees), `min-partners=` or `min-captives=` and a number.
     void MeasureCrowd(Words& words) {
         if (!words.IsEmpty() && !words.IsNumberNext()) {
             Words ahead = words;
@@ -284,6 +284,8 @@ private:
                 limits.pinsBad = ToInt(*value);
             } else if (name == "max-pins-useless") {
                 limits.pinsUseless = ToInt(*value);
+            } else if (name == "max-under-controls") {
+                limits.underControls = ToInt(*value);
             } else if (name == "max-mean-spread") {
                 limits.meanSpread = *value;
             } else if (name == "min-partners") {

@@ -39,7 +39,10 @@ AttributeComponent AttributesOf(const CharacterInitData& initData, const RoleTem
 int JoinParty(World& world, Entity unit, const CharacterInitData& initData) {
     auto& party = world.Singleton<CommandSystem::Singleton>();
     party.AddFriend(unit, initData.isPlayer);
-    world.Add(unit, CommandComponent{.bornOffset = {initData.bornPosOffset.x, 0, initData.bornPosOffset.y}});
+    // A fight's band stands closer than the lineup's seats: the hero keeps its offset, which places newcomers.
+    const Vec2 offset = initData.isPlayer ? initData.bornPosOffset
+                                          : initData.bornPosOffset * ConstantTemplateManager::BattleFollowSpacing();
+    world.Add(unit, CommandComponent{.bornOffset = {offset.x, 0, offset.y}});
     if (initData.isPlayer) {
         auto& experience = world.Add<ExpComponent>(unit);
         experience.SetExp(initData.playerExp);

@@ -129,6 +129,42 @@ TEST_F(Brains, AWalkStartedInACrowdCountsTheStepBeforeTheCommand) {
     EXPECT_EQ(think(UnitBrainState::Move), UnitBrainState::Move) << "a free frame starts the count again";
 }
 
+TEST_F(Brains, APartnerAwayFromTheBandFightsOnlyNearTheHeroAndElseWalksBackToItsPlace) {
+    const Entity partner = AddIdler(GUARD, {0, 8}, {SWING});
+    Get<CommandComponent>(partner).bornOffset = {1, 0, 0};
+    struct Case {
+        float partnerZ;
+        float foeZ;
+        float leashSQ;
+        UnitBrainState state;
+        const char* why;
+    };
+    for (const auto& [partnerZ, foeZ, leashSQ, state, why] :
+         {Case{8, 14, 16, UnitBrainState::Move, "an enemy far from the hero is left, and the partner walks back"},
+          Case{8, 14, 0, UnitBrainState::Follow, "without a leash, friends at war send it after any enemy"},
+          Case{8, 10.5f, 16, UnitBrainState::Move, "away from its place, even an enemy in its ring is left"},
+          Case{8, 2, 16, UnitBrainState::Follow, "an enemy near the hero is fought from afar"},
+          Case{0.5f, 14, 16, UnitBrainState::Idle, "at its place, a partner waits"},
+          Case{0.5f, 3.5f, 9, UnitBrainState::Follow, "at its place, an enemy in its ring is fought"}}) {
+        Get<LocalTransform>(partner).position = {1, 0, partnerZ};
+        Get<LocalTransform>(foe).position = {1, 0, foeZ};
+        EntitySearcher::CampRoster roster;
+        roster.Refresh(lookup);
+        BrainFrame frame{.lookup = lookup,
+                         .roster = roster,
+                         .playerEntity = hero,
+                         .friendSearchEnemyRangeSQ = 9,
+                         .hasFriendInBattleMode = true,
+                         .friendLeashRangeSQ = leashSQ,
+                         .friendReturnRangeSQ = 1};
+        Get<UnitBrain>(partner).SetState(UnitBrainState::Move);
+        Get<UnitBrain>(partner).SetState(UnitBrainState::Idle);
+        UnitBrainJob(frame, partner).Execute();
+        EXPECT_EQ(StateOf(partner), state) << why;
+        if (state == UnitBrainState::Move) EXPECT_EQ(Get<AgentBody>(partner).destination, Vec3(1, 0, 0)) << why;
+    }
+}
+
 TEST_F(Brains, AScriptedSlamFillsItsWarningThenLandsAndAPauseFreezesIt) {
     AddIdler(BOSS, {-1.5f, 0}, {SLAM});
     ASSERT_TRUE(RunUntil([&] { return world.Count<AlertComponent>() > 0; }));

@@ -41,8 +41,9 @@ ChaseTargets::Records ChaseTargets::Find(const ComponentLookupContainer& lookup,
 
 void UnitBrainJob::ThinkAll(BrainFrame& frame, std::vector<Entity>& walkers) {
     // All that one brain reads of another is whether it walks to a commanded point. Those who do think last, so the
-    // rest see them as they were when the pass began. Only a command starts such a walk, so they are the ones that
-    // walked when the pass came to them.
+    // rest see them as they were when the pass began. Only a command, or a partner's walk back to its place, starts
+    // such a walk; a partner that turns back in this pass is seen walking by those that think after it, which changes
+    // no more than how close a chaser of its aims.
     walkers.clear();
     frame.lookup.world->Each<UnitBrain, const AgentCollider, CombatComponent, AgentBody, const UnitCamp,
                              const LocalTransform, const AgentShape>([&](
@@ -118,12 +119,13 @@ void UnitBrainJob::IdleJob() {
     if (_combat.IsInvisibility() && _combat.isPlayer) return;
     const Entity candidate = FindCandidate();
     const ChaseTargets::Records& found = _frame.targets.Of(_lookup, candidate);
-    if (found.shape == nullptr) return;
+    if (found.shape == nullptr) return ReturnToPlace();
 
     const Vec3 position = Found(found.transform, _lookup.transformLookup, candidate).position;
     const float distanceSQ = DistanceSquared(_transform.position, position);
     const float reachSQ = ReachSQ(found.shape->radius);
-    if (distanceSQ >= reachSQ && !WouldChase(distanceSQ, reachSQ)) return;
+    if (IsAwayFromPlace() && IsFarFromHero(position)) return ReturnToPlace();
+    if (distanceSQ >= reachSQ && !WouldChase(distanceSQ, reachSQ, position)) return ReturnToPlace();
     // Most rethinks keep the target; storing it again would mark the combat record's line as written.
     if (_combat.targetEntity != candidate) _combat.targetEntity = candidate;
     _brain.SetState(distanceSQ < reachSQ ? UnitBrainState::Attack : UnitBrainState::Follow);
@@ -157,10 +159,38 @@ Entity UnitBrainJob::FindEnemy() {
 }
 
 // A unit that the player has just sent somewhere stays there, unless the enemy comes close or its friends are fighting.
-bool UnitBrainJob::WouldChase(float distanceSQ, float reachSQ) const {
+// A partner leaves the band unbidden only for an enemy near the hero: one farther off comes to the band, or is the
+// hero's to go after.
+bool UnitBrainJob::WouldChase(float distanceSQ, float reachSQ, Vec3 candidatePosition) const {
     const float ringSQ = _combat.isPlayer ? _frame.playerSearchEnemyRangeSQ : _frame.friendSearchEnemyRangeSQ;
+    if (distanceSQ < reachSQ + ringSQ) return true;
+    if (IsFarFromHero(candidatePosition)) return false;
     const bool joinsFriends = _side.camp == UnitCampType::Blue && !_combat.isPlayer && _frame.hasFriendInBattleMode;
-    return distanceSQ < reachSQ + ringSQ || joinsFriends || _brain.LastState() != UnitBrainState::Move;
+    return joinsFriends || _brain.LastState() != UnitBrainState::Move;
+}
+
+// The hero's and its partners' units have a place beside the hero; monsters and the hero itself are bound by nothing.
+bool UnitBrainJob::IsLeashed() const {
+    return _frame.friendLeashRangeSQ > 0 && _side.camp == UnitCampType::Blue && !_combat.isPlayer &&
+           _frame.playerEntity && _lookup.commandLookup.Has(_unit);
+}
+
+bool UnitBrainJob::IsFarFromHero(Vec3 point) const {
+    return IsLeashed() && DistanceSquared(point, _frame.playerPosition) >= _frame.friendLeashRangeSQ;
+}
+
+Vec3 UnitBrainJob::Place() const { return _frame.playerPosition + _lookup.commandLookup[_unit].bornOffset; }
+
+bool UnitBrainJob::IsAwayFromPlace() const {
+    return IsLeashed() && DistanceSquared(_transform.position, Place()) > _frame.friendReturnRangeSQ;
+}
+
+// A partner away from the band, with nothing near the hero to fight, walks back to its place; on the way it fights
+// nothing, as on a commanded walk.
+void UnitBrainJob::ReturnToPlace() {
+    if (!IsAwayFromPlace() || !_combat.CanMove()) return;
+    _brain.SetState(UnitBrainState::Move);
+    _body.SetDestination(Place());
 }
 
 void UnitBrainJob::MoveJob() {

@@ -54,6 +54,12 @@ struct BrainFrame {
     float friendSearchEnemyRangeSQ = 0;
     bool rangedMonsterRandomSearchEnemy = false;
     bool hasFriendInBattleMode = false;
+    /// Where the hero stood when the pass began.
+    Vec3 playerPosition{0};
+    /// A partner goes after enemies beyond its ring only within the first squared distance of the hero; one that
+    /// stands farther than the second from its place takes only those and else walks back to it. 0 for no bound.
+    float friendLeashRangeSQ = 0;
+    float friendReturnRangeSQ = 0;
 
     ChaseTargets targets;
 };
@@ -90,7 +96,13 @@ private:
     [[gnu::always_inline]] void Chase(const ChaseTargets::Records& found);
     [[gnu::always_inline]] Entity FindCandidate();
     [[gnu::always_inline]] Entity FindEnemy();
-    bool WouldChase(float distanceSQ, float reachSQ) const;
+    bool WouldChase(float distanceSQ, float reachSQ, Vec3 candidatePosition) const;
+    /// The bounds of a partner, which a monster or the hero does not have.
+    bool IsLeashed() const;
+    bool IsFarFromHero(Vec3 point) const;
+    Vec3 Place() const;
+    bool IsAwayFromPlace() const;
+    void ReturnToPlace();
     bool IsTargetValid(const ChaseTargets::Records& target) const;
     float ReachSQ(float targetRadius) const;
     void Halt();

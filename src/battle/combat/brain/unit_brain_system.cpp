@@ -34,7 +34,12 @@ void UnitBrainSystem::OnUpdate() {
                      .playerSearchEnemyRangeSQ = ConstantTemplateManager::PlayerSearchEnemyRangeSQ(),
                      .friendSearchEnemyRangeSQ = ConstantTemplateManager::FriendSearchEnemyRangeSQ(),
                      .rangedMonsterRandomSearchEnemy = CurrentStageFactor(GetWorld()).RangedMonsterRandomSearchEnemy,
-                     .hasFriendInBattleMode = world.Get<Singleton>(SystemEntity()).hasFriendInBattleMode};
+                     .hasFriendInBattleMode = world.Get<Singleton>(SystemEntity()).hasFriendInBattleMode,
+                     .friendLeashRangeSQ = ConstantTemplateManager::FriendLeashRangeSQ(),
+                     .friendReturnRangeSQ = ConstantTemplateManager::FriendReturnRangeSQ()};
+    if (const LocalTransform* hero = lookup.transformLookup.TryGet(frame.playerEntity)) {
+        frame.playerPosition = hero->position;
+    }
 
     UnitBrainJob::ThinkAll(frame, _walkers);
 }
