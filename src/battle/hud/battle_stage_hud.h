@@ -10,7 +10,7 @@ namespace hx {
 class BattleStageHud : public BattleStageCamera {
 public:
     /// Empty outside the battle scene.
-    static Ref<BattleStageHud> Current() { return BattleStage::Current().As<BattleStageHud>(); }
+    static Ref<BattleStageHud> Current();
 
     /// Made for the hero as the fight starts, and replaced by the settlement's.
     virtual const BattleResult& Result() const = 0;

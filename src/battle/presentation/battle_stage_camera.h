@@ -11,7 +11,7 @@ class BattleCameraController;
 class BattleStageCamera : public BattleStage {
 public:
     /// Empty outside the battle scene.
-    static Ref<BattleStageCamera> Current() { return BattleStage::Current().As<BattleStageCamera>(); }
+    static Ref<BattleStageCamera> Current();
     /// The stage that the world links; empty outside the battle scene.
     static Ref<BattleStageCamera> Of(const World& world) {
         return world.Held<BattleStageLink>().stage.As<BattleStageCamera>();
