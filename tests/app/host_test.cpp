@@ -16,7 +16,7 @@ using testing::ElementsAre;
 struct IdleBattle final : ECSScene {
     void OnAwake() override {
         ECSScene::OnAwake();
-        Link(this);
+        LinkFaces();
     }
 };
 

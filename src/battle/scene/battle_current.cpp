@@ -8,22 +8,19 @@
 #include "battle/presentation/battle_stage_camera.h"
 #include "battle/scene/developer_stage.h"
 #include "battle/scene/lineup/battle_lineup.h"
-#include "ui/framework/ui_manager.h"
 
 namespace hx {
 
 const Ref<BattleStage>& BattleStage::Current() { return HeldRecord<BattleStageLink>().stage; }
 
-void BattleStage::Link(const Ref<BattleStage>& stage) { HeldRecord<BattleStageLink>().stage = stage; }
+Ref<BattleStageCamera> BattleStageCamera::Current() { return HeldRecord<BattleStageCameraLink>().camera; }
 
-Ref<BattleStageCamera> BattleStageCamera::Current() { return BattleStage::Current().As<BattleStageCamera>(); }
+Ref<BattleStageHud> BattleStageHud::Current() { return HeldRecord<BattleStageHudLink>().hud; }
 
-Ref<BattleStageHud> BattleStageHud::Current() { return BattleStage::Current().As<BattleStageHud>(); }
+Ref<BattleLineup> BattleLineup::Current() { return HeldRecord<BattleLineupLink>().lineup; }
 
-Ref<BattleLineup> BattleLineup::Current() { return BattleStage::Current().As<BattleLineup>(); }
+Ref<DeveloperStage> DeveloperStage::Current() { return HeldRecord<DeveloperStageLink>().stage; }
 
-Ref<DeveloperStage> DeveloperStage::Current() { return BattleStage::Current().As<DeveloperStage>(); }
-
-Ref<BattleHud> BattleHud::Current() { return UIManager::Instance().TryGet<BattleHud>(LOCATION); }
+Ref<BattleHud> BattleHud::Current() { return HeldRecord<BattleHudLink>().hud; }
 
 }  // namespace hx

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/base/assets/asset_loader.h"
+#include "battle/data/battle_stage.h"
 #include "battle/presentation/battle_stage_camera.h"
 #include "config/collection/item_template.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
@@ -63,7 +64,7 @@ void DropItemBehaviour::SetItemSprite(const ItemTemplateExt& item) {
     ShaderValues& values = _spriteRenderer->Overrides();
     values.SetFloat(ShaderProperty::OutlineEnable, item.Quality >= FIRST_OUTLINED_QUALITY ? 1 : 0);
     values.SetColor(ShaderProperty::OutlineColor, QUALITY_COLORS[Clamp(item.Quality, 0, lastColor)]);
-    _spriteRenderer->SetSprite(BattleStageCamera::Current()->Loader().LoadAssetSync<Sprite>(item.IconPath));
+    _spriteRenderer->SetSprite(BattleStage::Current()->Loader().LoadAssetSync<Sprite>(item.IconPath));
 }
 
 }  // namespace hx

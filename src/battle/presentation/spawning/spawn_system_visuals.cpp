@@ -206,7 +206,7 @@ void SpawnSystem::SpawnDamageNumber(const Request& request) {
 }
 
 void SpawnSystem::SpawnUnitPosHint(const Request& request) {
-    const Ref<BattleHud> hud = BattleHud::Current();
+    const Ref<BattleHud>& hud = GetWorld().Held<BattleHudLink>().hud;
     if (!hud) throw Error("SpawnUnitPosHint, BattleInfoView is null");
     GameObject& marker = Instantiate(GetWorld(), HintArrowPath, hud->UnitPosHintParent());
     marker.GetComponentInChildren<RescueHeaderUI>()->SetHeadImage(request.source.id);
