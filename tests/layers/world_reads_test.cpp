@@ -144,7 +144,6 @@ const std::map<std::string, int> STILL_GLOBAL = {
     {"battle/hud/widgets/battle_scissor_amount_view.cpp", 1},
     {"battle/presentation/battle_camera_controller.cpp", 1},
     {"battle/presentation/effect_animation_manager.cpp", 1},
-    {"battle/presentation/effects/drop_item_behaviour.cpp", 1},
     {"battle/presentation/recycling/recycle_system.cpp", 2},
     {"battle/presentation/scene_object_pool.cpp", 1},
     {"battle/presentation/scenery/tile_looped_map.cpp", 1},
