@@ -6,7 +6,7 @@
 #include "app/base/logging/log_manager.h"
 #include "app/events/battle_events.h"
 #include "app/language/language_tools.h"
-#include "battle/data/ecs_helper.h"
+#include "battle/data/records/level_up_lock.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_skill_icon.h"
@@ -21,6 +21,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/assets/prefab.h"
 #include "engine/core/fields.h"
+#include "engine/ecs/world.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -74,9 +75,10 @@ void LevelupView::OnInitDone() {
 }
 
 void LevelupView::OnDestroyed() {
-    BattleMain::UnlockUpdateExp();
+    World& world = *_viewData.world;
+    world.Held<LevelUpLock>().isLockUpdateExp = false;
     if (const auto hud = UIManager::Instance().TryGet<BattleInfoView>()) hud->battleMain->StopLevelUpAnimation();
-    TimeSystem::ResumePause();
+    world.Held<BattleClockRequests>().ResumePause();
 }
 
 void LevelupView::FillChoices() {
@@ -143,8 +145,9 @@ void LevelupView::OnRandomItemClick(int index, int skillUniqueId) {
     FlyACard(index, skill);
 
     constexpr int ONE_LEVEL_UP = -1;
-    const Entity hero = ECSHelper::GetSingletonComponent<CommandSystem::Singleton>().player;
-    SpawnSystem::RefreshSkillLevelInBattle(skillUniqueId, ONE_LEVEL_UP, hero);
+    World& world = *_viewData.world;
+    const Entity hero = world.Singleton<CommandSystem::Singleton>().player;
+    SpawnSystem::RefreshSkillLevelInBattle(world, skillUniqueId, ONE_LEVEL_UP, hero);
     BattleStageHud::Current()->Publish(LearnNewSkillEvent{hero});
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/ecs/world_ref.h"
 #include "ui/framework/ui_panel.h"
 
 namespace hx {
@@ -25,8 +26,10 @@ public:
         "Assets/Package/UI/Battle/Debug/SuspendDebugAddSkill.prefab";
 
     struct ViewModel {
-        explicit ViewModel(std::function<void(int)> action = {}) : CmdCallBack(std::move(action)) {}
+        ViewModel(World& world, std::function<void(int)> action) : world(world), CmdCallBack(std::move(action)) {}
 
+        /// The fight that the menu pauses.
+        WorldRef world;
         /// Called with 0 when the player continues.
         std::function<void(int)> CmdCallBack;
     };
@@ -41,7 +44,8 @@ public:
     void Refresh() { InitSkillView(false); }
 
 protected:
-    void OnSetData() override { Refresh(); }
+    /// Takes the fight that the menu pauses, and lists its skills.
+    void OnSetData() override;
     void OnInitStart() override;
     Task<> DoShow() override;
     Task<> DoHide() override;
@@ -62,7 +66,7 @@ private:
     void OnAudioStateChange(bool isOn);
     void OnClickBackHome();
     Task<> CloseAndGoHome();
-    static void OnPopupBattleReport();
+    void OnPopupBattleReport() const;
 
     Ref<Button> btnHome;
     Ref<Button> btnReport;
@@ -82,6 +86,8 @@ private:
     Ref<GameObject> objAudioOn;
     Ref<GameObject> objAudioOff;
     Ref<Transform> debugAddSkillParent;
+
+    WorldRef _world;
 };
 
 }  // namespace hx
