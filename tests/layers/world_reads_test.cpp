@@ -132,25 +132,13 @@ TEST(WorldReads, GlobalReadsAreFound) {
 /// only lose reads; one that has lost some is listed with what it has left, and one that has none is taken off.
 const std::map<std::string, int> STILL_FACING = {
     {"battle/combat/loot/loot_ledger.cpp", 1},
-    {"battle/data/battle_hud.cpp", 1},
-    {"battle/flow/settlement/settlement_system.cpp", 3},
-    {"battle/flow/waves/in_game_event_trigger_system.cpp", 1},
     {"battle/hud/aiming/battle_indicator.cpp", 1},
-    {"battle/hud/bars/hp_bar_view.cpp", 2},
-    {"battle/hud/battle_info_view.cpp", 1},
-    {"battle/hud/battle_main.cpp", 2},
-    {"battle/hud/battle_stage_hud.h", 1},
-    {"battle/hud/controls/battle_indicator_commander.cpp", 1},
-    {"battle/hud/level_up/levelup_view.cpp", 3},
+    {"battle/hud/battle_main.cpp", 1},
     {"battle/hud/popups/go_home.cpp", 1},
-    {"battle/hud/popups/suspend_view.cpp", 2},
-    {"battle/presentation/battle_stage_camera.h", 1},
     {"battle/presentation/effect_animation_manager.cpp", 1},
-    {"battle/presentation/effects/drop_item_behaviour.cpp", 1},
     {"battle/presentation/scene_object_pool.cpp", 1},
     {"battle/presentation/scenery/tile_looped_map.cpp", 1},
     {"battle/presentation/scenery/weather_control.cpp", 2},
-    {"battle/presentation/spawning/spawn_system_visuals.cpp", 1},
 };
 
 TEST(WorldReads, NoSystemReachesTheBattleThroughAGlobal) {

@@ -2,6 +2,7 @@
 
 #include "app/audio/audio_player_manager.h"
 #include "app/events/battle_events.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/level_up_lock.h"
 #include "battle/flow/time_system.h"
@@ -37,11 +38,12 @@ void BattleInfoView::OnInitStart() {
     const std::shared_ptr<WorldRef> given = Data().As<WorldRef>();
     if (!given) throw Error("The battle's panel opens with the world of its fight");
     _world = *given;
+    _world->Held<BattleHudLink>().hud = Ref<BattleHud>(this);
     battleMain = battleMainTemplate->Instantiate(battleMainParent)->GetComponent<BattleMain>();
     battleMain->SetWorld(*_world);
     hpBarViewTemplate->Instantiate(hpBarViewParent)->GetComponent<HPBarView>()->SetWorld(*_world);
     btnPause->onClick.Connect(*this, &BattleInfoView::OnClickPause);
-    if (const Ref<BattleStageHud> scene = BattleStageHud::Current()) {
+    if (const Ref<BattleStage>& scene = _world->Held<BattleStageLink>().stage) {
         scene->Subscribe<BattleEventStateHideBattleUI>(this, [this](auto) { OnHideBattleUI(); });
     }
 }
@@ -60,6 +62,11 @@ void BattleInfoView::OnShowDone() {
 }
 
 void BattleInfoView::OnHideStart() { UIManager::Instance().ClearHpWarningObj(); }
+
+void BattleInfoView::OnCleanUp() {
+    // A HUD that opened for the next day has taken the link already.
+    if (_world && _world->Held<BattleHudLink>().hud.Get() == this) _world->Held<BattleHudLink>() = {};
+}
 
 void BattleInfoView::HidePauseButton() { btnPause->GetObject().SetActive(false); }
 

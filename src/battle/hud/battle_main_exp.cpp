@@ -103,7 +103,7 @@ void BattleMain::CrossLevel(const HeroLevelTemplateExt& reached) {
     PlayLevelUpAnimation();
     _world->Held<BattleClockRequests>().Pause();
     indicator->ForceEndDrag();
-    Invoke(CHOICE_DELAY_SECONDS, [data = LevelupView::ViewData{reached.Level, _world}] {
+    Invoke(CHOICE_DELAY_SECONDS, [data = LevelupView::ViewData{.CurrentLevel = reached.Level, .world = _world}] {
         UIManager::Instance().CreateAndShowPanelAsync<LevelupView>(data);
     });
 }

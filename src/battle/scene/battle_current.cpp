@@ -1,12 +1,13 @@
-// The names by which code outside the battle's systems and views knows the fight in progress. Each reads the one
-// battle world that the game links as it boots, and hands it to the version that takes a world; systems, jobs and
-// views call those versions with the world that they were given, and never come here.
+// The names by which code outside the battle's systems and views knows the fight in progress, the day's scene and its
+// HUD. Each reads the one battle world that the game links as it boots, and hands it to the version that takes a
+// world; systems, jobs and views call those versions with the world that they were given, and never come here.
 
 #include "battle/base/battle_world.h"
 #include "battle/combat/actions/action_system.h"
 #include "battle/combat/bullets/entity_cache_system.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/combat/weather_system.h"
+#include "battle/data/battle_hud.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/level_up_lock.h"
@@ -19,18 +20,30 @@
 #include "battle/flow/waves/in_game_event_trigger_system.h"
 #include "battle/hud/aiming/battle_indicator.h"
 #include "battle/hud/battle_main.h"
+#include "battle/hud/battle_stage_hud.h"
 #include "battle/hud/controls/battle_attack_indicator.h"
 #include "battle/hud/controls/battle_move_indicator.h"
+#include "battle/presentation/battle_stage_camera.h"
 #include "battle/presentation/recycling/recycle_system.h"
 #include "battle/presentation/spawning/spawn_system.h"
+#include "battle/scene/developer_stage.h"
+#include "battle/scene/lineup/battle_lineup.h"
 
 namespace hx {
 
 const Ref<BattleStage>& BattleStage::Current() { return BattleWorldLink::Linked().Held<BattleStageLink>().stage; }
 
-void BattleStage::Link(const Ref<BattleStage>& stage) {
-    BattleWorldLink::Linked().Held<BattleStageLink>().stage = stage;
+Ref<BattleStageCamera> BattleStageCamera::Current() {
+    return BattleWorldLink::Linked().Held<BattleStageCameraLink>().camera;
 }
+
+Ref<BattleStageHud> BattleStageHud::Current() { return BattleWorldLink::Linked().Held<BattleStageHudLink>().hud; }
+
+Ref<BattleLineup> BattleLineup::Current() { return BattleWorldLink::Linked().Held<BattleLineupLink>().lineup; }
+
+Ref<DeveloperStage> DeveloperStage::Current() { return BattleWorldLink::Linked().Held<DeveloperStageLink>().stage; }
+
+Ref<BattleHud> BattleHud::Current() { return BattleWorldLink::Linked().Held<BattleHudLink>().hud; }
 
 BattlePhase& BattlePhase::Current() { return BattleWorldLink::Linked().Held<BattlePhase>(); }
 

@@ -6,7 +6,7 @@
 #include "app/base/logging/log_manager.h"
 #include "app/events/battle_events.h"
 #include "app/language/language_tools.h"
-#include "battle/data/records/level_up_lock.h"
+#include "battle/data/battle_stage.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_skill_icon.h"
@@ -40,8 +40,8 @@ namespace {
 
 const ILog& LOG = LogManager::GetLogger<LevelupView>();
 
-BattleActor& HeroActor() {
-    const auto& hero = BattleStageHud::Current()->Result().playerActor;
+BattleActor& HeroActor(const World& world) {
+    const auto& hero = world.Held<BattleStageHudLink>().hud->Result().playerActor;
     if (!hero) throw Error("A level-up needs a fight with a hero");
     return hero->actor;
 }
@@ -83,7 +83,7 @@ void LevelupView::OnDestroyed() {
 
 void LevelupView::FillChoices() {
     const int cellCount = static_cast<int>(skillsToSelect.size());
-    const std::vector<int> offer = RandomSkill(HeroActor(), _viewData.CurrentLevel, cellCount);
+    const std::vector<int> offer = RandomSkill(HeroActor(*_viewData.world), _viewData.CurrentLevel, cellCount);
     for (int index = 0; index < cellCount; ++index) {
         LevelupSelectSkillItem& cell = *skillsToSelect[index];
         const bool isFilled = index < std::ssize(offer);
@@ -96,7 +96,7 @@ void LevelupView::FillChoices() {
 }
 
 void LevelupView::FillHeldSkills() {
-    const BattleActor& actor = HeroActor();
+    const BattleActor& actor = HeroActor(*_viewData.world);
     At(itemSkills, 0)->GetObject().SetActive(false);
     for (const int uniqueId : actor.initiaiveSkills) {
         if (SkillTemplateExt& skill = SkillOf(uniqueId); !skill.GetData().IsAttack()) ShowActiveSkill(skill);
@@ -140,7 +140,7 @@ void LevelupView::OnRandomItemClick(int index, int skillUniqueId) {
 
     SkillTemplateExt& skill = SkillOf(skillUniqueId);
     // The hero's card takes the skill at the day's end, together with the experience that earned it.
-    HeroActor().AddOrReplaceSkill(skill);
+    HeroActor(*_viewData.world).AddOrReplaceSkill(skill);
     HideTips();
     FlyACard(index, skill);
 
@@ -148,7 +148,7 @@ void LevelupView::OnRandomItemClick(int index, int skillUniqueId) {
     World& world = *_viewData.world;
     const Entity hero = world.Singleton<CommandSystem::Singleton>().player;
     SpawnSystem::RefreshSkillLevelInBattle(world, skillUniqueId, ONE_LEVEL_UP, hero);
-    BattleStageHud::Current()->Publish(LearnNewSkillEvent{hero});
+    world.Held<BattleStageLink>().stage->Publish(LearnNewSkillEvent{hero});
 }
 
 void LevelupView::FlyACard(int index, SkillTemplateExt& skill) {
@@ -175,9 +175,9 @@ void LevelupView::SkillLevelChange() {
 
 void LevelupView::Finish() {
     if (IsClosing()) return;
-    const int level = _viewData.CurrentLevel;
+    const ViewData data = _viewData;
     Close();
-    BattleStageHud::Current()->PlayLevelUpAttribute(level);
+    data.world->Held<BattleStageHudLink>().hud->PlayLevelUpAttribute(data.CurrentLevel);
 }
 
 TipsCallback LevelupView::TipsHandler() {

@@ -28,7 +28,7 @@ public:
     struct ViewData {
         /// The level just reached.
         int CurrentLevel = 0;
-        /// The fight that the choice teaches.
+        /// The fight's, whose hero learns the skill.
         WorldRef world;
     };
 

@@ -8,6 +8,8 @@
 
 namespace hx {
 
+class BattleStageHud;
+
 class Button;
 class CanvasGroup;
 class ListHeroSkillView;
@@ -26,16 +28,16 @@ public:
         "Assets/Package/UI/Battle/Debug/SuspendDebugAddSkill.prefab";
 
     struct ViewModel {
-        ViewModel(World& world, std::function<void(int)> action) : world(world), CmdCallBack(std::move(action)) {}
+        ViewModel(World& battle, std::function<void(int)> action) : world(battle), CmdCallBack(std::move(action)) {}
 
-        /// The fight that the menu pauses.
+        /// The paused fight's, or the lineup's before it starts.
         WorldRef world;
         /// Called with 0 when the player continues.
         std::function<void(int)> CmdCallBack;
     };
 
     /// Abandons the journey, which pays nothing, and loads the home scene.
-    static Task<> OnBackHome();
+    static Task<> OnBackHome(Ref<BattleStageHud> stage);
 
     void Describe(Fields& fields) override;
     PanelType type() const override { return PanelType::Popup; }
