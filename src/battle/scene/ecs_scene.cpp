@@ -8,7 +8,9 @@
 #include "battle/data/actor_spawn_event.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/battle_info_view.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/recycling/recycle_system.h"
+#include "battle/presentation/scenery/weather_control.h"
 #include "battle/scene/views/formation_view.h"
 #include "config/constant_template.h"
 #include "config/journey/stage_event_template.h"
@@ -65,6 +67,10 @@ void ECSScene::UnlinkFaces() {
 }
 
 void ECSScene::OnAwake() {
+    if (mainCameraController) {
+        const auto weather = mainCameraController->GetComponentInChildren<WeatherControl>(true);
+        if (weather) weather->SetWorld(*_world);
+    }
     spectacles = GetObject().AddComponent<BattleSpectacles>();
     spectacles->Bind(Ref<SpectacleStage>(_spectacleFace, *this));
     turnover = GetObject().AddComponent<DayTurnover>();
@@ -115,7 +121,7 @@ Task<> ECSScene::LoadSceneObjects() {
 }
 
 Task<> ECSScene::LoadUI() {
-    battleInfoView = co_await UIManager::Instance().CreateAndShowPanelAsync<BattleInfoView>();
+    battleInfoView = co_await UIManager::Instance().CreateAndShowPanelAsync<BattleInfoView>(_world);
     if (!battleInfoView) co_return;
     battleInfoView->SetVisibility(false);
     _formationView = co_await UIManager::Instance().CreateAndShowPanelAsync<FormationView>();

@@ -5,7 +5,6 @@
 #include "app/audio/audio_player_manager.h"
 #include "app/base/assets/asset_loader.h"
 #include "app/events/battle_events.h"
-#include "battle/base/battle_world.h"
 #include "battle/combat/loot/drop_component.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/attributes/attribute_component.h"
@@ -22,6 +21,7 @@
 #include "battle/flow/tutorial_fight.h"
 #include "battle/flow/waves/in_game_event_trigger_system.h"
 #include "config/journey/stage_event_template.h"
+#include "engine/ecs/world.h"
 #include "player/stage_manager.h"
 #include "ui/framework/ui_manager.h"
 
@@ -47,18 +47,17 @@ bool IsBossDay() {
 
 }  // namespace
 
-void SettlementSystem::SetBattleProgress(BattleProgress progress) {
-    BattleOutcome& outcome = HeldRecord<BattleOutcome>();
+void SettlementSystem::SetBattleProgress(World& world, BattleProgress progress) {
+    BattleOutcome& outcome = world.Held<BattleOutcome>();
     outcome.forceProgress = progress;
     outcome.forceEnd = true;
 }
 
-void SettlementSystem::ForceWinLose(bool isWin) {
+void SettlementSystem::ForceWinLose(World& world, bool isWin) {
     if (IsTutorialFight()) {
-        SetBattleProgress(BattleProgress::Win);
+        SetBattleProgress(world, BattleProgress::Win);
         return;
     }
-    World& world = BattleWorldLink::Linked();
     const UnitCampType losers = isWin ? UnitCampType::Red : UnitCampType::Blue;
     HealthMarks& marks = world.Held<HealthMarks>();
     world.Each<AttributeComponent, UnitCamp>([&](Entity unit, AttributeComponent& attribute, UnitCamp side) {

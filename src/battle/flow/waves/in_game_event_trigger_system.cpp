@@ -8,7 +8,6 @@
 #include "app/base/assets/asset_manager.h"
 #include "app/base/logging/log_manager.h"
 #include "battle/base/battle_define.h"
-#include "battle/base/battle_world.h"
 #include "battle/base/stage_data.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/combat/rescue/rescue_component.h"
@@ -28,6 +27,7 @@
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
 #include "engine/ecs/local_transform.h"
+#include "engine/ecs/world.h"
 #include "engine/render/camera.h"
 #include "player/me.h"
 #include "player/records/player_info.h"
@@ -92,9 +92,9 @@ void PlayRefreshMonsterHint(const Ref<BattleStage>& scene, const Ref<BattleHud>&
 
 }  // namespace
 
-void InGameEventTriggerSystem::SetInGameEventRefreshData(int battleEventId, BattleEventType battleEventType) {
+void InGameEventTriggerSystem::SetInGameEventRefreshData(World& world, int battleEventId,
+                                                         BattleEventType battleEventType) {
     BattleEventTemplateExt& row = BattleEventTemplateManager::Instance().Require(battleEventId);
-    World& world = BattleWorldLink::Linked();
     Singleton& schedule = world.Singleton<Singleton>();
     const std::vector<double>& distances = row.RecueRefreshDistances;
     const bool hasDistances = distances.size() >= 2;

@@ -7,7 +7,6 @@
 #include "app/events/battle_events.h"
 #include "app/language/language_tools.h"
 #include "battle/data/battle_stage.h"
-#include "battle/data/ecs_helper.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_skill_icon.h"
@@ -76,9 +75,10 @@ void LevelupView::OnInitDone() {
 }
 
 void LevelupView::OnDestroyed() {
-    BattleMain::UnlockUpdateExp();
+    World& world = *_viewData.world;
+    world.Held<LevelUpLock>().isLockUpdateExp = false;
     if (const auto hud = UIManager::Instance().TryGet<BattleInfoView>()) hud->battleMain->StopLevelUpAnimation();
-    TimeSystem::ResumePause();
+    world.Held<BattleClockRequests>().ResumePause();
 }
 
 void LevelupView::FillChoices() {
@@ -145,9 +145,10 @@ void LevelupView::OnRandomItemClick(int index, int skillUniqueId) {
     FlyACard(index, skill);
 
     constexpr int ONE_LEVEL_UP = -1;
-    const Entity hero = ECSHelper::GetSingletonComponent<CommandSystem::Singleton>().player;
-    SpawnSystem::RefreshSkillLevelInBattle(skillUniqueId, ONE_LEVEL_UP, hero);
-    _viewData.world->Held<BattleStageLink>().stage->Publish(LearnNewSkillEvent{hero});
+    World& world = *_viewData.world;
+    const Entity hero = world.Singleton<CommandSystem::Singleton>().player;
+    SpawnSystem::RefreshSkillLevelInBattle(world, skillUniqueId, ONE_LEVEL_UP, hero);
+    world.Held<BattleStageLink>().stage->Publish(LearnNewSkillEvent{hero});
 }
 
 void LevelupView::FlyACard(int index, SkillTemplateExt& skill) {

@@ -28,13 +28,12 @@ public:
         "Assets/Package/UI/Battle/Debug/SuspendDebugAddSkill.prefab";
 
     struct ViewModel {
-        explicit ViewModel(World& battle, std::function<void(int)> action = {})
-            : CmdCallBack(std::move(action)), world(battle) {}
+        ViewModel(World& battle, std::function<void(int)> action) : world(battle), CmdCallBack(std::move(action)) {}
 
-        /// Called with 0 when the player continues.
-        std::function<void(int)> CmdCallBack;
         /// The paused fight's, or the lineup's before it starts.
         WorldRef world;
+        /// Called with 0 when the player continues.
+        std::function<void(int)> CmdCallBack;
     };
 
     /// Abandons the journey, which pays nothing, and loads the home scene.
@@ -47,7 +46,8 @@ public:
     void Refresh() { InitSkillView(false); }
 
 protected:
-    void OnSetData() override { Refresh(); }
+    /// Takes the fight that the menu pauses, and lists its skills.
+    void OnSetData() override;
     void OnInitStart() override;
     Task<> DoShow() override;
     Task<> DoHide() override;
@@ -68,7 +68,7 @@ private:
     void OnAudioStateChange(bool isOn);
     void OnClickBackHome();
     Task<> CloseAndGoHome();
-    static void OnPopupBattleReport();
+    void OnPopupBattleReport() const;
 
     Ref<Button> btnHome;
     Ref<Button> btnReport;
@@ -88,6 +88,8 @@ private:
     Ref<GameObject> objAudioOn;
     Ref<GameObject> objAudioOff;
     Ref<Transform> debugAddSkillParent;
+
+    WorldRef _world;
 };
 
 }  // namespace hx
