@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "player/records/record_fwd.h"
 
 namespace hx {
+
+class BattleStatistics;
 
 /// What a journey leaves the player, as the settlement screen shows it.
 struct SettlementData {
@@ -17,6 +20,8 @@ struct SettlementData {
     int curDiff = 0;
     int curStage = 0;
     std::vector<EquipmentPtr> equipments;
+    /// The ledger of the journey's last fight, for its report.
+    std::shared_ptr<const BattleStatistics> statistics;
 };
 
 }  // namespace hx

@@ -2,6 +2,7 @@
 #include "app/gm_manager.h"
 #include "app/shader_property_ids.h"
 #include "battle/presentation/scenery/weather_control.h"
+#include "engine/ecs/world.h"
 #include "engine/render/line_renderer.h"
 #include "support/player_test.h"
 
@@ -20,6 +21,8 @@ TEST_F(BehavioursTest, TheJourneysWeatherShowsAndGradesTheScene) {
           - {name: hot, WeatherShaderControl: {Explosure: 0.5}}
     )")
                              ->GetComponent<WeatherControl>();
+    World fight;
+    control->SetWorld(fight);
     const auto grade = [this] {
         RunFrames();
         const ShaderValues& values = ShaderValues::Global();

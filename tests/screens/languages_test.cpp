@@ -17,6 +17,7 @@
 #include "engine/platform/virtual_screen.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/text.h"
+#include "player/records/battle_statistics.h"
 #include "screens/cards/equipment/equipment_view.h"
 #include "screens/cards/equipment/popup_equipment_detail_view.h"
 #include "screens/cards/groups/partner_view.h"
@@ -439,9 +440,9 @@ TEST_P(LanguagesTest, TheStripsOfTheLineupComeToRestWithWholeItems) {
 TEST_P(LanguagesTest, TheScreensOfAFightAndTheDayMapCanBeRead) {
     StartFight();
     ReadScreen();
-    Visit<SuspendView>(SuspendView::ViewModel([](int) {}));
+    Visit<SuspendView>(SuspendView::ViewModel(World::Default(), [](int) {}));
     Visit<PopupVolumeSettingView>();
-    Visit<BattleReportView>(0);
+    Visit<BattleReportView>(BattleReportView::ViewModel{World::Default().Held<BattleStatisticsLink>().statistics});
 
     // In two steps, since the bar takes the first experience for that of earlier days.
     World::Default().Singleton<DropSystem::Singleton>().AddExp(1);

@@ -192,7 +192,7 @@ void FightTest::StartSystems() {
     AddBattleSystems(world);
     world.GetSystem<TemplateManagerSystem>().Init();
     scene = GameObject::Create("Scene")->AddComponent<FightScene>();
-    scene->loader = AssetManager::Instance().GetNewDefaultLoader();
+    scene->SetLoader(AssetManager::Instance().GetNewDefaultLoader());
     EnterBattling();
 }
 
@@ -211,7 +211,7 @@ void FightTest::EnterBattling() {
     ECSScene::StateType = BattleStateType::Battling;
     ECSScene::battleStatistics->Clear();
     ECSScene::ResetSystems();
-    scene->seats.Fill();
+    scene->Seats().Fill();
     if (ECSScene::IsTestMode) return;
     InGameEventTriggerSystem::SetInGameEventRefreshData(ENDLESS_BATTLE_EVENT, BattleEventType::Normal);
 }

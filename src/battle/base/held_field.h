@@ -30,4 +30,23 @@ public:
     decltype(auto) operator[](size_t index) const { return Get()[index]; }
 };
 
+/// The live records that systems keep on their own entities, in the battle's world, for code outside the systems.
+struct HeldSingletons {
+    template <class Record>
+    static Record& GetSingletonComponent() {
+        return BattleWorldLink::Linked().Singleton<Record>();
+    }
+    /// Writes the record on the system's own entity, and adds it there when it is missing.
+    template <class SystemType, class Record>
+    static void SetSingletonComponent(const Record& record) {
+        World& world = BattleWorldLink::Linked();
+        const Entity owner = world.GetSystem<SystemType>().SystemEntity();
+        if (Record* held = world.TryGet<Record>(owner)) {
+            *held = record;
+        } else {
+            world.Add<Record>(owner, record);
+        }
+    }
+};
+
 }  // namespace hx

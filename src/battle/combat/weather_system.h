@@ -10,6 +10,7 @@ namespace hx {
 class WeatherSystem final : public System {
 public:
     /// Takes the weather of the player's journey.
+    static void Reset(World& world);
     static void Reset();
 
     static constexpr HeldField<BattleWeather, WeatherType, &BattleWeather::weatherType> weatherType{};

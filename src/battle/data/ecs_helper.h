@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/base/battle_world.h"
+#include "battle/base/held_field.h"
 #include "engine/core/math.h"
 #include "engine/ecs/world.h"
 
@@ -11,11 +11,12 @@ namespace hx {
 
 class Camera;
 
-/// Small services that all battle systems share.
+/// Small services that all battle systems share. The records that systems keep on their own entities come from
+/// `HeldSingletons`, for code outside the systems.
 ///
 /// The ground is the plane y = 0, and the camera looks down on it at a tilt about the x axis. Pictures face the camera,
 /// so "up" on screen is `BattleUpDir` rather than the world's y axis.
-class ECSHelper {
+class ECSHelper : public HeldSingletons {
 public:
     /// What follows from the camera's tilt and height in the constant table.
     struct CommonVectors {
@@ -74,23 +75,6 @@ public:
 
     /// Asks for the entity's scene object to be shown or hidden later in the frame.
     static void SetGOActive(Entity entity, bool isActive, World& world);
-
-    /// The live record that a system keeps on its own entity, for code outside the systems.
-    template <class Record>
-    static Record& GetSingletonComponent() {
-        return BattleWorldLink::Linked().Singleton<Record>();
-    }
-    /// Writes the record on the system's own entity, and adds it there when it is missing.
-    template <class SystemType, class Record>
-    static void SetSingletonComponent(const Record& record) {
-        World& world = BattleWorldLink::Linked();
-        const Entity owner = world.GetSystem<SystemType>().SystemEntity();
-        if (Record* held = world.TryGet<Record>(owner)) {
-            *held = record;
-        } else {
-            world.Add<Record>(owner, record);
-        }
-    }
 };
 
 }  // namespace hx

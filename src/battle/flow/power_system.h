@@ -20,9 +20,9 @@ public:
     static constexpr HeldField<PowerBarStatus, float, &PowerBarStatus::coolDown> coolDown{};
 
     /// The next update fills the bar for a new fight.
-    static void SetNeedResetPower() { _needResetPower = true; }
+    static void SetNeedResetPower() { Linked().needResetPower = true; }
     /// Overrides the constant table's recovery per second.
-    static void SetRecoverSpeed(float speed) { _inputRecoverSpeed = speed; }
+    static void SetRecoverSpeed(float speed) { Linked().inputRecoverSpeed = speed; }
 
     void OnUpdate() override;
 
@@ -30,8 +30,8 @@ private:
     void OnCreate() override;
     float HeroRecoverRate() const;
 
-    static constexpr HeldField<PowerBarStatus, float, &PowerBarStatus::inputRecoverSpeed> _inputRecoverSpeed{};
-    static constexpr HeldField<PowerBarStatus, bool, &PowerBarStatus::needResetPower> _needResetPower{};
+    /// The status of the linked battle, which the static names above take.
+    static PowerBarStatus& Linked();
 };
 
 }  // namespace hx

@@ -3,26 +3,13 @@
 #include <cmath>
 
 #include "app/shader_property_ids.h"
-#include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/commands/input_system.h"
 #include "engine/navigation/navigation_system.h"
 
 namespace hx {
 
-BattleClockRequests& TimeSystem::Requests() { return HeldRecord<BattleClockRequests>(); }
-
 void TimeSystem::SetSpeed(float speed) { Requests().SetSpeed(speed); }
-
-void TimeSystem::Pause() {
-    _isPause = true;
-    SetSpeed(0);
-}
-
-void TimeSystem::ResumePause() {
-    _isPause = false;
-    SetSpeed(1);
-}
 
 void TimeSystem::SetBattleMaxDuration(float time) {
     BattleClockRequests& requests = Requests();
@@ -35,8 +22,8 @@ float TimeSystem::GetBattleProgress() {
     return std::isnan(progress) ? 1 : Clamp01(progress);
 }
 
-void TimeSystem::Reset() {
-    Singleton& clock = ECSHelper::GetSingletonComponent<Singleton>();
+void TimeSystem::Reset(World& world) {
+    Singleton& clock = world.Singleton<Singleton>();
     clock.lastGameTime = clock.gameTime = 0;
 }
 

@@ -23,25 +23,26 @@ public:
         BattleTimeRemainLast{};
 
     /// The requested speed.
-    static float GameSpeed() { return _gameSpeed; }
+    static float GameSpeed() { return Requests().gameSpeed; }
     /// The speed in force, for the fight's animators, skeletons, effects and drop items to follow as they step.
     static const std::shared_ptr<Pace>& PresentationPace() { return Requests().presentationPace; }
-    static bool IsPause() { return _isPause; }
+    static bool IsPause() { return Requests().isPause; }
 
     /// While the fight runs, the clock overrules any request but a pause in its next frame.
     static void SetSpeed(float speed);
     static void ResetSpeed() { SetSpeed(1); }
-    static void SetSlowMode() { SetSpeed(_slowSpeed); }
-    static void SetSlowSpeed(float speed) { _slowSpeed = speed; }
-    static void Pause();
-    static void ResumePause();
+    static void SetSlowMode() { SetSpeed(Requests().slowSpeed); }
+    static void SetSlowSpeed(float speed) { Requests().slowSpeed = speed; }
+    static void Pause() { Requests().Pause(); }
+    static void ResumePause() { Requests().ResumePause(); }
 
     static void SetBattleMaxDuration(float time);
-    static float GetBattleMaxDuration() { return BattleMaxDuration; }
+    static float GetBattleMaxDuration() { return Requests().battleMaxDuration; }
     /// The share of the day that has passed; 1 for a day without length.
     static float GetBattleProgress();
 
     /// Sets the game time back to 0.
+    static void Reset(World& world);
     static void Reset();
 
     void OnUpdate() override;
@@ -50,11 +51,8 @@ private:
     void OnCreate() override;
     void RequestSpeedForFight() const;
 
+    /// The requests of the linked battle, which the static names above take.
     static BattleClockRequests& Requests();
-
-    static constexpr HeldField<BattleClockRequests, float, &BattleClockRequests::gameSpeed> _gameSpeed{};
-    static constexpr HeldField<BattleClockRequests, bool, &BattleClockRequests::isPause> _isPause{};
-    static constexpr HeldField<BattleClockRequests, float, &BattleClockRequests::slowSpeed> _slowSpeed{};
 };
 
 }  // namespace hx

@@ -2,8 +2,9 @@
 
 #include "app/audio/audio_player_manager.h"
 #include "app/events/battle_events.h"
-#include "battle/base/battle_world.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/records/battle_phase.h"
+#include "battle/data/records/level_up_lock.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/bars/hp_bar_view.h"
 #include "battle/hud/battle_main.h"
@@ -14,6 +15,7 @@
 #include "config/journey/event_type_template.h"
 #include "config/journey/stage_event_template.h"
 #include "engine/assets/prefab.h"
+#include "engine/core/error.h"
 #include "engine/core/fields.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/controls/button.h"
@@ -33,12 +35,15 @@ void BattleInfoView::Describe(Fields& fields) {
 }
 
 void BattleInfoView::OnInitStart() {
-    _world = WorldRef(BattleWorldLink::Linked());
+    const std::shared_ptr<WorldRef> given = Data().As<WorldRef>();
+    if (!given) throw Error("The battle's panel opens with the world of its fight");
+    _world = *given;
+    _world->Held<BattleHudLink>().hud = Ref<BattleHud>(this);
     battleMain = battleMainTemplate->Instantiate(battleMainParent)->GetComponent<BattleMain>();
     battleMain->SetWorld(*_world);
     hpBarViewTemplate->Instantiate(hpBarViewParent)->GetComponent<HPBarView>()->SetWorld(*_world);
     btnPause->onClick.Connect(*this, &BattleInfoView::OnClickPause);
-    if (const Ref<BattleStageHud> scene = BattleStageHud::Current()) {
+    if (const Ref<BattleStage>& scene = _world->Held<BattleStageLink>().stage) {
         scene->Subscribe<BattleEventStateHideBattleUI>(this, [this](auto) { OnHideBattleUI(); });
     }
 }
@@ -58,6 +63,11 @@ void BattleInfoView::OnShowDone() {
 
 void BattleInfoView::OnHideStart() { UIManager::Instance().ClearHpWarningObj(); }
 
+void BattleInfoView::OnCleanUp() {
+    // A HUD that opened for the next day has taken the link already.
+    if (_world && _world->Held<BattleHudLink>().hud.Get() == this) _world->Held<BattleHudLink>() = {};
+}
+
 void BattleInfoView::HidePauseButton() { btnPause->GetObject().SetActive(false); }
 
 void BattleInfoView::PlayTreasureBoxAnimation() { battleMain->PlayTreasureBoxAnimation(); }
@@ -75,16 +85,16 @@ Ref<Transform> BattleInfoView::UnitPosHintParent() const { return battleMain->un
 
 bool BattleInfoView::CanPause() const {
     // Pausing is a flag, not a count: of two that paused at once, the first to end would resume under the other.
-    if (BattlePhase::Current().isPlayingBossComing || BattleMain::IsLockUpdateExp) return false;
+    const BattlePhase& phase = _world->Held<BattlePhase>();
+    if (phase.isPlayingBossComing || _world->Held<LevelUpLock>().isLockUpdateExp) return false;
     if (_isOpeningPause || UIManager::Instance().TryGet<SuspendView>()) return false;
-    return BattlePhase::Current().stateType == BattleStateType::Prepare ||
-           BattlePhase::Current().stateType == BattleStateType::Battling;
+    return phase.stateType == BattleStateType::Prepare || phase.stateType == BattleStateType::Battling;
 }
 
 Task<> BattleInfoView::OnClickPause() {
     if (!CanPause()) co_return;
-    TimeSystem::Pause();
-    const SuspendView::ViewModel model([self = Ref<BattleInfoView>(this)](int op) {
+    _world->Held<BattleClockRequests>().Pause();
+    const SuspendView::ViewModel model(*_world, [self = Ref<BattleInfoView>(this)](int op) {
         if (self) self->OnSuspendCallback(op);
     });
     _isOpeningPause = true;

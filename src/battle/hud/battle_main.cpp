@@ -8,13 +8,15 @@
 #include "app/gm_manager.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/actor_spawn_event.h"
-#include "battle/data/ecs_helper.h"
+#include "battle/data/battle_stage.h"
+#include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_indicator.h"
 #include "battle/hud/battle_stage_hud.h"
 #include "battle/hud/day_life_widget.h"
 #include "battle/hud/widgets/battle_power_bar.h"
+#include "battle/hud/widgets/battle_scissor_amount_view.h"
 #include "battle/hud/widgets/count_down_behaviour.h"
 #include "engine/animation/clip_player.h"
 #include "engine/assets/prefab.h"
@@ -48,9 +50,8 @@ constexpr float BOX_WAIT_SECONDS = 0.2f;
 constexpr float BOX_RETURN_SECONDS = 0.8f;
 
 /// The journey's money, with what this fight has brought.
-int CurrentCoin() {
-    return ECSHelper::GetSingletonComponent<DropSystem::Singleton>().GetDropCoinCount() +
-           Me::Instance().Player->currency->Value();
+int CurrentCoin(const World& world) {
+    return world.Singleton<DropSystem::Singleton>().GetDropCoinCount() + Me::Instance().Player->currency->Value();
 }
 
 }  // namespace
@@ -74,9 +75,10 @@ void BattleMain::Awake() {
     indicator->main = this;
     if (_world) indicator->SetWorld(*_world);
     powerBar = powerBarTemplate->Instantiate(powerBarParent)->GetComponent<BattlePowerBar>();
+    if (_world) powerBar->SetWorld(*_world);
     sliderSpeed->SetValue(TimeSystem::defaultSlowSpeed);
     sliderSpeed->GetObject().SetActive(GMManager::Instance().IsEnable());
-    RefreshCoin();
+    if (_world) RefreshCoin();  // else it counts once it is given its fight
     expProgressInitColor = imageExpProgress->GetColor();
     SubscribeToBattle();
     UnlockUpdateExp();
@@ -86,10 +88,13 @@ void BattleMain::Awake() {
 void BattleMain::SetWorld(World& world) {
     _world = WorldRef(world);
     if (indicator) indicator->SetWorld(world);  // else it wakes later, and takes the world then
+    if (powerBar) powerBar->SetWorld(world);
+    if (const auto scissors = GetComponentInChildren<BattleScissorAmountView>(true)) scissors->SetWorld(world);
+    if (textCoin) RefreshCoin();
 }
 
 void BattleMain::SubscribeToBattle() {
-    const Ref<BattleStageHud> scene = BattleStageHud::Current();
+    const Ref<BattleStage>& scene = BattleStage::Current();
     if (!scene) return;
     scene->Subscribe<BattleEventStateHideBattleUI>(this, [this](auto) { OnHideBattleUI(); });
     scene->Subscribe<BattleEventStealCurrency>(this, [this](auto event) { OnStealCurrency(event.currency); });
@@ -103,22 +108,23 @@ void BattleMain::OnEnable() {
 }
 
 void BattleMain::Update() {
-    targetCoin = CurrentCoin();
-    if (BattlePhase::Current().stateType != BattleStateType::Battling) return;
+    targetCoin = CurrentCoin(*_world);
+    if (_world->Held<BattlePhase>().stateType != BattleStateType::Battling) return;
     const StagePtr stage = Me::Instance().GetCurStage();
     if (!stage || !stage->IsTutorialStage()) ShowTimeOfDay();
 }
 
 void BattleMain::ShowTimeOfDay() {
-    const float remain = TimeSystem::BattleTimeRemain;
-    dayLifeWidget->SetDayProgress(remain, TimeSystem::BattleMaxDuration);
+    const BattleClockRequests& clock = _world->Held<BattleClockRequests>();
+    const float remain = clock.battleTimeRemain;
+    dayLifeWidget->SetDayProgress(remain, clock.battleMaxDuration);
     bigCountDown->SetDayProgress(remain);
     const Ref<DayLifeBehaviour> night = UIManager::Instance().GetDayLifeBehaviour();
     if (night && remain > 0 && remain < DUSK_SECONDS) night->SetFadeInPercent(1 - remain / DUSK_SECONDS, DUSK_WEIGHT);
 }
 
 void BattleMain::OnPlayerSpawn() {
-    RefreshExp(DropSystem::playerExp->exp, false);
+    RefreshExp(HeroExp(), false);
     dayLifeWidget->PlayToDay();
 }
 
@@ -130,14 +136,14 @@ void BattleMain::OnHideBattleUI() {
     powerBar->GetObject().SetActive(false);
 }
 
-void BattleMain::OnSlider() { TimeSystem::SetSlowSpeed(sliderSpeed->Value()); }
+void BattleMain::OnSlider() { _world->Held<BattleClockRequests>().slowSpeed = sliderSpeed->Value(); }
 
 void BattleMain::PlayBossWarning() {
-    BattleStageHud::Current()->Loader().LoadTemplateSync(BOSS_WARNING_PATH, GetTransform());
+    _world->Held<BattleStageLink>().stage->Loader().LoadTemplateSync(BOSS_WARNING_PATH, GetTransform());
 }
 
 void BattleMain::RefreshCoin() {
-    targetCoin = CurrentCoin();
+    targetCoin = CurrentCoin(*_world);
     textCoin->SetText(std::to_string(targetCoin));
     textCoinAdd->GetObject().SetActive(false);
 }

@@ -31,8 +31,9 @@ public:
     /// Set from the crossing of a level until its choice has closed. The bar waits meanwhile.
     static constexpr HeldField<LevelUpLock, bool, &LevelUpLock::isLockUpdateExp> IsLockUpdateExp{};
 
-    static void LockUpdateExp() { IsLockUpdateExp = true; }
-    static void UnlockUpdateExp() { IsLockUpdateExp = false; }
+    /// These hold and free the bar of the linked battle.
+    static void LockUpdateExp();
+    static void UnlockUpdateExp();
 
     void Describe(Fields& fields) override;
 
@@ -77,6 +78,8 @@ private:
     GameObject& MakeFlyingBox();
 
     void RefreshCoin();
+    /// The experience of the hero of this HUD's fight.
+    int HeroExp() const;
     int ShownCoin() const;
     Routine RunCoinCounter();
 

@@ -1,9 +1,10 @@
 #include <algorithm>
 
-#include "battle/base/battle_world.h"
 #include "battle/combat/loot/drop_system.h"
+#include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
+#include "battle/data/records/level_up_lock.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/aiming/battle_indicator.h"
 #include "battle/hud/battle_main.h"
@@ -33,10 +34,12 @@ const HeroLevelTemplateExt& LevelAt(int exp) { return *HeroLevelTemplateManager:
 
 bool BattleMain::CanHeroChoose() const {
     const auto* hero = _world->TryGet<CombatComponent>(party::Hero(*_world));
-    return !BattlePhase::Current().isTestMode && hero && !hero->isHollyDead();
+    return !_world->Held<BattlePhase>().isTestMode && hero && !hero->isHollyDead();
 }
 
-bool BattleMain::HasExpAnimationToPlay() const { return currentExp < DropSystem::playerExp->exp; }
+int BattleMain::HeroExp() const { return _world->Held<HeroExperience>().playerExp.exp; }
+
+bool BattleMain::HasExpAnimationToPlay() const { return currentExp < HeroExp(); }
 
 void BattleMain::PlayLevelUpAnimation() { levelUpAnimation->Play(); }
 
@@ -58,7 +61,7 @@ void BattleMain::RefreshExp(int exp, bool forceFull) {
 }
 
 Routine BattleMain::RunExpBar() {
-    JumpExpBar(DropSystem::playerExp->exp);
+    JumpExpBar(HeroExp());
     while (true) {
         StepExpBar();
         co_await EndOfFrame();
@@ -72,12 +75,12 @@ void BattleMain::JumpExpBar(int exp) {
 }
 
 void BattleMain::StepExpBar() {
-    const int target = DropSystem::playerExp->exp;
+    const int target = HeroExp();
     if (target == 0) return;
     // The first experience to arrive is what earlier days have earned, and so opens no choice.
     if (_nowExp == 0) return JumpExpBar(target);
     // A choice that opened under another pause would be resumed by that one's end.
-    if (IsLockUpdateExp || TimeSystem::IsPause()) return;
+    if (_world->Held<LevelUpLock>().isLockUpdateExp || _world->Held<BattleClockRequests>().isPause) return;
 
     // Worked out wide: a hero's experience may lie anywhere up to the largest int.
     const auto behind = static_cast<float>(static_cast<double>(target) - currentExp);
@@ -96,11 +99,11 @@ void BattleMain::CrossLevel(const HeroLevelTemplateExt& reached) {
     RefreshExp(reached.LastLevelExp - 1, true);
     if (!CanHeroChoose()) return;
 
-    LockUpdateExp();
+    _world->Held<LevelUpLock>().isLockUpdateExp = true;
     PlayLevelUpAnimation();
-    TimeSystem::Pause();
+    _world->Held<BattleClockRequests>().Pause();
     indicator->ForceEndDrag();
-    Invoke(CHOICE_DELAY_SECONDS, [data = LevelupView::ViewData{reached.Level}] {
+    Invoke(CHOICE_DELAY_SECONDS, [data = LevelupView::ViewData{.CurrentLevel = reached.Level, .world = _world}] {
         UIManager::Instance().CreateAndShowPanelAsync<LevelupView>(data);
     });
 }

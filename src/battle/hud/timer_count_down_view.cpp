@@ -3,6 +3,7 @@
 #include "app/util/extension_text.h"
 #include "app/util/time_utils.h"
 #include "battle/data/records/battle_phase.h"
+#include "engine/ecs/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -17,7 +18,8 @@ REGISTER_COMPONENT(TimerCountDownView);
 
 void TimerCountDownView::Describe(Fields& fields) { fields("txtTimer", txtTimer)("imgTimer", imgTimer); }
 
-void TimerCountDownView::RunUntil(DateTime endTime) {
+void TimerCountDownView::RunUntil(World& world, DateTime endTime) {
+    _world = WorldRef(world);
     _endTime = endTime;
     _durationTime = endTime - TimeUtils::CurDateTime();
     _pauseTime = _pastTime = {};
@@ -25,8 +27,10 @@ void TimerCountDownView::RunUntil(DateTime endTime) {
 }
 
 void TimerCountDownView::OnInterval() {
-    if (BattlePhase::Current().stateType == BattleStateType::Prepare) _pauseTime += TICK;
-    if (BattlePhase::Current().stateType != BattleStateType::Battling) return;
+    if (!_world) return;
+    const BattleStateType phase = _world->Held<BattlePhase>().stateType;
+    if (phase == BattleStateType::Prepare) _pauseTime += TICK;
+    if (phase != BattleStateType::Battling) return;
     PostponeEnd();
     if (!_isRunning) return;
 

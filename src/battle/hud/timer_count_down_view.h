@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/date_time.h"
+#include "engine/ecs/world_ref.h"
 #include "ui/framework/ui_element.h"
 
 namespace hx {
@@ -21,8 +22,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// The owner then calls OnInterval once a second.
-    void RunUntil(DateTime endTime);
+    /// The owner then calls OnInterval once a second. The fight's phase tells which seconds count.
+    void RunUntil(World& world, DateTime endTime);
     void OnInterval();
 
 private:
@@ -37,6 +38,7 @@ private:
     TimeSpan _durationTime{};
     DateTime _endTime;
     bool _isRunning = false;
+    WorldRef _world;
 };
 
 }  // namespace hx

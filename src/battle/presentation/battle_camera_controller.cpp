@@ -6,6 +6,7 @@
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_phase.h"
 #include "config/constant_template.h"
+#include "engine/ecs/world.h"
 #include "engine/platform/virtual_screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
@@ -62,19 +63,19 @@ void BattleCameraController::UpdateViewInfo() {
     viewPointTopRight = main->ViewportPointToRay({1, 1}).HitGround().value_or(viewPointTopRight);
 }
 
-void BattleCameraController::UpdateViewSize(float size) {
+void BattleCameraController::UpdateViewSize(World& world, float size) {
     if (size < camera->orthographicSize) return;
     UpdateViewSizeRoutine.Stop();
-    UpdateViewSizeRoutine = GrowView(size);
+    UpdateViewSizeRoutine = GrowView(WorldRef(world), size);
 }
 
-Routine BattleCameraController::GrowView(float size) {
+Routine BattleCameraController::GrowView(WorldRef world, float size) {
     constexpr float DELAY = 0.5f;
     constexpr float SECONDS = 1;
     const float startSize = camera->orthographicSize;
     co_await Wait(DELAY);
     for (float elapsed = 0; elapsed < SECONDS;) {
-        if (!BattlePhase::Current().isPlayingBossComing) {
+        if (!world->Held<BattlePhase>().isPlayingBossComing) {
             elapsed += Time::Delta();
             camera->orthographicSize = Lerp(startSize, size, elapsed / SECONDS);
         }

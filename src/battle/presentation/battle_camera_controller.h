@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/routine.h"
 
@@ -23,8 +24,8 @@ public:
     /// Looks at the point from the present height, as far as the bounds allow.
     void LookAtPosition(Vec3 position);
 
-    /// Eases the view out to that size. It never narrows.
-    void UpdateViewSize(float size);
+    /// Eases the view out to that size, waiting while the fight's boss makes its entrance. It never narrows.
+    void UpdateViewSize(World& world, float size);
     void UpdateViewInfo();
 
     Ref<Camera> camera;
@@ -46,7 +47,7 @@ private:
     void Awake() override;
     void LateUpdate() override { UpdateViewInfo(); }
     void UpdateBounding(Vec2 size);
-    Routine GrowView(float size);
+    Routine GrowView(WorldRef world, float size);
 
     Routine UpdateViewSizeRoutine;
 };

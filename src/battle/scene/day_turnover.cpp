@@ -169,6 +169,7 @@ Task<> DayTurnover::EndJourney(SettlementData settlement) {
         me.Player->AddPlayTimesWithDifficulty(me.Player->currentStageId, difficulty);
     }
     me.SettleItem(settlement);
+    settlement.statistics = std::shared_ptr<BattleStatistics>(battleStatistics);
     co_await UIManager::Instance().CreateAndShowPanelAsync<SettlementView>(std::move(settlement));
     if (!IsDestroyed()) _stage->CleanEcs();
 }

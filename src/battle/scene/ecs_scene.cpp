@@ -8,7 +8,9 @@
 #include "battle/data/actor_spawn_event.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/battle_info_view.h"
+#include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/recycling/recycle_system.h"
+#include "battle/presentation/scenery/weather_control.h"
 #include "battle/scene/views/formation_view.h"
 #include "config/constant_template.h"
 #include "config/journey/stage_event_template.h"
@@ -38,16 +40,46 @@ void ECSScene::Reset() {
     IsTestMode = false;
 }
 
+void ECSScene::SetWorld(World& world) {
+    const bool wasLinked = _world->Held<BattleStageLink>().stage.Get() == this;
+    if (wasLinked) UnlinkFaces();
+    _world = WorldRef(world);
+    if (wasLinked) LinkFaces();
+}
+
+void ECSScene::LinkFaces() {
+    World& world = *_world;
+    world.Held<BattleStageLink>().stage = Ref<BattleStage>(this);
+    world.Held<BattleLineupLink>().lineup = LineupFace();
+    world.Held<BattleStageCameraLink>().camera = CameraFace();
+    world.Held<BattleStageHudLink>().hud = HudFace();
+    world.Held<DeveloperStageLink>().stage = DeveloperFace();
+}
+
+void ECSScene::UnlinkFaces() {
+    World& world = *_world;
+    if (world.Held<BattleStageLink>().stage.Get() != this) return;
+    world.Held<BattleStageLink>() = {};
+    world.Held<BattleLineupLink>() = {};
+    world.Held<BattleStageCameraLink>() = {};
+    world.Held<BattleStageHudLink>() = {};
+    world.Held<DeveloperStageLink>() = {};
+}
+
 void ECSScene::OnAwake() {
+    if (mainCameraController) {
+        const auto weather = mainCameraController->GetComponentInChildren<WeatherControl>(true);
+        if (weather) weather->SetWorld(*_world);
+    }
     spectacles = GetObject().AddComponent<BattleSpectacles>();
-    spectacles->Bind(Ref<SpectacleStage>(this));
+    spectacles->Bind(Ref<SpectacleStage>(_spectacleFace, *this));
     turnover = GetObject().AddComponent<DayTurnover>();
-    turnover->Bind(Ref<TurnoverStage>(this));
+    turnover->Bind(Ref<TurnoverStage>(_turnoverFace, *this));
 }
 
 Task<> ECSScene::OnStart() {
-    Link(this);
-    UIManager::Instance().SetFormationReadiness(Ref<FormationReadiness>(this));
+    LinkFaces();
+    UIManager::Instance().SetFormationReadiness(ReadinessFace());
     co_await EnteringStage();
     co_await LoadSceneObjects();
     if (IsDestroyed()) co_return;
@@ -89,7 +121,7 @@ Task<> ECSScene::LoadSceneObjects() {
 }
 
 Task<> ECSScene::LoadUI() {
-    battleInfoView = co_await UIManager::Instance().CreateAndShowPanelAsync<BattleInfoView>();
+    battleInfoView = co_await UIManager::Instance().CreateAndShowPanelAsync<BattleInfoView>(_world);
     if (!battleInfoView) co_return;
     battleInfoView->SetVisibility(false);
     _formationView = co_await UIManager::Instance().CreateAndShowPanelAsync<FormationView>();
@@ -152,8 +184,9 @@ void ECSScene::CleanEcs() {
 void ECSScene::OnSelfDestroy() {
     ClearChangeEvent();
     IsPlayingBossComing = false;
-    // A day that loaded in its place has taken the sounds already.
+    // A day that loaded in its place has taken the sounds and the links already.
     if (_world->Held<BattleStageLink>().stage.Get() == this) _world->Held<BattleAudio>() = {};
+    UnlinkFaces();
     if (loader) loader->ReleaseHandles();
 }
 

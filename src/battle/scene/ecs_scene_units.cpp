@@ -89,7 +89,8 @@ Entity ECSScene::AddCharacter(const CharacterInitData& initData) {
 
     const int partySize = JoinParty(world, unit, initData);
     if (mainCameraController)
-        mainCameraController->UpdateViewSize(ConstantTemplateManager::GetBattleCameraOrthographicSize(partySize - 1));
+        mainCameraController->UpdateViewSize(world,
+                                             ConstantTemplateManager::GetBattleCameraOrthographicSize(partySize - 1));
     return unit;
 }
 

@@ -63,7 +63,7 @@ TEST_F(Clock, PowerCanBeOverdrawnAndStopsAtItsMaximum) {
     PowerBar& bar = Single<PowerSystem::Singleton>();
     bar.power = 3;
     EXPECT_FALSE(bar.HasEnoughPower(3));
-    bar.CostPower(4);
+    bar.CostPower(4, world);
     RunSeconds(0.5f);
     EXPECT_EQ(bar.intPower(), -1);
     EXPECT_NEAR(PowerSystem::coolDown, 0.5f, 0.01f);
@@ -92,7 +92,7 @@ TEST_F(Clock, TheFightsStateEndsWithItsWorld) {
     WeatherSystem::weatherType = WeatherType::Rainy;
     TimeSystem::Pause();
     TimeSystem::SetSlowSpeed(0.5f);
-    Single<PowerSystem::Singleton>().CostPower(1);
+    Single<PowerSystem::Singleton>().CostPower(1, world);
     BattleMain::LockUpdateExp();
     RunFrames();
     ASSERT_EQ(TimeSystem::PresentationPace()->speed, 0);

@@ -1,9 +1,8 @@
 #include "app/behaviours/anti_safe_area.h"
 #include "app/behaviours/press_button.h"
 #include "app/util/time_utils.h"
+#include "battle/data/records/battle_phase.h"
 #include "battle/hud/timer_count_down_view.h"
-#include "battle/scene/battle_systems.h"
-#include "battle/scene/ecs_scene.h"
 #include "engine/ecs/world.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/image.h"
@@ -66,7 +65,7 @@ children:
 }
 
 TEST_F(SmallWidgetsTest, TheFightsCountDownLeavesOutTheTimeSpentOnTheLineup) {
-    LinkBattleWorld(World::Default());  // for the phase
+    World fight;
     TimeUtils::SetServerTimeInfo(0, 0);
     auto& timer = *Show(R"(
 rect: {}
@@ -75,13 +74,13 @@ children: [{name: txtTimer, Text: {}}, {name: imgTimer, Image: {type: filled}}]
 )")
                        ->GetComponent<TimerCountDownView>();
     const auto tick = [&](BattleStateType phase, int seconds) {
-        ECSScene::StateType = phase;
+        fight.Held<BattlePhase>().stateType = phase;
         for (int second = 0; second < seconds; ++second) {
             RunSeconds(1);
             timer.OnInterval();
         }
     };
-    timer.RunUntil(TimeUtils::CurDateTime() + std::chrono::milliseconds(10'500));
+    timer.RunUntil(fight, TimeUtils::CurDateTime() + std::chrono::milliseconds(10'500));
 
     tick(BattleStateType::Prepare, 4);
     tick(BattleStateType::Battling, 3);
@@ -89,7 +88,6 @@ children: [{name: txtTimer, Text: {}}, {name: imgTimer, Image: {type: filled}}]
     EXPECT_NEAR(Find<Image>("imgTimer").FillAmount(), 0.71f, 0.01f);
     tick(BattleStateType::Battling, 8);
     EXPECT_EQ(Find<Text>("txtTimer").GetText(), "战斗结束");
-    ECSScene::StateType = BattleStateType::None;
 }
 
 TEST_F(SmallWidgetsTest, APressButtonReportsPressAndReleaseOnlyWhileInteractable) {

@@ -203,7 +203,8 @@ void AbilitySystem::ResolveAtOnce(Entity skillEntity, AbilityComponent& ability,
     } else {
         queue.Load(flow);
     }
-    if (skill.SkillSpellType == SkillSpellType::Initiative) GetWorld().Singleton<PowerBar>().CostPower(skill.NeedPower);
+    if (skill.SkillSpellType == SkillSpellType::Initiative)
+        GetWorld().Singleton<PowerBar>().CostPower(skill.NeedPower, GetWorld());
     CreateAlertIfNeed(GetWorld(), skillEntity, ability, flow);
     ResetAbilityTrigger(GetWorld(), skillEntity, ability, false);
 }
@@ -225,7 +226,7 @@ void AbilitySystem::ResetAbilityTrigger(World& world, Entity skillEntity, Abilit
 void AbilitySystem::PayPowerIfDue(World& world, const AbilityComponent& ability, ExecutionComponent& run) {
     const SkillTemplateData& skill = ability.skillTemplateData();
     if (skill.SkillSpellType != SkillSpellType::Initiative || !run.canCostPower || run.hasCostPower) return;
-    world.Singleton<PowerBar>().CostPower(skill.NeedPower);
+    world.Singleton<PowerBar>().CostPower(skill.NeedPower, world);
     run.hasCostPower = true;
 }
 

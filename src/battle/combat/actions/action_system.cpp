@@ -1,7 +1,6 @@
 #include "battle/combat/actions/action_system.h"
 
 #include "app/events/battle_events.h"
-#include "battle/base/battle_world.h"
 #include "battle/combat/actions/health.h"
 #include "battle/combat/effects/bullet_effects.h"
 #include "battle/combat/effects/effect_visuals.h"
@@ -18,6 +17,7 @@
 #include "battle/data/records/render_data_component.h"
 #include "engine/core/error.h"
 #include "engine/ecs/local_transform.h"
+#include "engine/ecs/world.h"
 #include "player/records/battle_statistics.h"
 
 namespace hx {
@@ -50,7 +50,7 @@ void ActionSystem::OnCreate() {
     _numbers.emplace(GetWorld());
 }
 
-void ActionSystem::Reset() { BattleWorldLink::Linked().GetSystem<ActionSystem>()._numbers->Reset(); }
+void ActionSystem::Reset(World& world) { world.GetSystem<ActionSystem>()._numbers->Reset(); }
 
 void ActionSystem::OnUpdate() {
     if (GetWorld().Held<BattlePhase>().stateType != BattleStateType::Battling) return;

@@ -31,6 +31,7 @@ public:
     static constexpr int MAX_HOOK_DEPTH = 8;
 
     /// Drops the damage numbers that wait to be shown.
+    static void Reset(World& world);
     static void Reset();
 
     void OnUpdate() override;

@@ -1,8 +1,8 @@
 #include "battle/combat/bullets/entity_cache_system.h"
 
-#include "battle/base/battle_world.h"
 #include "battle/data/records/battle_phase.h"
 #include "engine/core/error.h"
+#include "engine/ecs/world.h"
 
 namespace hx {
 namespace {
@@ -24,7 +24,7 @@ void EntityCachePool::FillPool(World& world) {
     while (std::ssize(EntityQueue) < initSize) EntityQueue.push_back(world.Create());
 }
 
-void EntityCacheSystem::Reset() { BattleWorldLink::Linked().GetSystem<EntityCacheSystem>()._pool.Clear(); }
+void EntityCacheSystem::Reset(World& world) { world.GetSystem<EntityCacheSystem>()._pool.Clear(); }
 
 void EntityCacheSystem::OnCreate() { _pool = EntityCachePool(RESERVE_SIZE, GetWorld()); }
 

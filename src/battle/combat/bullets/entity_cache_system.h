@@ -27,6 +27,7 @@ private:
 class EntityCacheSystem final : public System {
 public:
     /// Empties the reserve, whose entities do not survive the clean-up between fights.
+    static void Reset(World& world);
     static void Reset();
 
     EntityCachePool& GetEntityCachePool() { return _pool; }

@@ -39,15 +39,16 @@ bool Fly(DropComponent& drop, Vec3& position, Vec3 hero, float deltaTime) {
 
 void DropSystem::OnCreate() { GetWorld().Add<LootLedger>(SystemEntity()); }
 
-void DropSystem::Reset() {
-    ECSHelper::GetSingletonComponent<LootLedger>().Reset();
-    playerExp->exp = 0;
-    playerExp->level = 1;
+void DropSystem::Reset(World& world) {
+    world.Singleton<LootLedger>().Reset();
+    ExpComponent& hero = world.Held<HeroExperience>().playerExp;
+    hero.exp = 0;
+    hero.level = 1;
 }
 
-void DropSystem::SetEventDropId(int firstDropId, int eventDropId,
+void DropSystem::SetEventDropId(World& world, int firstDropId, int eventDropId,
                                 std::span<const BattleEventTemplate::DropLimit_> dropLimits) {
-    auto& ledger = ECSHelper::GetSingletonComponent<LootLedger>();
+    auto& ledger = world.Singleton<LootLedger>();
     ledger.firstDropId = firstDropId;
     ledger.eventDropId = eventDropId;
     ledger.dropLimits.clear();

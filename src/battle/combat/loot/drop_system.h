@@ -18,9 +18,13 @@ public:
     /// A copy of the hero's record, for the HUD.
     static constexpr HeldField<HeroExperience, ExpComponent, &HeroExperience::playerExp> playerExp{};
 
+    /// Empties the world's ledger and sets the hero's copy back to the first level.
+    static void Reset(World& world);
     static void Reset();
 
     /// Hands over what the day's event drops, and how often each limited drop id may roll.
+    static void SetEventDropId(World& world, int firstDropId, int eventDropId,
+                               std::span<const BattleEventTemplate::DropLimit_> dropLimits);
     static void SetEventDropId(int firstDropId, int eventDropId,
                                std::span<const BattleEventTemplate::DropLimit_> dropLimits);
 

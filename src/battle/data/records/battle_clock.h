@@ -45,6 +45,15 @@ struct BattleClockRequests {
         gameSpeed = speed;
         changedThisFrame = true;
     }
+    /// Stops the fight until `ResumePause`, and holds it stopped against the fight's own requests.
+    void Pause() {
+        isPause = true;
+        SetSpeed(0);
+    }
+    void ResumePause() {
+        isPause = false;
+        SetSpeed(1);
+    }
 };
 
 }  // namespace hx

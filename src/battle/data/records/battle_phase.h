@@ -14,7 +14,7 @@ struct BattlePhase {
     /// A developer's fight: it never ends, and power recovers fast.
     bool isTestMode = false;
 
-    /// The record of the battle's world, for code outside the systems.
+    /// The record of the linked battle's world, for code outside the systems and views.
     static BattlePhase& Current();
 };
 

@@ -4,6 +4,7 @@
 
 #include "config/constant_template.h"
 #include "engine/core/math.h"
+#include "engine/ecs/world.h"
 
 namespace hx {
 
@@ -12,9 +13,9 @@ void PowerBar::ResetPower() {
         static_cast<float>(maxPower) * static_cast<float>(ConstantTemplateManager::Template().BattleStartPowerPercent);
 }
 
-void PowerBar::CostPower(int powerCost) {
+void PowerBar::CostPower(int powerCost, World& world) {
     power -= static_cast<float>(powerCost);
-    HeldRecord<PowerBarStatus>().coolDown = PowerBarStatus::COMMON_COOL_DOWN;
+    world.Held<PowerBarStatus>().coolDown = PowerBarStatus::COMMON_COOL_DOWN;
 }
 
 void PowerBar::RecoverPower(float deltaTime, float rate) {

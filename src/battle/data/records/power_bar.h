@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/base/held_field.h"
-
 namespace hx {
+
+class World;
 
 /// The power that the hero's active skills cost.
 struct PowerBar {
@@ -13,8 +13,8 @@ struct PowerBar {
 
     /// Fills the bar to the share that a fight starts with.
     void ResetPower();
-    /// May leave a debt. Starts the common cool-down.
-    void CostPower(int powerCost);
+    /// May leave a debt. Starts the common cool-down of the world's power status.
+    void CostPower(int powerCost, World& world);
     /// Exactly the cost is not enough.
     bool HasEnoughPower(int powerCost) const { return power > static_cast<float>(powerCost); }
     void RecoverPower(float deltaTime, float rate);

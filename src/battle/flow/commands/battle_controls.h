@@ -37,6 +37,7 @@ struct BattleControls {
     Ref<AttackControl> attackButton;
     Ref<MoveTargetMarks> moveTargetMarks;
 
+    /// The linked battle's, for code outside the systems and views.
     static BattleControls& Current();
 };
 

@@ -33,7 +33,7 @@ float CatchUpBonus(Vec3 position, Vec3 destination) {
 
 }  // namespace
 
-void CommandSystem::Reset() { ECSHelper::GetSingletonComponent<Singleton>().Reset(); }
+void CommandSystem::Reset(World& world) { world.Singleton<Singleton>().Reset(); }
 
 bool CommandSystem::MayBreakAbility(World& world, Entity unit, bool force) {
     return AbilitySystem::MayBreakWantedSkill(world, unit, force);

@@ -21,6 +21,8 @@ public:
     static constexpr float MoveCommandDirLength = 2;
     static constexpr float MoveCommandLengthSQ = MoveCommandDirLength * MoveCommandDirLength;
 
+    /// Forgets the world's friends and the player's commands.
+    static void Reset(World& world);
     static void Reset();
 
     /// Breaks the skill that the unit has prepared or is running. False when it may not be broken and `force` is off.

@@ -3,16 +3,14 @@
 #include <utility>
 
 #include "app/base/logging/log_manager.h"
-#include "battle/data/ecs_helper.h"
 #include "battle/flow/commands/battle_controls.h"
+#include "engine/ecs/world.h"
 #include "engine/input/input.h"
 
 namespace hx {
 namespace {
 
 const ILog& LOG = LogManager::GetLogger<InputSystem>();
-
-InputSystem::InputData& Record() { return ECSHelper::GetSingletonComponent<InputSystem::InputData>(); }
 
 /// The caller may hand in the record's own list.
 template <class T>
@@ -25,57 +23,57 @@ void Assign(std::vector<T>& list, std::span<const T> items) {
 void InputSystem::SetIndicatorInfo(std::span<const Entity> entities, const IndicatorInfo& indicatorInfo, Vec3 position,
                                    Vec3 dir) {
     SetAttack(indicatorInfo, position);
-    Assign(Record().targetEntities, entities);
-    Record().searchInfo.indicatorDir = dir;
+    Assign(Linked().targetEntities, entities);
+    Linked().searchInfo.indicatorDir = dir;
 }
 
 void InputSystem::SetAttack(const IndicatorInfo& indicatorInfo, Vec3 position) {
-    IndicatorSearchInfo& aim = Record().searchInfo;
+    IndicatorSearchInfo& aim = Linked().searchInfo;
     aim.indicatorInfo = indicatorInfo;
     aim.indicatorPosition = position;
     aim.indicatorEnable = true;
 }
 
 void InputSystem::ReleaseIndicator(bool isSuc) {
-    IndicatorSearchInfo& aim = Record().searchInfo;
+    IndicatorSearchInfo& aim = Linked().searchInfo;
     aim.indicatorEnable = false;
     aim.indicatorTrigger = isSuc;
-    _indicatorSkillTrigger = isSuc;
+    LinkedReleases().indicatorSkillTrigger = isSuc;
 }
 
 void InputSystem::SetCommand(std::span<const Entity> entities, Vec3 position, Quat quaternion) {
-    Assign(Record().targetEntities, entities);
-    Record().moveAttackInfo = {
+    Assign(Linked().targetEntities, entities);
+    Linked().moveAttackInfo = {
         .indicatorPosition = position, .indicatorQuaternion = quaternion, .indicatorEnable = true};
 }
 
-void InputSystem::PrepareMoveMultiTarget() { Record().moveAttackInfo.indicatorEnable = false; }
+void InputSystem::PrepareMoveMultiTarget() { Linked().moveAttackInfo.indicatorEnable = false; }
 
 void InputSystem::SetMoveAttackStartPosition(Vec3 /*position*/) { PrepareMoveMultiTarget(); }
 
 void InputSystem::UpdateMoveAttackOffset(std::span<const Entity> entities, std::span<const Vec3> offsets) {
-    Assign(Record().targetEntities, entities);
-    Assign(Record().targetEntitiesOffsets, offsets);
+    Assign(Linked().targetEntities, entities);
+    Assign(Linked().targetEntitiesOffsets, offsets);
 }
 
 void InputSystem::ReleaseMoveAttackIndicator(Vec3 position, bool isTrigger) {
-    IndicatorMoveAttackInfo& move = Record().moveAttackInfo;
+    IndicatorMoveAttackInfo& move = Linked().moveAttackInfo;
     move.indicatorPosition = position;
     move.indicatorEnable = false;
-    _indicatorMoveAttackTrigger = isTrigger;
+    LinkedReleases().indicatorMoveAttackTrigger = isTrigger;
 }
 
-bool InputSystem::InputDir(Vec3& dir) {
-    const Ref<MoveControl> joystick = BattleControls::Current().joystick;
+bool InputSystem::InputDir(World& world, Vec3& dir) {
+    const Ref<MoveControl> joystick = world.Held<BattleControls>().joystick;
     if (joystick && joystick->HasInputDir(dir)) return true;
     const Vec3 keys{Input::GetAxis(InputAxis::Horizontal), 0, Input::GetAxis(InputAxis::Vertical)};
     dir = Normalize(keys);
     return keys != VEC_ZERO;
 }
 
-bool InputSystem::InputAttack(bool& forceLockTarget) {
+bool InputSystem::InputAttack(World& world, bool& forceLockTarget) {
     forceLockTarget = false;
-    const Ref<AttackControl> button = BattleControls::Current().attackButton;
+    const Ref<AttackControl> button = world.Held<BattleControls>().attackButton;
     return button && button->GetAttackCommand(forceLockTarget);
 }
 

@@ -75,19 +75,19 @@ public:
     static void ReleaseMoveAttackIndicator(Vec3 position, bool isTrigger);
 
     /// The joystick's direction, or else the keyboard's. False when there is neither.
-    static bool InputDir(Vec3& dir);
+    static bool InputDir(World& world, Vec3& dir);
     /// Takes the attack button's one-shot command.
-    static bool InputAttack(bool& forceLockTarget);
+    static bool InputAttack(World& world, bool& forceLockTarget);
 
     void OnUpdate() override;
 
 private:
     void OnCreate() override;
 
-    /// A release waits here for the next update, whatever the HUD does meanwhile.
-    static constexpr HeldField<InputReleases, bool, &InputReleases::indicatorSkillTrigger> _indicatorSkillTrigger{};
-    static constexpr HeldField<InputReleases, bool, &InputReleases::indicatorMoveAttackTrigger>
-        _indicatorMoveAttackTrigger{};
+    /// The records that the static setters write: the linked battle's. A release waits in the second for the next
+    /// update, whatever the HUD does meanwhile.
+    static InputData& Linked();
+    static InputReleases& LinkedReleases();
 };
 
 }  // namespace hx

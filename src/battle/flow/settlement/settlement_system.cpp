@@ -5,7 +5,6 @@
 #include "app/audio/audio_player_manager.h"
 #include "app/base/assets/asset_loader.h"
 #include "app/events/battle_events.h"
-#include "battle/base/battle_world.h"
 #include "battle/combat/loot/drop_component.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/attributes/attribute_component.h"
@@ -22,6 +21,7 @@
 #include "battle/flow/tutorial_fight.h"
 #include "battle/flow/waves/in_game_event_trigger_system.h"
 #include "config/journey/stage_event_template.h"
+#include "engine/ecs/world.h"
 #include "player/stage_manager.h"
 #include "ui/framework/ui_manager.h"
 
@@ -47,18 +47,17 @@ bool IsBossDay() {
 
 }  // namespace
 
-void SettlementSystem::SetBattleProgress(BattleProgress progress) {
-    BattleOutcome& outcome = HeldRecord<BattleOutcome>();
+void SettlementSystem::SetBattleProgress(World& world, BattleProgress progress) {
+    BattleOutcome& outcome = world.Held<BattleOutcome>();
     outcome.forceProgress = progress;
     outcome.forceEnd = true;
 }
 
-void SettlementSystem::ForceWinLose(bool isWin) {
+void SettlementSystem::ForceWinLose(World& world, bool isWin) {
     if (IsTutorialFight()) {
-        SetBattleProgress(BattleProgress::Win);
+        SetBattleProgress(world, BattleProgress::Win);
         return;
     }
-    World& world = BattleWorldLink::Linked();
     const UnitCampType losers = isWin ? UnitCampType::Red : UnitCampType::Blue;
     HealthMarks& marks = world.Held<HealthMarks>();
     world.Each<AttributeComponent, UnitCamp>([&](Entity unit, AttributeComponent& attribute, UnitCamp side) {
@@ -153,7 +152,7 @@ bool SettlementSystem::IsEnemyStanding() {
 void SettlementSystem::PlayNightFade() {
     isPlayedNightFadeIn = true;
     UIManager::Instance().PlayDayLifeFadeIn();
-    if (const Ref<BattleHud> hud = BattleHud::Current()) hud->PlayToNight();
+    if (const Ref<BattleHud>& hud = GetWorld().Held<BattleHudLink>().hud) hud->PlayToNight();
 }
 
 void SettlementSystem::StepSequence() {
@@ -185,7 +184,7 @@ void SettlementSystem::StepSequence() {
 
 bool SettlementSystem::IsLootUnderWay() const {
     if (GetWorld().Count<DropComponent>() > 0) return true;
-    const Ref<BattleHud> hud = BattleHud::Current();
+    const Ref<BattleHud>& hud = GetWorld().Held<BattleHudLink>().hud;
     return hud && hud->HasExpAnimationToPlay();
 }
 
@@ -214,7 +213,7 @@ void SettlementSystem::HandOverWin() const {
 void SettlementSystem::FinishCollecting() {
     collectFruitFinish = true;
     if (collectEquipFinish) return;
-    if (const Ref<BattleHud> hud = BattleHud::Current()) hud->CloseBag();
+    if (const Ref<BattleHud>& hud = GetWorld().Held<BattleHudLink>().hud) hud->CloseBag();
     collectEquipFinish = true;
 }
 

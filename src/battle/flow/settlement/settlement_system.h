@@ -25,12 +25,15 @@ public:
     static constexpr float TIME_SEND_RESULT = 2.3f;
 
     /// It keeps the last outcome until the next fight's first check.
-    static BattleProgress CurrentProgress() { return HeldRecord<BattleOutcome>().currentProgress; }
+    static BattleProgress CurrentProgress(const World& world) { return world.Held<BattleOutcome>().currentProgress; }
+    static BattleProgress CurrentProgress();
 
     /// Imposes an outcome on the running fight.
+    static void SetBattleProgress(World& world, BattleProgress progress);
     static void SetBattleProgress(BattleProgress progress);
 
     /// A developer's shortcut: leaves the losing side at 1 HP and ends the waves. The tutorial is simply won.
+    static void ForceWinLose(World& world, bool isWin);
     static void ForceWinLose(bool isWin);
 
     /// Forgets that the loot was collected.

@@ -8,7 +8,6 @@
 #include "app/base/assets/asset_manager.h"
 #include "app/base/logging/log_manager.h"
 #include "battle/base/battle_define.h"
-#include "battle/base/battle_world.h"
 #include "battle/base/stage_data.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/combat/rescue/rescue_component.h"
@@ -28,6 +27,7 @@
 #include "config/battle/role_template.h"
 #include "config/constant_template.h"
 #include "engine/ecs/local_transform.h"
+#include "engine/ecs/world.h"
 #include "engine/render/camera.h"
 #include "player/me.h"
 #include "player/records/player_info.h"
@@ -71,8 +71,8 @@ void AddMonster(BattleStage& scene, int roleId, Vec2 position, bool isDropScisso
 }
 
 /// Puts an arrow on the screen's edge, where the wave will come from.
-void PlayRefreshMonsterHint(const Ref<BattleStage>& scene, float angle, Vec2 targetPosition) {
-    const Ref<BattleHud> hud = BattleHud::Current();
+void PlayRefreshMonsterHint(const Ref<BattleStage>& scene, const Ref<BattleHud>& hud, float angle,
+                            Vec2 targetPosition) {
     const Ref<Camera> camera = Camera::Main();
     if (!hud || !camera) return;
 
@@ -92,9 +92,9 @@ void PlayRefreshMonsterHint(const Ref<BattleStage>& scene, float angle, Vec2 tar
 
 }  // namespace
 
-void InGameEventTriggerSystem::SetInGameEventRefreshData(int battleEventId, BattleEventType battleEventType) {
+void InGameEventTriggerSystem::SetInGameEventRefreshData(World& world, int battleEventId,
+                                                         BattleEventType battleEventType) {
     BattleEventTemplateExt& row = BattleEventTemplateManager::Instance().Require(battleEventId);
-    World& world = BattleWorldLink::Linked();
     Singleton& schedule = world.Singleton<Singleton>();
     const std::vector<double>& distances = row.RecueRefreshDistances;
     const bool hasDistances = distances.size() >= 2;
@@ -202,7 +202,8 @@ void InGameEventTriggerSystem::RefreshMonster(Singleton& schedule, const Refresh
             {monsters[i]->roleId, center + (offset.x * outward + offset.y * sideways), i == carrier});
     }
     if (schedule.battleEventType == BattleEventType::Normal)
-        PlayRefreshMonsterHint(GetWorld().Held<BattleStageLink>().stage, angle, center);
+        PlayRefreshMonsterHint(GetWorld().Held<BattleStageLink>().stage, GetWorld().Held<BattleHudLink>().hud, angle,
+                               center);
 }
 
 void InGameEventTriggerSystem::AddQueuedMonsters() {

@@ -40,6 +40,7 @@ public:
     static constexpr std::string_view HintArrowPath = "Assets/Package/UI/Battle/Common/RefreshMonsterHintArrow.prefab";
 
     /// Loads the schedule of a fight.
+    static void SetInGameEventRefreshData(World& world, int battleEventId, BattleEventType battleEventType);
     static void SetInGameEventRefreshData(int battleEventId, BattleEventType battleEventType);
 
     void OnUpdate() override;

@@ -5,9 +5,9 @@
 #include "app/base/logging/log_manager.h"
 #include "app/events/battle_events.h"
 #include "app/util/extension_transform.h"
-#include "battle/base/battle_world.h"
 #include "battle/data/actor_spawn_event.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
@@ -18,6 +18,7 @@
 #include "battle/hud/aiming/indicator_info.h"
 #include "battle/hud/battle_main.h"
 #include "battle/hud/battle_stage_hud.h"
+#include "battle/hud/controls/battle_attack_indicator.h"
 #include "battle/hud/controls/battle_indicator_commander.h"
 #include "battle/hud/controls/battle_indicator_item_move.h"
 #include "battle/hud/controls/battle_move_indicator.h"
@@ -79,7 +80,6 @@ void BattleIndicator::Describe(Fields& fields) {
 }
 
 void BattleIndicator::Awake() {
-    BattleControls::Current().moveTargetMarks = this;
     rangeItem = MakeGroundObject(*templateIndicatorRange).GetComponent<BattleIndicatorItemRange>();
     attackItem = MakeGroundObject(*At(templateIndicators, 0)).GetComponent<BattleIndicatorItem>();
     attackRangeItem = MakeGroundObject(*templateIndicatorRange).GetComponent<BattleIndicatorItemRange>();
@@ -89,7 +89,7 @@ void BattleIndicator::Awake() {
     cancelArea->GetObject().SetActive(false);
     UpdateCancelArea();
 
-    const Ref<BattleStageHud> scene = BattleStageHud::Current();
+    const Ref<BattleStage>& scene = BattleStage::Current();
     if (!scene) return;
     const auto refresh = [this](const auto& event) { RefreshAll(event.entity); };
     scene->Subscribe<ActorSpawnPlayerEvent>(this, refresh);
@@ -99,8 +99,10 @@ void BattleIndicator::Awake() {
 
 void BattleIndicator::SetWorld(World& world) {
     _world = WorldRef(world);
+    world.Held<BattleControls>().moveTargetMarks = this;
     commanderIndicator->SetWorld(world);
     if (const auto joystick = GetComponentInChildren<BattleMoveIndicator>(true)) joystick->SetWorld(world);
+    if (const auto button = GetComponentInChildren<BattleAttackIndicator>(true)) button->SetWorld(world);
 }
 
 void BattleIndicator::OnDestroy() {
@@ -237,7 +239,7 @@ void BattleIndicator::HideAttackItems() {
 }
 
 void BattleIndicator::UpdateAttack() {
-    const bool isBattling = BattlePhase::Current().stateType == BattleStateType::Battling;
+    const bool isBattling = _world->Held<BattlePhase>().stateType == BattleStateType::Battling;
     attackButton->SetActive(isBattling && std::ranges::any_of(party::Living(*_world), [this](Entity unit) {
                                 return StandsIdle(*_world, unit);
                             }));

@@ -33,13 +33,14 @@ public:
     static constexpr float DragPosScale = 0.05f;
 
     /// Empty outside a fight.
-    static Ref<BattleIndicator> Instance() { return BattleControls::Current().moveTargetMarks.As<BattleIndicator>(); }
+    static Ref<BattleIndicator> Instance();
 
     void Describe(Fields& fields) override;
 
     /// The world of the fight that these controls steer, which the HUD's setup hands in. The commander and the joystick
     /// below take it too.
     void SetWorld(World& world);
+    World& GetWorld() const { return *_world; }
 
     /// Rebuilds the icons and the attack aim from the unit's skills. An aim in progress is cancelled.
     void RefreshAll(Entity entity);

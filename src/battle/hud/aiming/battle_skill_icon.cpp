@@ -8,6 +8,7 @@
 #include "config/battle/skill_template.h"
 #include "engine/animation/tween_animation.h"
 #include "engine/core/fields.h"
+#include "engine/ecs/world.h"
 #include "engine/render/material.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/controls/button.h"
@@ -41,6 +42,7 @@ void BattleSkillIcon::InitWithSkill(SkillTemplateExt& skill, Ref<BattleIndicator
                                     bool isDisplayMode) {
     templateData = &skill.GetData();
     _battleIndicator = std::move(indicator);
+    if (_battleIndicator) _world = WorldRef(_battleIndicator->GetWorld());
     _clickCallback = std::move(clickCallback);
     _isDisplayMode = isDisplayMode;
     textPowerCost->SetText(std::to_string(skill.NeedPower));
@@ -72,12 +74,13 @@ void BattleSkillIcon::Update() {
 }
 
 void BattleSkillIcon::CheckPower() {
-    _isPowerEnongh = PowerSystem::singletonData->intPower() >= templateData->NeedPower;
+    _isPowerEnongh = _world->Held<PowerBarStatus>().shown.intPower() >= templateData->NeedPower;
 }
 
 void BattleSkillIcon::CheckCoolDown() {
-    _isCoolDown = PowerSystem::coolDown > 0;
-    imageMask->SetFillAmount(Clamp01(PowerSystem::coolDown / PowerSystem::CommonCoolDown));
+    const float coolDown = _world->Held<PowerBarStatus>().coolDown;
+    _isCoolDown = coolDown > 0;
+    imageMask->SetFillAmount(Clamp01(coolDown / PowerSystem::CommonCoolDown));
 }
 
 void BattleSkillIcon::SetGray() {
@@ -94,7 +97,7 @@ void BattleSkillIcon::SetNoGray() {
 }
 
 bool BattleSkillIcon::TakesAim() const {
-    return !_isDisplayMode && _isInitiative && BattlePhase::Current().stateType == BattleStateType::Battling;
+    return !_isDisplayMode && _isInitiative && _world->Held<BattlePhase>().stateType == BattleStateType::Battling;
 }
 
 void BattleSkillIcon::OnBeginDrag(const PointerEventData& event) {

@@ -5,6 +5,7 @@
 
 #include "battle/hud/level_up/tips_data.h"
 #include "engine/assets/asset.h"
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/pointer/pointer_event.h"
 
@@ -70,6 +71,8 @@ private:
     Ref<Button> button;
 
     Ref<BattleIndicator> _battleIndicator;
+    /// The indicator's fight; none in display mode.
+    WorldRef _world;
     std::vector<Ref<Image>> _allChildImages;
     Vec2 _lastInputPosition{0};
     std::function<void()> _clickCallback;

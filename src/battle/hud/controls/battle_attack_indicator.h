@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/flow/commands/battle_controls.h"
+#include "engine/ecs/world.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/pointer/pointer_event.h"
 
@@ -16,9 +17,10 @@ class BattleAttackIndicator final : public Behaviour,
                                     public AttackControl {
 public:
     /// Empty while there is no button.
-    static Ref<BattleAttackIndicator> Instance() {
-        return BattleControls::Current().attackButton.As<BattleAttackIndicator>();
-    }
+    static Ref<BattleAttackIndicator> Instance();
+
+    /// Links the button into the world's controls, for its input system.
+    void SetWorld(World& world) { world.Held<BattleControls>().attackButton = this; }
 
     void Describe(Fields& fields) override;
 
@@ -31,7 +33,6 @@ public:
     void OnEndDrag(const PointerEventData& /*event*/) override { OnTouchEnd(); }
 
 private:
-    void Awake() override { BattleControls::Current().attackButton = this; }
     void Update() override;
 
     void OnTouchBegin(Vec2 position);

@@ -40,10 +40,12 @@ REGISTER_COMPONENT(BattleMoveIndicator);
 
 void BattleMoveIndicator::Describe(Fields& fields) { fields("moveBG", moveBG)("moveIndicator", moveIndicator); }
 
-void BattleMoveIndicator::Awake() {
-    BattleControls::Current().joystick = this;
-    originPosition = moveBG->AnchoredPosition();
+void BattleMoveIndicator::SetWorld(World& world) {
+    _world = WorldRef(world);
+    world.Held<BattleControls>().joystick = this;
 }
+
+void BattleMoveIndicator::Awake() { originPosition = moveBG->AnchoredPosition(); }
 
 bool BattleMoveIndicator::HasInputDir(Vec3& dir) const {
     dir = {inputDir.x, 0, inputDir.y};
@@ -67,7 +69,8 @@ void BattleMoveIndicator::FollowFinger() {
 
 void BattleMoveIndicator::FollowKeys() {
     Vec3 dir;
-    const bool isSteering = BattlePhase::Current().stateType == BattleStateType::Battling && InputSystem::InputDir(dir);
+    const bool isSteering =
+        _world->Held<BattlePhase>().stateType == BattleStateType::Battling && InputSystem::InputDir(*_world, dir);
     const bool wasSteering = std::exchange(_isSteeredByKeys, isSteering);
     if (isSteering) {
         Steer(*_world, {dir.x, dir.z});

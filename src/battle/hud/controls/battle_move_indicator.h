@@ -22,14 +22,15 @@ public:
     static constexpr float dragRadius = 175;
 
     /// Empty while there is no joystick.
-    static Ref<BattleMoveIndicator> Instance() { return BattleControls::Current().joystick.As<BattleMoveIndicator>(); }
+    static Ref<BattleMoveIndicator> Instance();
 
     void Describe(Fields& fields) override;
 
     bool HasInputDir(Vec3& dir) const override;
 
     /// The world of the fight whose hero it steers. The aiming controller hands it in.
-    void SetWorld(World& world) { _world = WorldRef(world); }
+    /// Links the joystick into the world's controls, for its input system.
+    void SetWorld(World& world);
 
     void OnPointerDown(const PointerEventData& event) override { OnTouchBegin(event); }
     void OnBeginDrag(const PointerEventData& event) override { OnTouchBegin(event); }

@@ -17,7 +17,10 @@ void BattleMarker::Awake() {
 }
 
 void BattleMarker::Update() {
-    if (BattlePhase::Current().stateType != BattleStateType::Battling) skeletonAnimation->GetObject().SetActive(false);
+    // A mark shows only while the fight of the units that it marks runs.
+    if (!_world || _world->Held<BattlePhase>().stateType != BattleStateType::Battling) {
+        skeletonAnimation->GetObject().SetActive(false);
+    }
 }
 
 void BattleMarker::SetTargetMode(Entity entity) {

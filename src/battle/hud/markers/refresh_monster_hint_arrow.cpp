@@ -45,7 +45,9 @@ void RefreshMonsterHintArrow::Start() {
 }
 
 void RefreshMonsterHintArrow::LateUpdate() {
-    if (BattlePhase::Current().stateType != BattleStateType::Battling || IsEnemyInView(*_world)) GetObject().Destroy();
+    if (_world->Held<BattlePhase>().stateType != BattleStateType::Battling || IsEnemyInView(*_world)) {
+        GetObject().Destroy();
+    }
 }
 
 }  // namespace hx

@@ -2,6 +2,7 @@
 
 #include "battle/hud/popups/report_rows.h"
 #include "engine/animation/tween_animation.h"
+#include "engine/core/error.h"
 #include "engine/core/fields.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/controls/button.h"
@@ -44,8 +45,10 @@ void BattleReportView::OnClickSort(SortType sortType) {
 }
 
 void BattleReportView::InitReportView() {
+    const std::shared_ptr<ViewModel> model = Data().As<ViewModel>();
+    if (!model || !model->statistics) throw Error("The battle report opens with the ledger that it reports on");
     std::vector<std::shared_ptr<ListReportItemView::ViewModel>> items;
-    for (const auto& row : MakeReportRows(BattleStatistics::Current(), _sortType)) {
+    for (const auto& row : MakeReportRows(*model->statistics, _sortType)) {
         items.push_back(std::make_shared<ListReportItemView::ViewModel>(row));
     }
     textNoneRecord->SetActive(items.empty());

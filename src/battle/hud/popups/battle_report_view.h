@@ -7,6 +7,7 @@
 
 namespace hx {
 
+class BattleStatistics;
 class Button;
 class ListViewBindingAdapter;
 class TweenAnimation;
@@ -17,6 +18,11 @@ public:
     static constexpr std::string_view LOCATION = "Assets/Package/UI/Battle/Settlement/BattleReport.prefab";
 
     enum class SortType { DamageOutput, DamageReceived, HealOutput };
+
+    /// The ledger to report on. Each opening hands a new one in, so that a view taken from the pool lists afresh.
+    struct ViewModel {
+        std::shared_ptr<const BattleStatistics> statistics;
+    };
 
     void Describe(Fields& fields) override;
     PanelType type() const override { return PanelType::Popup; }

@@ -62,7 +62,7 @@ void SettlementView::OnSetData() {
 
 void SettlementView::OnInitStart() {
     btnBack2Home->onClick.Connect(*this, &SettlementView::OnGoBackHome);
-    btnReport->onClick.Connect(*this, OnPopupDialogBattleReport);
+    btnReport->onClick.Connect(*this, &SettlementView::OnPopupDialogBattleReport);
     showPanel->GetTransform().SetLocalScale(VEC_ZERO);
 }
 
@@ -157,6 +157,8 @@ Task<> SettlementView::OnGoBackHome() {
     LoadHomeScene();
 }
 
-void SettlementView::OnPopupDialogBattleReport() { UIManager::Instance().CreateAndShowPanelAsync<BattleReportView>(0); }
+void SettlementView::OnPopupDialogBattleReport() const {
+    UIManager::Instance().CreateAndShowPanelAsync<BattleReportView>(BattleReportView::ViewModel{_data.statistics});
+}
 
 }  // namespace hx

@@ -43,7 +43,7 @@ private:
     Routine PopEquipmentIn();
 
     Task<> OnGoBackHome();
-    static void OnPopupDialogBattleReport();
+    void OnPopupDialogBattleReport() const;
 
     Ref<SkeletonGraphic> skeleton;
     Ref<Text> textCoin;

@@ -14,13 +14,16 @@
 #include "battle/hud/popups/popup_volume_setting_view.h"
 #include "config/battle/skill_template.h"
 #include "engine/animation/tween_animation.h"
+#include "engine/core/error.h"
 #include "engine/core/fields.h"
+#include "engine/ecs/world.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "player/me.h"
 #include "player/records/battle_result.h"
+#include "player/records/battle_statistics.h"
 #include "player/records/card_info.h"
 #include "player/records/player_info.h"
 #include "ui/cells/list_hero_skill_item_view.h"
@@ -63,19 +66,26 @@ void SuspendView::Describe(Fields& fields) {
 void SuspendView::Awake() {
     animContainer->GetTransform().SetLocalScale(VEC_ZERO);
     animCloseButton->GetTransform().SetLocalScale(VEC_ZERO);
-    if (GMManager::Instance().IsEnable() && BattlePhase::Current().stateType == BattleStateType::Prepare) {
-        Loader().LoadTemplateSync(DEBUG_ADD_SKILL_LOCATION, debugAddSkillParent);
-    }
+}
+
+void SuspendView::OnSetData() {
+    const std::shared_ptr<ViewModel> model = Data().As<ViewModel>();
+    if (!model) throw Error("The pause menu opens with the fight that it pauses");
+    _world = model->world;
+    Refresh();
 }
 
 void SuspendView::OnInitStart() {
+    if (GMManager::Instance().IsEnable() && _world->Held<BattlePhase>().stateType == BattleStateType::Prepare) {
+        Loader().LoadTemplateSync(DEBUG_ADD_SKILL_LOCATION, debugAddSkillParent);
+    }
     const PlayerInfo& player = *Me::Instance().Player;
     OnAudioStateChange(player.isAudioOn || player.isMusicOn);
     btnVolume->onClick.Connect(*this, &SuspendView::OnAudioClick);
     btnContinue->onClick.Connect(*this, &SuspendView::OnClickContinue);
     btnMask->onClick.Connect(*this, &SuspendView::OnClickContinue);
     btnHome->onClick.Connect(*this, &SuspendView::OnClickBackHome);
-    btnReport->onClick.Connect(*this, OnPopupBattleReport);
+    btnReport->onClick.Connect(*this, &SuspendView::OnPopupBattleReport);
     if (btnPopupOutside) btnPopupOutside->onClick.Connect(*this, &SuspendView::OnPopupOutside);
     OnPopupSkillIntroView(false);
 }
@@ -95,7 +105,7 @@ Task<> SuspendView::DoHide() {
 void SuspendView::InitSkillView(bool isShowEmptySlot) {
     listSkillView->SetItems(std::make_shared<ListHeroSkillView::List>());
     listSkillPassiveView->SetItems(std::make_shared<ListHeroSkillView::List>());
-    if (BattlePhase::Current().stateType == BattleStateType::Battling) {
+    if (_world->Held<BattlePhase>().stateType == BattleStateType::Battling) {
         ListBattleSkills();
     } else {
         ListSavedSkills(isShowEmptySlot);
@@ -103,7 +113,7 @@ void SuspendView::InitSkillView(bool isShowEmptySlot) {
 }
 
 void SuspendView::ListBattleSkills() {
-    const auto& hero = BattleStageHud::Current()->Result().playerActor;
+    const auto& hero = Data().As<ViewModel>()->world->Held<BattleStageHudLink>().hud->Result().playerActor;
     if (!hero) return;
     for (const int uniqueId : hero->actor.initiaiveSkills) {
         if (!SkillOf(uniqueId).GetData().IsAttack()) AddSkillItem(uniqueId, false, 1);
@@ -163,7 +173,7 @@ void SuspendView::OnPopupSkillIntroView(bool isShow) {
 void SuspendView::OnClickContinue() {
     if (IsClosing()) return;  // by now the clock may have been stopped by someone else
     if (const auto model = Data().As<ViewModel>(); model && model->CmdCallBack) model->CmdCallBack(0);
-    TimeSystem::ResumePause();
+    _world->Held<BattleClockRequests>().ResumePause();
     Close();
 }
 
@@ -179,7 +189,10 @@ void SuspendView::OnAudioStateChange(bool isOn) {
     objAudioOff->SetActive(!isOn);
 }
 
-void SuspendView::OnPopupBattleReport() { UIManager::Instance().CreateAndShowPanelAsync<BattleReportView>(0); }
+void SuspendView::OnPopupBattleReport() const {
+    const BattleReportView::ViewModel report{_world->Held<BattleStatisticsLink>().statistics};
+    UIManager::Instance().CreateAndShowPanelAsync<BattleReportView>(report);
+}
 
 void SuspendView::OnClickBackHome() {
     btnHome->SetInteractable(false);
@@ -199,12 +212,13 @@ void SuspendView::OnClickBackHome() {
 }
 
 Task<> SuspendView::CloseAndGoHome() {
+    const Ref<BattleStageHud> stage = Data().As<ViewModel>()->world->Held<BattleStageHudLink>().hud;
     co_await Close();
-    co_await OnBackHome();
+    co_await OnBackHome(stage);
 }
 
-Task<> SuspendView::OnBackHome() {
-    BattleStageHud::Current()->CleanEcs();
+Task<> SuspendView::OnBackHome(Ref<BattleStageHud> stage) {
+    stage->CleanEcs();
     co_await CoverBattleScene();
     Me::Instance().ClearAllBattleData();
     LoadHomeScene();

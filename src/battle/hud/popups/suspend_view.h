@@ -3,9 +3,12 @@
 #include <functional>
 #include <utility>
 
+#include "engine/ecs/world_ref.h"
 #include "ui/framework/ui_panel.h"
 
 namespace hx {
+
+class BattleStageHud;
 
 class Button;
 class CanvasGroup;
@@ -25,14 +28,16 @@ public:
         "Assets/Package/UI/Battle/Debug/SuspendDebugAddSkill.prefab";
 
     struct ViewModel {
-        explicit ViewModel(std::function<void(int)> action = {}) : CmdCallBack(std::move(action)) {}
+        ViewModel(World& battle, std::function<void(int)> action) : world(battle), CmdCallBack(std::move(action)) {}
 
+        /// The paused fight's, or the lineup's before it starts.
+        WorldRef world;
         /// Called with 0 when the player continues.
         std::function<void(int)> CmdCallBack;
     };
 
     /// Abandons the journey, which pays nothing, and loads the home scene.
-    static Task<> OnBackHome();
+    static Task<> OnBackHome(Ref<BattleStageHud> stage);
 
     void Describe(Fields& fields) override;
     PanelType type() const override { return PanelType::Popup; }
@@ -41,7 +46,8 @@ public:
     void Refresh() { InitSkillView(false); }
 
 protected:
-    void OnSetData() override { Refresh(); }
+    /// Takes the fight that the menu pauses, and lists its skills.
+    void OnSetData() override;
     void OnInitStart() override;
     Task<> DoShow() override;
     Task<> DoHide() override;
@@ -62,7 +68,7 @@ private:
     void OnAudioStateChange(bool isOn);
     void OnClickBackHome();
     Task<> CloseAndGoHome();
-    static void OnPopupBattleReport();
+    void OnPopupBattleReport() const;
 
     Ref<Button> btnHome;
     Ref<Button> btnReport;
@@ -82,6 +88,8 @@ private:
     Ref<GameObject> objAudioOn;
     Ref<GameObject> objAudioOff;
     Ref<Transform> debugAddSkillParent;
+
+    WorldRef _world;
 };
 
 }  // namespace hx

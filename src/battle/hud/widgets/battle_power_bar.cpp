@@ -2,9 +2,10 @@
 
 #include <utility>
 
-#include "battle/flow/power_system.h"
+#include "battle/data/records/power_bar.h"
 #include "engine/animation/tween_animation.h"
 #include "engine/core/fields.h"
+#include "engine/ecs/world.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -19,13 +20,16 @@ void BattlePowerBar::Describe(Fields& fields) {
     fields("intEnergyBar", intEnergyBar)("textEnergy", textEnergy)("textMaxEnergy", textMaxEnergy);
 }
 
-void BattlePowerBar::Awake() {
-    SetPowerCount(PowerSystem::singletonData->maxPower);
-    HideWantSkillPower();
+void BattlePowerBar::SetWorld(World& world) {
+    _world = WorldRef(world);
+    SetPowerCount(world.Held<PowerBarStatus>().shown.maxPower);
 }
 
+void BattlePowerBar::Awake() { HideWantSkillPower(); }
+
 void BattlePowerBar::Update() {
-    const PowerBar& power = PowerSystem::singletonData;
+    if (!_world) return;
+    const PowerBar& power = _world->Held<PowerBarStatus>().shown;
     imageBar->SetFillAmount(power.percent());
     const int points = power.intPower();
     if (std::exchange(lastIntPower, points) != points) textEnergy->SetText(std::to_string(points));
@@ -44,7 +48,8 @@ void BattlePowerBar::SetPowerCount(int powerCount) {
 }
 
 void BattlePowerBar::SetWantTriggerSkillPower(int power) {
-    const float fraction = static_cast<float>(power) / static_cast<float>(PowerSystem::singletonData->maxPower);
+    const float fraction =
+        static_cast<float>(power) / static_cast<float>(_world->Held<PowerBarStatus>().shown.maxPower);
     intEnergyBar->SetSize(HORIZONTAL, fraction * splitLineParent->Size().x);
     intEnergyBar->GetObject().SetActive(true);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {
@@ -14,6 +15,9 @@ class Text;
 class BattlePowerBar final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+
+    /// The fight whose bar it shows; it draws nothing before.
+    void SetWorld(World& world);
 
     void SetPowerCount(int powerCount);
     /// Marks what the skill that is being aimed will cost.
@@ -35,6 +39,7 @@ private:
 
     std::vector<Ref<GameObject>> splitLines;
     int lastIntPower = -1;
+    WorldRef _world;
 };
 
 }  // namespace hx

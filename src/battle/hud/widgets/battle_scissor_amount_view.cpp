@@ -1,7 +1,6 @@
 #include "battle/hud/widgets/battle_scissor_amount_view.h"
 
 #include "battle/combat/loot/drop_system.h"
-#include "battle/data/ecs_helper.h"
 #include "engine/animation/clip_player.h"
 #include "engine/core/fields.h"
 #include "engine/ecs/world.h"
@@ -15,7 +14,8 @@ REGISTER_COMPONENT(BattleScissorAmountView);
 void BattleScissorAmountView::Describe(Fields& fields) { fields("anim", anim)("scissorText", scissorText); }
 
 void BattleScissorAmountView::LateUpdate() {
-    const int count = ECSHelper::GetSingletonComponent<DropSystem::Singleton>().GetAvailableScissorCount();
+    if (!_world) return;
+    const int count = _world->Singleton<DropSystem::Singleton>().GetAvailableScissorCount();
     if (count == currentScissorCount) return;
     currentScissorCount = count;
     anim->Play();

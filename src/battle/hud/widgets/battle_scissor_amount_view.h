@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {
@@ -11,6 +12,8 @@ class Text;
 class BattleScissorAmountView final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    /// The fight whose ledger it counts; it shows nothing before.
+    void SetWorld(World& world) { _world = WorldRef(world); }
 
 private:
     void LateUpdate() override;
@@ -18,6 +21,7 @@ private:
     Ref<ClipPlayer> anim;
     Ref<Text> scissorText;
     int currentScissorCount = -1;
+    WorldRef _world;
 };
 
 }  // namespace hx

@@ -1,12 +1,12 @@
 #include "battle/presentation/effects/buff_special_effects.h"
 
-#include "battle/base/battle_world.h"
 #include "battle/data/attributes/attribute_component.h"
 #include "battle/data/records/render_data_component.h"
 #include "battle/presentation/bone_position_reader_system.h"
 #include "battle/presentation/effect_animation_manager.h"
 #include "engine/assets/prefab.h"
 #include "engine/ecs/local_transform.h"
+#include "engine/ecs/world.h"
 #include "engine/render/renderer.h"
 
 namespace hx {

@@ -1,6 +1,5 @@
 #include "battle/presentation/recycling/recycle_system.h"
 
-#include "battle/base/battle_world.h"
 #include "battle/data/records/battle_party.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/bullets/bullet_collision_data.h"
@@ -14,6 +13,7 @@
 #include "battle/presentation/effects/effect_delay_destroy.h"
 #include "battle/presentation/markers/hp_bar_behaviour.h"
 #include "battle/presentation/scene_object_pool.h"
+#include "engine/ecs/world.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
@@ -68,18 +68,15 @@ void RecycleSystem::OnUpdate() {
     if (GetWorld().Held<BattlePhase>().stateType != BattleStateType::None) Recycle(GetWorld());
 }
 
-void RecycleSystem::UpdateRecycle() { Recycle(BattleWorldLink::Linked()); }
-
 void RecycleSystem::Recycle(World& world) {
     if (world.Count<UnitRecycleEntity>() == 0) return;
     world.Each<UnitRecycleEntity>([&world](Entity entity, UnitRecycleEntity) { TearDown(world, entity); });
     DropGoneListeners(world);
 }
 
-void RecycleSystem::CleanECS() { MarkRecycleAll(); }
+void RecycleSystem::CleanECS(World& world) { MarkRecycleAll(world); }
 
-void RecycleSystem::MarkRecycleAll() {
-    World& world = BattleWorldLink::Linked();
+void RecycleSystem::MarkRecycleAll(World& world) {
     for (const Entity entity : world.AllEntities()) world.Add<UnitRecycleEntity>(entity);
 }
 

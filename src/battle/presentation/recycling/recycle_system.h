@@ -12,13 +12,13 @@ public:
 
     /// Tears down what is tagged, in the battle's world.
     static void UpdateRecycle();
+    static void Recycle(World& world);
 
     /// Wipes the battle: the next pass removes every entity.
+    static void CleanECS(World& world);
     static void CleanECS();
+    static void MarkRecycleAll(World& world);
     static void MarkRecycleAll();
-
-private:
-    static void Recycle(World& world);
 };
 
 }  // namespace hx

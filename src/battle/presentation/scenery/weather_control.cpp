@@ -4,6 +4,7 @@
 #include "app/util/extension_transform.h"
 #include "battle/combat/weather_system.h"
 #include "battle/data/battle_stage.h"
+#include "engine/ecs/world.h"
 #include "engine/scene/component_registry.h"
 
 namespace hx {
@@ -22,16 +23,19 @@ void WeatherControl::SetWeather(WeatherType weatherType) {
     Extension::SetVisible(windy, weatherType == WeatherType::Windy);
 }
 
-void WeatherControl::Awake() {
-    WeatherSystem::Reset();
-    SetWeather(WeatherSystem::weatherType);
+void WeatherControl::SetWorld(World& world) {
+    _world = WorldRef(world);
+    WeatherSystem::Reset(world);
+    SetWeather(world.Held<BattleWeather>().weatherType);
 }
 
 // The scene's controller may start after this component, so the subscription cannot be made in Start.
 void WeatherControl::Update() {
     if (_battle || !BattleStage::Current()) return;
     _battle = BattleStage::Current();
-    _battle->Subscribe<BattleEventWeatherChangeTest>(this, [this](auto) { SetWeather(WeatherSystem::weatherType); });
+    _battle->Subscribe<BattleEventWeatherChangeTest>(this, [this](auto) {
+        if (_world) SetWeather(_world->Held<BattleWeather>().weatherType);
+    });
 }
 
 void WeatherControl::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/weather/weather_type.h"
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {
@@ -12,6 +13,8 @@ class WeatherControl final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
 
+    /// Sets the fight's weather to the journey's, and shows it.
+    void SetWorld(World& world);
     /// A value that is no weather hides them all.
     void SetWeather(WeatherType weatherType);
 
@@ -22,13 +25,13 @@ public:
     Ref<GameObject> windy;
 
 protected:
-    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
     /// The controller whose bus it listens to, once there is one.
     Ref<BattleStage> _battle;
+    WorldRef _world;
 };
 
 }  // namespace hx

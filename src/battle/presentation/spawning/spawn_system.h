@@ -23,14 +23,16 @@ public:
     static constexpr std::string_view TreePath = "Assets/Package/Vfx/Battle/Tree/Tree.prefab";
     static constexpr std::string_view HintArrowPath = "Assets/Package/UI/Battle/Common/HintArrow.prefab";
 
-    static std::int64_t GenerateInstId() { return _instId.Get()++; }
-    static void ResetInstId() { _instId = SpawnInstIds::FIRST_INST_ID; }
+    /// Number the units of the linked battle.
+    static std::int64_t GenerateInstId();
+    static void ResetInstId();
 
     /// Gives a unit that is in the fight one more skill. Throws for a skill that it cannot have.
     static void AddAbility(int skillUniqueId, int skillLevel, World& world, Entity actorEntity);
 
     /// Teaches a skill, or raises it if the unit has it or its lower level. For a passive skill, a `level` below 1
     /// means one more than now.
+    static void RefreshSkillLevelInBattle(World& world, int skillUniqueId, int level, Entity actorEntity);
     static void RefreshSkillLevelInBattle(int skillUniqueId, int level, Entity actorEntity);
 
     /// A request that fails is logged, ends the frame's walk and is tried again in the next.
@@ -70,8 +72,6 @@ private:
     void WriteLocalTransform(Entity entity, GameObject& object);
     /// Gives the object its `EffectAnimationManager`, restarted if it has played before, at the battle's speed.
     EffectAnimationManager& BindEffectAnimation(Entity entity, GameObject& object, bool isNewObject);
-
-    static constexpr HeldField<SpawnInstIds, std::int64_t, &SpawnInstIds::nextInstId> _instId{};
 };
 
 }  // namespace hx

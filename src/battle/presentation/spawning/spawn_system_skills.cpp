@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/base/logging/log_manager.h"
-#include "battle/base/battle_world.h"
 #include "battle/data/records/buffs/buff_manager_component.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_component.h"
@@ -16,6 +15,7 @@
 #include "config/battle/skill_template.h"
 #include "config/battle/trigger_template.h"
 #include "engine/core/error.h"
+#include "engine/ecs/world.h"
 
 namespace hx {
 namespace {
@@ -89,8 +89,7 @@ void SpawnSystem::AddAbility(int skillUniqueId, int skillLevel, World& world, En
                        ability.IsCoolDownType());
 }
 
-void SpawnSystem::RefreshSkillLevelInBattle(int skillUniqueId, int level, Entity actorEntity) {
-    World& world = BattleWorldLink::Linked();
+void SpawnSystem::RefreshSkillLevelInBattle(World& world, int skillUniqueId, int level, Entity actorEntity) {
     auto& manager = world.Get<AbilityManagerComponent>(actorEntity);
     const SkillTemplateExt& row = SkillTemplateManager::Instance().Require(skillUniqueId);
     const SkillTemplateExt* lowerRow = SkillTemplateManager::Instance().GetSkillByIdLevel(row.SkillId, row.Level - 1);

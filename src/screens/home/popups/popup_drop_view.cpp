@@ -7,6 +7,7 @@
 #include "config/constant_template.h"
 #include "engine/scene/waits.h"
 #include "engine/ui/controls/button.h"
+#include "player/records/battle_statistics.h"
 #include "screens/home/popups/gift_cells.h"
 #include "ui/framework/ui_manager.h"
 
@@ -59,6 +60,9 @@ void PopupDropView::OnCloseClick() {
     Close();
 }
 
-void PopupDropView::OnPopupBattleReport() { UIManager::Instance().CreateAndShowPanelAsync<BattleReportView>(0); }
+void PopupDropView::OnPopupBattleReport() {
+    const BattleReportView::ViewModel report{std::shared_ptr<BattleStatistics>(HeldBattleStatistics{})};
+    UIManager::Instance().CreateAndShowPanelAsync<BattleReportView>(report);
+}
 
 }  // namespace hx

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/base/battle_define.h"
-#include "battle/base/held_field.h"
 #include "battle/data/component_lookup_container.h"
 #include "battle/data/formula/expression_handler.h"
 #include "battle/data/records/battle_weather.h"
@@ -19,9 +18,9 @@ namespace hx {
 namespace {
 
 /// How many stacks one application brings.
-int StackStep(int buffUniqueId) {
+int StackStep(int buffUniqueId, World& world) {
     const bool isChillInSnow = buffUniqueId == BattleDefine::WEATHER_SNOWY_BINGHUAN_BUFF_ID &&
-                               HeldRecord<BattleWeather>().weatherType == WeatherType::Snowy;
+                               world.Held<BattleWeather>().weatherType == WeatherType::Snowy;
     return isChillInSnow ? 2 : 1;
 }
 
@@ -54,7 +53,7 @@ void BuffComponent::Load(Entity buffEntity, int uniqueId, const ActionFlow& flow
                            ? ExpressionHandler::DealExpression(flow, attribute, combat, buff.ExpressionParser(), lookup)
                            : NeutralAmount(buff.TargetAttribute);
     }
-    actionFlow.buffStackCount = buffStackCount = StackStep(uniqueId);
+    actionFlow.buffStackCount = buffStackCount = StackStep(uniqueId, *lookup.world);
 }
 
 void BuffComponent::Refresh(Entity buffEntity, int uniqueId, const ActionFlow& flow,
@@ -75,7 +74,7 @@ void BuffComponent::Refresh(Entity buffEntity, int uniqueId, const ActionFlow& f
             break;
         case BuffRefreshType::AddStackRefreshTime: lifeTime = 0; [[fallthrough]];
         case BuffRefreshType::AddStackOnly:
-            buffStackCount = std::min(buffStackCount + StackStep(uniqueId), kind.MaxBuffStack);
+            buffStackCount = std::min(buffStackCount + StackStep(uniqueId, *lookup.world), kind.MaxBuffStack);
             break;
         case BuffRefreshType::ParamOverlay:
             if (buff.HasExpressionParser) break;

@@ -5,7 +5,6 @@
 
 #include "battle/base/battle_define.h"
 #include "battle/base/formula/expression_functions.h"
-#include "battle/base/held_field.h"
 #include "battle/data/component_lookup_container.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/alert_component.h"
@@ -25,6 +24,7 @@
 #include "engine/core/error.h"
 #include "engine/core/math.h"
 #include "engine/ecs/local_transform.h"
+#include "engine/ecs/world.h"
 
 namespace hx {
 namespace {
@@ -37,11 +37,12 @@ bool AppendUnique(std::vector<T>& list, T item) {
     return true;
 }
 
-bool Refuses(const CombatComponent& combat, const NegativeBuffImmunity& immunity, const BuffTemplateData& buff) {
+bool Refuses(const CombatComponent& combat, const NegativeBuffImmunity& immunity, const BuffTemplateData& buff,
+             World& world) {
     if (!buff.BuffTypeTemplateData().IsPositive && immunity.IsImmune()) return true;
     if (buff.BuffId == BattleDefine::BUFF_TYPE_ID_ZHONGDU) return combat.CanResistPoison();
     return buff.BuffId == BattleDefine::BUFF_TYPE_ID_ZHUOSHAO &&
-           HeldRecord<BattleWeather>().weatherType == WeatherType::Rainy;
+           world.Held<BattleWeather>().weatherType == WeatherType::Rainy;
 }
 
 std::optional<ActionPointType> ListenedActionPoint(const BuffTemplateData& buff) {
@@ -81,7 +82,7 @@ void BuffManagerComponent::AddBuff(Entity unit, int buffUniqueId, const ActionFl
                                    const ComponentLookupContainer& lookup) {
     const BuffTemplateData& applied = BuffTemplateAsset::Instance().GetItemTemplate(buffUniqueId);
     const BuffTypeTemplateData& kind = applied.BuffTypeTemplateData();
-    if (Refuses(lookup.combatLookup[unit], lookup.immunityLookup[unit], applied)) return;
+    if (Refuses(lookup.combatLookup[unit], lookup.immunityLookup[unit], applied, *lookup.world)) return;
     MarkDue(unit, lookup);
     modifyBuffDirty = true;
 
