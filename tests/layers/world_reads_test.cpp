@@ -113,6 +113,7 @@ const std::map<std::string, int> STILL_GLOBAL = {
     {"battle/combat/loot/drop_system.cpp", 2},
     {"battle/combat/loot/loot_ledger.cpp", 1},
     {"battle/data/battle_hud.cpp", 1},
+    {"battle/data/battle_random.cpp", 2},
     {"battle/data/battle_stage.cpp", 3},
     {"battle/data/ecs_helper.h", 3},
     {"battle/data/records/battle_phase.cpp", 2},

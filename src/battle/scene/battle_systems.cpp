@@ -18,6 +18,7 @@
 #include "battle/combat/rescue/rescue_system.h"
 #include "battle/combat/skills/execution_system.h"
 #include "battle/combat/weather_system.h"
+#include "battle/data/battle_random.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_outcome.h"
@@ -122,7 +123,9 @@ void LinkBattleWorld(World& world) {
     BattleWorldLink::Link(world);
     Hold<BattlePhase, BattleClockRequests, PowerBarStatus, BattleOutcome, InputReleases, BattleWeather, HeroExperience,
          ArmorTables, SpawnInstIds, LevelUpLock, BattleStageLink, BattleStatisticsLink, BattleControls, HealthMarks,
-         BattleSounds, BattleAudio>(world);
+         BattleSounds, BattleAudio, BattleRolls>(world);
+    // The tables fill the game's armour as they load, and a world beside it fights by the same.
+    if (World& game = BattleWorldLink::Game(); &game != &world) world.Held<ArmorTables>() = game.Held<ArmorTables>();
 }
 
 void AddBattleSystems(World& world) {
