@@ -16,7 +16,7 @@ using testing::ElementsAre;
 struct IdleBattle final : ECSScene {
     void OnAwake() override {
         ECSScene::OnAwake();
-        Link(this);
+        LinkFaces();
     }
 };
 
@@ -93,7 +93,7 @@ TEST_F(HostTest, AJourneysStartReportsTheTeam) {
 
 TEST_F(HostTest, AJourneysEndReportsTheLineupAndTheGainsEndingWithTheCoins) {
     journey().GenerateStageEvent(1, true);
-    GameObject::Create("Battle")->AddComponent<IdleBattle>()->stageFactor.difficulty = StageDifficulty::Elite;
+    GameObject::Create("Battle")->AddComponent<IdleBattle>()->StageFactor().difficulty = StageDifficulty::Elite;
     player().AddPlayTimesWithDifficulty(1, 2);
     GiveItem(CHARM, me().GetCard(200001, CardInfo::TYPE_PARTNER, true));
     me().AddDropItem(DropItemData{BOW, 1});

@@ -36,7 +36,7 @@ TEST_P(ShippedRolesTest, EachCastsAllItsSkills) {
     constexpr float SECONDS_TO_LAND = 2;
     constexpr float SECONDS_OF_A_FEW_SCRIPT_ROUNDS = 90;
     StartShippedFight();
-    scene->stageFactor.UnlockedAISkillLevel = 1;
+    scene->StageFactor().UnlockedAISkillLevel = 1;
 
     for (const RoleTemplate& role : RoleTemplateManager::Instance().Rows()) {
         if (role.Type != GetParam()) continue;

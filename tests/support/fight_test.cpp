@@ -202,7 +202,7 @@ Ref<FightScene> FightTest::ComposeFight(World& world, bool isDevelopers) {
     AddBattleSystems(world);
     world.GetSystem<TemplateManagerSystem>().Init();
     Ref<FightScene> scene = GameObject::Create("Scene")->AddComponent<FightScene>();
-    scene->loader = AssetManager::Instance().GetNewDefaultLoader();
+    scene->SetLoader(AssetManager::Instance().GetNewDefaultLoader());
     EnterBattling(*scene);
     return scene;
 }
@@ -222,7 +222,7 @@ void FightTest::EnterBattling(FightScene& scene) {
     ECSScene::StateType = BattleStateType::Battling;
     ECSScene::battleStatistics->Clear();
     ECSScene::ResetSystems();
-    scene.seats.Fill();
+    scene.Seats().Fill();
     if (ECSScene::IsTestMode) return;
     InGameEventTriggerSystem::SetInGameEventRefreshData(ENDLESS_BATTLE_EVENT, BattleEventType::Normal);
 }

@@ -25,7 +25,7 @@ public:
 private:
     void OnAwake() override {
         ECSScene::OnAwake();
-        Link(this);
+        LinkFaces();
     }
     Task<> OnStart() override { co_return; }
 };

@@ -36,7 +36,7 @@ void JourneyTest::OpenLineup(int day) {
 void JourneyTest::StartFight(int day) {
     journey().JumpToDay(day);
     LoadBattleScene();
-    game.WaitUntil("the hero", [] { return ECSScene::Instance() && scene().mainPlayer; });
+    game.WaitUntil("the hero", [] { return ECSScene::Instance() && scene().HeroBody(); });
 }
 
 Entity JourneyTest::UnitOf(int64_t cardId) {

@@ -14,7 +14,7 @@ class BattleHud {
 public:
     static constexpr std::string_view LOCATION = "Assets/Package/UI/Battle/BattleInfo.prefab";
 
-    /// Empty while the HUD's view is not open.
+    /// Empty while the HUD's view is not open. The view links itself into its world as it opens.
     static Ref<BattleHud> Current();
 
     virtual ~BattleHud() = default;
@@ -27,6 +27,11 @@ public:
     /// Night falls on the day strip, and the big countdown goes.
     virtual void PlayToNight() = 0;
     virtual Ref<Transform> UnitPosHintParent() const = 0;
+};
+
+/// The battle world's handle on the fight's HUD, from the moment its view opens until it closes.
+struct BattleHudLink {
+    Ref<BattleHud> hud;
 };
 
 }  // namespace hx

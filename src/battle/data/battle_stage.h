@@ -22,10 +22,8 @@ struct CharacterInitData;
 /// itself into the battle's world as it starts, so that nothing below it needs to know the scene.
 class BattleStage {
 public:
-    /// Empty outside the battle scene.
+    /// Empty outside the battle scene. The stage stays current until another links itself, or it is destroyed.
     static const Ref<BattleStage>& Current();
-    /// The stage stays current until another links itself, or it is destroyed.
-    static void Link(const Ref<BattleStage>& stage);
 
     virtual ~BattleStage() = default;
 

@@ -3,6 +3,7 @@
 #include "app/audio/audio_player_manager.h"
 #include "app/events/battle_events.h"
 #include "battle/base/battle_world.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/bars/hp_bar_view.h"
@@ -34,11 +35,12 @@ void BattleInfoView::Describe(Fields& fields) {
 
 void BattleInfoView::OnInitStart() {
     _world = WorldRef(BattleWorldLink::Linked());
+    _world->Held<BattleHudLink>().hud = Ref<BattleHud>(this);
     battleMain = battleMainTemplate->Instantiate(battleMainParent)->GetComponent<BattleMain>();
     battleMain->SetWorld(*_world);
     hpBarViewTemplate->Instantiate(hpBarViewParent)->GetComponent<HPBarView>()->SetWorld(*_world);
     btnPause->onClick.Connect(*this, &BattleInfoView::OnClickPause);
-    if (const Ref<BattleStageHud> scene = BattleStageHud::Current()) {
+    if (const Ref<BattleStage>& scene = _world->Held<BattleStageLink>().stage) {
         scene->Subscribe<BattleEventStateHideBattleUI>(this, [this](auto) { OnHideBattleUI(); });
     }
 }
@@ -57,6 +59,11 @@ void BattleInfoView::OnShowDone() {
 }
 
 void BattleInfoView::OnHideStart() { UIManager::Instance().ClearHpWarningObj(); }
+
+void BattleInfoView::OnCleanUp() {
+    // A HUD that opened for the next day has taken the link already.
+    if (_world && _world->Held<BattleHudLink>().hud.Get() == this) _world->Held<BattleHudLink>() = {};
+}
 
 void BattleInfoView::HidePauseButton() { btnPause->GetObject().SetActive(false); }
 
@@ -84,7 +91,7 @@ bool BattleInfoView::CanPause() const {
 Task<> BattleInfoView::OnClickPause() {
     if (!CanPause()) co_return;
     TimeSystem::Pause();
-    const SuspendView::ViewModel model([self = Ref<BattleInfoView>(this)](int op) {
+    const SuspendView::ViewModel model(*_world, [self = Ref<BattleInfoView>(this)](int op) {
         if (self) self->OnSuspendCallback(op);
     });
     _isOpeningPause = true;

@@ -23,8 +23,9 @@ public:
 
     void HidePauseButton();
 
-    /// The world of the fight that the HUD shows. The view takes the battle's world as it sets the HUD up, and hands
-    /// it to the parts that it builds; what is placed in the HUD later finds it here. Throws before the setup.
+    /// The world of the fight that the HUD shows. The view takes the battle's world as it sets the HUD up, links itself
+    /// into it as the fight's `BattleHud` until it closes, and hands it to the parts that it builds; what is placed in
+    /// the HUD later finds it here. Throws before the setup.
     World& GetWorld() const { return *_world; }
 
     void PlayTreasureBoxAnimation() override;
@@ -40,6 +41,7 @@ protected:
     void OnShowStart() override;
     void OnShowDone() override;
     void OnHideStart() override;
+    void OnCleanUp() override;
 
 private:
     bool CanPause() const;

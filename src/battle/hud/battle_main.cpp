@@ -8,6 +8,7 @@
 #include "app/gm_manager.h"
 #include "battle/combat/loot/drop_system.h"
 #include "battle/data/actor_spawn_event.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/flow/time_system.h"
@@ -89,7 +90,7 @@ void BattleMain::SetWorld(World& world) {
 }
 
 void BattleMain::SubscribeToBattle() {
-    const Ref<BattleStageHud> scene = BattleStageHud::Current();
+    const Ref<BattleStage>& scene = BattleStage::Current();
     if (!scene) return;
     scene->Subscribe<BattleEventStateHideBattleUI>(this, [this](auto) { OnHideBattleUI(); });
     scene->Subscribe<BattleEventStealCurrency>(this, [this](auto event) { OnStealCurrency(event.currency); });
@@ -133,7 +134,7 @@ void BattleMain::OnHideBattleUI() {
 void BattleMain::OnSlider() { TimeSystem::SetSlowSpeed(sliderSpeed->Value()); }
 
 void BattleMain::PlayBossWarning() {
-    BattleStageHud::Current()->Loader().LoadTemplateSync(BOSS_WARNING_PATH, GetTransform());
+    _world->Held<BattleStageLink>().stage->Loader().LoadTemplateSync(BOSS_WARNING_PATH, GetTransform());
 }
 
 void BattleMain::RefreshCoin() {

@@ -100,7 +100,7 @@ void BattleMain::CrossLevel(const HeroLevelTemplateExt& reached) {
     PlayLevelUpAnimation();
     TimeSystem::Pause();
     indicator->ForceEndDrag();
-    Invoke(CHOICE_DELAY_SECONDS, [data = LevelupView::ViewData{reached.Level}] {
+    Invoke(CHOICE_DELAY_SECONDS, [data = LevelupView::ViewData{.CurrentLevel = reached.Level, .world = _world}] {
         UIManager::Instance().CreateAndShowPanelAsync<LevelupView>(data);
     });
 }

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "battle/presentation/battle_stage_camera.h"
+#include "engine/core/ref.h"
 #include "engine/core/task.h"
 
 namespace hx {
 
-/// The day's stage as the HUD and its popups see it: what the field shows, and the fight's result, the level-up
-/// popups and the ways out of a fight that the HUD's buttons take.
-class BattleStageHud : public BattleStageCamera {
+struct BattleResult;
+
+/// The day's stage as the HUD and its popups see it: the fight's result, the level-up popups and the ways out of a
+/// fight that the HUD's buttons take. Its event bus and assets are the stage's, which the world links beside it.
+class BattleStageHud {
 public:
     /// Empty outside the battle scene.
-    static Ref<BattleStageHud> Current() { return BattleStage::Current().As<BattleStageHud>(); }
+    static Ref<BattleStageHud> Current();
+
+    virtual ~BattleStageHud() = default;
 
     /// Made for the hero as the fight starts, and replaced by the settlement's.
     virtual const BattleResult& Result() const = 0;
@@ -20,6 +24,11 @@ public:
     virtual Task<> DisposeBattleInfoUI() = 0;
     /// Clears the field of the lineup and of every entity.
     virtual void CleanEcs() = 0;
+};
+
+/// The battle world's handle on the current stage's HUD face.
+struct BattleStageHudLink {
+    Ref<BattleStageHud> hud;
 };
 
 }  // namespace hx

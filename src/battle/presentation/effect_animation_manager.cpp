@@ -1,6 +1,7 @@
 #include "battle/presentation/effect_animation_manager.h"
 
 #include "app/base/assets/asset_loader.h"
+#include "battle/data/battle_stage.h"
 #include "battle/presentation/battle_stage_camera.h"
 #include "engine/animation/skeleton/animator.h"
 #include "engine/animation/skeleton/skeleton_animation.h"
@@ -127,7 +128,7 @@ void EffectAnimationManager::CollectParts() {
 
 Ref<GameObject> EffectAnimationManager::CreateAttachment(std::string_view location) {
     CollectParts();  // beforehand, so that the attachment keeps its own look and order
-    return BattleStageCamera::Current()->Loader().LoadTemplateSync(location, GetTransform().GetChild(0));
+    return BattleStage::Current()->Loader().LoadTemplateSync(location, GetTransform().GetChild(0));
 }
 
 }  // namespace hx

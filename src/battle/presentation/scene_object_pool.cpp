@@ -1,6 +1,7 @@
 #include "battle/presentation/scene_object_pool.h"
 
 #include "app/base/assets/asset_loader.h"
+#include "battle/data/battle_stage.h"
 #include "battle/presentation/battle_stage_camera.h"
 
 namespace hx {
@@ -10,7 +11,7 @@ REGISTER_COMPONENT(SceneObjectPool);
 Ref<GameObject> SceneObjectPool::GetSceneObject(std::string_view path, bool& isNewObject, bool autoActive) {
     const auto found = _poolDict.find(path);
     isNewObject = found == _poolDict.end() || found->second.empty();
-    if (isNewObject) return BattleStageCamera::Current()->Loader().LoadTemplateSync(path);
+    if (isNewObject) return BattleStage::Current()->Loader().LoadTemplateSync(path);
 
     Ref<GameObject> object = std::move(found->second.front());
     found->second.pop_front();

@@ -18,6 +18,7 @@
 #include "battle/combat/rescue/rescue_system.h"
 #include "battle/combat/skills/execution_system.h"
 #include "battle/combat/weather_system.h"
+#include "battle/data/battle_hud.h"
 #include "battle/data/battle_random.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/records/battle_clock.h"
@@ -41,6 +42,8 @@
 #include "battle/flow/template_manager_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/flow/waves/in_game_event_trigger_system.h"
+#include "battle/hud/battle_stage_hud.h"
+#include "battle/presentation/battle_stage_camera.h"
 #include "battle/presentation/bone_position_reader_system.h"
 #include "battle/presentation/effects/battle_audio.h"
 #include "battle/presentation/effects/battle_sound_system.h"
@@ -57,6 +60,8 @@
 #include "battle/presentation/upkeep/clear_system.h"
 #include "battle/presentation/upkeep/position_follow_system.h"
 #include "battle/presentation/upkeep/visible_update_system.h"
+#include "battle/scene/developer_stage.h"
+#include "battle/scene/lineup/battle_lineup.h"
 #include "engine/navigation/navigation_system.h"
 #include "player/records/battle_statistics.h"
 
@@ -122,7 +127,8 @@ void Hold(World& world) {
 void LinkBattleWorld(World& world) {
     BattleWorldLink::Link(world);
     Hold<BattlePhase, BattleClockRequests, PowerBarStatus, BattleOutcome, InputReleases, BattleWeather, HeroExperience,
-         ArmorTables, SpawnInstIds, LevelUpLock, BattleStageLink, BattleStatisticsLink, BattleControls, HealthMarks,
+         ArmorTables, SpawnInstIds, LevelUpLock, BattleStageLink, BattleStageCameraLink, BattleStageHudLink,
+         BattleLineupLink, DeveloperStageLink, BattleHudLink, BattleStatisticsLink, BattleControls, HealthMarks,
          BattleSounds, BattleAudio, BattleRolls>(world);
     // The tables fill the game's armour as they load, and a world beside it fights by the same.
     if (World& game = BattleWorldLink::Game(); &game != &world) world.Held<ArmorTables>() = game.Held<ArmorTables>();

@@ -21,4 +21,9 @@ public:
     virtual void LoadStageData(const FormationItemInfo& stageItem) = 0;
 };
 
+/// The battle world's handle on what the developer's panels reach of the current day's scene.
+struct DeveloperStageLink {
+    Ref<DeveloperStage> stage;
+};
+
 }  // namespace hx

@@ -38,16 +38,42 @@ void ECSScene::Reset() {
     IsTestMode = false;
 }
 
+void ECSScene::SetWorld(World& world) {
+    const bool wasLinked = _world->Held<BattleStageLink>().stage.Get() == this;
+    if (wasLinked) UnlinkFaces();
+    _world = WorldRef(world);
+    if (wasLinked) LinkFaces();
+}
+
+void ECSScene::LinkFaces() {
+    World& world = *_world;
+    world.Held<BattleStageLink>().stage = Ref<BattleStage>(this);
+    world.Held<BattleLineupLink>().lineup = LineupFace();
+    world.Held<BattleStageCameraLink>().camera = CameraFace();
+    world.Held<BattleStageHudLink>().hud = HudFace();
+    world.Held<DeveloperStageLink>().stage = DeveloperFace();
+}
+
+void ECSScene::UnlinkFaces() {
+    World& world = *_world;
+    if (world.Held<BattleStageLink>().stage.Get() != this) return;
+    world.Held<BattleStageLink>() = {};
+    world.Held<BattleLineupLink>() = {};
+    world.Held<BattleStageCameraLink>() = {};
+    world.Held<BattleStageHudLink>() = {};
+    world.Held<DeveloperStageLink>() = {};
+}
+
 void ECSScene::OnAwake() {
     spectacles = GetObject().AddComponent<BattleSpectacles>();
-    spectacles->Bind(Ref<SpectacleStage>(this));
+    spectacles->Bind(Ref<SpectacleStage>(_spectacleFace, *this));
     turnover = GetObject().AddComponent<DayTurnover>();
-    turnover->Bind(Ref<TurnoverStage>(this));
+    turnover->Bind(Ref<TurnoverStage>(_turnoverFace, *this));
 }
 
 Task<> ECSScene::OnStart() {
-    Link(this);
-    UIManager::Instance().SetFormationReadiness(Ref<FormationReadiness>(this));
+    LinkFaces();
+    UIManager::Instance().SetFormationReadiness(ReadinessFace());
     co_await EnteringStage();
     co_await LoadSceneObjects();
     if (IsDestroyed()) co_return;
@@ -152,8 +178,9 @@ void ECSScene::CleanEcs() {
 void ECSScene::OnSelfDestroy() {
     ClearChangeEvent();
     IsPlayingBossComing = false;
-    // A day that loaded in its place has taken the sounds already.
+    // A day that loaded in its place has taken the sounds and the links already.
     if (_world->Held<BattleStageLink>().stage.Get() == this) _world->Held<BattleAudio>() = {};
+    UnlinkFaces();
     if (loader) loader->ReleaseHandles();
 }
 

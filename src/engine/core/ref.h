@@ -58,6 +58,11 @@ public:
         requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
     Ref(const Ref<U>& other) : _target(other.Get()), _life(other._life) {}
 
+    /// A handle to a part of an object, such as a member that gives a view of it: it lives and dies with the object.
+    template <class U>
+        requires std::convertible_to<U*, T*>
+    Ref(U& part, const Object& owner) : _target(&part), _life(owner._life) {}
+
     explicit operator bool() const { return _life.IsLive(); }
     /// Tells a handle whose target was destroyed from one that never had any.
     bool WasSet() const { return _life.generation != 0; }

@@ -174,8 +174,8 @@ TEST_F(Brains, ABrokenScriptWaitsOrIsReportedAndEndsWithItsUnit) {
 TEST_F(Brains, EveryBulletClipFiresHoweverTheClockPassesItsMoment) {
     EXPECT_EQ(DamageOfOneRun(FLURRY), 30);
     EXPECT_EQ(DamageOfOneRun(SNAP_SHOT), 10);
-    scene->stageFactor.AlertReduceSpeed = 0.1f;
-    scene->stageFactor.AlertReduceTimeAdd = 13;
+    scene->StageFactor().AlertReduceSpeed = 0.1f;
+    scene->StageFactor().AlertReduceTimeAdd = 13;
     EXPECT_EQ(DamageOfOneRun(LATE_SHOT), 20);
 }
 

@@ -126,7 +126,7 @@ TEST_F(GaugesTest, TheLastSecondsAreCountedWhileNightFalls) {
     EXPECT_NEAR(night->GetColor().a, 0.45f * 0.8f * DayLifeBehaviour::FadeInAlpha, 0.01f);
 
     // The clear circle stays on the hero when the camera looks elsewhere.
-    BattleCameraController& camera = *scene().mainCameraController;
+    BattleCameraController& camera = *scene().CameraRig();
     camera.SetFollowMode({});
     camera.GetTransform().SetPosition(camera.GetTransform().Position() + Vec3(6, 0, 4));
     game.RunFrames();

@@ -14,10 +14,14 @@
 #include "battle/flow/settlement/settlement_system.h"
 #include "battle/flow/time_system.h"
 #include "battle/hud/battle_main.h"
+#include "battle/hud/battle_stage_hud.h"
+#include "battle/presentation/battle_stage_camera.h"
 #include "battle/scene/battle_systems.h"
+#include "battle/scene/ecs_scene.h"
 #include "engine/core/jobs.h"
 #include "engine/ecs/system.h"
 #include "engine/ecs/world.h"
+#include "engine/scene/game_object.h"
 #include "player/records/battle_statistics.h"
 #include "support/engine_test.h"
 
@@ -81,6 +85,55 @@ TEST_F(BattleWorldTest, WorkersSharingAWalkFindTheFightsRecordsMade) {
     });
     SetJobThreadCount(0);
     EXPECT_EQ(reads, 5000);
+}
+
+/// A day's scene that loads nothing: it only links itself into its world as it starts.
+struct BareDay final : ECSScene {
+    Task<> OnStart() override {
+        LinkFaces();
+        co_return;
+    }
+};
+
+/// Whether every face of the world names the scene, or, for none, whether every link is empty.
+bool LinksOf(const World& world, const ECSScene* scene) {
+    const bool stage = world.Held<BattleStageLink>().stage.Get() == scene;
+    if (!scene) {
+        return stage && !world.Held<BattleStageLink>().stage.WasSet() &&
+               !world.Held<BattleLineupLink>().lineup.WasSet() &&
+               !world.Held<BattleStageCameraLink>().camera.WasSet() && !world.Held<BattleStageHudLink>().hud.WasSet() &&
+               !world.Held<DeveloperStageLink>().stage.WasSet();
+    }
+    return stage && world.Held<BattleLineupLink>().lineup && world.Held<BattleStageCameraLink>().camera &&
+           world.Held<BattleStageHudLink>().hud && world.Held<DeveloperStageLink>().stage;
+}
+
+// The next day's scene starts before the last one goes, and a test may run a second scene in a world of its own.
+TEST_F(BattleWorldTest, ADaysSceneLinksItsFacesIntoItsOwnWorldUntilItGoes) {
+    World& world = World::Default();
+    LinkBattleWorld(world);
+    World other;
+    const Ref<BareDay> first = GameObject::Create("First")->AddComponent<BareDay>();
+    const Ref<BareDay> apart = GameObject::Create("Apart")->AddComponent<BareDay>();
+    apart->SetWorld(other);
+    RunFrames();
+    EXPECT_TRUE(LinksOf(world, first.Get()));
+    EXPECT_TRUE(LinksOf(other, apart.Get()));
+    EXPECT_EQ(BattleStageCamera::Current(), BattleStageCamera::Of(world));
+    EXPECT_EQ(&BattleStageHud::Current()->Result(), &first->Result());
+
+    const Ref<BareDay> next = GameObject::Create("Next")->AddComponent<BareDay>();
+    RunFrames();
+    first->GetObject().Destroy();
+    RunFrames();
+    EXPECT_TRUE(LinksOf(world, next.Get()));
+    EXPECT_TRUE(LinksOf(other, apart.Get()));
+
+    next->GetObject().Destroy();
+    apart->GetObject().Destroy();
+    RunFrames();
+    EXPECT_TRUE(LinksOf(world, nullptr));
+    EXPECT_TRUE(LinksOf(other, nullptr));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(ECSSceneTest, AFinishedDayWaitsAndFightPaysOnce) {
     const Vec3 seat = model->GetTransform().Position();
     game.Tap(fight);
     game.Tap(fight);
-    game.WaitUntil("the hero", [] { return static_cast<bool>(scene().mainPlayer); });
+    game.WaitUntil("the hero", [] { return static_cast<bool>(scene().HeroBody()); });
 
     EXPECT_EQ(journey().CurrentDay, 2);
     EXPECT_EQ(Energy(), energy - journey().GetCostEnergy(1));
@@ -100,7 +100,7 @@ TEST_F(ECSSceneTest, CardsBringTheirWoundsAndTheFallenSitOut) {
     EXPECT_EQ(AttributesOf(MELEE).HP, 50);
     EXPECT_EQ(UnitOf(RANGED), Entity());
     // The hero's seat and the three partners', the fallen one's among them, are not free for newcomers.
-    EXPECT_EQ(scene().seats.formationGridPoses.size(), BattleDefine::formationGridPoses.size() - 4);
+    EXPECT_EQ(scene().Seats().formationGridPoses.size(), BattleDefine::formationGridPoses.size() - 4);
 }
 
 TEST_F(ECSSceneTest, NewFriendsFillTheInnermostRingByKindAndThenKeepToTheHero) {
@@ -108,7 +108,7 @@ TEST_F(ECSSceneTest, NewFriendsFillTheInnermostRingByKindAndThenKeepToTheHero) {
     EXPECT_EQ(scene().PopNextFormationGrid(true), Int2(1, 1));
     EXPECT_EQ(scene().PopNextFormationGrid(true), Int2(1, 5));
     EXPECT_EQ(scene().PopNextFormationGrid(false), Int2(1, 2));
-    scene().seats.formationGridPoses.clear();
+    scene().Seats().formationGridPoses.clear();
     EXPECT_EQ(scene().PopNextFormationGrid(true), Int2(0, 0));
 }
 
@@ -157,7 +157,7 @@ TEST_F(ECSSceneTest, DaysFollowOneAnotherAndANewJourneyFollowsAnAbandonedOne) {
         game.Tap("btnFight");
         game.Wait(1);
         if (FindShownView("AlertDialogView")) game.Tap("confirmButton");
-        game.WaitUntil("the hero", [] { return static_cast<bool>(scene().mainPlayer); });
+        game.WaitUntil("the hero", [] { return static_cast<bool>(scene().HeroBody()); });
         EXPECT_EQ(journey().CurrentDay, day);
     }
     TapThroughTo("FormationView");
@@ -165,7 +165,7 @@ TEST_F(ECSSceneTest, DaysFollowOneAnotherAndANewJourneyFollowsAnAbandonedOne) {
     game.Tap("SuspendView/btnHome");
     game.Tap("confirmButton");
     game.Tap("MallView/btnEnter");
-    game.WaitUntil("the hero", [] { return ECSScene::Instance() && scene().mainPlayer; });
+    game.WaitUntil("the hero", [] { return ECSScene::Instance() && scene().HeroBody(); });
     EXPECT_EQ(journey().CurrentDay, 1);
 }
 
@@ -183,7 +183,7 @@ TEST_F(ECSSceneTest, WinningTheLastDaySettlesAtTheDifficultyThatWasPlayed) {
 TEST_F(ECSSceneTest, ABossStopsTheClockWhileTheCameraVisitsIt) {
     StartFight();
 
-    const Transform& rig = scene().mainCameraController->GetTransform();
+    const Transform& rig = scene().CameraRig()->GetTransform();
     AddBoss({10, 0});
 
     game.WaitUntil(
@@ -192,7 +192,7 @@ TEST_F(ECSSceneTest, ABossStopsTheClockWhileTheCameraVisitsIt) {
     game.WaitUntil(
         "the end of the entrance", [] { return !ECSScene::IsPlayingBossComing; }, 6);
     EXPECT_FALSE(TimeSystem::IsPause());
-    EXPECT_NEAR(rig.Position().x, scene().mainPlayer->GetTransform().Position().x, 0.5f);
+    EXPECT_NEAR(rig.Position().x, scene().HeroBody()->GetTransform().Position().x, 0.5f);
 }
 
 TEST_F(ECSSceneTest, ABossThatArrivesUnderThePauseMenuWaitsForItsEnd) {
@@ -203,8 +203,7 @@ TEST_F(ECSSceneTest, ABossThatArrivesUnderThePauseMenuWaitsForItsEnd) {
     EXPECT_TRUE(TimeSystem::IsPause());
 
     game.Tap("btnContinue");
-    game.WaitUntil("the camera at the boss",
-                   [] { return scene().mainCameraController->GetTransform().Position().x > 9; });
+    game.WaitUntil("the camera at the boss", [] { return scene().CameraRig()->GetTransform().Position().x > 9; });
     game.WaitUntil("the fight", [] { return !TimeSystem::IsPause(); });
 }
 
@@ -215,7 +214,7 @@ TEST_F(ECSSceneTest, CaptivesAreHintedAtWithAScissorAndBecomeCardsInTheOrderOfTh
     World& world = World::Default();
     const std::vector<Entity> captives = world.Entities<RescueComponent>();
     ASSERT_EQ(captives.size(), 4U);
-    const auto heroPlace = [&] { return scene().mainPlayer->GetTransform().Position(); };
+    const auto heroPlace = [&] { return scene().HeroBody()->GetTransform().Position(); };
     world.Get<LocalTransform>(captives[0]).position = heroPlace() + VEC_RIGHT * 50.f;
     // The others further off, on the other side, so that the first is among the nearest, whose hints show.
     for (size_t index = 1; index < captives.size(); ++index)
@@ -261,7 +260,7 @@ TEST_F(ECSSceneTest, NoHintPointsAtACaptiveThatWouldFindTheLineupFull) {
     const std::vector<Entity> captives = world.Entities<RescueComponent>();
     ASSERT_FALSE(captives.empty());
     for (const Entity captive : captives)
-        world.Get<LocalTransform>(captive).position = scene().mainPlayer->GetTransform().Position() + VEC_RIGHT * 50.f;
+        world.Get<LocalTransform>(captive).position = scene().HeroBody()->GetTransform().Position() + VEC_RIGHT * 50.f;
     const auto arrow = world.Attached<RectTransform>(world.Get<RescueComponent>(captives[0]).hintEntity);
     Ledger().AddDropItem({.itemId = ConstantTemplateManager::Template().ITEM_SCISSOR, .count = 4});
 

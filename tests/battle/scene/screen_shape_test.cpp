@@ -50,7 +50,7 @@ TEST_P(ScreenShapeTest, StartUpRecordsTheWindowsShapeAndTheLineupFitsIt) {
     EXPECT_NEAR(background->AddComponent<UIFullAdapter>()->GetTransform().LocalScale().x, shape.backgroundCover, 1e-4f);
 
     OpenLineup();
-    const BattleCameraController& rig = *scene().mainCameraController;
+    const BattleCameraController& rig = *scene().CameraRig();
     const int rings = scene().HexFormation()->CalculateNumberOfHexes();
     EXPECT_NEAR(rig.camera->orthographicSize,
                 ConstantTemplateManager::GetFormationCameraOrthographicSizeByRings(rings) * shape.lineupWidening,

@@ -108,7 +108,7 @@ bool CampPilot::Step() {
     if (FindShownView("PopupHeroCardDetailsView")) return MayTry("press evolve", 12) && TryTap(_game, "btnEvolution");
 
     const Ref<FormationView> formation = UIManager::Instance().TryGet<FormationView>();
-    if (!formation || !formation->IsIdle() || !ECSScene::Instance() || !ECSScene::Instance()->isFormationReady)
+    if (!formation || !formation->IsIdle() || !ECSScene::Instance() || !ECSScene::Instance()->IsFormationReady())
         return false;
     if (formation->IsInShopView()) return Meet();
 

@@ -153,7 +153,7 @@ bool SettlementSystem::IsEnemyStanding() {
 void SettlementSystem::PlayNightFade() {
     isPlayedNightFadeIn = true;
     UIManager::Instance().PlayDayLifeFadeIn();
-    if (const Ref<BattleHud> hud = BattleHud::Current()) hud->PlayToNight();
+    if (const Ref<BattleHud>& hud = GetWorld().Held<BattleHudLink>().hud) hud->PlayToNight();
 }
 
 void SettlementSystem::StepSequence() {
@@ -185,7 +185,7 @@ void SettlementSystem::StepSequence() {
 
 bool SettlementSystem::IsLootUnderWay() const {
     if (GetWorld().Count<DropComponent>() > 0) return true;
-    const Ref<BattleHud> hud = BattleHud::Current();
+    const Ref<BattleHud>& hud = GetWorld().Held<BattleHudLink>().hud;
     return hud && hud->HasExpAnimationToPlay();
 }
 
@@ -214,7 +214,7 @@ void SettlementSystem::HandOverWin() const {
 void SettlementSystem::FinishCollecting() {
     collectFruitFinish = true;
     if (collectEquipFinish) return;
-    if (const Ref<BattleHud> hud = BattleHud::Current()) hud->CloseBag();
+    if (const Ref<BattleHud>& hud = GetWorld().Held<BattleHudLink>().hud) hud->CloseBag();
     collectEquipFinish = true;
 }
 

@@ -71,8 +71,8 @@ void AddMonster(BattleStage& scene, int roleId, Vec2 position, bool isDropScisso
 }
 
 /// Puts an arrow on the screen's edge, where the wave will come from.
-void PlayRefreshMonsterHint(const Ref<BattleStage>& scene, float angle, Vec2 targetPosition) {
-    const Ref<BattleHud> hud = BattleHud::Current();
+void PlayRefreshMonsterHint(const Ref<BattleStage>& scene, const Ref<BattleHud>& hud, float angle,
+                            Vec2 targetPosition) {
     const Ref<Camera> camera = Camera::Main();
     if (!hud || !camera) return;
 
@@ -202,7 +202,8 @@ void InGameEventTriggerSystem::RefreshMonster(Singleton& schedule, const Refresh
             {monsters[i]->roleId, center + (offset.x * outward + offset.y * sideways), i == carrier});
     }
     if (schedule.battleEventType == BattleEventType::Normal)
-        PlayRefreshMonsterHint(GetWorld().Held<BattleStageLink>().stage, angle, center);
+        PlayRefreshMonsterHint(GetWorld().Held<BattleStageLink>().stage, GetWorld().Held<BattleHudLink>().hud, angle,
+                               center);
 }
 
 void InGameEventTriggerSystem::AddQueuedMonsters() {

@@ -8,6 +8,7 @@
 #include "battle/base/battle_world.h"
 #include "battle/data/actor_spawn_event.h"
 #include "battle/data/attributes/attribute_component.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/combat_component.h"
 #include "battle/data/records/skills/ability_manager_component.h"
@@ -89,7 +90,7 @@ void BattleIndicator::Awake() {
     cancelArea->GetObject().SetActive(false);
     UpdateCancelArea();
 
-    const Ref<BattleStageHud> scene = BattleStageHud::Current();
+    const Ref<BattleStage>& scene = BattleStage::Current();
     if (!scene) return;
     const auto refresh = [this](const auto& event) { RefreshAll(event.entity); };
     scene->Subscribe<ActorSpawnPlayerEvent>(this, refresh);

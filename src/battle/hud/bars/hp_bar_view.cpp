@@ -4,6 +4,7 @@
 #include "app/base/logging/log_manager.h"
 #include "app/base/util/utils.h"
 #include "battle/data/actor_spawn_event.h"
+#include "battle/data/battle_stage.h"
 #include "battle/hud/battle_stage_hud.h"
 #include "battle/presentation/markers/hp_bar_behaviour.h"
 #include "config/battle/role_template.h"
@@ -32,8 +33,9 @@ std::string_view HPBarView::GetHpBarAsset(const CombatComponent& combat, UnitCam
     return isElite ? "HPBar_Eilte" : "HPBar_Enemy";
 }
 
-void HPBarView::Awake() {
-    if (const Ref<BattleStageHud> scene = BattleStageHud::Current()) {
+void HPBarView::SetWorld(World& world) {
+    _world = WorldRef(world);
+    if (const Ref<BattleStage>& scene = world.Held<BattleStageLink>().stage) {
         scene->Subscribe<ActorSpawnEvent>(this, [this](const ActorSpawnEvent& event) { OnActorSpawn(event); });
     }
 }
@@ -42,7 +44,7 @@ void HPBarView::OnActorSpawn(const ActorSpawnEvent& event) const {
     LOG.Info("OnActorSpawn Create HpBar");
     const std::string_view name = GetHpBarAsset(event.combat, event.campType, *event.roleTemplate);
     const std::string location = Utils::ConcatBundlePath("Vfx/Battle/Hp", name, "prefab");
-    AssetLoader& loader = BattleStageHud::Current()->Loader();
+    AssetLoader& loader = _world->Held<BattleStageLink>().stage->Loader();
     const Ref<GameObject> made = loader.LoadTemplateAsleep(location, event.actorObject->GetTransform());
     const auto bar = made->GetComponent<HPBarBehaviour>();
     bar->Init(*event.roleTemplate, event.abilityManager, event.combat.roleType, event.renderData.hpBarOffset);

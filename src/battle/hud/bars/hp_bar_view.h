@@ -19,12 +19,11 @@ public:
     static std::string_view GetHpBarAsset(const CombatComponent& combat, UnitCampType campType,
                                           const RoleTemplate& role);
 
-    /// The world whose units get the bars, which the HUD's setup hands in.
-    void SetWorld(World& world) { _world = WorldRef(world); }
+    /// The world whose units get the bars, which the HUD's setup hands in as it makes the view. From then on, every
+    /// unit that the world's stage spawns gets its bar.
+    void SetWorld(World& world);
 
 private:
-    void Awake() override;
-
     void OnActorSpawn(const ActorSpawnEvent& event) const;
 
     WorldRef _world;

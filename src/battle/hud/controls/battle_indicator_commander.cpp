@@ -12,6 +12,7 @@
 #include "battle/hud/controls/battle_indicator_item_move.h"
 #include "battle/hud/party.h"
 #include "battle/presentation/battle_camera_controller.h"
+#include "battle/presentation/battle_stage_camera.h"
 #include "config/constant_template.h"
 #include "engine/ecs/world.h"
 #include "engine/input/input.h"
@@ -150,7 +151,7 @@ void BattleIndicatorCommander::OnTouchMove(Vec2 position) {
     if (!isTouchMoveCamera) return;
     Transform& camera = Camera::Main()->GetTransform();
     const Vec3 wanted = camera.Position() - (GetTouchPosOnY0(position) - touchStartCameraPos);
-    camera.SetPosition(BattleStageHud::Current()->CameraRig()->BoundPosition(wanted));
+    camera.SetPosition(BattleStageCamera::Of(*_world)->CameraRig()->BoundPosition(wanted));
 }
 
 void BattleIndicatorCommander::OnTouchEnd(Vec2 position) {

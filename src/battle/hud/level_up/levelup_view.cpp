@@ -6,6 +6,7 @@
 #include "app/base/logging/log_manager.h"
 #include "app/events/battle_events.h"
 #include "app/language/language_tools.h"
+#include "battle/data/battle_stage.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/flow/commands/command_system.h"
 #include "battle/flow/time_system.h"
@@ -21,6 +22,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/assets/prefab.h"
 #include "engine/core/fields.h"
+#include "engine/ecs/world.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -39,8 +41,8 @@ namespace {
 
 const ILog& LOG = LogManager::GetLogger<LevelupView>();
 
-BattleActor& HeroActor() {
-    const auto& hero = BattleStageHud::Current()->Result().playerActor;
+BattleActor& HeroActor(const World& world) {
+    const auto& hero = world.Held<BattleStageHudLink>().hud->Result().playerActor;
     if (!hero) throw Error("A level-up needs a fight with a hero");
     return hero->actor;
 }
@@ -81,7 +83,7 @@ void LevelupView::OnDestroyed() {
 
 void LevelupView::FillChoices() {
     const int cellCount = static_cast<int>(skillsToSelect.size());
-    const std::vector<int> offer = RandomSkill(HeroActor(), _viewData.CurrentLevel, cellCount);
+    const std::vector<int> offer = RandomSkill(HeroActor(*_viewData.world), _viewData.CurrentLevel, cellCount);
     for (int index = 0; index < cellCount; ++index) {
         LevelupSelectSkillItem& cell = *skillsToSelect[index];
         const bool isFilled = index < std::ssize(offer);
@@ -94,7 +96,7 @@ void LevelupView::FillChoices() {
 }
 
 void LevelupView::FillHeldSkills() {
-    const BattleActor& actor = HeroActor();
+    const BattleActor& actor = HeroActor(*_viewData.world);
     At(itemSkills, 0)->GetObject().SetActive(false);
     for (const int uniqueId : actor.initiaiveSkills) {
         if (SkillTemplateExt& skill = SkillOf(uniqueId); !skill.GetData().IsAttack()) ShowActiveSkill(skill);
@@ -138,14 +140,14 @@ void LevelupView::OnRandomItemClick(int index, int skillUniqueId) {
 
     SkillTemplateExt& skill = SkillOf(skillUniqueId);
     // The hero's card takes the skill at the day's end, together with the experience that earned it.
-    HeroActor().AddOrReplaceSkill(skill);
+    HeroActor(*_viewData.world).AddOrReplaceSkill(skill);
     HideTips();
     FlyACard(index, skill);
 
     constexpr int ONE_LEVEL_UP = -1;
     const Entity hero = ECSHelper::GetSingletonComponent<CommandSystem::Singleton>().player;
     SpawnSystem::RefreshSkillLevelInBattle(skillUniqueId, ONE_LEVEL_UP, hero);
-    BattleStageHud::Current()->Publish(LearnNewSkillEvent{hero});
+    _viewData.world->Held<BattleStageLink>().stage->Publish(LearnNewSkillEvent{hero});
 }
 
 void LevelupView::FlyACard(int index, SkillTemplateExt& skill) {
@@ -172,9 +174,9 @@ void LevelupView::SkillLevelChange() {
 
 void LevelupView::Finish() {
     if (IsClosing()) return;
-    const int level = _viewData.CurrentLevel;
+    const ViewData data = _viewData;
     Close();
-    BattleStageHud::Current()->PlayLevelUpAttribute(level);
+    data.world->Held<BattleStageHudLink>().hud->PlayLevelUpAttribute(data.CurrentLevel);
 }
 
 TipsCallback LevelupView::TipsHandler() {

@@ -4,6 +4,7 @@
 
 #include "battle/hud/level_up/tips_data.h"
 #include "engine/assets/asset.h"
+#include "engine/ecs/world_ref.h"
 #include "ui/framework/ui_panel.h"
 
 namespace hx {
@@ -27,6 +28,8 @@ public:
     struct ViewData {
         /// The level just reached.
         int CurrentLevel = 0;
+        /// The fight's, whose hero learns the skill.
+        WorldRef world;
     };
 
     void Describe(Fields& fields) override;

@@ -15,6 +15,7 @@
 #include "config/battle/skill_template.h"
 #include "engine/animation/tween_animation.h"
 #include "engine/core/fields.h"
+#include "engine/ecs/world.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -103,7 +104,7 @@ void SuspendView::InitSkillView(bool isShowEmptySlot) {
 }
 
 void SuspendView::ListBattleSkills() {
-    const auto& hero = BattleStageHud::Current()->Result().playerActor;
+    const auto& hero = Data().As<ViewModel>()->world->Held<BattleStageHudLink>().hud->Result().playerActor;
     if (!hero) return;
     for (const int uniqueId : hero->actor.initiaiveSkills) {
         if (!SkillOf(uniqueId).GetData().IsAttack()) AddSkillItem(uniqueId, false, 1);
@@ -199,12 +200,13 @@ void SuspendView::OnClickBackHome() {
 }
 
 Task<> SuspendView::CloseAndGoHome() {
+    const Ref<BattleStageHud> stage = Data().As<ViewModel>()->world->Held<BattleStageHudLink>().hud;
     co_await Close();
-    co_await OnBackHome();
+    co_await OnBackHome(stage);
 }
 
-Task<> SuspendView::OnBackHome() {
-    BattleStageHud::Current()->CleanEcs();
+Task<> SuspendView::OnBackHome(Ref<BattleStageHud> stage) {
+    stage->CleanEcs();
     co_await CoverBattleScene();
     Me::Instance().ClearAllBattleData();
     LoadHomeScene();

@@ -3,9 +3,12 @@
 #include <functional>
 #include <utility>
 
+#include "engine/ecs/world_ref.h"
 #include "ui/framework/ui_panel.h"
 
 namespace hx {
+
+class BattleStageHud;
 
 class Button;
 class CanvasGroup;
@@ -25,14 +28,17 @@ public:
         "Assets/Package/UI/Battle/Debug/SuspendDebugAddSkill.prefab";
 
     struct ViewModel {
-        explicit ViewModel(std::function<void(int)> action = {}) : CmdCallBack(std::move(action)) {}
+        explicit ViewModel(World& battle, std::function<void(int)> action = {})
+            : CmdCallBack(std::move(action)), world(battle) {}
 
         /// Called with 0 when the player continues.
         std::function<void(int)> CmdCallBack;
+        /// The paused fight's, or the lineup's before it starts.
+        WorldRef world;
     };
 
     /// Abandons the journey, which pays nothing, and loads the home scene.
-    static Task<> OnBackHome();
+    static Task<> OnBackHome(Ref<BattleStageHud> stage);
 
     void Describe(Fields& fields) override;
     PanelType type() const override { return PanelType::Popup; }

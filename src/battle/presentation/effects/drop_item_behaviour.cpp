@@ -31,13 +31,13 @@ void DropItemBehaviour::Awake() {
     _usualOrder = _skeletonAnimation->sortingOrder;
 }
 
-void DropItemBehaviour::SetDropType(int itemId) {
+void DropItemBehaviour::SetDropType(int itemId, AssetLoader& loader) {
     const ItemTemplateExt& item = ItemTemplateManager::Instance().Require(itemId);
     const bool hasSkeleton = !item.DropSkinName.empty();
     if (hasSkeleton) {
         SetItemSkeleton(item);
     } else {
-        SetItemSprite(item);
+        SetItemSprite(item, loader);
     }
     _spriteRenderer->GetObject().SetActive(!hasSkeleton);
     _skeletonAnimation->GetObject().SetActive(hasSkeleton);
@@ -58,12 +58,12 @@ void DropItemBehaviour::SetItemSkeleton(const ItemTemplateExt& item) {
     figure.sortingOrder = liesAboveUnits ? RELIC_PACKAGE_ORDER : _usualOrder;
 }
 
-void DropItemBehaviour::SetItemSprite(const ItemTemplateExt& item) {
+void DropItemBehaviour::SetItemSprite(const ItemTemplateExt& item, AssetLoader& loader) {
     const int lastColor = static_cast<int>(QUALITY_COLORS.size()) - 1;
     ShaderValues& values = _spriteRenderer->Overrides();
     values.SetFloat(ShaderProperty::OutlineEnable, item.Quality >= FIRST_OUTLINED_QUALITY ? 1 : 0);
     values.SetColor(ShaderProperty::OutlineColor, QUALITY_COLORS[Clamp(item.Quality, 0, lastColor)]);
-    _spriteRenderer->SetSprite(BattleStageCamera::Current()->Loader().LoadAssetSync<Sprite>(item.IconPath));
+    _spriteRenderer->SetSprite(loader.LoadAssetSync<Sprite>(item.IconPath));
 }
 
 }  // namespace hx

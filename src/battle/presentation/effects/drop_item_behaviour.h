@@ -7,6 +7,7 @@
 
 namespace hx {
 
+class AssetLoader;
 class SkeletonAnimation;
 class SpriteRenderer;
 struct ItemTemplateExt;
@@ -17,7 +18,8 @@ class DropItemBehaviour final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
 
-    void SetDropType(int itemId);
+    /// A sprite's picture is loaded through the loader of the day's assets.
+    void SetDropType(int itemId, AssetLoader& loader);
     void SetSpeed(float speed);
     /// The skeleton follows the pace on top of its speed.
     void SetPace(std::shared_ptr<const Pace> pace);
@@ -25,7 +27,7 @@ public:
 private:
     void Awake() override;
     void SetItemSkeleton(const ItemTemplateExt& item);
-    void SetItemSprite(const ItemTemplateExt& item);
+    void SetItemSprite(const ItemTemplateExt& item, AssetLoader& loader);
 
     Ref<SkeletonAnimation> _skeletonAnimation;
     Ref<SpriteRenderer> _spriteRenderer;

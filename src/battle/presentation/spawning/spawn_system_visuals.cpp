@@ -178,7 +178,7 @@ void SpawnSystem::SpawnDropItem(const Request& request) {
     object.GetTransform().SetLocalScale(Vec3(request.spawn.scaleInWorld));
     const Ref<DropItemBehaviour> drop = object.GetComponentInChildren<DropItemBehaviour>();
     drop->GetTransform().SetLocalRotation(ECSHelper::GetStandardQuaternion());
-    drop->SetDropType(request.source.id);
+    drop->SetDropType(request.source.id, GetWorld().Held<BattleStageLink>().stage->Loader());
     drop->SetSpeed(1);
     drop->SetPace(GetWorld().Held<BattleClockRequests>().presentationPace);
     GetWorld().Attach(request.entity, drop);
@@ -206,7 +206,7 @@ void SpawnSystem::SpawnDamageNumber(const Request& request) {
 }
 
 void SpawnSystem::SpawnUnitPosHint(const Request& request) {
-    const Ref<BattleHud> hud = BattleHud::Current();
+    const Ref<BattleHud>& hud = GetWorld().Held<BattleHudLink>().hud;
     if (!hud) throw Error("SpawnUnitPosHint, BattleInfoView is null");
     GameObject& marker = Instantiate(GetWorld(), HintArrowPath, hud->UnitPosHintParent());
     marker.GetComponentInChildren<RescueHeaderUI>()->SetHeadImage(request.source.id);

@@ -62,4 +62,9 @@ public:
     virtual Task<> OnFightTest() = 0;
 };
 
+/// The battle world's handle on the current day's lineup.
+struct BattleLineupLink {
+    Ref<BattleLineup> lineup;
+};
+
 }  // namespace hx

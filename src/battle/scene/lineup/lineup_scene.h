@@ -9,7 +9,6 @@
 #include "battle/scene/lineup/battle_lineup.h"
 #include "engine/assets/asset.h"
 #include "player/records/record_fwd.h"
-#include "ui/framework/dialogs/formation_readiness.h"
 
 namespace hx {
 
@@ -23,43 +22,44 @@ class Sprite;
 class TeamCountLabel;
 
 /// The half of the battle scene's controller that works before the fight: it lays out the grid of seats, frames it,
-/// and keeps one model on it for each card of the player's lineup.
-class LineupScene : public SceneBase, public BattleLineup, public FormationReadiness {
+/// and keeps one model on it for each card of the player's lineup. The scene shows it to the screens over the lineup
+/// through its `BattleLineup` face.
+class LineupScene : public SceneBase {
 public:
     void Describe(Fields& fields) override;
 
-    bool IsFormationReady() const override { return isFormationReady; }
-    void SetFormationReady(bool isReady) override { isFormationReady = isReady; }
+    bool IsFormationReady() const { return isFormationReady; }
+    void SetFormationReady(bool isReady) { isFormationReady = isReady; }
 
-    Ref<hx::HexFormation> HexFormation() const override { return _hexFormation; }
-    Ref<hx::DragFormationLineupActor> DragFormationLineupActor() const override { return _dragFormationLineupActor; }
+    Ref<hx::HexFormation> HexFormation() const { return _hexFormation; }
+    Ref<hx::DragFormationLineupActor> DragFormationLineupActor() const { return _dragFormationLineupActor; }
 
-    int RefreshCamaraViewSize(int addCount, bool calculateRing) override;
-    void SetLinerBgVisible(bool isVisible) override;
+    int RefreshCamaraViewSize(int addCount, bool calculateRing);
+    void SetLinerBgVisible(bool isVisible);
 
     /// Lays a plain rectangle, with a title anchor and a team count, under the lineup. The day's scene has none, so
     /// there the anchor is empty and the two calls for the count do nothing.
     void GenerateLineupFormationArea(Rect defaultArea);
-    std::optional<Vec3> FormationTitleAnchor() const override;
-    void SetFormationTeamCountText(std::string countText) override;
-    void SetFormationTeamCountTextEffect(bool isLight, bool isActionOpen) override;
+    std::optional<Vec3> FormationTitleAnchor() const;
+    void SetFormationTeamCountText(std::string countText);
+    void SetFormationTeamCountTextEffect(bool isLight, bool isActionOpen);
 
-    const std::vector<Ref<ActorTrigger>>& GetTeammatesList() const override { return _teammates; }
-    int GetTeammatesCount() const override { return static_cast<int>(_teammates.size()); }
-    Ref<ActorTrigger> GetActorTrigger(int64_t id) const override;
+    const std::vector<Ref<ActorTrigger>>& GetTeammatesList() const { return _teammates; }
+    int GetTeammatesCount() const { return static_cast<int>(_teammates.size()); }
+    Ref<ActorTrigger> GetActorTrigger(int64_t id) const;
     /// Lists a model unless its card has one, or takes that card's model off the list.
     void SetTeammatesList(const Ref<ActorTrigger>& trigger, bool isAdd);
 
-    void RefreshActorInfo() override;
-    void OnTeammatesRevive() override;
-    Task<> ExchangeTeammateCharacter(int64_t uid) override;
-    void ClearChangeEvent() override;
+    void RefreshActorInfo();
+    void OnTeammatesRevive();
+    Task<> ExchangeTeammateCharacter(int64_t uid);
+    void ClearChangeEvent();
 
+protected:
     Ref<BattleCameraController> mainCameraController;
     /// While false, the lineup takes no drags. The cut scene sets it as it covers the screen and as it opens again.
     bool isFormationReady = false;
 
-protected:
     void SetLineupCameraLookAtPos(Vec3 lookAtPos, Vec3 centerPos);
     /// False when the area exists already.
     Task<bool> DrawLineupArea(Rect defaultArea);

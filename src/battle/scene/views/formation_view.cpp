@@ -11,6 +11,7 @@
 #include "app/language/language_tools.h"
 #include "app/scenes/scene_loader.h"
 #include "app/util/utils_screen.h"
+#include "battle/base/battle_world.h"
 #include "battle/data/battle_stage.h"
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/popups/suspend_view.h"
@@ -267,7 +268,7 @@ void FormationView::OnRevivePopupReturn(bool isRevive) {
 void FormationView::OnSuspend() {
     btnPause->SetEnabled(false);
     UIManager::Instance().CreateAndShowPanelAsync<SuspendView>(
-        SuspendView::ViewModel([self = Ref<FormationView>(this)](int op) {
+        SuspendView::ViewModel(BattleWorldLink::Linked(), [self = Ref<FormationView>(this)](int op) {
             if (self) self->OnSuspendCallback(op);
         }));
 }
