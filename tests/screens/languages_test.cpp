@@ -439,7 +439,7 @@ TEST_P(LanguagesTest, TheStripsOfTheLineupComeToRestWithWholeItems) {
 TEST_P(LanguagesTest, TheScreensOfAFightAndTheDayMapCanBeRead) {
     StartFight();
     ReadScreen();
-    Visit<SuspendView>(SuspendView::ViewModel([](int) {}));
+    Visit<SuspendView>(SuspendView::ViewModel(World::Default(), [](int) {}));
     Visit<PopupVolumeSettingView>();
     Visit<BattleReportView>(0);
 

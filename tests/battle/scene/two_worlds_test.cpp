@@ -19,6 +19,7 @@ constexpr int ARCHER_HERO = 400002;
 constexpr int GREEN_SLIME = 201001;
 constexpr int FLOWER_EATER = BattleDefine::ROLEID_SHIRENHUA_1;
 constexpr int FIGHT_FRAMES = 900;
+constexpr float EVEN_CHANCE = 0.5f;
 
 struct Placed {
     int roleId;
@@ -71,7 +72,13 @@ protected:
     static Fight Compose(World& world, const std::vector<Placed>& units) {
         Fight fight{&world, ComposeFight(world, true)};
         const BattleWorldLink::Lending lending(world);
-        for (const Placed& unit : units) fight.scene->AddCharacter(UnitData(unit.roleId, unit.position));
+        for (const Placed& placed : units) {
+            CharacterInitData unit = UnitData(placed.roleId, placed.position);
+            // Even chances, so that a roll drawn from the other fight's generator would change how a blow lands.
+            unit.attributeContainer.SetValue(AttributeType::Crit, EVEN_CHANCE);
+            unit.attributeContainer.SetValue(AttributeType::Dodge, EVEN_CHANCE);
+            fight.scene->AddCharacter(unit);
+        }
         return fight;
     }
 
