@@ -33,6 +33,16 @@ std::optional<Vec2> FindReachable(std::string_view name) {
 
 }  // namespace
 
+uint64_t HashFightFrame(const World& world, uint64_t hash) {
+    world.Each<AttributeComponent, Unit, LocalTransform>(
+        [&](Entity, const AttributeComponent& attributes, const Unit& unit, const LocalTransform& transform) {
+            const std::array state{static_cast<float>(unit.instId), transform.position.x, transform.position.z,
+                                   static_cast<float>(attributes.HP)};
+            hash = HashBytes({reinterpret_cast<const char*>(state.data()), sizeof state}, hash);
+        });
+    return hash;
+}
+
 GameDriver::GameDriver(DriverOptions options) : _options(std::move(options)), _host(std::make_shared<StandInHost>()) {
     if (!_options.dataFolder.empty()) _platform.dataFolder = _options.dataFolder;
     _platform.seed = _options.seed;
@@ -153,13 +163,6 @@ OffscreenSurface& GameDriver::Surface() {
     return *_surface;
 }
 
-void GameDriver::HashFight() {
-    World::Default().Each<AttributeComponent, Unit, LocalTransform>(
-        [this](Entity, const AttributeComponent& attributes, const Unit& unit, const LocalTransform& transform) {
-            const std::array state{static_cast<float>(unit.instId), transform.position.x, transform.position.z,
-                                   static_cast<float>(attributes.HP)};
-            _fightHash = HashBytes({reinterpret_cast<const char*>(state.data()), sizeof state}, _fightHash);
-        });
-}
+void GameDriver::HashFight() { _fightHash = HashFightFrame(World::Default(), _fightHash); }
 
 }  // namespace hx

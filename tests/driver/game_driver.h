@@ -17,6 +17,10 @@ namespace hx {
 
 class OffscreenSurface;
 class StandInHost;
+class World;
+
+/// Folds the state of every unit of the world's fight, as it stands after a frame, into the hash.
+uint64_t HashFightFrame(const World& world, uint64_t hash);
 
 struct DriverOptions {
     /// Empty gives a fresh folder that goes with the driver.

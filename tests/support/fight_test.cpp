@@ -145,7 +145,9 @@ void AddTemplates(const DataNode& templates) {
     }
 }
 
-void MakePlayer() {
+}  // namespace
+
+void FightTest::MakePlayer() {
     const auto player = std::make_shared<PlayerInfo>();
     player->BattleRandom = std::make_shared<FixedRandom>(BATTLE_SEED);
     player->DropRandom = std::make_shared<FixedRandom>(DROP_SEED);
@@ -158,8 +160,6 @@ void MakePlayer() {
     player->NoDropProb.emplace();
     Me::Instance().Player = player;
 }
-
-}  // namespace
 
 FightTest::FightTest() { LinkBattleWorld(world); }
 
@@ -175,25 +175,36 @@ void FightTest::StartFight(const std::string& moreRows) {
     AddFigure(fixture.Require("figure"));
     AddTemplates(fixture.Require("templates"));
     AssetManager::Instance().Init();
-    StartSystems();
+    StartSystems(false);
 }
 
 void FightTest::StartShippedFight() {
+    LoadShippedPackage();
+    StartSystems(true);
+}
+
+void FightTest::LoadShippedPackage() {
     Package::SetDefault(nullptr);
     AssetManager::Instance().Init();
     const Task<> loading = ConfigLoader::Load();
     ASSERT_TRUE(RunUntil([&] { return loading.IsDone(); }));
-    ECSScene::IsTestMode = true;
-    StartSystems();
 }
 
-void FightTest::StartSystems() {
+void FightTest::StartSystems(bool isDevelopers) {
     MakePlayer();
+    scene = ComposeFight(world, isDevelopers);
+}
+
+Ref<FightScene> FightTest::ComposeFight(World& world, bool isDevelopers) {
+    LinkBattleWorld(world);
+    const BattleWorldLink::Lending lending(world);
+    ECSScene::IsTestMode = isDevelopers;
     AddBattleSystems(world);
     world.GetSystem<TemplateManagerSystem>().Init();
-    scene = GameObject::Create("Scene")->AddComponent<FightScene>();
+    Ref<FightScene> scene = GameObject::Create("Scene")->AddComponent<FightScene>();
     scene->SetLoader(AssetManager::Instance().GetNewDefaultLoader());
-    EnterBattling();
+    EnterBattling(*scene);
+    return scene;
 }
 
 void FightTest::StartNextFight() {
@@ -203,15 +214,15 @@ void FightTest::StartNextFight() {
     RunFrames();
     ECSScene::StateType = BattleStateType::Prepare;
     RunFrames();
-    EnterBattling();
+    EnterBattling(*scene);
 }
 
-void FightTest::EnterBattling() {
+void FightTest::EnterBattling(FightScene& scene) {
     TimeSystem::SetBattleMaxDuration(static_cast<float>(ConstantTemplateManager::Template().BattleMaxDuration));
     ECSScene::StateType = BattleStateType::Battling;
     ECSScene::battleStatistics->Clear();
     ECSScene::ResetSystems();
-    scene->Seats().Fill();
+    scene.Seats().Fill();
     if (ECSScene::IsTestMode) return;
     InGameEventTriggerSystem::SetInGameEventRefreshData(ENDLESS_BATTLE_EVENT, BattleEventType::Normal);
 }

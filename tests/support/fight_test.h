@@ -50,6 +50,15 @@ protected:
     /// Cleans the field and starts again, as the next day would.
     void StartNextFight();
 
+    /// The shipped package and its tables, without a fight.
+    void LoadShippedPackage();
+    /// Composes the battle's systems and a scene without lineup into `world`, which it links, and enters the Battling
+    /// phase there; a developer's fight has no waves. The world is lent to the battle meanwhile, so that the statics
+    /// name it. The player's record must be made first.
+    static Ref<FightScene> ComposeFight(World& world, bool isDevelopers);
+    /// The record of a player with a fixed start to its chances.
+    static void MakePlayer();
+
     /// The unit's side and, unless any are given, its skills go by its role. It gets its body in the next frame.
     Entity AddUnit(int roleId, Vec2 position, const std::vector<int>& skills = {});
     /// What AddUnit would pass to the scene, for a test to change first.
@@ -81,8 +90,8 @@ protected:
     Ref<FightScene> scene;
 
 private:
-    void StartSystems();
-    void EnterBattling();
+    void StartSystems(bool isDevelopers);
+    static void EnterBattling(FightScene& scene);
 };
 
 }  // namespace hx

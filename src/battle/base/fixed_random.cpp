@@ -17,7 +17,11 @@ std::int64_t ShiftLeft(std::int64_t value, int count) {
 
 }  // namespace
 
-FixedRandom FixedRandom::GetNewRandom() { return FixedRandom(Random::Range(1, std::numeric_limits<int>::max())); }
+FixedRandom FixedRandom::GetNewRandom() { return GetNewRandom(Random::Play()); }
+
+FixedRandom FixedRandom::GetNewRandom(RandomGenerator& play) {
+    return FixedRandom(play.Range(1, std::numeric_limits<int>::max()));
+}
 
 void FixedRandom::Describe(Fields& fields) {
     fields("progressSeed", progressSeed)("savedProgressSeed", savedProgressSeed);

@@ -5,6 +5,7 @@
 namespace hx {
 
 class Fields;
+class RandomGenerator;
 
 /// The seeded generator behind a journey's chances. Its progress is saved with the player, so that a reload replays the
 /// same outcomes; the number and order of draws are therefore part of the rules.
@@ -16,8 +17,10 @@ public:
     /// A state of 0 stays 0 for ever.
     explicit FixedRandom(std::int64_t seed = 0) : progressSeed(seed), savedProgressSeed(seed) {}
 
-    /// A generator with a fresh seed that is never 0.
+    /// A generator with a fresh seed that is never 0, drawn from the engine's play chance.
     static FixedRandom GetNewRandom();
+    /// The same, drawn from `play`.
+    static FixedRandom GetNewRandom(RandomGenerator& play);
 
     void Describe(Fields& fields);
 

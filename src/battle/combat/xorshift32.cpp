@@ -6,6 +6,8 @@
 
 namespace hx {
 
-Xorshift32 Xorshift32::FreshlySeeded() { return Xorshift32(Random::Range(1, std::numeric_limits<int>::max())); }
+Xorshift32 Xorshift32::FreshlySeeded(RandomGenerator& play) {
+    return Xorshift32(play.Range(1, std::numeric_limits<int>::max()));
+}
 
 }  // namespace hx

@@ -5,6 +5,8 @@
 
 namespace hx {
 
+class RandomGenerator;
+
 /// A small generator for picking targets. Its owners draw from a copy, so that the same candidates give the same pick
 /// in every frame and a unit does not flit between them.
 class Xorshift32 {
@@ -12,7 +14,8 @@ public:
     Xorshift32() = default;
     explicit Xorshift32(uint32_t seed) : _state(seed) { Step(); }
 
-    static Xorshift32 FreshlySeeded();
+    /// Seeded by a draw of the world's play chance.
+    static Xorshift32 FreshlySeeded(RandomGenerator& play);
 
     size_t NextIndex(size_t count) {
         const auto index = static_cast<size_t>((static_cast<uint64_t>(_state) * count) >> 32);

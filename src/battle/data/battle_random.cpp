@@ -1,17 +1,31 @@
 #include "battle/data/battle_random.h"
 
+#include "battle/base/battle_world.h"
 #include "engine/core/error.h"
 #include "engine/core/math.h"
+#include "engine/ecs/world.h"
 #include "player/me.h"
 #include "player/records/player_info.h"
 
 namespace hx {
+namespace {
 
-FixedRandom& BattleRandom() {
+FixedRandom& Own(const std::shared_ptr<FixedRandom>& own, std::shared_ptr<FixedRandom> PlayerInfo::*journeys) {
+    if (own) return *own;
     const PlayerInfo* player = Me::TryGetPlayer();
-    if (player == nullptr || !player->BattleRandom) throw Error("A fight needs the player's record for its rolls");
-    return *player->BattleRandom;
+    if (player == nullptr || !(player->*journeys)) throw Error("A fight needs the player's record for its rolls");
+    return *(player->*journeys);
 }
+
+}  // namespace
+
+FixedRandom& BattleRandom(World& world) { return Own(world.Held<BattleRolls>().battle, &PlayerInfo::BattleRandom); }
+
+FixedRandom& DropRandom(World& world) { return Own(world.Held<BattleRolls>().drop, &PlayerInfo::DropRandom); }
+
+FixedRandom& BattleRandom() { return BattleRandom(BattleWorldLink::Linked()); }
+
+FixedRandom& DropRandom() { return DropRandom(BattleWorldLink::Linked()); }
 
 float RandomAngle() { return BattleRandom().Next01() * 2 * PI; }
 

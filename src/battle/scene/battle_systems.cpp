@@ -19,6 +19,7 @@
 #include "battle/combat/skills/execution_system.h"
 #include "battle/combat/weather_system.h"
 #include "battle/data/battle_hud.h"
+#include "battle/data/battle_random.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/records/battle_clock.h"
 #include "battle/data/records/battle_outcome.h"
@@ -128,7 +129,9 @@ void LinkBattleWorld(World& world) {
     Hold<BattlePhase, BattleClockRequests, PowerBarStatus, BattleOutcome, InputReleases, BattleWeather, HeroExperience,
          ArmorTables, SpawnInstIds, LevelUpLock, BattleStageLink, BattleStageCameraLink, BattleStageHudLink,
          BattleLineupLink, DeveloperStageLink, BattleHudLink, BattleStatisticsLink, BattleControls, HealthMarks,
-         BattleSounds, BattleAudio>(world);
+         BattleSounds, BattleAudio, BattleRolls>(world);
+    // The tables fill the game's armour as they load, and a world beside it fights by the same.
+    if (World& game = BattleWorldLink::Game(); &game != &world) world.Held<ArmorTables>() = game.Held<ArmorTables>();
 }
 
 void AddBattleSystems(World& world) {

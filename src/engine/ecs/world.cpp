@@ -14,33 +14,45 @@
 #include "engine/scene/time.h"
 
 namespace hx {
-namespace {
-
+/// The engine's world, and the others that it runs after it, in the order in which they joined.
 class DefaultWorld final : public EngineService {
 public:
+    DefaultWorld() { world._play = &Random::Play(); }
+
     void OnPhase(FramePhase phase) override {
-        if (phase == FramePhase::Systems) world.Update(Time::Delta());
+        if (phase != FramePhase::Systems) return;
+        world.Update(Time::Delta());
+        // By index, as a system may have another world join.
+        for (size_t next = 0; next < others.size(); ++next) others[next]->Update(Time::Delta());
     }
 
     World world;
+    std::vector<World*> others;
 };
-
-}  // namespace
 
 World& World::Default() { return Engine::Service<DefaultWorld>().world; }
 
-World::World()
+World::World(RandomGenerator play)
     : _entities(1),  // index 0 is the null entity's
       _simulation(std::make_unique<SystemGroup>(*this)),
       _lateSimulation(std::make_unique<SystemGroup>(*this)),
-      _endOfSimulation(std::make_unique<CommandBuffer>(*this)) {
+      _endOfSimulation(std::make_unique<CommandBuffer>(*this)),
+      _ownPlay(play) {
     _pools.reserve(RecordType::All().size());
     for (const RecordType& type : RecordType::All()) _pools.emplace_back(type);
     _watchers.resize(_pools.size());
     _memberChanges.resize(_pools.size());
 }
 
-World::~World() = default;
+World::~World() {
+    if (_isRunByEngine && Engine::Exists()) std::erase(Engine::Service<DefaultWorld>().others, this);
+}
+
+void World::RunWithEngine() {
+    if (_isRunByEngine || this == &Default()) return;
+    Engine::Service<DefaultWorld>().others.push_back(this);
+    _isRunByEngine = true;
+}
 
 Entity World::NewEntity() {
     auto index = static_cast<uint32_t>(_entities.size());
@@ -74,6 +86,10 @@ std::vector<Entity> World::AllEntities() const {
 }
 
 void World::Update(float deltaTime) {
+    struct Restore {
+        World* outer;
+        ~Restore() { _updating = outer; }
+    } const restore{std::exchange(_updating, this)};
     _deltaTime = deltaTime;
     _simulation->OnUpdate();
     WriteBackTransforms(*this);

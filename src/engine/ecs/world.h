@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/jobs.h"
+#include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/ecs/entity.h"
 #include "engine/ecs/record_pool.h"
@@ -16,6 +17,7 @@
 namespace hx {
 
 class CommandBuffer;
+class DefaultWorld;
 class System;
 class SystemGroup;
 
@@ -28,10 +30,12 @@ class SystemGroup;
 /// thread may add or remove anything.
 class World {
 public:
-    /// The engine's own world, which it updates every frame.
+    /// The engine's own world, which it updates every frame. It draws its chance from the engine's play stream
+    /// (`Random::Play`), as the rest of the game does, so that a game of one world draws what it always has.
     static World& Default();
 
-    World();
+    /// A world of its own, whose chance is a stream that starts where `play` stands and that nothing else draws from.
+    explicit World(RandomGenerator play = RandomGenerator());
     World(const World&) = delete;
     World& operator=(const World&) = delete;
     ~World();
@@ -183,14 +187,22 @@ public:
 
     /// Runs one frame: the simulation, the write-back, the late systems and the end-of-simulation commands.
     void Update(float deltaTime);
+    /// The world whose Update is under way, or null. Workers that share one of its walks see it too.
+    static World* Updating() { return _updating; }
+    /// Has the engine update this world too, every frame right after its own, until this world ends.
+    void RunWithEngine();
 
     /// The engine's frame time, in seconds.
     float DeltaTime() const { return _deltaTime; }
+
+    /// The chance that whatever can affect play in this world draws from. Main thread only.
+    RandomGenerator& PlayRandom() const { return *_play; }
 
     /// Frees removed records. Groups call it between systems; it must not run inside a walk.
     void Sweep();
 
 private:
+    friend class DefaultWorld;
     friend class ParallelCommands;
     friend class SystemGroup;
 
@@ -431,6 +443,12 @@ private:
     std::unique_ptr<SystemGroup> _lateSimulation;
     std::unique_ptr<CommandBuffer> _endOfSimulation;
     float _deltaTime = 0;
+    RandomGenerator _ownPlay;
+    /// `_ownPlay`, or the engine's stream for the engine's world.
+    RandomGenerator* _play = &_ownPlay;
+    bool _isRunByEngine = false;
+
+    static inline World* _updating = nullptr;
 };
 
 }  // namespace hx

@@ -19,6 +19,7 @@
 #include "battle/scene/battle_systems.h"
 #include "battle/scene/ecs_scene.h"
 #include "engine/core/jobs.h"
+#include "engine/ecs/system.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/game_object.h"
 #include "player/records/battle_statistics.h"
@@ -29,18 +30,38 @@ namespace {
 
 using BattleWorldTest = EngineTest;
 
-TEST_F(BattleWorldTest, TheFightsStaticsReadTheOneWorldThatIsLinked) {
+TEST_F(BattleWorldTest, TheFightsStaticsFindTheWorldAtWorkElseTheLentElseTheGames) {
+    struct Finding : System {
+        void OnUpdate() override { found = &BattleWorldLink::Linked(); }
+        World* found = nullptr;
+    };
     EXPECT_THAT([] { TimeSystem::IsPause(); }, ThrowsError("No world is linked to the battle"));
 
-    World& world = World::Default();
-    LinkBattleWorld(world);
-    LinkBattleWorld(world);
+    World& game = World::Default();
+    World beside;
+    EXPECT_THAT([&] { BattleWorldLink::Lending{beside}; }, ThrowsError("Only a linked world can be lent"));
+    LinkBattleWorld(game);
+    LinkBattleWorld(beside);
+    LinkBattleWorld(game);
     TimeSystem::Pause();
-    EXPECT_TRUE(world.Held<BattleClockRequests>().isPause);
-
-    World other;
-    EXPECT_THAT([&] { LinkBattleWorld(other); }, ThrowsError("The battle is linked to another world already"));
+    EXPECT_TRUE(game.Held<BattleClockRequests>().isPause);
+    EXPECT_FALSE(beside.Held<BattleClockRequests>().isPause);
+    {
+        const BattleWorldLink::Lending lending(beside);
+        EXPECT_FALSE(TimeSystem::IsPause());
+        EXPECT_THAT([&] { BattleWorldLink::Unlink(beside); }, ThrowsError("stays linked"));
+    }
     EXPECT_TRUE(TimeSystem::IsPause());
+
+    const Finding& inGame = game.Simulation().Add<Finding>();
+    const Finding& inBeside = beside.Simulation().Add<Finding>();
+    beside.RunWithEngine();
+    RunFrames();
+    EXPECT_EQ(inGame.found, &game);
+    EXPECT_EQ(inBeside.found, &beside);
+    EXPECT_EQ(&BattleWorldLink::Linked(), &game);
+    EXPECT_THAT([&] { BattleWorldLink::Unlink(game); }, ThrowsError("stays linked"));
+    BattleWorldLink::Unlink(beside);
 }
 
 // A rule that runs on the workers may read what the statics name, as the world made those records when it was linked.

@@ -331,6 +331,34 @@ TEST_F(WorldTest, AFailingSystemEndsOnlyItsOwnUpdate) {
     EXPECT_TRUE(world.AllEntities().empty());
 }
 
+// Worlds that fight side by side draw apart: a world's chance interleaved with another's would take its numbers.
+TEST_F(WorldTest, TheEngineRunsTheWorldsThatJoinItAfterItsOwnEachWithItsOwnChance) {
+    struct Noting : System {
+        void OnUpdate() override {
+            order->push_back(World::Updating());
+            draws->push_back(GetWorld().PlayRandom().Next());
+        }
+        std::vector<World*>* order;
+        std::vector<uint64_t>* draws;
+    };
+    std::vector<World*> order;
+    std::vector<uint64_t> draws;
+    World beside(Random::Play());
+    for (World* noted : {&beside, &World::Default(), &world}) {
+        Noting& noting = noted->Simulation().Add<Noting>();
+        noting.order = &order;
+        noting.draws = &draws;
+    }
+    beside.RunWithEngine();
+    RunFrames();
+
+    EXPECT_EQ(order, (std::vector<World*>{&World::Default(), &beside}));
+    ASSERT_EQ(draws.size(), 2);
+    EXPECT_EQ(draws[0], draws[1]);
+    EXPECT_EQ(&World::Default().PlayRandom(), &Random::Play());
+    EXPECT_EQ(World::Updating(), nullptr);
+}
+
 TEST_F(WorldTest, TheWriteBackTakesScaleFromTheScaleRecordAlone) {
     const Ref<Transform> transform = GameObject::Create("Body")->GetTransform();
     const Entity entity = World::Default().Create(LocalTransform{.position = {1, 2, 3}, .scale = 0}, transform);

@@ -32,6 +32,8 @@ std::string CounterMark(HurtDamageCounterType counter) {
 
 }  // namespace
 
+DamageNumbers::DamageNumbers(World& world) : _world(&world), _random(FixedRandom::GetNewRandom(world.PlayRandom())) {}
+
 void DamageNumbers::ShowDamage(HurtData hurt) {
     if (hurt.hurtResultType == HurtResultType::Damage) {
         hurtDataList.push_back(hurt);

@@ -43,7 +43,7 @@ public:
     static constexpr float DamageOrder = 0.01f;
     static constexpr float DamageOffsetY = 0.5f;
 
-    explicit DamageNumbers(World& world) : _world(&world) {}
+    explicit DamageNumbers(World& world);
 
     /// Queues a number; a miss shows at once.
     void ShowDamage(HurtData hurt);
@@ -83,7 +83,7 @@ private:
     std::map<std::int64_t, DamageAnimationData> lastShowDamageTimes;
 
     /// For looks alone, so that showing a miss changes no roll.
-    FixedRandom _random = FixedRandom::GetNewRandom();
+    FixedRandom _random;
 };
 
 }  // namespace hx

@@ -15,7 +15,7 @@
 namespace hx {
 
 void UnitBrainSystem::OnCreate() {
-    _random = Xorshift32::FreshlySeeded();
+    _random = Xorshift32::FreshlySeeded(GetWorld().PlayRandom());
     GetWorld().Add<Singleton>(SystemEntity());
 }
 

@@ -13,7 +13,7 @@ namespace hx {
 
 void BuffSystem::OnCreate() {
     _lookup = ComponentLookupContainer(GetWorld());
-    _random = Xorshift32::FreshlySeeded();
+    _random = Xorshift32::FreshlySeeded(GetWorld().PlayRandom());
     GetWorld().Add<BuffUpkeep>(SystemEntity());
 }
 

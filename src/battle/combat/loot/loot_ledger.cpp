@@ -3,6 +3,7 @@
 #include "app/base/logging/log_manager.h"
 #include "battle/combat/actions/health.h"
 #include "battle/data/battle_hud.h"
+#include "battle/data/battle_random.h"
 #include "config/collection/item_template.h"
 #include "config/constant_template.h"
 #include "config/journey/drop_template.h"
@@ -79,7 +80,7 @@ DropItemList LootLedger::AddByDropId(int dropId, StageDifficulty rollDifficulty)
         if (limit->second == 0) return {};
         --limit->second;
     }
-    return DropTemplateManager::Instance().FastDrop(dropId, *Me::Instance().Player->DropRandom, rollDifficulty);
+    return DropTemplateManager::Instance().FastDrop(dropId, DropRandom(), rollDifficulty);
 }
 
 DropItemList LootLedger::AddByDropIds(std::span<const int> dropIds, StageDifficulty rollDifficulty) {

@@ -1,6 +1,6 @@
 #include "battle/presentation/scenery/tree_system.h"
 
-#include "battle/base/fixed_random.h"
+#include "battle/data/battle_random.h"
 #include "battle/data/ecs_helper.h"
 #include "battle/data/records/spawn_request.h"
 #include "battle/data/records/visibility_components.h"
@@ -8,8 +8,6 @@
 #include "battle/presentation/battle_stage_camera.h"
 #include "battle/presentation/scenery/dynamic_order_system.h"
 #include "engine/ecs/local_transform.h"
-#include "player/me.h"
-#include "player/records/player_info.h"
 
 namespace hx {
 
@@ -24,7 +22,7 @@ void TreeSystem::CheckTree(Int2 tiledPosition) {
 
 void TreeSystem::GenerateTree(Int2 tiledPosition) {
     constexpr VisibleUpdateComponent UNSEEN{.checkInterval = 1, .isVisible = false, .outerCheckDistance = 0.2f};
-    FixedRandom& random = *Me::Instance().Player->BattleRandom;
+    FixedRandom& random = BattleRandom(GetWorld());
     const float across = random.Next01() - 0.5f;
     const float along = random.Next01() - 0.5f;
     const Vec3 position = (Vec3(tiledPosition.x, 0, tiledPosition.y) + Vec3(across, 0, along)) * k_TreeSpawnRadius;
