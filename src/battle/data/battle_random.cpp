@@ -1,6 +1,5 @@
 #include "battle/data/battle_random.h"
 
-#include "battle/base/battle_world.h"
 #include "engine/core/error.h"
 #include "engine/core/math.h"
 #include "engine/ecs/world.h"
@@ -22,10 +21,6 @@ FixedRandom& Own(const std::shared_ptr<FixedRandom>& own, std::shared_ptr<FixedR
 FixedRandom& BattleRandom(World& world) { return Own(world.Held<BattleRolls>().battle, &PlayerInfo::BattleRandom); }
 
 FixedRandom& DropRandom(World& world) { return Own(world.Held<BattleRolls>().drop, &PlayerInfo::DropRandom); }
-
-FixedRandom& BattleRandom() { return BattleRandom(BattleWorldLink::Linked()); }
-
-FixedRandom& DropRandom() { return DropRandom(BattleWorldLink::Linked()); }
 
 float RandomAngle() { return BattleRandom().Next01() * 2 * PI; }
 
