@@ -1,6 +1,5 @@
 #include "battle/data/battle_random.h"
 
-#include "battle/base/battle_world.h"
 #include "engine/core/error.h"
 #include "engine/core/math.h"
 #include "engine/ecs/world.h"
@@ -23,10 +22,6 @@ FixedRandom& BattleRandom(World& world) { return Own(world.Held<BattleRolls>().b
 
 FixedRandom& DropRandom(World& world) { return Own(world.Held<BattleRolls>().drop, &PlayerInfo::DropRandom); }
 
-FixedRandom& BattleRandom() { return BattleRandom(BattleWorldLink::Linked()); }
-
-FixedRandom& DropRandom() { return DropRandom(BattleWorldLink::Linked()); }
-
-float RandomAngle() { return BattleRandom().Next01() * 2 * PI; }
+float RandomAngle(World& world) { return BattleRandom(world).Next01() * 2 * PI; }
 
 }  // namespace hx
