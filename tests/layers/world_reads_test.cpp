@@ -131,14 +131,8 @@ TEST(WorldReads, GlobalReadsAreFound) {
 /// The files that still find a face of the day's scene through a global, with how many reads each makes. A file may
 /// only lose reads; one that has lost some is listed with what it has left, and one that has none is taken off.
 const std::map<std::string, int> STILL_FACING = {
-    {"battle/combat/loot/loot_ledger.cpp", 1},
-    {"battle/hud/aiming/battle_indicator.cpp", 1},
-    {"battle/hud/battle_main.cpp", 1},
     {"battle/hud/popups/go_home.cpp", 1},
-    {"battle/presentation/effect_animation_manager.cpp", 1},
-    {"battle/presentation/scene_object_pool.cpp", 1},
     {"battle/presentation/scenery/tile_looped_map.cpp", 1},
-    {"battle/presentation/scenery/weather_control.cpp", 2},
 };
 
 TEST(WorldReads, NoSystemReachesTheBattleThroughAGlobal) {

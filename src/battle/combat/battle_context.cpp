@@ -35,9 +35,9 @@ bool IsFieldActive(const World& world) {
     return phase == BattleStateType::Battling || phase == BattleStateType::WaitDeathAnim;
 }
 
-std::int64_t DrawUnitUid() {
+std::int64_t DrawUnitUid(World& world) {
     constexpr std::int64_t LAST_CARD_ID = std::numeric_limits<int>::max();
-    return BattleRandom().NextLong(1, LAST_CARD_ID) + LAST_CARD_ID;
+    return BattleRandom(world).NextLong(1, LAST_CARD_ID) + LAST_CARD_ID;
 }
 
 bool IsUnit(const ComponentLookupContainer& lookup, Entity entity) {

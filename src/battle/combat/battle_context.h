@@ -25,7 +25,7 @@ const StageEventFactor& CurrentStageFactor(const World& world);
 bool IsFieldActive(const World& world);
 
 /// An id for a unit that joins during a fight, above those of all cards. It takes one draw.
-std::int64_t DrawUnitUid();
+std::int64_t DrawUnitUid(World& world);
 
 /// Whether the entity is a unit, dead or alive, that has not been recycled.
 bool IsUnit(const ComponentLookupContainer& lookup, Entity entity);

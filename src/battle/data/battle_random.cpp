@@ -22,6 +22,6 @@ FixedRandom& BattleRandom(World& world) { return Own(world.Held<BattleRolls>().b
 
 FixedRandom& DropRandom(World& world) { return Own(world.Held<BattleRolls>().drop, &PlayerInfo::DropRandom); }
 
-float RandomAngle() { return BattleRandom().Next01() * 2 * PI; }
+float RandomAngle(World& world) { return BattleRandom(world).Next01() * 2 * PI; }
 
 }  // namespace hx

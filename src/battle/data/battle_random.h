@@ -17,13 +17,10 @@ struct BattleRolls {
 
 /// The generator from which every roll and placement of the world's fight draws. Main thread only.
 FixedRandom& BattleRandom(World& world);
-/// The same for the world that the battle's link names.
-FixedRandom& BattleRandom();
 /// The generator of the loot that the world's fight drops.
 FixedRandom& DropRandom(World& world);
-FixedRandom& DropRandom();
 
 /// A direction on the ground, in radians. It takes one draw.
-float RandomAngle();
+float RandomAngle(World& world);
 
 }  // namespace hx

@@ -7,8 +7,8 @@
 
 namespace hx {
 
-bool TriggerTemplateData::CanTriggerByRate(const ActionFlow& actionFlow) const {
-    return BattleRandom().NextProb(RateAtLevel(actionFlow.skillLevel));
+bool TriggerTemplateData::CanTriggerByRate(World& world, const ActionFlow& actionFlow) const {
+    return BattleRandom(world).NextProb(RateAtLevel(actionFlow.skillLevel));
 }
 
 }  // namespace hx

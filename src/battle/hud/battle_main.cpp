@@ -80,7 +80,7 @@ void BattleMain::Awake() {
     sliderSpeed->GetObject().SetActive(GMManager::Instance().IsEnable());
     if (_world) RefreshCoin();  // else it counts once it is given its fight
     expProgressInitColor = imageExpProgress->GetColor();
-    SubscribeToBattle();
+    if (_world) SubscribeToBattle();  // else it listens once it is given its fight
     UnlockUpdateExp();
     HideAllBag();
 }
@@ -88,13 +88,14 @@ void BattleMain::Awake() {
 void BattleMain::SetWorld(World& world) {
     _world = WorldRef(world);
     if (indicator) indicator->SetWorld(world);  // else it wakes later, and takes the world then
+    if (indicator) SubscribeToBattle();         // after the indicator, which hears the hero arrive first
     if (powerBar) powerBar->SetWorld(world);
     if (const auto scissors = GetComponentInChildren<BattleScissorAmountView>(true)) scissors->SetWorld(world);
     if (textCoin) RefreshCoin();
 }
 
 void BattleMain::SubscribeToBattle() {
-    const Ref<BattleStage>& scene = BattleStage::Current();
+    const Ref<BattleStage>& scene = _world->Held<BattleStageLink>().stage;
     if (!scene) return;
     scene->Subscribe<BattleEventStateHideBattleUI>(this, [this](auto) { OnHideBattleUI(); });
     scene->Subscribe<BattleEventStealCurrency>(this, [this](auto event) { OnStealCurrency(event.currency); });

@@ -94,16 +94,16 @@ void EffectAnimationManager::SetIllusion() {
 
 void EffectAnimationManager::CancelIllusion() { SetShaderFloat(ShaderProperty::ColorizeEnable, 0); }
 
-void EffectAnimationManager::SetShieldVisible(bool visible, Vec3 position) {
+void EffectAnimationManager::SetShieldVisible(World& world, bool visible, Vec3 position) {
     if (visible && !_shieldAnimation) {
-        _shieldAnimation = CreateAttachment(ShieldEffectPath);
+        _shieldAnimation = CreateAttachment(world, ShieldEffectPath);
         _shieldAnimation->GetTransform().SetPosition(position);
     }
     if (_shieldAnimation) _shieldAnimation->SetActive(visible);
 }
 
-void EffectAnimationManager::SetRunSmokeVisible(bool visible) {
-    if (visible && !_runSmokeAnimation) _runSmokeAnimation = CreateAttachment(RunSmokeEffectPath);
+void EffectAnimationManager::SetRunSmokeVisible(World& world, bool visible) {
+    if (visible && !_runSmokeAnimation) _runSmokeAnimation = CreateAttachment(world, RunSmokeEffectPath);
     if (_runSmokeAnimation) _runSmokeAnimation->SetActive(visible);
 }
 
@@ -126,9 +126,9 @@ void EffectAnimationManager::CollectParts() {
     _particleSystems = GetComponentsInChildren<ParticleSystem>(true);
 }
 
-Ref<GameObject> EffectAnimationManager::CreateAttachment(std::string_view location) {
+Ref<GameObject> EffectAnimationManager::CreateAttachment(World& world, std::string_view location) {
     CollectParts();  // beforehand, so that the attachment keeps its own look and order
-    return BattleStage::Current()->Loader().LoadTemplateSync(location, GetTransform().GetChild(0));
+    return world.Held<BattleStageLink>().stage->Loader().LoadTemplateSync(location, GetTransform().GetChild(0));
 }
 
 }  // namespace hx

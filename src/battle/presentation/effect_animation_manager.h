@@ -13,6 +13,8 @@
 
 namespace hx {
 
+class World;
+
 class Animator;
 class ParticleSystem;
 class Renderer;
@@ -44,8 +46,8 @@ public:
     void CancelIllusion();
 
     /// The shield is made, and put at the position, the first time that it shows.
-    void SetShieldVisible(bool visible, Vec3 position);
-    void SetRunSmokeVisible(bool visible);
+    void SetShieldVisible(World& world, bool visible, Vec3 position);
+    void SetRunSmokeVisible(World& world, bool visible);
     bool IsShieldShown() const { return _shieldAnimation && _shieldAnimation->IsActiveSelf(); }
     bool IsRunSmokeShown() const { return _runSmokeAnimation && _runSmokeAnimation->IsActiveSelf(); }
 
@@ -64,7 +66,7 @@ private:
     /// Once, on first use: the object may still be inactive then.
     void CollectParts();
     void SetKeyword(std::string_view keyword, bool isEnabled);
-    Ref<GameObject> CreateAttachment(std::string_view location);
+    Ref<GameObject> CreateAttachment(World& world, std::string_view location);
 
     bool _hasParts = false;
     float _speed = 1;

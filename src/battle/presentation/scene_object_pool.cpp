@@ -8,10 +8,11 @@ namespace hx {
 
 REGISTER_COMPONENT(SceneObjectPool);
 
-Ref<GameObject> SceneObjectPool::GetSceneObject(std::string_view path, bool& isNewObject, bool autoActive) {
+Ref<GameObject> SceneObjectPool::GetSceneObject(World& world, std::string_view path, bool& isNewObject,
+                                                bool autoActive) {
     const auto found = _poolDict.find(path);
     isNewObject = found == _poolDict.end() || found->second.empty();
-    if (isNewObject) return BattleStage::Current()->Loader().LoadTemplateSync(path);
+    if (isNewObject) return world.Held<BattleStageLink>().stage->Loader().LoadTemplateSync(path);
 
     Ref<GameObject> object = std::move(found->second.front());
     found->second.pop_front();

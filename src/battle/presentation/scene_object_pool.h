@@ -10,12 +10,14 @@
 
 namespace hx {
 
+class World;
+
 /// Parks the scene objects that the battle no longer shows, by the location of their template, and hands them out again
 /// before a new one is made. It ends with the battle scene, and they with it.
 class SceneObjectPool final : public SingletonMono<SceneObjectPool> {
 public:
     /// The oldest parked object, activated if `autoActive`; or else a new instance, as its template made it.
-    Ref<GameObject> GetSceneObject(std::string_view path, bool& isNewObject, bool autoActive);
+    Ref<GameObject> GetSceneObject(World& world, std::string_view path, bool& isNewObject, bool autoActive);
 
     void ReturnToPool(std::string_view path, GameObject& object);
 

@@ -8,7 +8,6 @@
 #include "battle/combat/loot/drop_system.h"
 #include "battle/combat/weather_system.h"
 #include "battle/data/battle_hud.h"
-#include "battle/data/battle_random.h"
 #include "battle/data/battle_stage.h"
 #include "battle/data/records/battle_phase.h"
 #include "battle/data/records/level_up_lock.h"
@@ -120,9 +119,5 @@ void SpawnSystem::ResetInstId() {
 void SpawnSystem::RefreshSkillLevelInBattle(int skillUniqueId, int level, Entity actorEntity) {
     RefreshSkillLevelInBattle(BattleWorldLink::Linked(), skillUniqueId, level, actorEntity);
 }
-
-FixedRandom& BattleRandom() { return BattleRandom(BattleWorldLink::Linked()); }
-
-FixedRandom& DropRandom() { return DropRandom(BattleWorldLink::Linked()); }
 
 }  // namespace hx

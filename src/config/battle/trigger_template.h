@@ -10,6 +10,7 @@
 namespace hx {
 
 struct ActionFlow;
+class World;
 
 /// When a skill, a bullet or a buff fires, and with what chance. Times are in seconds.
 struct TriggerTemplate : IGeneratorObject {
@@ -53,8 +54,8 @@ struct TriggerTemplateData {
     /// The chance of firing in ten-thousandths.
     int RateAtLevel(int skillLevel) const;
 
-    /// Rolls the chance on the player's battle generator. Main thread only. Defined with the battle's records.
-    bool CanTriggerByRate(const ActionFlow& actionFlow) const;
+    /// Rolls the chance on the generator of the world's fight. Main thread only. Defined with the battle's records.
+    bool CanTriggerByRate(World& world, const ActionFlow& actionFlow) const;
 
     /// Whether the delay runs out in the step from one age to the next.
     bool CanTriggerDelay(float oldLifeTime, float newLifeTime) const {

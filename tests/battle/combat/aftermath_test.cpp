@@ -103,12 +103,12 @@ TEST_F(Aftermath, TheLedgerOpensPackagesKeepsLimitsAndBooksEventDropsOnce) {
     limit.DropId = DROP_RELIC;
     limit.LimitNum = 2;
     DropSystem::SetEventDropId(0, DROP_EXP, std::vector{limit});
-    ledger.AddDropItem({CHEST, 3, 1, ItemType::PackageRelics});
+    ledger.AddDropItem(world, {CHEST, 3, 1, ItemType::PackageRelics});
     EXPECT_THAT(ledger.GetRelicsPackage(), ElementsAre(1, RELIC, 1, RELIC, 0));
     EXPECT_EQ(ledger.GetFormattedDropItem(true).at(RELIC).count, 2);
 
-    ledger.BookMissedEventItems({});
-    ledger.BookMissedEventItems({});
+    ledger.BookMissedEventItems(world, {});
+    ledger.BookMissedEventItems(world, {});
     EXPECT_EQ(ledger.ExpAddThisFrame, 35);
 }
 
@@ -170,7 +170,7 @@ TEST_F(Aftermath, AScissorFreesTheNearestCaptiveWhichJoinsInTheSameBody) {
 TEST_F(Aftermath, OneSeedGivesOneFightAndTheCleanUpLeavesNothing) {
     const auto fight = [&] {
         StartNextFight();
-        BattleRandom() = FixedRandom(7);
+        BattleRandom(world) = FixedRandom(7);
         *Me::Instance().Player->DropRandom = FixedRandom(8);
         std::vector<Entity> units{AddUnit(HERO, {0, 0})};
         for (int index = 0; index < 12; ++index) {
@@ -188,7 +188,7 @@ TEST_F(Aftermath, OneSeedGivesOneFightAndTheCleanUpLeavesNothing) {
             for (const Entity unit : units) trace.push_back(world.Exists(unit) ? HpOf(unit) : -1);
         }
         EXPECT_GT(ledger.GetDropCoinCount(), 0);
-        trace.insert(trace.end(), {ledger.GetDropCoinCount(), BattleRandom().GetProgress()});
+        trace.insert(trace.end(), {ledger.GetDropCoinCount(), BattleRandom(world).GetProgress()});
         return trace;
     };
     const auto first = fight();

@@ -33,12 +33,12 @@ executions: [{ExecutionId: 100, ClipType: Animation, ClipId: 100}, {ExecutionId:
 skills: [{SkillUniqueId: 100, SkillType: Skill, Executions: 100}, {SkillUniqueId: 101, SkillType: Skill, Executions: 101},
          {SkillUniqueId: 102, SkillType: Skill, Executions: 102}, {SkillUniqueId: 103, SkillType: Skill, Executions: 103},
          {SkillUniqueId: 104, SkillType: Skill, Executions: 104}, {SkillUniqueId: 105, SkillType: Skill, Executions: [100, 101]}])");
-    const auto load = [](int skill) {
+    const auto load = [this](int skill) {
         AbilityComponent ability;
         ability.Load(SkillTemplateAsset::Instance().GetItemTemplate(skill), 1);
         ExecutionComponent run;
         const CountedClipLengths lengths{.byName = {{"wind", 0.25f}, {"hit", 0.5f}, {"rest", 2}}};
-        run.Load(ability, {.animationLength = std::make_shared<const CountedClipLengths>(lengths)}, {});
+        run.Load(world, ability, {.animationLength = std::make_shared<const CountedClipLengths>(lengths)}, {});
         return std::vector{run.beforeAnimationStartTime, run.triggerAnimationStartTime, run.postAnimationStartTime,
                            run.animationEndTime};
     };

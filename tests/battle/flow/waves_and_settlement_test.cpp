@@ -100,7 +100,7 @@ TEST_F(Day, AWaveWaitsForTheHeroAndEntersFarOffThreeAtATime) {
 TEST_F(Day, TheSameSeedGivesTheSameWave) {
     const auto arrival = [this](std::int64_t seed) {
         StartNextFight();
-        BattleRandom() = FixedRandom(seed);
+        BattleRandom(world) = FixedRandom(seed);
         Plan(ONE_WAVE);
         AddUnit(HERO, {0, 0});
         EXPECT_TRUE(AwaitMonsters());

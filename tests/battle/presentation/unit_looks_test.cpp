@@ -238,8 +238,8 @@ TEST_F(LooksTest, ThePoolHandsBackItsOldestObjectAndAReusedEffectLooksFresh) {
     constexpr std::string_view EFFECT = "Assets/Package/Test/Stacking.prefab";
     SceneObjectPool& pool = SceneObjectPool::Instance();
     bool isNew = false;
-    const Ref<GameObject> first = pool.GetSceneObject(EFFECT, isNew, true);
-    const Ref<GameObject> second = pool.GetSceneObject(EFFECT, isNew, true);
+    const Ref<GameObject> first = pool.GetSceneObject(world, EFFECT, isNew, true);
+    const Ref<GameObject> second = pool.GetSceneObject(world, EFFECT, isNew, true);
     EXPECT_TRUE(isNew);
     const Ref<EffectAnimationManager> effect = first->AddComponent<EffectAnimationManager>();
     effect->PlayAnimation("walk", false);
@@ -248,7 +248,7 @@ TEST_F(LooksTest, ThePoolHandsBackItsOldestObjectAndAReusedEffectLooksFresh) {
     pool.ReturnToPool(EFFECT, *second);
     EXPECT_FALSE(first->IsActiveSelf());
 
-    EXPECT_EQ(pool.GetSceneObject(EFFECT, isNew, true), first);
+    EXPECT_EQ(pool.GetSceneObject(world, EFFECT, isNew, true), first);
     EXPECT_FALSE(isNew);
     effect->ReloadSkeletonAnimations();
     effect->PlayAnimation("walk", false);

@@ -118,7 +118,7 @@ TEST_F(ECSSceneTest, AWinIsStoredAndEachPackageIsShownBeforeTheNextDay) {
     const Ref<ECSScene> firstDay = ECSScene::Instance();
     const auto items = ItemTemplateManager::Instance().GetTemplates();
     const ItemTemplateExt* package = *std::ranges::find(items, ItemType::PackageRelics, &ItemTemplate::Type);
-    Ledger().AddDropItem({.itemId = package->Id, .count = 2, .itemType = package->Type});
+    Ledger().AddDropItem(World::Default(), {.itemId = package->Id, .count = 2, .itemType = package->Type});
     Ledger().consumedScissor = 2;
     Ledger().AddExp(1);
     AttributesOf(MELEE).HP = 1;
@@ -222,7 +222,7 @@ TEST_F(ECSSceneTest, CaptivesAreHintedAtWithAScissorAndBecomeCardsInTheOrderOfTh
     const auto arrow = world.Attached<RectTransform>(world.Get<RescueComponent>(captives[0]).hintEntity);
     game.RunFrames(3);
     EXPECT_FALSE(arrow->GetObject().IsActiveSelf());
-    Ledger().AddDropItem({.itemId = ConstantTemplateManager::Template().ITEM_SCISSOR, .count = 4});
+    Ledger().AddDropItem(World::Default(), {.itemId = ConstantTemplateManager::Template().ITEM_SCISSOR, .count = 4});
     game.RunFrames(3);
     EXPECT_TRUE(arrow->GetObject().IsActiveSelf());
     // On the right of the open part of the screen, between the HUD's controls: the picture's middle stands in from
@@ -262,7 +262,7 @@ TEST_F(ECSSceneTest, NoHintPointsAtACaptiveThatWouldFindTheLineupFull) {
     for (const Entity captive : captives)
         world.Get<LocalTransform>(captive).position = scene().HeroBody()->GetTransform().Position() + VEC_RIGHT * 50.f;
     const auto arrow = world.Attached<RectTransform>(world.Get<RescueComponent>(captives[0]).hintEntity);
-    Ledger().AddDropItem({.itemId = ConstantTemplateManager::Template().ITEM_SCISSOR, .count = 4});
+    Ledger().AddDropItem(World::Default(), {.itemId = ConstantTemplateManager::Template().ITEM_SCISSOR, .count = 4});
 
     // The three partners of the lineup fill it; a seat more, and the captive is worth the walk again.
     ConstantTemplateManager::Template().MaxBattlePartners = 3;

@@ -182,7 +182,7 @@ void AbilitySystem::StartExecution(Entity skillEntity, AbilityComponent& ability
     }
 
     if (AnimationComponent* animation = _lookup.animationLookup.TryGet(ability.ownerEntity)) {
-        execution.Load(ability, *animation, flow);
+        execution.Load(*_lookup.world, ability, *animation, flow);
         TurnToTarget(*animation, flow);
     } else {
         execution.Load(ability, flow);

@@ -83,7 +83,7 @@ TargetList SkillRetargeting::Candidates(UnitCampType camp, bool requireCanBeTarg
 TargetList SkillRetargeting::PickAtRandom(TargetList candidates) const {
     TargetList picked;
     while (!candidates.empty() && NeedsMore(picked)) {
-        const int index = BattleRandom().Next(0, static_cast<int>(candidates.size()));
+        const int index = BattleRandom(*_lookup.world).Next(0, static_cast<int>(candidates.size()));
         picked.push_back(candidates[index]);
         candidates.RemoveAt(index);
     }

@@ -23,9 +23,9 @@ bool IsAttackPoint(ActionPointType type) {
 
 TargetList Only(Entity entity) { return entity ? TargetList{entity} : TargetList{}; }
 
-TargetList DrawOne(const TargetList& candidates) {
+TargetList DrawOne(World& world, const TargetList& candidates) {
     if (candidates.empty()) return {};
-    return {candidates[BattleRandom().Next(0, static_cast<int>(candidates.size()))]};
+    return {candidates[BattleRandom(world).Next(0, static_cast<int>(candidates.size()))]};
 }
 
 /// The firing action, as if the listening skill's owner had cast it.
@@ -108,7 +108,7 @@ bool ActionSystem::IsRunaway(ActionPointType type) {
 
 void ActionSystem::FireActionWithAbility(ActionFlow& flow, Entity self, Entity other, const AbilityComponent& ability) {
     const SkillTemplateData& skill = ability.skillTemplateData();
-    if (!skill.TriggerData().CanTriggerByRate(flow)) return;
+    if (!skill.TriggerData().CanTriggerByRate(*_lookup.world, flow)) return;
     // A skill with a timeline is the ability system's to start.
     if (!skill.Executions.empty() || !IsUnit(_lookup, ability.ownerEntity)) return;
 
@@ -139,7 +139,8 @@ bool ActionSystem::TriggerBuffListener(const BuffComponent& buff, ActionFlow& fl
 
     listenerFlow.shieldCustom = flow.shieldCustom;
     listenerFlow.blockDeath = flow.blockDeath;
-    if (!row.TriggerTemplateData().CanTriggerByRate(listenerFlow) || !PassesPreCondition(_lookup, buff, listenerFlow))
+    if (!row.TriggerTemplateData().CanTriggerByRate(*_lookup.world, listenerFlow) ||
+        !PassesPreCondition(_lookup, buff, listenerFlow))
         return false;
 
     bool hasTriggered = false;
@@ -172,9 +173,9 @@ TargetList ActionSystem::GetActionPointTargets(int uniqueId, Entity self, Entity
         case SkillTargetSelectType::ActionPointAll: return {self, other};
         case SkillTargetSelectType::ActionPointOther: return {other};
         case SkillTargetSelectType::ActionPointSelf: return {self};
-        case SkillTargetSelectType::RandomFriend: return DrawOne(living(flow.ownerCampType, true));
+        case SkillTargetSelectType::RandomFriend: return DrawOne(*_lookup.world, living(flow.ownerCampType, true));
         case SkillTargetSelectType::RandomEnemy:
-            return DrawOne(living(UnitCamp::GetEnemyCamp(flow.ownerCampType), true));
+            return DrawOne(*_lookup.world, living(UnitCamp::GetEnemyCamp(flow.ownerCampType), true));
         case SkillTargetSelectType::AllFriend: return living(flow.ownerCampType, false);
         case SkillTargetSelectType::BuffOwner: {
             const BuffComponent* buff = _lookup.buffLookup.TryGet(flow.buffEntity);

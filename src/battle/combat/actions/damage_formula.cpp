@@ -36,10 +36,10 @@ Restraint FindRestraint(const EffectUse& use, ArmorType armor) {
     return restraint;
 }
 
-bool RollCrit(const ActionFlow& flow, const AttributeComponent& target) {
+bool RollCrit(World& world, const ActionFlow& flow, const AttributeComponent& target) {
     if (!flow.isAttack() && !target.GetBoolValue(AttributeType::IsSkillCritable)) return false;
     const float chance = flow.capture.attributeContainer.GetFloatValue(AttributeType::Crit) + flow.critFlowNum;
-    return BattleRandom().NextProb(ToInt(chance * FixedRandom::CERTAIN));
+    return BattleRandom(world).NextProb(ToInt(chance * FixedRandom::CERTAIN));
 }
 
 float WeatherFactor(WeatherType weather, DamageType damageType, const ActionFlow& flow) {
@@ -69,7 +69,7 @@ bool CalcDodgeResist(const EffectUse& use) {
         throw Error("这个伤害类型无法计算闪避, skillId:{0}, damageType: {1}", use.effect.SkillEffectId,
                     use.effect.DamageType);
     }
-    return BattleRandom().NextProb(ToInt(chance));
+    return BattleRandom(*use.lookup.world).NextProb(ToInt(chance));
 }
 
 HurtData CalcDamage(const EffectUse& use, float rawDamage) {
@@ -82,7 +82,7 @@ HurtData CalcDamage(const EffectUse& use, float rawDamage) {
     // The order of the factors decides the rounding, and with it the last point of damage.
     float damage = rawDamage * (1 - BattleDefine::GetArmorDefenseRate(target.armorType)) * restraint.factor *
                    GetMagicDamageRate(caster, use.effect.DamageType);
-    const bool isCrit = RollCrit(flow, target);
+    const bool isCrit = RollCrit(*use.lookup.world, flow, target);
     if (isCrit) {
         damage *= caster.GetFloatValue(CritDamageMult);
         flow.damageIsCrit = true;

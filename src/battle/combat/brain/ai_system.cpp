@@ -76,7 +76,8 @@ void AISystem::UpdateSkillStep(AIComponent& ai, CombatComponent& combat,
 void AISystem::GoNextStep(AIComponent& ai) const {
     const AITemplateData& step = ai.templateData();
     if (step.FixedNextStepId > 0) {
-        GoToStep(ai, BattleRandom().NextProb(step.FixedNextStepProb) ? step.FixedNextStepId : FollowingStep(ai));
+        GoToStep(ai,
+                 BattleRandom(GetWorld()).NextProb(step.FixedNextStepProb) ? step.FixedNextStepId : FollowingStep(ai));
     } else {
         GoToStep(ai, IsLocked(step) ? WayOutOfLockedStep(ai, step) : FollowingStep(ai));
     }

@@ -41,8 +41,8 @@ int DivideNumber(int number, int piles, int index) { return number / piles + (in
 
 void DropItem(World& world, Vec3 position, const DropItemData& pile) {
     const float distance = Clamp(SPREAD_PER_PILE * static_cast<float>(pile.stackSize), LEAST_SPREAD, MOST_SPREAD) *
-                           BattleRandom().Next01();
-    const float angle = RandomAngle();
+                           BattleRandom(world).Next01();
+    const float angle = RandomAngle(world);
     world.Create(
         DropComponent{.dropItemData = pile,
                       .randomDropPos = position + Vec3(std::cos(angle), 0, std::sin(angle)) * distance,
@@ -55,14 +55,14 @@ void DropItem(World& world, Vec3 position, const DropItemData& pile) {
 
 }  // namespace
 
-std::vector<DropItemData> RollDeathLoot(const World& world, Entity unit) {
+std::vector<DropItemData> RollDeathLoot(World& world, Entity unit) {
     const auto& attribute = world.Get<AttributeComponent>(unit);
     const bool isMonster =
         world.Get<UnitCamp>(unit).camp == UnitCampType::Red && !world.Get<UnitUidComponent>(unit).isSummon();
     if (!isMonster || attribute.dropIds.empty()) return {};
 
     const DropItemList rolled =
-        world.Singleton<LootLedger>().AddByDropIds(attribute.dropIds, CurrentStageFactor(world).difficulty);
+        world.Singleton<LootLedger>().AddByDropIds(world, attribute.dropIds, CurrentStageFactor(world).difficulty);
     std::vector<DropItemData> drops(rolled.begin(), rolled.end());
     if (world.Get<CombatComponent>(unit).isBoss() && StageManager::Instance().IsEndStageEvent())
         StripJourneyRewards(drops);

@@ -78,7 +78,7 @@ void DropLoot(World& world, const UnitDeath& death, Vec3 position) {
     auto& ledger = world.Singleton<LootLedger>();
     if (ledger.hasDropedEventItem || world.Held<BattlePhase>().stateType != BattleStateType::WaitDeathAnim) return;
     ledger.hasDropedEventItem = true;
-    ScatterLoot(world, position, ledger.PreDropEventItem(CurrentStageFactor(world).difficulty));
+    ScatterLoot(world, position, ledger.PreDropEventItem(world, CurrentStageFactor(world).difficulty));
 }
 
 /// Summons and common monsters fade away, a boss darkens, and the player's own stay as they fell.

@@ -63,7 +63,7 @@ void BlinkFlow(const EffectUse& use) {
     const Entity target = use.flow.targetEntity;
     if (!IsUnit(use.lookup, owner)) return;
     const float distance = use.lookup.agentShapeLookup[target].radius + use.lookup.agentShapeLookup[owner].radius;
-    const float angle = RandomAngle();
+    const float angle = RandomAngle(*use.lookup.world);
 
     LocalTransform landing = use.lookup.transformLookup[target];
     landing.position += Vec3(std::cos(angle), 0, std::sin(angle)) * distance;

@@ -40,7 +40,7 @@ CharacterInitData DescribeServant(const EffectUse& use, const RoleTemplateExt& r
         .armorType = role.ArmorType,
         .campType = use.lookup.campLookup[owner].camp,
         .position = {center.x + distance * std::cos(angle), center.z + distance * std::sin(angle)},
-        .uid = DrawUnitUid(),
+        .uid = DrawUnitUid(*use.lookup.world),
         .skillDatas = role.GetSkillDatas(),
         .summonFromInstId = use.lookup.unitLookup[owner].instId,
         .level = use.lookup.attributeLookup[owner].initLevel};
@@ -80,10 +80,11 @@ void SummonFlow(const EffectUse& use) {
     if (roleIds.empty()) throw Error("Effect是召唤，但是没有填召唤Id, effectId:{0}", use.effect.SkillEffectId);
     if (!IsUnit(use.lookup, use.flow.ownerEntity)) return;
 
-    float angle = RandomAngle();
+    float angle = RandomAngle(*use.lookup.world);
     const int count = use.effect.ExpressionAsInt;
     for (int index = 0; index < count; ++index) {
-        const int choice = roleIds.size() > 1 ? BattleRandom().Next(0, static_cast<int>(roleIds.size())) : 0;
+        const int choice =
+            roleIds.size() > 1 ? BattleRandom(*use.lookup.world).Next(0, static_cast<int>(roleIds.size())) : 0;
         Summon(use, RoleTemplateManager::Instance().Require(roleIds[choice]), angle);
         angle += 2 * PI / static_cast<float>(count);
     }
@@ -95,7 +96,7 @@ void IllusionFlow(const EffectUse& use) {
     const RoleTemplateExt& role = RoleOf(use, owner);
     const AttributeComponent& original = use.lookup.attributeLookup[owner];
     const auto attributes = BattleAttributeContainer::GetDefaultAttributeContainer(role.RoleId, original.initLevel);
-    const float angle = BattleRandom().Next01() * PI;
+    const float angle = BattleRandom(*use.lookup.world).Next01() * PI;
 
     CharacterInitData copy = DescribeServant(use, role, attributes, angle, 1);
     copy.bornPosOffset = TakeFormationPlace(*use.lookup.world, role.AttackTypeIsMelee());

@@ -66,7 +66,7 @@ void DropSystem::OnUpdate() {
     world.Each<DropComponent, LocalTransform>([&](Entity entity, DropComponent& drop, LocalTransform& transform) {
         if (!Fly(drop, transform.position, hero->position, deltaTime)) return;
         world.Add<UnitRecycleEntity>(entity);
-        ledger.AddDropItem(drop.dropItemData);
+        ledger.AddDropItem(world, drop.dropItemData);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "config/collection/item_template.h"
 #include "config/constant_template.h"
 #include "config/journey/drop_template.h"
+#include "engine/ecs/world.h"
 #include "player/me.h"
 
 namespace hx {
@@ -34,15 +35,16 @@ int CountOf(const LootLedger::Items& items, int itemId) {
     return entry == items.end() ? 0 : entry->second.count;
 }
 
-void OpenCurrencyPackage(LootLedger& ledger, int dropId) {
-    for (const DropItemData& item : ledger.AddByDropId(dropId, ledger.difficulty)) ledger.AddDropItem(item);
+void OpenCurrencyPackage(World& world, LootLedger& ledger, int dropId) {
+    for (const DropItemData& item : ledger.AddByDropId(world, dropId, ledger.difficulty))
+        ledger.AddDropItem(world, item);
 }
 
-void OpenRelicPackage(LootLedger& ledger, int dropId) {
-    const DropItemList relics = ledger.AddByDropId(dropId, ledger.difficulty);
+void OpenRelicPackage(World& world, LootLedger& ledger, int dropId) {
+    const DropItemList relics = ledger.AddByDropId(world, dropId, ledger.difficulty);
     ledger.relicsFormPackage.push_back(static_cast<int>(relics.size()));
     for (const DropItemData& relic : relics) {
-        ledger.AddDropItem(relic);
+        ledger.AddDropItem(world, relic);
         ledger.relicsFormPackage.push_back(relic.itemId);
     }
 }
@@ -61,13 +63,13 @@ void LootLedger::AddCurrency(int count) {
     AddCount(dropItems, {.itemId = ConstantTemplateManager::Template().ITEM_FRUIT, .count = count});
 }
 
-void LootLedger::AddDropItem(const DropItemData& item) {
+void LootLedger::AddDropItem(World& world, const DropItemData& item) {
     const ItemTemplateExt& row = ItemTemplateManager::Instance().Require(item.itemId);
     if (row.Type == ItemType::PackageCurrency) {
-        for (int opened = 0; opened < item.count; ++opened) OpenCurrencyPackage(*this, row.DropId);
+        for (int opened = 0; opened < item.count; ++opened) OpenCurrencyPackage(world, *this, row.DropId);
     } else if (row.Type == ItemType::PackageRelics) {
-        for (int opened = 0; opened < item.count; ++opened) OpenRelicPackage(*this, row.DropId);
-        if (const Ref<BattleHud> hud = BattleHud::Current()) hud->PlayTreasureBoxAnimation();
+        for (int opened = 0; opened < item.count; ++opened) OpenRelicPackage(world, *this, row.DropId);
+        if (const Ref<BattleHud>& hud = world.Held<BattleHudLink>().hud) hud->PlayTreasureBoxAnimation();
     } else if (item.itemId == ConstantTemplateManager::Template().ITEM_EXP) {
         AddExp(item.count);
     } else {
@@ -75,18 +77,18 @@ void LootLedger::AddDropItem(const DropItemData& item) {
     }
 }
 
-DropItemList LootLedger::AddByDropId(int dropId, StageDifficulty rollDifficulty) {
+DropItemList LootLedger::AddByDropId(World& world, int dropId, StageDifficulty rollDifficulty) {
     if (const auto limit = dropLimits.find(dropId); limit != dropLimits.end()) {
         if (limit->second == 0) return {};
         --limit->second;
     }
-    return DropTemplateManager::Instance().FastDrop(dropId, DropRandom(), rollDifficulty);
+    return DropTemplateManager::Instance().FastDrop(dropId, DropRandom(world), rollDifficulty);
 }
 
-DropItemList LootLedger::AddByDropIds(std::span<const int> dropIds, StageDifficulty rollDifficulty) {
+DropItemList LootLedger::AddByDropIds(World& world, std::span<const int> dropIds, StageDifficulty rollDifficulty) {
     DropItemList all;
     for (const int dropId : dropIds) {
-        for (const DropItemData& item : AddByDropId(dropId, rollDifficulty)) {
+        for (const DropItemData& item : AddByDropId(world, dropId, rollDifficulty)) {
             if (all.IsFull()) {
                 if (LOG.IsErrorEnabled())
                     LOG.ErrorFormat("Drop {0} yields more than a list can hold; item {1} is lost", dropId, item.itemId);
@@ -98,15 +100,15 @@ DropItemList LootLedger::AddByDropIds(std::span<const int> dropIds, StageDifficu
     return all;
 }
 
-DropItemList LootLedger::PreDropEventItem(StageDifficulty rollDifficulty) {
+DropItemList LootLedger::PreDropEventItem(World& world, StageDifficulty rollDifficulty) {
     std::vector<int> dropIds{firstDropId, eventDropId};
     std::erase(dropIds, 0);
-    return AddByDropIds(dropIds, rollDifficulty);
+    return AddByDropIds(world, dropIds, rollDifficulty);
 }
 
-void LootLedger::BookMissedEventItems(StageDifficulty rollDifficulty) {
+void LootLedger::BookMissedEventItems(World& world, StageDifficulty rollDifficulty) {
     if (std::exchange(hasDropedEventItem, true)) return;
-    for (const DropItemData& item : PreDropEventItem(rollDifficulty)) AddDropItem(item);
+    for (const DropItemData& item : PreDropEventItem(world, rollDifficulty)) AddDropItem(world, item);
 }
 
 int LootLedger::GetScissorCount() const { return CountOf(dropItems, ConstantTemplateManager::Template().ITEM_SCISSOR); }

@@ -9,6 +9,8 @@
 
 namespace hx {
 
+class World;
+
 /// Everything the player has gained in a fight, until the battle scene pays it out. Rolling and booking are apart: a
 /// monster's loot is rolled when it dies, and booked when each pile reaches the hero.
 struct LootLedger {
@@ -46,15 +48,15 @@ struct LootLedger {
     void AddCurrency(int count);
 
     /// Books a drop that has arrived, opening it if it is a package.
-    void AddDropItem(const DropItemData& item);
+    void AddDropItem(World& world, const DropItemData& item);
 
     /// These roll, using up drop limits, and book nothing. Results beyond the list's capacity are logged and lost.
-    DropItemList AddByDropId(int dropId, StageDifficulty rollDifficulty);
-    DropItemList AddByDropIds(std::span<const int> dropIds, StageDifficulty rollDifficulty);
-    DropItemList PreDropEventItem(StageDifficulty rollDifficulty);
+    DropItemList AddByDropId(World& world, int dropId, StageDifficulty rollDifficulty);
+    DropItemList AddByDropIds(World& world, std::span<const int> dropIds, StageDifficulty rollDifficulty);
+    DropItemList PreDropEventItem(World& world, StageDifficulty rollDifficulty);
 
     /// Rolls and books the day's event drops, unless a corpse has scattered them. For a win that left no such corpse.
-    void BookMissedEventItems(StageDifficulty rollDifficulty);
+    void BookMissedEventItems(World& world, StageDifficulty rollDifficulty);
 
     int GetScissorCount() const;
 

@@ -67,7 +67,7 @@ void KeepInStepWithUnits(World& world, Entity captive) {
     }
 }
 
-void AddNewPartner(const World& world, GameObject& body, Vec3 position, int roleId) {
+void AddNewPartner(World& world, GameObject& body, Vec3 position, int roleId) {
     const RoleTemplateExt& role = RoleTemplateManager::Instance().Require(roleId);
     const int groupLevel = Me::Instance().Player->GetGroupLevel(role.GroupId);
     StageOf(world).AddCharacter(
@@ -78,7 +78,7 @@ void AddNewPartner(const World& world, GameObject& body, Vec3 position, int role
          .position = {position.x, position.z},
          .bornPosOffset = TakeFormationPlace(world, role.AttackTypeIsMelee()),
          .goIfExist = body,
-         .uid = DrawUnitUid(),
+         .uid = DrawUnitUid(world),
          .skillDatas = role.GetSkillDatas(),
          .level = 1,
          .isNewRescue = true});

@@ -203,7 +203,7 @@ void SettlementSystem::BeginSequence(bool isWin) {
 
 void SettlementSystem::HandOverWin() const {
     BattleStage& scene = Stage();
-    GetWorld().Singleton<DropSystem::Singleton>().BookMissedEventItems(scene.StageFactor().difficulty);
+    GetWorld().Singleton<DropSystem::Singleton>().BookMissedEventItems(GetWorld(), scene.StageFactor().difficulty);
     scene.OnFightWantEnd(settlement::CollectResult(GetWorld(), true));
     scene.OnCheckReward(true);
     Phase().stateType = BattleStateType::WaitCollectFruit;

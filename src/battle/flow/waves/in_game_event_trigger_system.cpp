@@ -43,10 +43,11 @@ constexpr std::array RESCUE_ROLE_ID{BattleDefine::ROLEID_DEDAR, BattleDefine::RO
                                     BattleDefine::ROLEID_SONGSHU, BattleDefine::ROLEID_XUNLU};
 
 /// Each scissor that the journey is short of makes one a tenth more likely.
-bool CanDropScissor(int baseDropProb, int totalDroppedScissor, int targetScissorCount, int scissorDroppedNotCollect) {
+bool CanDropScissor(World& world, int baseDropProb, int totalDroppedScissor, int targetScissorCount,
+                    int scissorDroppedNotCollect) {
     constexpr double CHANCE_PER_MISSING_SCISSOR = 1000;
     const int diff = targetScissorCount - totalDroppedScissor - scissorDroppedNotCollect;
-    const bool result = BattleRandom().NextProb(ToInt(diff * CHANCE_PER_MISSING_SCISSOR + baseDropProb));
+    const bool result = BattleRandom(world).NextProb(ToInt(diff * CHANCE_PER_MISSING_SCISSOR + baseDropProb));
     LOG.InfoFormat(
         "CanDropScissor result: {0}, diff: {1}, baseDropProb: {2}, totalDroppedScissor: {3}, targetScissorCount: {4}, "
         "scissorDroppedNotCollect: {5}",
@@ -182,13 +183,14 @@ void InGameEventTriggerSystem::RefreshMonster(Singleton& schedule, const Refresh
         return;
     }
 
-    FixedRandom& random = BattleRandom();
+    FixedRandom& random = BattleRandom(GetWorld());
     const auto& monsters =
         formation->itemInfos[random.Next(0, static_cast<int>(formation->itemInfos.size()))]->monsterPoses;
-    const float angle = RandomAngle();
+    const float angle = RandomAngle(GetWorld());
     int carrier = -1;
     const int droppedOnJourney = Me::Instance().Player->scissorTotalDropped->Value();
-    if (CanDropScissor(wave.dropScissorProb, droppedOnJourney, schedule.targetScissorCount, schedule.scissorDropped)) {
+    if (CanDropScissor(GetWorld(), wave.dropScissorProb, droppedOnJourney, schedule.targetScissorCount,
+                       schedule.scissorDropped)) {
         carrier = random.Next(0, static_cast<int>(monsters.size()));
         ++schedule.scissorDropped;
     }
@@ -230,10 +232,10 @@ void InGameEventTriggerSystem::EventRescue(const Singleton& schedule, int amount
 
     const int roleCount = RESCUE_ROLE_ID.size();
     for (int i = 0; i < amount; ++i) {
-        const int roleId = RESCUE_ROLE_ID[i < roleCount ? i : BattleRandom().Next(0, roleCount)];
+        const int roleId = RESCUE_ROLE_ID[i < roleCount ? i : BattleRandom(world).Next(0, roleCount)];
         const float angle = TakeRescueAngle();
         const float distance = LerpUnclamped(schedule.rescueRefreshDistanceMin, schedule.rescueRefreshDistanceMax,
-                                             BattleRandom().Next01());
+                                             BattleRandom(world).Next01());
         const Vec3 position = hero->position + Vec3(std::cos(angle), 0, std::sin(angle)) * distance;
         const Entity captive = world.Create(TemplateComponent{.id = roleId, .type = TemplateType::RescueActor},
                                             SpawnComponent{}, LocalTransform{.position = position, .scale = 0});
@@ -244,9 +246,9 @@ void InGameEventTriggerSystem::EventRescue(const Singleton& schedule, int amount
 float InGameEventTriggerSystem::TakeRescueAngle() {
     constexpr float SLOTS_PER_RADIAN = 20;
     constexpr int RANDOM_RETRIES = 4;
-    float angle = RandomAngle();
+    float angle = RandomAngle(GetWorld());
     for (int retry = 0; !rescueAngles.insert(FloorToInt(angle * SLOTS_PER_RADIAN)).second; ++retry) {
-        angle += retry < RANDOM_RETRIES ? RandomAngle() : PI;
+        angle += retry < RANDOM_RETRIES ? RandomAngle(GetWorld()) : PI;
     }
     return angle;
 }

@@ -88,8 +88,11 @@ void BattleIndicator::Awake() {
     attackButton->SetActive(false);
     cancelArea->GetObject().SetActive(false);
     UpdateCancelArea();
+    if (_world) SubscribeToBattle();  // else it listens once it is given its fight
+}
 
-    const Ref<BattleStage>& scene = BattleStage::Current();
+void BattleIndicator::SubscribeToBattle() {
+    const Ref<BattleStage>& scene = _world->Held<BattleStageLink>().stage;
     if (!scene) return;
     const auto refresh = [this](const auto& event) { RefreshAll(event.entity); };
     scene->Subscribe<ActorSpawnPlayerEvent>(this, refresh);
@@ -99,6 +102,7 @@ void BattleIndicator::Awake() {
 
 void BattleIndicator::SetWorld(World& world) {
     _world = WorldRef(world);
+    if (rangeItem) SubscribeToBattle();  // else it listens when it wakes
     world.Held<BattleControls>().moveTargetMarks = this;
     commanderIndicator->SetWorld(world);
     if (const auto joystick = GetComponentInChildren<BattleMoveIndicator>(true)) joystick->SetWorld(world);

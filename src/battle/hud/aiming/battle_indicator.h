@@ -89,6 +89,9 @@ private:
     void Awake() override;
     void OnDestroy() override;
 
+    /// Refreshes the icons when the hero arrives or learns a skill. Once both awake and given the fight.
+    void SubscribeToBattle();
+
     void RefreshSkillIcons(Entity entity);
     void RefreshAttackInfo(Entity entity);
     Ref<BattleIndicatorItem> GetItem(const IndicatorInfo& info);

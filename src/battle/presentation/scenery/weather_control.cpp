@@ -31,8 +31,8 @@ void WeatherControl::SetWorld(World& world) {
 
 // The scene's controller may start after this component, so the subscription cannot be made in Start.
 void WeatherControl::Update() {
-    if (_battle || !BattleStage::Current()) return;
-    _battle = BattleStage::Current();
+    if (_battle || !_world || !_world->Held<BattleStageLink>().stage) return;
+    _battle = _world->Held<BattleStageLink>().stage;
     _battle->Subscribe<BattleEventWeatherChangeTest>(this, [this](auto) {
         if (_world) SetWeather(_world->Held<BattleWeather>().weatherType);
     });

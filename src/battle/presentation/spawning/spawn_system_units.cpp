@@ -160,8 +160,9 @@ void SpawnSystem::SpawnActor(const Request& request) {
     const auto* offer = world.TryGet<SpawnComponentRef>(entity);
     if (offer == nullptr || !offer->goHasCreated) {
         bool isNewObject = false;
-        GameObject& taken = RequireBody(
-            role, [&] { return SceneObjectPool::Instance().GetSceneObject(role.ModelPath(), isNewObject, true); });
+        GameObject& taken = RequireBody(role, [&] {
+            return SceneObjectPool::Instance().GetSceneObject(world, role.ModelPath(), isNewObject, true);
+        });
         offer = &world.Add(entity, SpawnComponentRef{taken});
     }
     GameObject& body = *offer->goHasCreated;

@@ -41,9 +41,9 @@ struct PooledObject {
     bool isNew;
 };
 
-PooledObject TakeFromPool(std::string_view path) {
+PooledObject TakeFromPool(World& world, std::string_view path) {
     bool isNew = false;
-    GameObject& object = *SceneObjectPool::Instance().GetSceneObject(path, isNew, true);
+    GameObject& object = *SceneObjectPool::Instance().GetSceneObject(world, path, isNew, true);
     return {object, isNew};
 }
 
@@ -66,8 +66,8 @@ GameObject& Wrap(GameObject& model) {
 }
 
 /// What comes back from the pool has its wrapper already.
-PooledObject TakeWrapped(std::string_view path) {
-    const PooledObject taken = TakeFromPool(path);
+PooledObject TakeWrapped(World& world, std::string_view path) {
+    const PooledObject taken = TakeFromPool(world, path);
     return {taken.isNew ? Wrap(taken.object) : taken.object, taken.isNew};
 }
 
@@ -116,7 +116,7 @@ void BindBuff(World& world, Entity entity, const GameObject& object, EffectAnima
 void SpawnSystem::SpawnBullet(const Request& request) {
     World& world = GetWorld();
     BindBullet(request);
-    const auto [wrapper, isNew] = TakeWrapped(request.source.assetPath);
+    const auto [wrapper, isNew] = TakeWrapped(GetWorld(), request.source.assetPath);
 
     // The model is off while it is moved, so that its trails do not streak across the field.
     GameObject& model = wrapper.GetTransform().GetChild(0).GetObject();
@@ -150,7 +150,7 @@ void SpawnSystem::BindBullet(const Request& request) {
 }
 
 void SpawnSystem::SpawnBuff(const Request& request) {
-    const auto [object, isNew] = TakeFromPool(request.source.assetPath);
+    const auto [object, isNew] = TakeFromPool(GetWorld(), request.source.assetPath);
     WriteLocalTransform(request.entity, object);
     object.GetTransform().SetLocalScale(Vec3(request.spawn.scaleInWorld));
     GetWorld().Add(request.entity, Unit{request.instId});
@@ -166,7 +166,7 @@ void SpawnSystem::SpawnAlert(const Request& request) {
 }
 
 void SpawnSystem::SpawnEffect(const Request& request) {
-    const auto [wrapper, isNew] = TakeWrapped(request.source.assetPath);
+    const auto [wrapper, isNew] = TakeWrapped(GetWorld(), request.source.assetPath);
     BindEffectAnimation(request.entity, wrapper, isNew);
     wrapper.GetTransform().SetLocalScale(Vec3(request.spawn.scaleInWorld));
     GetWorld().Add(request.entity, Unit{request.instId});
@@ -174,7 +174,7 @@ void SpawnSystem::SpawnEffect(const Request& request) {
 }
 
 void SpawnSystem::SpawnDropItem(const Request& request) {
-    GameObject& object = TakeFromPool(request.source.assetPath).object;
+    GameObject& object = TakeFromPool(GetWorld(), request.source.assetPath).object;
     object.GetTransform().SetLocalScale(Vec3(request.spawn.scaleInWorld));
     const Ref<DropItemBehaviour> drop = object.GetComponentInChildren<DropItemBehaviour>();
     drop->GetTransform().SetLocalRotation(ECSHelper::GetStandardQuaternion());
@@ -197,7 +197,7 @@ void SpawnSystem::SpawnLinkedEffectNode(const Request& request) {
 }
 
 void SpawnSystem::SpawnDamageNumber(const Request& request) {
-    GameObject& object = TakeFromPool(request.source.assetPath).object;
+    GameObject& object = TakeFromPool(GetWorld(), request.source.assetPath).object;
     const Ref<NumberPrompt> number = object.GetComponentInChildren<NumberPrompt>();
     number->SetWorld(GetWorld());
     number->Show(request.spawn.damageNumberText, request.spawn.IsNumberCritical, request.spawn.numberFocus);

@@ -221,7 +221,7 @@ inline void UnitAnimationSystem::UpdateAttachments(const UnitRecords& unit) cons
     const bool showsSmoke = unit.steering.FollowPlayerAccSpeed > SMOKE_SPEED_BONUS;
     if (unit.animation.isRunSmokeShown != showsSmoke) {
         unit.animation.isRunSmokeShown = showsSmoke;
-        unit.effects->SetRunSmokeVisible(showsSmoke);
+        unit.effects->SetRunSmokeVisible(GetWorld(), showsSmoke);
     }
 }
 
@@ -230,7 +230,7 @@ void UnitAnimationSystem::ShowShield(Entity unit, AnimationComponent& animation,
     animation.isShieldShown = shows;
     const Vec3 chest =
         shows ? BonePositionReaderSystem::GetTargetBoneWorldPosition(_lookup, unit, BoneType::Chest) : VEC_ZERO;
-    effects->SetShieldVisible(shows, chest);
+    effects->SetShieldVisible(GetWorld(), shows, chest);
 }
 
 inline void UnitAnimationSystem::SetLayer(const UnitRecords& unit) {

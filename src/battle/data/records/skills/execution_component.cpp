@@ -33,8 +33,8 @@ void ExecutionComponent::Load(const AbilityComponent& abilityComponent, const Ac
     actionFlow = flow;
 }
 
-void ExecutionComponent::Load(const AbilityComponent& abilityComponent, const AnimationComponent& animationComponent,
-                              const ActionFlow& flow) {
+void ExecutionComponent::Load(World& world, const AbilityComponent& abilityComponent,
+                              const AnimationComponent& animationComponent, const ActionFlow& flow) {
     Load(abilityComponent, flow);
     canMultPlayAnimation = true;
     bool hasAnimation = false;
@@ -42,14 +42,14 @@ void ExecutionComponent::Load(const AbilityComponent& abilityComponent, const An
         if (clip->ClipType != ExecuteClipType::Animation) continue;
         if (hasAnimation) throw Error("ExecuteObject 拥有两个Animation类型的 ClipData");
         hasAnimation = true;
-        LoadPhases(clip->AnimationTemplateData(), animationComponent, abilityComponent);
+        LoadPhases(world, clip->AnimationTemplateData(), animationComponent, abilityComponent);
     }
 }
 
-void ExecutionComponent::LoadPhases(const ExecutionAnimationTemplateData& clip,
+void ExecutionComponent::LoadPhases(World& world, const ExecutionAnimationTemplateData& clip,
                                     const AnimationComponent& animationComponent, const AbilityComponent& ability) {
     if (clip.PlayType == AnimationPlayType::MultiTimes && clip.MultPlayRate != 0) {
-        canMultPlayAnimation = BattleRandom().NextProb(clip.MultPlayRate);
+        canMultPlayAnimation = BattleRandom(world).NextProb(clip.MultPlayRate);
     }
     const auto lengthOf = [&](std::string_view name) { return PhaseLength(name, animationComponent, ability); };
     const bool hasTimedAlert = !clip.PreAlertAnimationName.empty() && clip.preAlertTimeLength > 0;

@@ -14,6 +14,7 @@ struct AbilityComponent;
 struct AnimationComponent;
 struct ExecutionAnimationTemplateData;
 struct ExecutionTemplateData;
+class World;
 
 /// One run of a skill's timeline. It sits on the skill's entity from the firing until the reset.
 struct ExecutionComponent {
@@ -54,7 +55,7 @@ struct ExecutionComponent {
 
     /// Also times the phases from the caster's animations. Throws when the skill has two animation clips, or names an
     /// animation that the caster lacks.
-    void Load(const AbilityComponent& abilityComponent, const AnimationComponent& animationComponent,
+    void Load(World& world, const AbilityComponent& abilityComponent, const AnimationComponent& animationComponent,
               const ActionFlow& flow);
 
     void SetMultiTargets(const TargetList& targets) { multiTargets = targets; }
@@ -63,8 +64,8 @@ struct ExecutionComponent {
     void PrepareMultiTargetActionFlows(Lookup<LocalTransform> transformLookup, std::vector<ActionFlow>& flows) const;
 
 private:
-    void LoadPhases(const ExecutionAnimationTemplateData& clip, const AnimationComponent& animationComponent,
-                    const AbilityComponent& ability);
+    void LoadPhases(World& world, const ExecutionAnimationTemplateData& clip,
+                    const AnimationComponent& animationComponent, const AbilityComponent& ability);
 };
 
 }  // namespace hx
