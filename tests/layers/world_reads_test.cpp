@@ -132,7 +132,6 @@ TEST(WorldReads, GlobalReadsAreFound) {
 /// only lose reads; one that has lost some is listed with what it has left, and one that has none is taken off.
 const std::map<std::string, int> STILL_FACING = {
     {"battle/hud/popups/go_home.cpp", 1},
-    {"battle/presentation/scenery/tile_looped_map.cpp", 1},
 };
 
 TEST(WorldReads, NoSystemReachesTheBattleThroughAGlobal) {

@@ -10,6 +10,7 @@
 #include "battle/hud/battle_info_view.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/recycling/recycle_system.h"
+#include "battle/presentation/scenery/tile_looped_map.h"
 #include "battle/presentation/scenery/weather_control.h"
 #include "battle/scene/views/formation_view.h"
 #include "config/constant_template.h"
@@ -66,7 +67,13 @@ void ECSScene::UnlinkFaces() {
     world.Held<DeveloperStageLink>() = {};
 }
 
+void ECSScene::Describe(Fields& fields) {
+    LineupScene::Describe(fields);
+    fields("ground", ground);
+}
+
 void ECSScene::OnAwake() {
+    if (ground) ground->SetWorld(*_world);
     if (mainCameraController) {
         const auto weather = mainCameraController->GetComponentInChildren<WeatherControl>(true);
         if (weather) weather->SetWorld(*_world);

@@ -29,6 +29,7 @@ namespace hx {
 class AssetLoader;
 class BattleInfoView;
 class FormationView;
+class TileLoopedMap;
 struct ActorSpawnEvent;
 struct FormationItemInfo;
 
@@ -121,6 +122,8 @@ public:
     /// Clears the field of the lineup and of every entity.
     void CleanEcs();
 
+    void Describe(Fields& fields) override;
+
 protected:
     /// Makes the scene and its faces the current ones of its world, in place of any other day's.
     void LinkFaces();
@@ -166,6 +169,8 @@ private:
     std::shared_ptr<AssetLoader> loader;
 
     Ref<FormationView> _formationView;
+    /// The endless ground of the day's scenery, which follows the camera of the scene's world.
+    Ref<TileLoopedMap> ground;
     std::deque<std::function<void()>> actions;
     /// The battle's world, into which the scene brings the day's units.
     WorldRef _world{BattleWorldLink::Linked()};

@@ -14,7 +14,8 @@ void TileLoopedMap::Describe(Fields& fields) {
 void TileLoopedMap::Start() { _tileTemplate->SetActive(false); }
 
 void TileLoopedMap::UpdateTileIndex() {
-    const Ref<BattleStageCamera> scene = BattleStageCamera::Current();
+    if (!_world) return;
+    const Ref<BattleStageCamera> scene = BattleStageCamera::Of(*_world);
     if (!scene || !scene->CameraRig()) return;
     BattleCameraController& rig = *scene->CameraRig();
     rig.UpdateViewInfo();  // the rig may have been put elsewhere since it last looked

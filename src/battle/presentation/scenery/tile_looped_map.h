@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/presentation/scenery/ground_tiles.h"
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {
@@ -12,6 +13,8 @@ class TileLoopedMap final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
 
+    /// The world whose camera the ground follows; until it is given, the ground stays where it was laid.
+    void SetWorld(World& world) { _world = WorldRef(world); }
     void UpdateTileIndex();
 
 private:
@@ -24,6 +27,7 @@ private:
     int _minCheckSize = 2;
     GroundTiles _view;
     std::vector<Ref<GameObject>> _allTiles;
+    WorldRef _world;
 };
 
 }  // namespace hx
