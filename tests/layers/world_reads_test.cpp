@@ -128,33 +128,18 @@ TEST(WorldReads, GlobalReadsAreFound) {
     }
 }
 
-/// The files that still find a face of the day's scene through a global, with how many reads each makes. A file may
-/// only lose reads; one that has lost some is listed with what it has left, and one that has none is taken off.
-const std::map<std::string, int> STILL_FACING = {
-    {"battle/hud/popups/go_home.cpp", 1},
-};
-
 TEST(WorldReads, NoSystemReachesTheBattleThroughAGlobal) {
     ASSERT_TRUE(fs::is_directory(SourceFolder() / "src/battle/data"));
-    const std::map<std::string, Reads> found = GlobalReads(SourceFolder() / "src");
-    std::string global;
-    for (const auto& [file, reads] : found) {
-        if (reads.all > reads.faces) global += "\n  " + file + ": " + std::to_string(reads.all - reads.faces);
+    std::string records;
+    std::string faces;
+    for (const auto& [file, reads] : GlobalReads(SourceFolder() / "src")) {
+        if (reads.all > reads.faces) records += "\n  " + file + ": " + std::to_string(reads.all - reads.faces);
+        if (reads.faces > 0) faces += "\n  " + file + ": " + std::to_string(reads.faces);
     }
-    EXPECT_TRUE(global.empty()) << "These files read the battle's records through a global; use the world at hand:"
-                                << global;
-
-    std::string changed;
-    std::set<std::string> files;
-    for (const auto& [file, reads] : found) files.insert(file);
-    for (const auto& [file, count] : STILL_FACING) files.insert(file);
-    for (const std::string& file : files) {
-        const int now = found.contains(file) ? found.at(file).faces : 0;
-        const int listed = STILL_FACING.contains(file) ? STILL_FACING.at(file) : 0;
-        if (now != listed)
-            changed += "\n  " + file + ": " + std::to_string(now) + " (listed " + std::to_string(listed) + ")";
-    }
-    EXPECT_TRUE(changed.empty()) << "These files find the day's scene through a global other than listed:" << changed;
+    EXPECT_TRUE(records.empty()) << "These files read the battle's records through a global; use the world at hand:"
+                                 << records;
+    EXPECT_TRUE(faces.empty())
+        << "These files find the day's scene through a global; use the links of the world at hand:" << faces;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "battle/flow/commands/input_system.h"
 #include "battle/hud/battle_info_view.h"
 #include "battle/hud/battle_main.h"
+#include "battle/hud/battle_stage_hud.h"
 #include "battle/hud/popups/settlement_view.h"
 #include "battle/scene/relic_packages.h"
 #include "config/battle/role_template.h"
@@ -170,7 +171,9 @@ Task<> DayTurnover::EndJourney(SettlementData settlement) {
     }
     me.SettleItem(settlement);
     settlement.statistics = std::shared_ptr<BattleStatistics>(battleStatistics);
-    co_await UIManager::Instance().CreateAndShowPanelAsync<SettlementView>(std::move(settlement));
+    const Ref<SettlementView> view =
+        co_await UIManager::Instance().CreateAndShowPanelAsync<SettlementView>(std::move(settlement));
+    if (view) view->SetStage(BattleStageHud::Current());
     if (!IsDestroyed()) _stage->CleanEcs();
 }
 

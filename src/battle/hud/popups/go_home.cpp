@@ -7,9 +7,9 @@
 
 namespace hx {
 
-Task<> CoverBattleScene() {
+Task<> CoverBattleScene(Ref<BattleStageHud> stage) {
     co_await UIManager::Instance().ShowLoading();
-    if (const Ref<BattleStageHud> scene = BattleStageHud::Current()) scene->DisposeBattleInfoUI();
+    if (stage) stage->DisposeBattleInfoUI();
 }
 
 void LoadHomeScene() { SceneLoader::Instance().LoadNewScene(GameDefine::SCENE_NAME_MAIN); }

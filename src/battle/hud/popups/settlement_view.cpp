@@ -153,7 +153,7 @@ Routine SettlementView::PopEquipmentIn() {
 Task<> SettlementView::OnGoBackHome() {
     if (IsClosing()) co_return;
     co_await Close();
-    co_await CoverBattleScene();
+    co_await CoverBattleScene(_stage);
     LoadHomeScene();
 }
 

@@ -9,6 +9,7 @@
 
 namespace hx {
 
+class BattleStageHud;
 class Button;
 class DayLifeBehaviour;
 class SkeletonGraphic;
@@ -24,6 +25,8 @@ public:
 
     void Describe(Fields& fields) override;
     PanelType type() const override { return PanelType::Popup; }
+    /// The day's scene, whose views the way home closes behind the loading screen.
+    void SetStage(Ref<BattleStageHud> stage) { _stage = std::move(stage); }
 
 protected:
     void OnSetData() override;
@@ -46,6 +49,7 @@ private:
     void OnPopupDialogBattleReport() const;
 
     Ref<SkeletonGraphic> skeleton;
+    Ref<BattleStageHud> _stage;
     Ref<Text> textCoin;
     Ref<Text> textCurrency;
     Ref<Text> textAdd;

@@ -219,7 +219,7 @@ Task<> SuspendView::CloseAndGoHome() {
 
 Task<> SuspendView::OnBackHome(Ref<BattleStageHud> stage) {
     stage->CleanEcs();
-    co_await CoverBattleScene();
+    co_await CoverBattleScene(stage);
     Me::Instance().ClearAllBattleData();
     LoadHomeScene();
 }
