@@ -4,7 +4,9 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <tuple>
 
 #include <glm/common.hpp>
 
@@ -53,12 +55,30 @@ void AddPictures(QuadPen& pen, std::span<const ShownPicture> pictures) {
     }
 }
 
+/// Whether two keys of kept pictures are equal, compared four words at a time in place of a call to compare memory:
+/// a figure asks it of every look in which its pose was drawn.
+bool SameKey(const KeptPictures::Key& one, const KeptPictures::Key& other) {
+    using Words = uint32_t __attribute__((ext_vector_type(4)));
+    constexpr size_t WORDS = 4;
+    static_assert(std::tuple_size_v<KeptPictures::Key> % WORDS == 0);
+    Words differ = 0;
+    for (size_t at = 0; at < one.size(); at += WORDS) {
+        Words some;
+        Words others;
+        std::memcpy(&some, &one[at], sizeof some);
+        std::memcpy(&others, &other[at], sizeof others);
+        differ |= some ^ others;
+    }
+    return __builtin_reduce_or(differ) == 0;
+}
+
 /// Adds what a shared pose shows as the pen would add each picture. Once a second figure draws them in the same look
 /// and turn of the view, they are kept, and the others copy them.
 void DrawShown(QuadPen& pen, SharedPose::Shown& shown) {
     const KeptPictures::Key key = pen.KeyOfKept();
     const std::span<KeptPictures> kept = std::span(shown.kept).first(shown.keptCount);
-    const auto found = std::ranges::find(kept, key, &KeptPictures::EncodedFor);
+    const auto found =
+        std::ranges::find_if(kept, [&](const KeptPictures& one) { return SameKey(one.EncodedFor(), key); });
     if (found == kept.end()) {
         if (kept.size() < SharedPose::Shown::MOST_KEPT) pen.Note(shown.kept[shown.keptCount++]);
         return AddPictures(pen, shown.pictures);
@@ -316,7 +336,8 @@ void Skeleton::CopySharedParts() {
     for (const int slot : _keyedSlots) _slots[slot]._part = _sharedPose->parts[slot];
 }
 
-std::optional<PosedPicture> Skeleton::PictureAt(int slot) const {
+// Inline here, as a shared pose's first drawing asks it of every slot that may show.
+[[gnu::always_inline]] std::optional<PosedPicture> Skeleton::PictureAt(int slot) const {
     const Slot& shown = _slots[slot];
     const int part = PartAt(slot);
     if (part == NO_INDEX || _skin->pictures[part] == NO_INDEX) return std::nullopt;
