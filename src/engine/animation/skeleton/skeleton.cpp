@@ -31,8 +31,16 @@ Vec2 DirectionOf(float degrees) {
     return direction;
 }
 
+/// The direction of a bone's turn, worked out again only when its angle changes.
+[[gnu::always_inline]] inline Vec2 TurnOf(float degrees, BoneTurn& last) {
+    const auto bits = std::bit_cast<uint32_t>(degrees);
+    if (bits != last.degreesBits) last = {bits, DirectionOf(degrees)};
+    return last.direction;
+}
+
 /// Places a bone from its rest, the pose's changes to it and the bones before it, which are placed already.
-[[gnu::always_inline]] inline void Place(const BoneData& rest, const float* channels, Bone* bones, size_t index) {
+[[gnu::always_inline]] inline void Place(const BoneData& rest, const float* channels, Bone* bones, size_t index,
+                                         BoneTurn* turns) {
     using enum BoneChannel;
     const Bone& parent = rest.parent == NO_INDEX ? ORIGIN : bones[rest.parent];
     const auto change = [channels](BoneChannel channel) { return channels[static_cast<int>(channel)]; };
@@ -43,7 +51,7 @@ Vec2 DirectionOf(float degrees) {
 
     float rotation = rest.rotation + change(Rotation);
     if (rest.aimAt != NO_INDEX) rotation += DegreesOf(bones[rest.aimAt].worldPosition - bone.worldPosition);
-    const Vec2 turn = DirectionOf(rotation);
+    const Vec2 turn = TurnOf(rotation, turns[index]);
     bone.axisX = (parent.axisX * turn.x + parent.axisY * turn.y) * (rest.scale.x * (1 + change(ScaleX)));
     bone.axisY = (parent.axisY * turn.x - parent.axisX * turn.y) * (rest.scale.y * (1 + change(ScaleY)));
 }
@@ -100,6 +108,7 @@ float Bone::WorldRotation() const { return DegreesOf(axisX); }
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
     : _bones(data->bones.size()),
       _channels(data->bones.size() * CHANNELS_PER_BONE),
+      _turns(data->bones.size()),
       _slots(data->slots.size()),
       _sharing(std::shared_ptr<SharedPoses>(data, &data->_sharedPoses)),
       _data(std::move(data)),
@@ -217,9 +226,10 @@ void Skeleton::PlaceBones(const uint8_t* const placed, const float* const channe
     _leftOut = placed != nullptr;
     // Held apart from the vectors, whose members the writes to bones could otherwise change for all the compiler knows.
     const BoneData* const rests = _data->bones.data();
+    BoneTurn* const turns = _turns.data();
     const size_t count = _bones.size();
     for (size_t index = 0; index < count; ++index) {
-        if (!placed || placed[index]) Place(rests[index], &channels[index * CHANNELS_PER_BONE], bones, index);
+        if (!placed || placed[index]) Place(rests[index], &channels[index * CHANNELS_PER_BONE], bones, index, turns);
     }
 }
 
@@ -228,7 +238,9 @@ void Skeleton::PlaceLeftOutBones() const {
     _leftOut = false;
     SetPlacement(NewPlacement());
     for (size_t index = 0; index < _bones.size(); ++index) {
-        if (!_placed[index]) Place(_data->bones[index], &_channels[index * CHANNELS_PER_BONE], _bones.data(), index);
+        if (!_placed[index]) {
+            Place(_data->bones[index], &_channels[index * CHANNELS_PER_BONE], _bones.data(), index, _turns.data());
+        }
     }
 }
 
