@@ -228,8 +228,15 @@ void Skeleton::PlaceBones(const uint8_t* const placed, const float* const channe
     const BoneData* const rests = _data->bones.data();
     BoneTurn* const turns = _turns.data();
     const size_t count = _bones.size();
+    // Two loops, as most poses place every bone, and then need not ask of each.
+    if (!placed) {
+        for (size_t index = 0; index < count; ++index) {
+            Place(rests[index], &channels[index * CHANNELS_PER_BONE], bones, index, turns);
+        }
+        return;
+    }
     for (size_t index = 0; index < count; ++index) {
-        if (!placed || placed[index]) Place(rests[index], &channels[index * CHANNELS_PER_BONE], bones, index, turns);
+        if (placed[index]) Place(rests[index], &channels[index * CHANNELS_PER_BONE], bones, index, turns);
     }
 }
 
