@@ -23,7 +23,7 @@ constexpr std::string_view WORLD_READERS[] = {"battle/data", "battle/combat", "b
 /// faces linked into it.
 const std::regex GLOBAL_READ(
     R"(\b(Battle(Phase|Stage|Lineup|StageHud|StageCamera|Statistics|Controls|Hud)::Current\(\)|)"
-    R"(BattleWorldLink::Linked\(\)|HeldRecord<|GetSingletonComponent\b))");
+    R"(BattleWorldLink::Linked\(\)|HeldRecord<|(Get|Set)SingletonComponent\b))");
 /// Those of them that find a face of the day's scene.
 const std::regex FACE_READ(R"(\bBattle(Stage|Lineup|StageHud|StageCamera|Hud)::Current\(\))");
 
@@ -177,6 +177,7 @@ TEST(WorldReads, GlobalReadsAreFound) {
         {"BattleLineup::Current(); BattleStageHud::Current(); BattleStageCamera::Current();", {3, 3}},
         {"World& world = BattleWorldLink::Linked();", {1, 0}},
         {"auto& ledger = ECSHelper::GetSingletonComponent<LootLedger>();", {1, 0}},
+        {"ECSHelper::SetSingletonComponent<RecycleSystem>(Tally{.count = 3});", {1, 0}},
         {"return HeldRecord<BattleOutcome>().currentProgress;", {1, 0}},
         {"const bool done = TimeSystem::BattleTimeRemain == 0;", {1, 0}},
         {"if (WeatherSystem::weatherType == WeatherType::Snowy) {", {1, 0}},
