@@ -5,7 +5,7 @@
 #include "config/collection/battle_item_template.h"
 #include "config/collection/item_template.h"
 #include "engine/core/error.h"
-#include "engine/core/random.h"
+#include "engine/scene/random.h"
 #include "player/me.h"
 #include "player/player_prompts.h"
 

@@ -6,7 +6,7 @@
 #include "config/journey/stage_event_template.h"
 #include "config/journey/stage_template.h"
 #include "engine/core/error.h"
-#include "engine/core/random.h"
+#include "engine/scene/random.h"
 #include "player/me.h"
 #include "player/player_prompts.h"
 

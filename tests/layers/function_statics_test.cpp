@@ -29,10 +29,6 @@ constexpr AllowedStatic ALLOWED[] = {
     {"engine/core/log.cpp: state", "the engine log's sink"},
     {"engine/core/task.cpp: coroutines", "the coroutines in flight, which statics may hold"},
     {"engine/core/task.cpp: waiters", "the continuations left when their coroutine ended"},
-    // The engine's unseeded chance, which each engine seeds from its platform as it starts: what the player's rules
-    // draw outside a fight, and what only shows. Two engines side by side would share them.
-    {"engine/core/random.cpp: generator", "the chance of play, still to move into the engine"},
-    {"engine/core/random.cpp: generator", "the chance of looks, still to move into the engine"},
     {"engine/core/enum_name.h: storage", "the names of an enumeration's values, spelled once"},
     {"engine/core/observable_property.h: typeName", "a type's name, saved for the reader's eye and never read back"},
     {"engine/platform/files.cpp: writes", "the counter that names a write's temporary file"},

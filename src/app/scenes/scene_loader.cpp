@@ -5,9 +5,9 @@
 #include "app/base/logging/log_manager.h"
 #include "app/scenes/scene_base.h"
 #include "engine/assets/scene_asset.h"
-#include "engine/core/random.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/random.h"
 #include "engine/scene/waits.h"
 
 namespace hx {

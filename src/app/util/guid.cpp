@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/random.h"
+#include "engine/scene/random.h"
 
 namespace hx {
 

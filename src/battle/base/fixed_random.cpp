@@ -4,7 +4,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
-#include "engine/core/random.h"
+#include "engine/scene/random.h"
 
 namespace hx {
 namespace {

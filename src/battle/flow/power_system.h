@@ -20,18 +20,17 @@ public:
     static constexpr HeldField<PowerBarStatus, float, &PowerBarStatus::coolDown> coolDown{};
 
     /// The next update fills the bar for a new fight.
-    static void SetNeedResetPower() { Linked().needResetPower = true; }
+    static void SetNeedResetPower(World& world) { world.Held<PowerBarStatus>().needResetPower = true; }
+    /// The same for the linked battle, for code outside the fight.
+    static void SetNeedResetPower();
     /// Overrides the constant table's recovery per second.
-    static void SetRecoverSpeed(float speed) { Linked().inputRecoverSpeed = speed; }
+    static void SetRecoverSpeed(World& world, float speed) { world.Held<PowerBarStatus>().inputRecoverSpeed = speed; }
 
     void OnUpdate() override;
 
 private:
     void OnCreate() override;
     float HeroRecoverRate() const;
-
-    /// The status of the linked battle, which the static names above take.
-    static PowerBarStatus& Linked();
 };
 
 }  // namespace hx

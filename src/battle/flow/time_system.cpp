@@ -9,15 +9,13 @@
 
 namespace hx {
 
-void TimeSystem::SetSpeed(float speed) { Requests().SetSpeed(speed); }
-
-void TimeSystem::SetBattleMaxDuration(float time) {
-    BattleClockRequests& requests = Requests();
+void TimeSystem::SetBattleMaxDuration(World& world, float time) {
+    BattleClockRequests& requests = world.Held<BattleClockRequests>();
     requests.battleMaxDuration = requests.battleTimeRemain = time;
 }
 
-float TimeSystem::GetBattleProgress() {
-    const BattleClockRequests& requests = Requests();
+float TimeSystem::GetBattleProgress(const World& world) {
+    const BattleClockRequests& requests = world.Held<BattleClockRequests>();
     const float progress = 1 - requests.battleTimeRemain / requests.battleMaxDuration;
     return std::isnan(progress) ? 1 : Clamp01(progress);
 }

@@ -30,6 +30,16 @@
 #include "battle/scene/lineup/battle_lineup.h"
 
 namespace hx {
+namespace {
+
+/// The linked battle, with the clock's requests that a name without a world may ask for before its clock has run.
+World& LinkedClock() {
+    World& world = BattleWorldLink::Linked();
+    world.Held<BattleClockRequests>();
+    return world;
+}
+
+}  // namespace
 
 const Ref<BattleStage>& BattleStage::Current() { return BattleWorldLink::Linked().Held<BattleStageLink>().stage; }
 
@@ -65,15 +75,52 @@ Ref<BattleAttackIndicator> BattleAttackIndicator::Instance() {
     return BattleControls::Current().attackButton.As<BattleAttackIndicator>();
 }
 
-BattleClockRequests& TimeSystem::Requests() { return BattleWorldLink::Linked().Held<BattleClockRequests>(); }
+float TimeSystem::GameSpeed() { return GameSpeed(LinkedClock()); }
+
+const std::shared_ptr<Pace>& TimeSystem::PresentationPace() { return PresentationPace(LinkedClock()); }
+
+bool TimeSystem::IsPause() { return IsPause(LinkedClock()); }
+
+void TimeSystem::SetSpeed(float speed) { SetSpeed(BattleWorldLink::Linked(), speed); }
+
+void TimeSystem::ResetSpeed() { ResetSpeed(BattleWorldLink::Linked()); }
+
+void TimeSystem::SetSlowMode() { SetSlowMode(BattleWorldLink::Linked()); }
+
+void TimeSystem::SetSlowSpeed(float speed) { SetSlowSpeed(BattleWorldLink::Linked(), speed); }
+
+void TimeSystem::Pause() { Pause(BattleWorldLink::Linked()); }
+
+void TimeSystem::ResumePause() { ResumePause(BattleWorldLink::Linked()); }
+
+void TimeSystem::SetBattleMaxDuration(float time) { SetBattleMaxDuration(BattleWorldLink::Linked(), time); }
+
+float TimeSystem::GetBattleMaxDuration() { return GetBattleMaxDuration(LinkedClock()); }
+
+float TimeSystem::GetBattleProgress() { return GetBattleProgress(LinkedClock()); }
 
 void TimeSystem::Reset() { Reset(BattleWorldLink::Linked()); }
 
-PowerBarStatus& PowerSystem::Linked() { return BattleWorldLink::Linked().Held<PowerBarStatus>(); }
+void PowerSystem::SetNeedResetPower() { SetNeedResetPower(BattleWorldLink::Linked()); }
 
-InputSystem::InputData& InputSystem::Linked() { return BattleWorldLink::Linked().Singleton<InputData>(); }
+void InputSystem::SetIndicatorInfo(std::span<const Entity> entities, const IndicatorInfo& indicatorInfo, Vec3 position,
+                                   Vec3 dir) {
+    SetIndicatorInfo(BattleWorldLink::Linked(), entities, indicatorInfo, position, dir);
+}
 
-InputReleases& InputSystem::LinkedReleases() { return BattleWorldLink::Linked().Held<InputReleases>(); }
+void InputSystem::SetAttack(const IndicatorInfo& indicatorInfo, Vec3 position) {
+    SetAttack(BattleWorldLink::Linked(), indicatorInfo, position);
+}
+
+void InputSystem::ReleaseIndicator(bool isSuc) { ReleaseIndicator(BattleWorldLink::Linked(), isSuc); }
+
+void InputSystem::SetCommand(std::span<const Entity> entities, Vec3 position, Quat quaternion) {
+    SetCommand(BattleWorldLink::Linked(), entities, position, quaternion);
+}
+
+void InputSystem::ReleaseMoveAttackIndicator(Vec3 position, bool isTrigger) {
+    ReleaseMoveAttackIndicator(BattleWorldLink::Linked(), position, isTrigger);
+}
 
 void CommandSystem::Reset() { Reset(BattleWorldLink::Linked()); }
 

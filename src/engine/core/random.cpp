@@ -33,20 +33,4 @@ Vec2 RandomGenerator::InsideUnitCircle() {
     }
 }
 
-void Random::Seed(uint64_t seed) {
-    RandomGenerator source(seed);
-    Play() = RandomGenerator(source.Next());
-    Looks() = RandomGenerator(source.Next());
-}
-
-RandomGenerator& Random::Play() {
-    static RandomGenerator generator;
-    return generator;
-}
-
-RandomGenerator& Random::Looks() {
-    static RandomGenerator generator;
-    return generator;
-}
-
 }  // namespace hx

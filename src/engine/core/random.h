@@ -24,19 +24,4 @@ private:
     uint64_t _state;
 };
 
-/// The engine's unseeded chance, for the main thread. The platform gives it its start, so a test can own it.
-class Random {
-public:
-    static void Seed(uint64_t seed);
-
-    /// For whatever can affect play.
-    static RandomGenerator& Play();
-    /// For what only shows, so that drawing or not drawing changes no game.
-    static RandomGenerator& Looks();
-
-    static int Range(int min, int max) { return Play().Range(min, max); }
-    static float Range(float min, float max) { return Play().Range(min, max); }
-    static float Value() { return Play().Value(); }
-};
-
 }  // namespace hx

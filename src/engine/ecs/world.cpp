@@ -17,7 +17,7 @@ namespace hx {
 /// The engine's world, and the others that it runs after it, in the order in which they joined.
 class DefaultWorld final : public EngineService {
 public:
-    DefaultWorld() { world._play = &Random::Play(); }
+    DefaultWorld() { world._play = &Engine::Current().PlayRandom(); }
 
     void OnPhase(FramePhase phase) override {
         if (phase != FramePhase::Systems) return;

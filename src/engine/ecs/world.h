@@ -30,8 +30,8 @@ class SystemGroup;
 /// thread may add or remove anything.
 class World {
 public:
-    /// The engine's own world, which it updates every frame. It draws its chance from the engine's play stream
-    /// (`Random::Play`), as the rest of the game does, so that a game of one world draws what it always has.
+    /// The engine's own world, which it updates every frame. It draws its chance from the engine's chance of play
+    /// (`Engine::PlayRandom`), as the rest of the game does, so that a game of one world draws what it always has.
     static World& Default();
 
     /// A world of its own, whose chance is a stream that starts where `play` stands and that nothing else draws from.

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/core/fields.h"
-#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/random.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 

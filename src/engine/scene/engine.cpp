@@ -5,7 +5,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
-#include "engine/core/random.h"
 #include "engine/platform/virtual_screen.h"
 #include "engine/scene/behaviour_runner.h"
 #include "engine/scene/scene_manager.h"
@@ -25,7 +24,9 @@ Engine::Engine(Platform& platform)
     if (currentEngine) throw Error("An engine is already running");
     currentEngine = this;
     Time::_clocks = {};
-    Random::Seed(platform.RandomSeed());
+    RandomGenerator seeds(platform.RandomSeed());
+    _playRandom = RandomGenerator(seeds.Next());
+    _looksRandom = RandomGenerator(seeds.Next());
     VirtualScreen::FitTo(platform.WindowSize());
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/platform/platform.h"
 
 namespace hx {
@@ -70,6 +71,9 @@ public:
     Platform& GetPlatform() const { return _platform; }
     Preferences& GetPreferences() const { return *_preferences; }
     const std::vector<InputEvent>& InputEvents() const { return _inputEvents; }
+    /// The chance of play and that of looks, both seeded from the platform as the engine starts (see Random).
+    RandomGenerator& PlayRandom() { return _playRandom; }
+    RandomGenerator& LooksRandom() { return _looksRandom; }
 
     /// Runs the action when this frame destroys its objects.
     void AtFrameEnd(std::function<void()> action);
@@ -88,6 +92,8 @@ private:
 
     Platform& _platform;
     std::unique_ptr<Preferences> _preferences;
+    RandomGenerator _playRandom;
+    RandomGenerator _looksRandom;
     std::vector<std::unique_ptr<EngineService>> _services;
     std::vector<EngineService*> _servicesBySlot;
     std::vector<InputEvent> _inputEvents;

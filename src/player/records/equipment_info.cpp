@@ -10,7 +10,7 @@
 #include "engine/core/error.h"
 #include "engine/core/fields.h"
 #include "engine/core/format.h"
-#include "engine/core/random.h"
+#include "engine/scene/random.h"
 
 namespace hx {
 namespace {

@@ -17,6 +17,7 @@
 #include "battle/scene/developer_stage.h"
 #include "config/battle/role_template.h"
 #include "engine/core/preferences.h"
+#include "engine/scene/random.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "tools/battle/debug_controls.h"

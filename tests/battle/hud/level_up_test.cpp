@@ -37,7 +37,7 @@ TEST_F(LevelUpTest, APickIsLearnedOnceAndLeavesTheCardItsExperience) {
     card.currentHp = 123;
     const size_t passives = Actor().passiveSkills.size();
     GainALevel();
-    game.WaitUntil("the pause", TimeSystem::IsPause);
+    game.WaitUntil("the pause", [] { return TimeSystem::IsPause(); });
     game.Tap(FindWidgets("btnPause").at(0)->ScreenRect().Center());
     game.WaitForView("LevelupView");
 

@@ -279,7 +279,7 @@ TEST_F(LooksTest, ATrailOutlivesItsBulletByBattleTime) {
     const Ref<GameObject> bullet =
         Build("{EffectDelayDestroy: {delayDestroyObjects: [Trail]}, children: [{name: Trail}]}");
     const Ref<GameObject> trail = bullet->GetTransform().GetChild(0).GetObject();
-    bullet->GetComponent<EffectDelayDestroy>()->TriggerDelayDestroy();
+    bullet->GetComponent<EffectDelayDestroy>()->TriggerDelayDestroy(world);
     bullet->Destroy();
     TimeSystem::Pause();
     RunSeconds(2);

@@ -8,6 +8,7 @@
 #include "battle/scene/battle_systems.h"
 #include "config/config_loader.h"
 #include "driver/game_driver.h"
+#include "engine/scene/random.h"
 #include "player/me.h"
 #include "player/records/player_info.h"
 #include "support/fight_test.h"

@@ -12,6 +12,7 @@
 #include "engine/ecs/local_transform.h"
 #include "engine/ecs/system.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/random.h"
 #include "engine/scene/transform.h"
 #include "support/engine_test.h"
 

@@ -1,8 +1,8 @@
 #include "app/behaviours/world/flash.h"
 
-#include "engine/core/random.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/random.h"
 #include "engine/scene/time.h"
 
 namespace hx {

@@ -20,47 +20,52 @@ void Assign(std::vector<T>& list, std::span<const T> items) {
 
 }  // namespace
 
-void InputSystem::SetIndicatorInfo(std::span<const Entity> entities, const IndicatorInfo& indicatorInfo, Vec3 position,
-                                   Vec3 dir) {
-    SetAttack(indicatorInfo, position);
-    Assign(Linked().targetEntities, entities);
-    Linked().searchInfo.indicatorDir = dir;
+void InputSystem::SetIndicatorInfo(World& world, std::span<const Entity> entities, const IndicatorInfo& indicatorInfo,
+                                   Vec3 position, Vec3 dir) {
+    SetAttack(world, indicatorInfo, position);
+    InputData& input = world.Singleton<InputData>();
+    Assign(input.targetEntities, entities);
+    input.searchInfo.indicatorDir = dir;
 }
 
-void InputSystem::SetAttack(const IndicatorInfo& indicatorInfo, Vec3 position) {
-    IndicatorSearchInfo& aim = Linked().searchInfo;
+void InputSystem::SetAttack(World& world, const IndicatorInfo& indicatorInfo, Vec3 position) {
+    IndicatorSearchInfo& aim = world.Singleton<InputData>().searchInfo;
     aim.indicatorInfo = indicatorInfo;
     aim.indicatorPosition = position;
     aim.indicatorEnable = true;
 }
 
-void InputSystem::ReleaseIndicator(bool isSuc) {
-    IndicatorSearchInfo& aim = Linked().searchInfo;
+void InputSystem::ReleaseIndicator(World& world, bool isSuc) {
+    IndicatorSearchInfo& aim = world.Singleton<InputData>().searchInfo;
     aim.indicatorEnable = false;
     aim.indicatorTrigger = isSuc;
-    LinkedReleases().indicatorSkillTrigger = isSuc;
+    world.Held<InputReleases>().indicatorSkillTrigger = isSuc;
 }
 
-void InputSystem::SetCommand(std::span<const Entity> entities, Vec3 position, Quat quaternion) {
-    Assign(Linked().targetEntities, entities);
-    Linked().moveAttackInfo = {
-        .indicatorPosition = position, .indicatorQuaternion = quaternion, .indicatorEnable = true};
+void InputSystem::SetCommand(World& world, std::span<const Entity> entities, Vec3 position, Quat quaternion) {
+    InputData& input = world.Singleton<InputData>();
+    Assign(input.targetEntities, entities);
+    input.moveAttackInfo = {.indicatorPosition = position, .indicatorQuaternion = quaternion, .indicatorEnable = true};
 }
 
-void InputSystem::PrepareMoveMultiTarget() { Linked().moveAttackInfo.indicatorEnable = false; }
-
-void InputSystem::SetMoveAttackStartPosition(Vec3 /*position*/) { PrepareMoveMultiTarget(); }
-
-void InputSystem::UpdateMoveAttackOffset(std::span<const Entity> entities, std::span<const Vec3> offsets) {
-    Assign(Linked().targetEntities, entities);
-    Assign(Linked().targetEntitiesOffsets, offsets);
+void InputSystem::PrepareMoveMultiTarget(World& world) {
+    world.Singleton<InputData>().moveAttackInfo.indicatorEnable = false;
 }
 
-void InputSystem::ReleaseMoveAttackIndicator(Vec3 position, bool isTrigger) {
-    IndicatorMoveAttackInfo& move = Linked().moveAttackInfo;
+void InputSystem::SetMoveAttackStartPosition(World& world, Vec3 /*position*/) { PrepareMoveMultiTarget(world); }
+
+void InputSystem::UpdateMoveAttackOffset(World& world, std::span<const Entity> entities,
+                                         std::span<const Vec3> offsets) {
+    InputData& input = world.Singleton<InputData>();
+    Assign(input.targetEntities, entities);
+    Assign(input.targetEntitiesOffsets, offsets);
+}
+
+void InputSystem::ReleaseMoveAttackIndicator(World& world, Vec3 position, bool isTrigger) {
+    IndicatorMoveAttackInfo& move = world.Singleton<InputData>().moveAttackInfo;
     move.indicatorPosition = position;
     move.indicatorEnable = false;
-    LinkedReleases().indicatorMoveAttackTrigger = isTrigger;
+    world.Held<InputReleases>().indicatorMoveAttackTrigger = isTrigger;
 }
 
 bool InputSystem::InputDir(World& world, Vec3& dir) {

@@ -28,7 +28,8 @@ struct IndicatorInfo {
     float releasePointRadius = 0;
 };
 
-/// Holds what the player asks of the fight. The HUD writes it through the static setters and never touches a unit.
+/// Holds what the player asks of the fight. The HUD writes it through the static setters, with the world of its fight,
+/// and never touches a unit. The setters without a world are for code outside the fight, and write the linked battle.
 class InputSystem final : public System {
 public:
     /// The aim of the hero's active skill.
@@ -60,18 +61,25 @@ public:
     };
 
     /// These show the aim.
+    static void SetIndicatorInfo(World& world, std::span<const Entity> entities, const IndicatorInfo& indicatorInfo,
+                                 Vec3 position, Vec3 dir);
+    static void SetAttack(World& world, const IndicatorInfo& indicatorInfo, Vec3 position);
+    /// Hides the aim, and casts if `isSuc`. The release waits for the next update, whatever the HUD does meanwhile.
+    static void ReleaseIndicator(World& world, bool isSuc);
+
+    static void SetCommand(World& world, std::span<const Entity> entities, Vec3 position, Quat quaternion);
+    /// These two suspend the move command.
+    static void PrepareMoveMultiTarget(World& world);
+    static void SetMoveAttackStartPosition(World& world, Vec3 position);
+    static void UpdateMoveAttackOffset(World& world, std::span<const Entity> entities, std::span<const Vec3> offsets);
+    /// Ends the move command, and stops those who walk if `isTrigger`.
+    static void ReleaseMoveAttackIndicator(World& world, Vec3 position, bool isTrigger);
+
     static void SetIndicatorInfo(std::span<const Entity> entities, const IndicatorInfo& indicatorInfo, Vec3 position,
                                  Vec3 dir);
     static void SetAttack(const IndicatorInfo& indicatorInfo, Vec3 position);
-    /// Hides the aim, and casts if `isSuc`.
     static void ReleaseIndicator(bool isSuc);
-
     static void SetCommand(std::span<const Entity> entities, Vec3 position, Quat quaternion);
-    /// These two suspend the move command.
-    static void PrepareMoveMultiTarget();
-    static void SetMoveAttackStartPosition(Vec3 position);
-    static void UpdateMoveAttackOffset(std::span<const Entity> entities, std::span<const Vec3> offsets);
-    /// Ends the move command, and stops those who walk if `isTrigger`.
     static void ReleaseMoveAttackIndicator(Vec3 position, bool isTrigger);
 
     /// The joystick's direction, or else the keyboard's. False when there is neither.
@@ -83,11 +91,6 @@ public:
 
 private:
     void OnCreate() override;
-
-    /// The records that the static setters write: the linked battle's. A release waits in the second for the next
-    /// update, whatever the HUD does meanwhile.
-    static InputData& Linked();
-    static InputReleases& LinkedReleases();
 };
 
 }  // namespace hx

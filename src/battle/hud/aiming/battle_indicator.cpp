@@ -186,7 +186,7 @@ void BattleIndicator::RefreshPlayerItemPosition(Vec2 inputPosition) {
 void BattleIndicator::OnEndDrag(const Ref<BattleSkillIcon>& iconItem) {
     if (!iconItem || iconItem->IsCoolDown()) isWantRelease = false;
     if (currentItem) {
-        InputSystem::ReleaseIndicator(isWantRelease);
+        InputSystem::ReleaseIndicator(*_world, isWantRelease);
         currentItem->GetObject().SetActive(false);
         currentItem = nullptr;
     }
@@ -227,7 +227,7 @@ void BattleIndicator::ShowAttackRange() {
     const Entity hero = party::Hero(*_world);
     if (!hero) return;
     ShowAttackRing(hero);
-    InputSystem::ReleaseIndicator(false);
+    InputSystem::ReleaseIndicator(*_world, false);
 }
 
 void BattleIndicator::ShowAttackRing(Entity hero) {
@@ -239,7 +239,7 @@ void BattleIndicator::ShowAttackRing(Entity hero) {
 void BattleIndicator::HideAttackItems() {
     attackItem->GetObject().SetActive(false);
     attackRangeItem->GetObject().SetActive(false);
-    InputSystem::ReleaseIndicator(false);
+    InputSystem::ReleaseIndicator(*_world, false);
 }
 
 void BattleIndicator::UpdateAttack() {

@@ -44,7 +44,7 @@ void BattleIndicatorItem::OpenSector(float degrees) {
     }
 }
 
-void BattleIndicatorItem::SetPosition(const World& world, Entity hero, Vec3 position, bool isWantRelease) {
+void BattleIndicatorItem::SetPosition(World& world, Entity hero, Vec3 position, bool isWantRelease) {
     const Vec3 origin = party::PositionOf(world, hero);
     const Vec3 dir = Normalize(position - origin) == VEC_ZERO ? VEC_RIGHT : Normalize(position - origin);
     float distance = Distance(origin, position);
@@ -60,17 +60,17 @@ void BattleIndicatorItem::SetPosition(const World& world, Entity hero, Vec3 posi
         Place(origin, dir);
     }
     SetPrepareCancel(isWantRelease);
-    InputSystem::SetIndicatorInfo({&hero, 1}, info, aimPoint, dir);
+    InputSystem::SetIndicatorInfo(world, {&hero, 1}, info, aimPoint, dir);
 }
 
-void BattleIndicatorItem::SetAttackPosition(const World& world, Entity hero, Vec3 position, float maxDistance) {
+void BattleIndicatorItem::SetAttackPosition(World& world, Entity hero, Vec3 position, float maxDistance) {
     const Vec3 origin = party::PositionOf(world, hero);
     const Vec3 dir = Normalize(position - origin);
     const float distance = std::fmin(maxDistance, Distance(origin, position));
     const Vec3 aimPoint = origin + dir * distance;
     Place(aimPoint, dir);
     StretchTails(distance);
-    InputSystem::SetAttack(info, aimPoint);
+    InputSystem::SetAttack(world, info, aimPoint);
 }
 
 void BattleIndicatorItem::SetPrepareCancel(bool isInRange) {

@@ -16,8 +16,8 @@ public:
     /// Takes on a skill, and the size that it has with the hero's bonus.
     void Refresh(const IndicatorInfo& newInfo, float skillRadiusIncreased);
     /// Aims from the hero at the point, or as near to it as the skill reaches.
-    void SetPosition(const World& world, Entity hero, Vec3 position, bool isWantRelease);
-    void SetAttackPosition(const World& world, Entity hero, Vec3 position, float maxDistance);
+    void SetPosition(World& world, Entity hero, Vec3 position, bool isWantRelease);
+    void SetAttackPosition(World& world, Entity hero, Vec3 position, float maxDistance);
     /// The plain look while letting go would cast, and the red one while it would cancel.
     void SetPrepareCancel(bool isInRange);
 

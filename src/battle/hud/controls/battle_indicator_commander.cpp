@@ -97,7 +97,7 @@ void BattleIndicatorCommander::BeginSingleTap(Vec3 ground) {
     }
     touchStartPos = ground;
     UpdateSelectedOffset();
-    InputSystem::SetMoveAttackStartPosition(ground);
+    InputSystem::SetMoveAttackStartPosition(*_world, ground);
 
     if (touched) {
         isTouchOnFriend = true;
@@ -107,7 +107,7 @@ void BattleIndicatorCommander::BeginSingleTap(Vec3 ground) {
         BeginCameraDrag(ground);
     }
     if (isSelectMultiEntities()) return;
-    InputSystem::SetCommand(selectedFriendEntities, ground, NO_TURN);
+    InputSystem::SetCommand(*_world, selectedFriendEntities, ground, NO_TURN);
     _holdsCommand = true;
 }
 
@@ -136,7 +136,7 @@ void BattleIndicatorCommander::BeginDoubleTap(Vec3 ground) {
     touchedFriendPosition = party::PositionOf(*_world, selectedFriendEntities.front());
     UpdateSelectedOffset();
     UpdateSelectFriendEffect();
-    InputSystem::PrepareMoveMultiTarget();
+    InputSystem::PrepareMoveMultiTarget(*_world);
 }
 
 void BattleIndicatorCommander::BeginCameraDrag(Vec3 ground) {
@@ -171,7 +171,7 @@ bool BattleIndicatorCommander::IsOrderGiven() const {
 }
 
 void BattleIndicatorCommander::ReleaseCommand(Vec2 position, bool isOrder) {
-    if (isOrder || _holdsCommand) InputSystem::ReleaseMoveAttackIndicator(GetTouchPosOnY0(position), isOrder);
+    if (isOrder || _holdsCommand) InputSystem::ReleaseMoveAttackIndicator(*_world, GetTouchPosOnY0(position), isOrder);
     _holdsCommand = false;
 }
 
@@ -192,7 +192,7 @@ void BattleIndicatorCommander::UpdateSelectedOffset() const {
         const Vec3 offset = party::PositionOf(*_world, unit) - touchStartPos;
         selectedFriendOffsets.push_back(Normalize(offset) * std::min(Length(offset), MAX_GROUP_OFFSET));
     }
-    InputSystem::UpdateMoveAttackOffset(selectedFriendEntities, selectedFriendOffsets);
+    InputSystem::UpdateMoveAttackOffset(*_world, selectedFriendEntities, selectedFriendOffsets);
 }
 
 void BattleIndicatorCommander::UpdateSelectFriendEffect() const {

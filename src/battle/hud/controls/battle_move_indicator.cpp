@@ -20,17 +20,17 @@ namespace {
 const ILog& LOG = LogManager::GetLogger<BattleMoveIndicator>();
 
 /// Sends the party a little way ahead of the hero. `dir` is a direction on the screen.
-void Steer(const World& world, Vec2 dir) {
+void Steer(World& world, Vec2 dir) {
     const Entity hero = party::Hero(world);
     if (!hero) return;
     const Vec3 step = Vec3(dir.x, 0, dir.y) * CommandSystem::MoveCommandDirLength;
     const Quat facing = AngleAxis(std::atan2(-dir.y, dir.x) * RAD_TO_DEG, VEC_UP);
-    InputSystem::SetCommand({}, party::PositionOf(world, hero) + step, facing);
+    InputSystem::SetCommand(world, {}, party::PositionOf(world, hero) + step, facing);
 }
 
-void Halt(const World& world) {
+void Halt(World& world) {
     if (const Entity hero = party::Hero(world)) {
-        InputSystem::ReleaseMoveAttackIndicator(party::PositionOf(world, hero), true);
+        InputSystem::ReleaseMoveAttackIndicator(world, party::PositionOf(world, hero), true);
     }
 }
 

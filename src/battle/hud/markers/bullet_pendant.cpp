@@ -12,8 +12,8 @@ REGISTER_COMPONENT(BulletPendant);
 void BulletPendant::Describe(Fields& fields) { fields("autoRotate", autoRotate)("rotateSpeed", rotateSpeed); }
 
 void BulletPendant::Update() {
-    if (!autoRotate) return;
-    const float turn = rotateSpeed * TimeSystem::GameSpeed() * Time::Delta();
+    if (!autoRotate || !_world) return;
+    const float turn = rotateSpeed * TimeSystem::GameSpeed(*_world) * Time::Delta();
     GetTransform().SetLocalEulerAngles({0, 0, GetTransform().LocalEulerAngles().z + turn});
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/ecs/world_ref.h"
 #include "engine/scene/behaviour.h"
 
 namespace hx {
 
-/// Spins an ornament of a bullet by the battle's clock.
+/// Spins an ornament of a bullet by the battle's clock. It stands still until it is given the world of its bullet.
 class BulletPendant final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    void SetWorld(World& world) { _world = WorldRef(world); }
 
     bool autoRotate = false;
     /// Degrees in a second.
@@ -15,6 +17,8 @@ public:
 
 private:
     void Update() override;
+
+    WorldRef _world;
 };
 
 }  // namespace hx

@@ -11,15 +11,17 @@ void EffectDelayDestroy::Describe(Fields& fields) {
     fields("delayDestroyObjects", _delayDestroyObjects)("delayTime", _delayTime);
 }
 
-void EffectDelayDestroy::TriggerDelayDestroy() {
+void EffectDelayDestroy::TriggerDelayDestroy(const World& world) {
     for (const Ref<GameObject>& trail : std::exchange(_delayDestroyObjects, {})) {
         trail->GetTransform().SetParent(nullptr);
-        trail->AddComponent<EffectDelayDestroyObject>()->destroyTime = _delayTime;
+        const Ref<EffectDelayDestroyObject> fading = trail->AddComponent<EffectDelayDestroyObject>();
+        fading->destroyTime = _delayTime;
+        fading->world = &world;
     }
 }
 
 void EffectDelayDestroyObject::Update() {
-    _lifeTime += Time::Delta() * TimeSystem::GameSpeed();
+    _lifeTime += Time::Delta() * TimeSystem::GameSpeed(*world);
     if (destroyTime <= _lifeTime) GetObject().Destroy();
 }
 

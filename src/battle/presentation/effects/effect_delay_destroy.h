@@ -6,13 +6,16 @@
 
 namespace hx {
 
+class World;
+
 /// Lets the trails of a unit or bullet fade out by themselves when their object ends.
 class EffectDelayDestroy final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
 
-    /// Leaves the trails in the scene. Without them, the object is not fit to be used again.
-    void TriggerDelayDestroy();
+    /// Leaves the trails in the scene, to fade by the clock of the object's world. Without them, the object is not fit
+    /// to be used again.
+    void TriggerDelayDestroy(const World& world);
 
 private:
     float _delayTime = 1;
@@ -23,6 +26,8 @@ private:
 class EffectDelayDestroyObject final : public Behaviour {
 public:
     float destroyTime = 0;
+    /// The world whose clock it keeps to, which outlasts the scene.
+    const World* world = nullptr;
 
 private:
     void Update() override;

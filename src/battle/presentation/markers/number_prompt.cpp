@@ -165,7 +165,7 @@ void NumberPrompt::Animate() {
     // The spawn moves the object to its place after `Show`, so the place on the screen is known only now.
     if (!_isPlaced) Place();
     if (_heroFrom) Ride();
-    _age = IsUnderSteadyLabel() ? _end : _age + Time::Delta() * TimeSystem::GameSpeed();
+    _age = IsUnderSteadyLabel() ? _end : _age + Time::Delta() * (_world ? TimeSystem::GameSpeed(*_world) : 1);
     Pose();
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !IsFloating()) return;

@@ -40,7 +40,7 @@ class NumberPrompt final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
 
-    /// The world whose hero the number keeps clear of.
+    /// The world whose hero the number keeps clear of and whose clock it floats by; without one, it keeps the frame.
     void SetWorld(World& world) { _world = WorldRef(world); }
 
     /// Starts from the beginning.

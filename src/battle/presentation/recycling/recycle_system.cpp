@@ -38,7 +38,7 @@ void ReleaseSceneObject(const World& world, Entity entity) {
     }
     const auto transform = world.Attached<Transform>(entity);
     if (!transform) return;
-    if (const auto trails = world.Attached<EffectDelayDestroy>(entity)) trails->TriggerDelayDestroy();
+    if (const auto trails = world.Attached<EffectDelayDestroy>(entity)) trails->TriggerDelayDestroy(world);
     const auto* source = world.TryGet<TemplateComponent>(entity);
     if (source && source->returnToPool) {
         SceneObjectPool::Instance().ReturnToPool(source->assetPath, transform->GetObject());

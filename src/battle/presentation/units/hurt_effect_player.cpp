@@ -26,7 +26,8 @@ constexpr std::array<HurtEffectData, 4> KEYS{{
 
 REGISTER_COMPONENT(HurtEffectPlayer);
 
-void HurtEffectPlayer::PlayHurtEffect() {
+void HurtEffectPlayer::PlayHurtEffect(World& world) {
+    _world = WorldRef(world);
     _currentIndex = 0;
     _currentTime = 0;
     _isPlaying = true;
@@ -35,7 +36,7 @@ void HurtEffectPlayer::PlayHurtEffect() {
 
 void HurtEffectPlayer::LateUpdate() {
     if (!_isPlaying) return Rest(FrameHook::LateUpdate);
-    _currentTime += Time::Delta() * TimeSystem::GameSpeed();
+    _currentTime += Time::Delta() * TimeSystem::GameSpeed(*_world);
     _isPlaying = _currentTime <= KEYS.back().time;
     if (!_isPlaying) return;
     if (_currentIndex + 2 < KEYS.size() && KEYS[_currentIndex + 1].time <= _currentTime) ++_currentIndex;

@@ -140,7 +140,7 @@ void UnitAnimationSystem::ReactToHit(Entity unit, Animator& animator, AnimationC
         const bool maySquash = _lookup.campLookup[unit].camp == UnitCampType::Red && renderData.canPlayHurtEffect &&
                                combat.CanAnimationUpdate();
         if (maySquash && !animation.isPlayingHurt) {
-            GetWorld().Get<Ref<HurtEffectPlayer>>(unit)->PlayHurtEffect();
+            GetWorld().Get<Ref<HurtEffectPlayer>>(unit)->PlayHurtEffect(GetWorld());
             animation.mayBeSquashed = true;
         }
     }

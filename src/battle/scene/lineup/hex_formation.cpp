@@ -12,7 +12,7 @@
 #include "battle/scene/lineup/lineup_character_instantiate_job.h"
 #include "config/battle/role_template.h"
 #include "engine/assets/prefab.h"
-#include "engine/core/random.h"
+#include "engine/scene/random.h"
 #include "player/me.h"
 
 namespace hx {

@@ -5,6 +5,7 @@
 #include "config/constant_template.h"
 #include "config/journey/stage_event_template.h"
 #include "engine/animation/tween.h"
+#include "engine/scene/random.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "player/me.h"

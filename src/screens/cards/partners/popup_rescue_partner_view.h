@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/random.h"
+#include "engine/scene/random.h"
 #include "screens/cards/items/item_details_view.h"
 #include "screens/cards/partners/rescue_offers.h"
 #include "ui/framework/ui_panel.h"

@@ -4,7 +4,7 @@
 #include "battle/base/fixed_random.h"
 #include "battle/scene/views/list_item_view.h"
 #include "config/journey/explore_event_template.h"
-#include "engine/core/random.h"
+#include "engine/scene/random.h"
 #include "engine/scene/waits.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"

@@ -10,7 +10,7 @@
 #include "engine/animation/skeleton/skeleton_graphic.h"
 #include "engine/animation/timeline.h"
 #include "engine/animation/tween.h"
-#include "engine/core/random.h"
+#include "engine/scene/random.h"
 #include "player/me.h"
 #include "player/stage_manager.h"
 #include "screens/home/encounters/event_explore_view.h"

@@ -7,7 +7,7 @@
 #include "config/collection/item_template.h"
 #include "config/journey/explore_event_template.h"
 #include "config/language_template.h"
-#include "engine/core/random.h"
+#include "engine/scene/random.h"
 #include "player/me.h"
 #include "ui/framework/ui_manager.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/language/language_tools.h"
 #include "config/constant_template.h"
-#include "engine/core/random.h"
+#include "engine/scene/random.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 

@@ -4,7 +4,7 @@
 
 #include "config/constant_template.h"
 #include "config/journey/dialogue_template.h"
-#include "engine/core/random.h"
+#include "engine/scene/random.h"
 #include "engine/scene/waits.h"
 #include "ui/framework/dialogs/dialog_view.h"
 #include "ui/framework/ui_manager.h"
