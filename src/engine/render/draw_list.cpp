@@ -111,7 +111,11 @@ std::array<Vec4, 2> CutoutParameters(const Look& look) {
 }  // namespace
 
 VertexEncoder::VertexEncoder(const Mat4& worldToClip, const Mat4& toWorld, const Look& look) : _look(look) {
-    for (int axis = 0; axis < 4; ++axis) _toClip[axis] = Vec2(worldToClip * toWorld[axis]);
+    // Copied, as each store of an axis could otherwise change either matrix for all the compiler knows, and make it
+    // read the view afresh for every axis.
+    const Mat4 view = worldToClip;
+    const Mat4 drawing = toWorld;
+    for (int axis = 0; axis < 4; ++axis) _toClip[axis] = Vec2(view * drawing[axis]);
     _last.tone = Pack<2>({ToFixed(look.grey), ToFixed(look.midtoneLift)});
 }
 
@@ -122,7 +126,7 @@ void VertexEncoder::Encode(std::span<const Vertex> vertices, int page, AppendBuf
     const std::array<Vec2, 4> toClip = _toClip;
     DeviceVertex* encoded = target.Extend(vertices.size());
     for (const Vertex& vertex : vertices) {
-        if (vertex.color != _color) {
+        if (Differ(vertex.color, _color)) {
             SetColor(vertex.color);
             shared = _last;
         }

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -121,7 +122,7 @@ public:
     Vec2 PlaceUnshifted(Vec2 corner) const { return Place(_toClip, corner, Vec2(-0.0f)); }
     /// What the vertices of a picture in this colour share, on page 0.
     const DeviceVertex& SharedFields(const Color& color) {
-        if (color != _color) SetColor(color);
+        if (Differ(color, _color)) SetColor(color);
         SetPage(0);
         return _last;
     }
@@ -136,6 +137,17 @@ public:
     }
 
 private:
+    /// `first != second`, in one comparison of the four channels instead of a branch on each: a mesh's colour mostly
+    /// stays, and its vertices each ask.
+    [[gnu::always_inline]] static bool Differ(const Color& first, const Color& second) {
+        using Channels = float __attribute__((ext_vector_type(4)));
+        static_assert(sizeof(Channels) == sizeof(Color));
+        Channels one;
+        Channels other;
+        std::memcpy(&one, &first, sizeof one);
+        std::memcpy(&other, &second, sizeof other);
+        return __builtin_reduce_or(one != other) != 0;
+    }
     void SetColor(const Color& color);
     /// Written only when it changes: a narrow store just before the copy of the whole vertex would stall that copy.
     void SetPage(int page) {
@@ -267,7 +279,7 @@ private:
 
 inline void VertexEncoder::EncodePicture(Vec2 uvBottomLeft, Vec2 uvTopRight, const std::array<Vec2, 4>& corners,
                                          const Color& color, int page, AppendBuffer<DeviceVertex>& target) {
-    if (color != _color) SetColor(color);
+    if (Differ(color, _color)) SetColor(color);
     SetPage(page);
     // Copied, so that the compiler need not read them again after each store into the list.
     const DeviceVertex shared = _last;

@@ -120,21 +120,10 @@ Vec4 Look::Value(ShaderProperty id, const Vec4& fallback) const {
     return overrides ? overrides->GetVector(id, ofMaterial) : ofMaterial;
 }
 
-void Look::Tint(const Vec3& factor) {
-    multiply *= factor;
-    add *= factor;
-}
-
 void Look::Overlay(const Vec3& color, float amount) {
     amount = Clamp01(amount);
     Tint(Vec3(1 - amount));
     add += color * amount;
-}
-
-void Look::Light(const Look& light) {
-    grey = 1 - (1 - grey) * (1 - light.grey);
-    Tint(light.multiply);
-    if (!additive) add += light.add;
 }
 
 }  // namespace hx

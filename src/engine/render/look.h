@@ -19,9 +19,17 @@ struct Look {
     /// The value from the overrides, else from the material, else `fallback`.
     Vec4 Value(ShaderProperty id, const Vec4& fallback = Vec4(0)) const;
 
-    void Tint(const Vec3& factor);
+    // Inline, as the scene's drawing lights each of hundreds of renderers with them in every frame.
+    void Tint(const Vec3& factor) {
+        multiply *= factor;
+        add *= factor;
+    }
     /// Puts the result under the scene's light.
-    void Light(const Look& light);
+    void Light(const Look& light) {
+        grey = 1 - (1 - grey) * (1 - light.grey);
+        Tint(light.multiply);
+        if (!additive) add += light.add;
+    }
     /// Blends the result towards `color`; at 1 only the silhouette is left.
     void Overlay(const Vec3& color, float amount);
 

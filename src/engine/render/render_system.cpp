@@ -178,17 +178,21 @@ std::span<const QueuedRenderer> RenderSystem::QueueRenderersInView(const Mat4& w
     // as the one below it is read would wait on the memory once for every link.
     constexpr size_t FETCH_AHEAD = 8;
     constexpr size_t CHAIN_AHEAD = FETCH_AHEAD / 2;
-    for (size_t index = 0; index < _listings.size(); ++index) {
-        if (index + FETCH_AHEAD < _listings.size()) {
-            const Listing& ahead = _listings[index + FETCH_AHEAD];
+    // In locals, as the placing of a listing could otherwise change the vector for all the compiler knows, and make it
+    // read the vector's ends afresh for every listing.
+    Listing* const listings = _listings.data();
+    const size_t count = _listings.size();
+    for (size_t index = 0; index < count; ++index) {
+        if (index + FETCH_AHEAD < count) {
+            const Listing& ahead = listings[index + FETCH_AHEAD];
             if (ahead.carrier) ahead.carrier->FetchAhead();
             if (ahead.wasPlaced) ahead.transform->FetchAhead();
         }
-        if (index + CHAIN_AHEAD < _listings.size()) {
-            const Transform* carrier = _listings[index + CHAIN_AHEAD].carrier;
+        if (index + CHAIN_AHEAD < count) {
+            const Transform* carrier = listings[index + CHAIN_AHEAD].carrier;
             if (const Transform* above = carrier ? carrier->Carrier() : nullptr) above->FetchAhead();
         }
-        Listing& listing = _listings[index];
+        Listing& listing = listings[index];
         if (listing.isEnabled && IsInView(listing, worldToClip)) {
             _order.Add({LayerAndOrder(*listing.renderer), static_cast<uint32_t>(index), listing.renderer});
         }
@@ -203,7 +207,7 @@ void RenderSystem::FollowViewTurn(const Mat4& worldToClip) {
     for (Listing& listing : _listings) listing.isPlaced = false;
 }
 
-bool RenderSystem::IsInView(Listing& listing, const Mat4& worldToClip) {
+inline bool RenderSystem::IsInView(Listing& listing, const Mat4& worldToClip) {
     // The carrier comes last: a listing that changed carriers counted a move of its own first, and the old one may be
     // gone.
     listing.wasPlaced = !listing.tellsBoundsChanges || !listing.isPlaced ||

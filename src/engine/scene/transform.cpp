@@ -133,7 +133,9 @@ const Mat4& Transform::Refresh() const {
     const uint64_t now = _allMoves.load(std::memory_order_relaxed);
     // The parent's lines are asked for at once, rather than each when the code before it has had the last.
     if (_parent) _parent->FetchAhead();
-    const Mat4* parentToWorld = _parent ? &_parent->LocalToWorld() : nullptr;
+    // The count just read serves the parent too, as nothing moves meanwhile.
+    const Mat4* parentToWorld =
+        _parent ? (_parent->_checkedAt == now ? &_parent->_localToWorld : &_parent->Refresh()) : nullptr;
     if (_computedAt == 0 || (_parent && _parent->_computedAt > _computedAt)) {
         _localToWorld = parentToWorld ? ComposeIn(*parentToWorld, PositionInParent(), _rotation, _scale)
                                       : Compose(PositionInParent(), _rotation, _scale);

@@ -1,7 +1,9 @@
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -554,6 +556,26 @@ TEST_F(SkeletonTest, ThePlacementChangesWheneverBonesMayHaveMovedAndOnlyThen) {
     std::as_const(figure).PlacedBone(ARM);
     figure.Bounds();
     EXPECT_EQ(figure.Placement(), before);
+}
+
+TEST_F(SkeletonTest, ABoneTurnedBackToAnEarlierAngleStandsExactlyAsItDidThen) {
+    SkeletonData data = Puppet();
+    constexpr auto ROTATION = static_cast<uint32_t>(BoneChannel::Rotation);
+    data.clips.push_back({"swing", 1, true, {{ARM * CHANNELS_PER_BONE + ROTATION, 0, 1}}, {{0, 0, 90}}});
+    const auto decoded = SkeletonData::Decode({"Puppet", data.Encode()});
+    const SkeletonClip& swing = *decoded->FindClip("swing");
+    Skeleton turned(decoded);
+    Skeleton fresh(decoded);
+    for (const float time : {0.25f, 0.5f, 0.f, 0.25f}) turned.Pose(swing, time);
+    fresh.Pose(swing, 0.25f);
+
+    const std::span<const Bone> turnedBones = std::as_const(turned).Bones();
+    const std::span<const Bone> freshBones = std::as_const(fresh).Bones();
+    ASSERT_EQ(turnedBones.size(), freshBones.size());
+    for (size_t bone = 0; bone < freshBones.size(); ++bone) {
+        EXPECT_EQ(std::memcmp(&turnedBones[bone], &freshBones[bone], sizeof(Bone)), 0) << "bone " << bone;
+    }
+    EXPECT_GT(std::abs(freshBones[ARM].axisX.y), CLOSE) << "the arm is turned";
 }
 
 TEST_F(SkeletonTest, ACrowdOfFlashingFiguresSharesOneDrawCall) {

@@ -104,7 +104,7 @@ public:
 
     void Reset() {
         const Pose* const pose = std::exchange(_pose, nullptr);
-        if (pose && --pose->_holders == 0) delete pose;
+        if (pose && --pose->_holders == 0) Delete(pose);
     }
     Pose* Get() const { return _pose; }
     Pose* operator->() const { return _pose; }
@@ -121,6 +121,8 @@ private:
     explicit PoseHold(Pose* pose) : _pose(pose) {
         if (_pose) ++_pose->_holders;
     }
+    /// Apart, so that the hundreds of lets-go of every frame, which seldom end a pose, stay inline.
+    [[gnu::noinline]] static void Delete(const Pose* pose) { delete pose; }
 
     Pose* _pose = nullptr;
 };

@@ -4,7 +4,9 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <tuple>
 
 #include <glm/common.hpp>
 
@@ -29,8 +31,16 @@ Vec2 DirectionOf(float degrees) {
     return direction;
 }
 
+/// The direction of a bone's turn, worked out again only when its angle changes.
+[[gnu::always_inline]] inline Vec2 TurnOf(float degrees, BoneTurn& last) {
+    const auto bits = std::bit_cast<uint32_t>(degrees);
+    if (bits != last.degreesBits) last = {bits, DirectionOf(degrees)};
+    return last.direction;
+}
+
 /// Places a bone from its rest, the pose's changes to it and the bones before it, which are placed already.
-[[gnu::always_inline]] inline void Place(const BoneData& rest, const float* channels, Bone* bones, size_t index) {
+[[gnu::always_inline]] inline void Place(const BoneData& rest, const float* channels, Bone* bones, size_t index,
+                                         BoneTurn* turns) {
     using enum BoneChannel;
     const Bone& parent = rest.parent == NO_INDEX ? ORIGIN : bones[rest.parent];
     const auto change = [channels](BoneChannel channel) { return channels[static_cast<int>(channel)]; };
@@ -41,7 +51,7 @@ Vec2 DirectionOf(float degrees) {
 
     float rotation = rest.rotation + change(Rotation);
     if (rest.aimAt != NO_INDEX) rotation += DegreesOf(bones[rest.aimAt].worldPosition - bone.worldPosition);
-    const Vec2 turn = DirectionOf(rotation);
+    const Vec2 turn = TurnOf(rotation, turns[index]);
     bone.axisX = (parent.axisX * turn.x + parent.axisY * turn.y) * (rest.scale.x * (1 + change(ScaleX)));
     bone.axisY = (parent.axisY * turn.x - parent.axisX * turn.y) * (rest.scale.y * (1 + change(ScaleY)));
 }
@@ -53,12 +63,30 @@ void AddPictures(QuadPen& pen, std::span<const ShownPicture> pictures) {
     }
 }
 
+/// Whether two keys of kept pictures are equal, compared four words at a time in place of a call to compare memory:
+/// a figure asks it of every look in which its pose was drawn.
+bool SameKey(const KeptPictures::Key& one, const KeptPictures::Key& other) {
+    using Words = uint32_t __attribute__((ext_vector_type(4)));
+    constexpr size_t WORDS = 4;
+    static_assert(std::tuple_size_v<KeptPictures::Key> % WORDS == 0);
+    Words differ = 0;
+    for (size_t at = 0; at < one.size(); at += WORDS) {
+        Words some;
+        Words others;
+        std::memcpy(&some, &one[at], sizeof some);
+        std::memcpy(&others, &other[at], sizeof others);
+        differ |= some ^ others;
+    }
+    return __builtin_reduce_or(differ) == 0;
+}
+
 /// Adds what a shared pose shows as the pen would add each picture. Once a second figure draws them in the same look
 /// and turn of the view, they are kept, and the others copy them.
 void DrawShown(QuadPen& pen, SharedPose::Shown& shown) {
     const KeptPictures::Key key = pen.KeyOfKept();
     const std::span<KeptPictures> kept = std::span(shown.kept).first(shown.keptCount);
-    const auto found = std::ranges::find(kept, key, &KeptPictures::EncodedFor);
+    const auto found =
+        std::ranges::find_if(kept, [&](const KeptPictures& one) { return SameKey(one.EncodedFor(), key); });
     if (found == kept.end()) {
         if (kept.size() < SharedPose::Shown::MOST_KEPT) pen.Note(shown.kept[shown.keptCount++]);
         return AddPictures(pen, shown.pictures);
@@ -80,6 +108,7 @@ float Bone::WorldRotation() const { return DegreesOf(axisX); }
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
     : _bones(data->bones.size()),
       _channels(data->bones.size() * CHANNELS_PER_BONE),
+      _turns(data->bones.size()),
       _slots(data->slots.size()),
       _sharing(std::shared_ptr<SharedPoses>(data, &data->_sharedPoses)),
       _data(std::move(data)),
@@ -197,9 +226,17 @@ void Skeleton::PlaceBones(const uint8_t* const placed, const float* const channe
     _leftOut = placed != nullptr;
     // Held apart from the vectors, whose members the writes to bones could otherwise change for all the compiler knows.
     const BoneData* const rests = _data->bones.data();
+    BoneTurn* const turns = _turns.data();
     const size_t count = _bones.size();
+    // Two loops, as most poses place every bone, and then need not ask of each.
+    if (!placed) {
+        for (size_t index = 0; index < count; ++index) {
+            Place(rests[index], &channels[index * CHANNELS_PER_BONE], bones, index, turns);
+        }
+        return;
+    }
     for (size_t index = 0; index < count; ++index) {
-        if (!placed || placed[index]) Place(rests[index], &channels[index * CHANNELS_PER_BONE], bones, index);
+        if (placed[index]) Place(rests[index], &channels[index * CHANNELS_PER_BONE], bones, index, turns);
     }
 }
 
@@ -208,7 +245,9 @@ void Skeleton::PlaceLeftOutBones() const {
     _leftOut = false;
     SetPlacement(NewPlacement());
     for (size_t index = 0; index < _bones.size(); ++index) {
-        if (!_placed[index]) Place(_data->bones[index], &_channels[index * CHANNELS_PER_BONE], _bones.data(), index);
+        if (!_placed[index]) {
+            Place(_data->bones[index], &_channels[index * CHANNELS_PER_BONE], _bones.data(), index, _turns.data());
+        }
     }
 }
 
@@ -316,7 +355,8 @@ void Skeleton::CopySharedParts() {
     for (const int slot : _keyedSlots) _slots[slot]._part = _sharedPose->parts[slot];
 }
 
-std::optional<PosedPicture> Skeleton::PictureAt(int slot) const {
+// Inline here, as a shared pose's first drawing asks it of every slot that may show.
+[[gnu::always_inline]] std::optional<PosedPicture> Skeleton::PictureAt(int slot) const {
     const Slot& shown = _slots[slot];
     const int part = PartAt(slot);
     if (part == NO_INDEX || _skin->pictures[part] == NO_INDEX) return std::nullopt;

@@ -31,6 +31,13 @@ private:
     int _part = NO_INDEX;
 };
 
+/// The direction in which a bone last turned, and the bits of its angle: in a figure's run of poses most bones keep
+/// their angle, or come back to the rest's, and the direction costs a sine and a cosine.
+struct BoneTurn {
+    uint32_t degreesBits = 0;
+    Vec2 direction{1, 0};
+};
+
 /// One instance of a cut-out figure: its skin and its pose. A pose is made by `ClearPose`, any number of `AddClip`s
 /// and `UpdateWorldTransform`, none of which allocates.
 class Skeleton {
@@ -157,6 +164,8 @@ private:
     /// Given to `PlaceOnlyShownBonesAnd`.
     std::vector<int> _keptBones;
     std::vector<float> _channels;
+    /// By bone, for the poses that this instance places, into its own bones or into a pose that it keeps for others.
+    mutable std::vector<BoneTurn> _turns;
     /// Back to front, the slots of which some part, at rest or in a clip, has a picture in the skin. The others never
     /// show anything, so drawing passes them by.
     std::vector<int> _shownSlots;
